@@ -1,0 +1,159 @@
+// Times FileHelper::copyDirectory against `cp -r` and FileHelper::removeDirectory against
+// `rm -rf` on a generated tree, and prints the ratios (baseline time / our time; 1.0 = as fast).
+//
+// Usage: bench_copydelete [work folder] [rounds]
+// The work folder (default: a temporary folder) must have room for three copies of the tree
+// (about 900 MB).
+
+#include "core/filehelper.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProgressBar>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// 12 folders of 25 files, sizes from 4 KB to about 2 MB: 300 files, about 300 MB.
+qint64 makeTree(const QString &root)
+{
+    QRandomGenerator random(20240601);
+    QByteArray chunk(2 * 1024 * 1024 + 4096, Qt::Uninitialized);
+    for (int i = 0; i < chunk.size(); i += 4)
+        *reinterpret_cast<quint32 *>(chunk.data() + i) = random.generate();
+    qint64 total = 0;
+    for (int folder = 0; folder < 12; ++folder) {
+        const QString dir = root + QStringLiteral("/inspection%1/media").arg(folder);
+        QDir().mkpath(dir);
+        for (int file = 0; file < 25; ++file) {
+            const int size = 4096 + int(random.bounded(2 * 1024 * 1024));
+            QFile out(dir + QStringLiteral("/file%1.bin").arg(file));
+            if (!out.open(QIODevice::WriteOnly) || out.write(chunk.constData(), size) != size) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));
+                std::exit(2);
+            }
+            total += size;
+        }
+    }
+    return total;
+}
+
+double seconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// Dirty pages of an earlier step must not be written back during the next timed step.
+void settle()
+{
+    ::sync();
+}
+
+double run(const QString &program, const QStringList &arguments)
+{
+    settle();
+    QElapsedTimer timer;
+    timer.start();
+    const int rc = QProcess::execute(program, arguments);
+    const double t = seconds(timer);
+    if (rc != 0) {
+        std::fprintf(stderr, "%s failed (%d)\n", qPrintable(program), rc);
+        std::exit(2);
+    }
+    return t;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The per-file and per-folder debug lines are not what is measured.
+    qputenv("QT_LOGGING_RULES", "default.debug=false");
+    QApplication app(argc, argv);
+
+    const QStringList args = app.arguments();
+    QTemporaryDir temp(args.size() > 1 ? args.at(1) + QStringLiteral("/bench-XXXXXX") : QString());
+    const int rounds = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 8;
+    if (!temp.isValid()) {
+        std::fprintf(stderr, "no work folder\n");
+        return 2;
+    }
+    const QString source = temp.path() + QStringLiteral("/source");
+    const QString viaCp = temp.path() + QStringLiteral("/cp");
+    const QString viaHelper = temp.path() + QStringLiteral("/helper");
+
+    const qint64 bytes = makeTree(source);
+    std::printf("tree: 300 files in 24 folders, %.1f MB, block size %d KB, %d rounds\n", double(bytes) / 1048576.0,
+                FileHelper::kCopyBlockSize / 1024, rounds);
+
+    QProgressBar bar; // progress as the program shows it
+
+    // One untimed pass of each, so that neither side pays for the first use of the page cache.
+    run(QStringLiteral("cp"), {QStringLiteral("-r"), source, viaCp});
+    run(QStringLiteral("rm"), {QStringLiteral("-rf"), viaCp});
+    FileHelper::copyDirectory(source, viaHelper, &bar);
+    FileHelper::removeDirectory(viaHelper);
+
+    std::vector<double> cpTimes, copyTimes, rmTimes, removeTimes;
+    int progress = 0;
+    int progressMaximum = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // Every copy follows a deletion and every deletion follows a copy of the same tree, so both
+        // sides start from the same state; the side that goes first alternates.
+        for (int side = 0; side < 2; ++side) {
+            if ((side == 0) == (round % 2 == 0)) {
+                cpTimes.push_back(run(QStringLiteral("cp"), {QStringLiteral("-r"), source, viaCp}));
+                rmTimes.push_back(run(QStringLiteral("rm"), {QStringLiteral("-rf"), viaCp}));
+                continue;
+            }
+            settle();
+            QElapsedTimer timer;
+            timer.start();
+            if (!FileHelper::copyDirectory(source, viaHelper, &bar)) {
+                std::fprintf(stderr, "copyDirectory failed\n");
+                return 2;
+            }
+            copyTimes.push_back(seconds(timer));
+            progress = bar.value();
+            progressMaximum = bar.maximum();
+
+            settle();
+            timer.restart();
+            if (!FileHelper::removeDirectory(viaHelper, &bar)) {
+                std::fprintf(stderr, "removeDirectory failed\n");
+                return 2;
+            }
+            removeTimes.push_back(seconds(timer));
+        }
+        std::printf("round %d: copy progress %d of %d KB; cp -r %.3f s, copyDirectory %.3f s, rm -rf %.3f s, removeDirectory %.3f s\n", round + 1,
+                    progress, progressMaximum, cpTimes.back(), copyTimes.back(), rmTimes.back(), removeTimes.back());
+    }
+
+    // The median shows the usual case; the best of the rounds is the least disturbed by other work
+    // on the machine.
+    const auto best = [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); };
+    std::printf("copy speed vs cp -r:    median %.2fx (%.3f s vs %.3f s), best %.2fx (%.3f s vs %.3f s); goal >= 0.90\n",
+                median(cpTimes) / median(copyTimes), median(copyTimes), median(cpTimes),
+                best(cpTimes) / best(copyTimes), best(copyTimes), best(cpTimes));
+    std::printf("delete speed vs rm -rf: median %.2fx (%.3f s vs %.3f s), best %.2fx (%.3f s vs %.3f s); goal >= 1.00\n",
+                median(rmTimes) / median(removeTimes), median(removeTimes), median(rmTimes),
+                best(rmTimes) / best(removeTimes), best(removeTimes), best(rmTimes));
+    return 0;
+}

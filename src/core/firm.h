@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QSettings;
+
+// One company's data for report headers and exports: name, address and contact blocks (HTML),
+// logo, the designed letterhead (the serialised group element of its layout) and whether reports
+// use that letterhead instead of the standard header.
+class Firm
+{
+public:
+    Firm() = default;
+
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    QString contact() const { return m_contact; }
+    void setContact(const QString &contact) { m_contact = contact; }
+    QString address() const { return m_address; }
+    void setAddress(const QString &address) { m_address = address; }
+    QImage logo() const { return m_logo; }
+    void setLogo(const QImage &logo) { m_logo = logo; }
+    QByteArray custom() const { return m_custom; }
+    void setCustom(const QByteArray &custom) { m_custom = custom; }
+    bool useCustom() const { return m_useCustom; }
+    void setUseCustom(bool useCustom) { m_useCustom = useCustom; }
+
+    // Writes the record as a company file (".tks"): an INI file with the keys "Name", "Address",
+    // "Contact", "Logo", "Custom" and "UseCustom" at top level. Replaces an existing file whole;
+    // false when it could not be written (an existing file then stays as it was).
+    bool exportFile(const QString &path) const;
+    // Reads a company file into the record; missing keys give the defaults. False, with the
+    // record unchanged, when the file cannot be read.
+    bool importFile(const QString &path);
+
+    // The six keys in the current group of settings.
+    void writeKeys(QSettings &settings) const;
+    // Reads the six keys; letterhead bytes that do not hold a valid element count as none.
+    void readKeys(const QSettings &settings);
+
+private:
+    QString m_name;
+    QString m_contact;
+    QString m_address;
+    QImage m_logo;
+    QByteArray m_custom;
+    bool m_useCustom = false;
+};
