@@ -1,0 +1,349 @@
+// test-needs: x11
+#include "core/progressdialog.h"
+#include "support/testenv.h"
+#include "support/testvideos.h"
+#include "support/videotestmain.h"
+#include "video/cliprenderer.h"
+#include "video/videoplayer.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+const int kWatchdogMs = 30000;
+
+// What a busy window showed while it was open.
+struct BusyWindow
+{
+    bool seen = false;
+    bool modal = false;
+    QString text;
+    int maximum = -1;
+};
+
+// Looks at the visible progress windows every few milliseconds while an operation runs.
+class BusyWatcher : public QObject
+{
+public:
+    BusyWatcher()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<ProgressDialog *>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                m_window.seen = true;
+                m_window.modal = dialog->windowModality() == Qt::ApplicationModal;
+                m_window.text = dialog->findChild<QLabel *>(QStringLiteral("label"))->text();
+                m_window.maximum = dialog->findChild<QProgressBar *>(QStringLiteral("progressBar"))->maximum();
+            }
+        });
+        m_timer.start();
+    }
+    BusyWindow window() const { return m_window; }
+
+private:
+    QTimer m_timer;
+    BusyWindow m_window;
+};
+
+bool busyWindowOpen()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ProgressDialog *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+QTime at(int seconds, int ms = 0)
+{
+    return QTime(0, 0).addMSecs(seconds * 1000 + ms);
+}
+
+// The position once it has stopped moving.
+QTime settledPosition(VideoPlayer &player)
+{
+    return TestVideos::settled([&player] { return player.position(); });
+}
+
+} // namespace
+
+class TestVideoPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void withoutAVideoNothingHappens();
+    void loadsUnderABusyWindowAndPlays();
+    void pausesStopsAndStartsAgain();
+    void rateSteps();
+    void seeksInWholeSeconds();
+    void relativeSeeksStayInsideTheVideo_data();
+    void relativeSeeksStayInsideTheVideo();
+    void snapshotsInTheNamedFormat_data();
+    void snapshotsInTheNamedFormat();
+    void unreadableVideoEndsTheFirstPlay();
+
+private:
+    void loadAndPause(int seconds);
+
+    TestEnvironment m_env;
+    QTemporaryDir m_dir;
+    QString m_pal;
+    QWidget *m_widget = nullptr;
+    VideoPlayer *m_player = nullptr;
+};
+
+void TestVideoPlayer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_pal = TestVideos::pal(m_dir.path());
+    QVERIFY(!m_pal.isEmpty());
+    m_widget = new QWidget;
+    m_widget->resize(360, 288);
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget));
+}
+
+void TestVideoPlayer::cleanupTestCase()
+{
+    delete m_widget;
+}
+
+void TestVideoPlayer::init()
+{
+    m_player = new VideoPlayer(m_widget);
+}
+
+void TestVideoPlayer::cleanup()
+{
+    delete m_player;
+    m_player = nullptr;
+}
+
+void TestVideoPlayer::loadAndPause(int seconds)
+{
+    m_player->setFile(m_pal);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > at(0), kWatchdogMs);
+    m_player->pause();
+    m_player->seek(at(seconds));
+    QCOMPARE(settledPosition(*m_player), at(seconds));
+}
+
+void TestVideoPlayer::withoutAVideoNothingHappens()
+{
+    QSignalSpy positions(m_player, &VideoPlayer::positionChanged);
+    m_player->setFile(m_dir.filePath(QStringLiteral("missing.mpg")));
+    QVERIFY(m_player->file().isEmpty());
+    m_player->play();
+    m_player->faster();
+    m_player->seekRelative(5000);
+    m_player->pause();
+    m_player->stop();
+    QVERIFY(!m_player->isLoaded());
+    QVERIFY(!m_player->position().isValid());
+    QVERIFY(!m_player->length().isValid());
+    QCOMPARE(m_player->rate(), 1.0);
+    QVERIFY(!m_player->snapshot(m_dir.filePath(QStringLiteral("none.png"))));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("none.png"))));
+    QCOMPARE(positions.count(), 0);
+}
+
+void TestVideoPlayer::loadsUnderABusyWindowAndPlays()
+{
+    QSignalSpy lengths(m_player, &VideoPlayer::lengthChanged);
+    QSignalSpy positions(m_player, &VideoPlayer::positionChanged);
+    m_player->setFile(m_pal);
+    QCOMPARE(m_player->file(), m_pal);
+    {
+        BusyWatcher watcher;
+        m_player->play();
+        QVERIFY(watcher.window().seen);
+        QVERIFY(watcher.window().modal);
+        QCOMPARE(watcher.window().text, QStringLiteral("Video wird geladen..."));
+        QCOMPARE(watcher.window().maximum, 0);
+    }
+    QVERIFY(!busyWindowOpen());
+    QVERIFY(m_player->isLoaded());
+    QCOMPARE(lengths.count(), 1);
+    QCOMPARE(lengths.first().first().toTime(), at(4)); // 100 frames at 25 fps
+    QCOMPARE(m_player->length(), at(4));
+
+    // Positions come while it plays, counting up.
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(1), kWatchdogMs);
+    QTRY_VERIFY_WITH_TIMEOUT(positions.count() >= 3, kWatchdogMs);
+    QVERIFY(positions.last().first().toTime() > positions.first().first().toTime());
+}
+
+void TestVideoPlayer::pausesStopsAndStartsAgain()
+{
+    QSignalSpy stopped(m_player, &VideoPlayer::stopped);
+    m_player->setFile(m_pal);
+    m_player->play();
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(1), kWatchdogMs);
+    m_player->pause();
+    const QTime paused = settledPosition(*m_player);
+    QTest::qWait(300);
+    QCOMPARE(m_player->position(), paused);
+
+    m_player->play(); // resumes
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > paused, kWatchdogMs);
+
+    m_player->stop();
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(m_player->position(), at(0));
+    m_player->play(); // from the beginning
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > at(0), kWatchdogMs);
+    QVERIFY(m_player->position() < paused);
+}
+
+void TestVideoPlayer::rateSteps()
+{
+    m_player->setFile(m_pal);
+    m_player->play();
+    for (int i = 0; i < 5; ++i)
+        m_player->faster();
+    QCOMPARE(m_player->rate(), 6.0);
+    for (int i = 0; i < 20; ++i)
+        m_player->faster();
+    QCOMPARE(m_player->rate(), 16.0);
+    m_player->slower();
+    QCOMPARE(m_player->rate(), 15.0);
+    for (int i = 0; i < 20; ++i)
+        m_player->slower();
+    QCOMPARE(m_player->rate(), 1.0);
+    m_player->faster();
+    m_player->seekRelative(1000);
+    QCOMPARE(m_player->rate(), 1.0);
+}
+
+void TestVideoPlayer::seeksInWholeSeconds()
+{
+    loadAndPause(1);
+    // 00:00:02.900 lies in second 2.
+    m_player->seek(at(2, 900));
+    QCOMPARE(settledPosition(*m_player), at(2));
+
+    // At a rate that is no whole number the seek lands in the same second too (its first frame
+    // starts a little after the second's start).
+    const QString ntsc = TestVideos::ntsc(m_dir.path());
+    m_player->setFile(ntsc);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+    QCOMPARE(m_player->clipRenderer()->getFps(), 30000.0f / 1001.0f);
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > at(0), kWatchdogMs);
+    m_player->pause();
+    m_player->seek(at(2));
+    QCOMPARE(QTime(0, 0).secsTo(settledPosition(*m_player)), 2);
+}
+
+void TestVideoPlayer::relativeSeeksStayInsideTheVideo_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QTime>("to");
+
+    QTest::newRow("5 s on, 2 s before the end") << 2 << 5000 << at(4);
+    QTest::newRow("5 s back at 00:00:02") << 2 << -5000 << at(0);
+    QTest::newRow("1 s back") << 3 << -1000 << at(2);
+    QTest::newRow("1 s on") << 1 << 1000 << at(2);
+}
+
+void TestVideoPlayer::relativeSeeksStayInsideTheVideo()
+{
+    QFETCH(int, from);
+    QFETCH(int, ms);
+    QFETCH(QTime, to);
+
+    loadAndPause(from);
+    m_player->faster();
+    QSignalSpy positions(m_player, &VideoPlayer::positionChanged);
+    m_player->seekRelative(ms);
+    QCOMPARE(m_player->rate(), 1.0);
+    // Reported at once, although paused.
+    QVERIFY(!positions.isEmpty());
+    QCOMPARE(positions.first().first().toTime(), to);
+    QCOMPARE(settledPosition(*m_player), to);
+}
+
+void TestVideoPlayer::snapshotsInTheNamedFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+
+    QTest::newRow("png") << QStringLiteral("shot.png") << QByteArray("png");
+    QTest::newRow("jpg") << QStringLiteral("img_1_2.jpg") << QByteArray("jpeg");
+    QTest::newRow("no known suffix: png") << QStringLiteral("shot.xyz") << QByteArray("png");
+}
+
+void TestVideoPlayer::snapshotsInTheNamedFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+
+    loadAndPause(2);
+    const QString path = m_dir.filePath(name);
+    QFile::remove(path);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
+    QVERIFY(m_player->snapshot(path));
+    // Only the picture is new in the folder: no private copies left beside it.
+    const QStringList after = QDir(m_dir.path()).entryList(QDir::Files);
+    QCOMPARE(QSet<QString>(after.begin(), after.end()), QSet<QString>(before.begin(), before.end()) + QSet<QString>{name});
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    const QImage picture = reader.read();
+    QCOMPARE(picture.size(), QSize(720, 576));
+    QVERIFY(TestVideos::mostlyNonBlack(picture));
+
+    // A folder that does not exist: nothing written, and the caller hears of it.
+    QVERIFY(!m_player->snapshot(m_dir.filePath(QStringLiteral("missing/shot.png"))));
+}
+
+void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()
+{
+    // Should the first play hang, the watchdog ends the test instead of the test runner's limit.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { qFatal("the first play of an unreadable video did not end"); });
+    watchdog.start(VideoPlayer::kLoadLimitMs * 3);
+
+    const QString path = TestVideos::randomBytes(m_dir.path());
+    QSignalSpy failed(m_player, &VideoPlayer::loadFailed);
+    QSignalSpy lengths(m_player, &VideoPlayer::lengthChanged);
+    m_player->setFile(path);
+    m_player->play();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toString(), path);
+    QVERIFY(!m_player->isLoaded());
+    QVERIFY(!busyWindowOpen());
+    QCOMPARE(lengths.count(), 0);
+    QVERIFY(!m_player->position().isValid());
+
+    // The next play tries again, and another file still plays.
+    m_player->play();
+    QCOMPARE(failed.count(), 2);
+    m_player->setFile(m_pal);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+}
+
+ZZ_VIDEO_X11_TEST_MAIN(TestVideoPlayer)
+#include "tst_videoplayer.moc"
