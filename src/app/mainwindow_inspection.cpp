@@ -351,12 +351,12 @@ void MainWindow::on_addInvestigation_clicked()
 {
     if (!investigation)
         return;
-    const QTime time = ui->videoWidget->position();
     ObservationDialog dialog(investigation, this);
     if (!dialog.exists())
         return;
+    // Paused first: the time is then that of the picture the photo shows.
     PauseScope pause(ui->videoWidget);
-    dialog.setTime(time);
+    dialog.setTime(ui->videoWidget->position());
     if (!dialog.exec())
         return;
     const ObservationRecord record = dialog.damage();

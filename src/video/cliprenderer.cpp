@@ -2,11 +2,26 @@
 
 #include "video/clip.h"
 #include "video/media.h"
+#include "video/programstream.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// libvlc renews its time four times a second while it plays.
+const qint64 kTimeReportMs = 250;
+// How often the frame on screen is reported while playing.
+const int kPlayingReportMs = 100;
+// The stretch of a file whose delivery delay is taken as one.
+const qint64 kDelayStretchBytes = 1024 * 1024;
+
+} // namespace
 
 ClipRenderer::ClipRenderer(QObject *parent)
     : GenericRenderer(parent)
@@ -16,7 +31,9 @@ ClipRenderer::ClipRenderer(QObject *parent)
     connect(m_eventWatcher, &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
     connect(m_eventWatcher, &VLCRendererEventWatcher::paused, this, &ClipRenderer::videoPaused);
     connect(m_eventWatcher, &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::timeChanged);
+    connect(m_eventWatcher, &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::reportPlayingFrame);
+    m_playingTimer.setInterval(kPlayingReportMs);
+    connect(&m_playingTimer, &QTimer::timeout, this, &ClipRenderer::reportPlayingFrame);
 }
 
 ClipRenderer::~ClipRenderer()
@@ -66,6 +83,8 @@ void ClipRenderer::startPreview()
     if (!m_selectedClip || m_selectedClip->getLength() == 0)
         return;
     updateInfos(m_selectedClip);
+    m_delayStretch = -1;
+    m_delayMs = 0;
     VLCSource *source = m_selectedClip->getMedia()->getSource();
     delete m_sourceRenderer;
     m_sourceRenderer = source->createRenderer(m_eventWatcher);
@@ -142,11 +161,39 @@ qint64 ClipRenderer::currentTime() const
     // and reports 0 after a step that follows a seek.
     if (m_paused && m_heldTime >= 0)
         return m_heldTime;
-    return m_sourceRenderer ? m_sourceRenderer->getTime() : 0;
+    if (!m_sourceRenderer)
+        return 0;
+    // libvlc's time is that of the latest picture its demultiplexer read, renewed four times a
+    // second: carried on to now and less the delay with which the file delivers its pictures,
+    // it is the time of the picture on screen. At the end of the input the time stands while
+    // the pictures read last are still shown, for up to that delay.
+    const qint64 delay = deliveryDelay();
+    const qint64 time = m_sourceRenderer->timeNow(2 * kTimeReportMs + delay) - delay;
+    const double fps = countingFps();
+    const qint64 frame = std::llround(std::clamp<qint64>(time, 0, getLengthMs()) * fps / 1000.0);
+    return static_cast<qint64>(std::ceil(frame * 1000.0 / fps));
+}
+
+qint64 ClipRenderer::deliveryDelay() const
+{
+    if (!m_selectedClip || !m_sourceRenderer)
+        return 0;
+    const QFileInfo &file = m_selectedClip->getMedia()->getFileInfo();
+    const double position = std::clamp(m_sourceRenderer->readPosition(), 0.0, 1.0);
+    const auto stretch = static_cast<qint64>(position * static_cast<double>(file.size())) / kDelayStretchBytes;
+    if (stretch != m_delayStretch) {
+        m_delayStretch = stretch;
+        const qint64 delay = ProgramStream::deliveryDelayMs(file.absoluteFilePath(), position);
+        // Where a stretch has no timed video the delay found before holds.
+        if (delay >= 0)
+            m_delayMs = delay;
+    }
+    return m_delayMs;
 }
 
 void ClipRenderer::stop()
 {
+    m_playingTimer.stop();
     if (!m_clipLoaded || !m_isRendering)
         return;
     m_sourceRenderer->stop();
@@ -228,19 +275,22 @@ void ClipRenderer::clipUnloaded(const QUuid &uuid)
     m_paused = false;
 }
 
-void ClipRenderer::timeChanged(qlonglong time)
+void ClipRenderer::reportPlayingFrame()
 {
     // Reports still queued from before a stop or a step would move the position away from
     // where it is.
-    if (!m_isRendering || !m_selectedClip || (m_paused && m_heldTime >= 0))
+    if (!m_isRendering || !m_selectedClip || m_paused)
         return;
-    const qint64 frame = static_cast<qint64>(countingFps() * time / 1000);
-    if (frame < m_end)
+    const qint64 frame = getCurrentFrame();
+    if (frame < m_end && frame != m_reportedFrame) {
+        m_reportedFrame = frame;
         emit frameChanged(frame - m_begin, Global::RendererAdvanced);
+    }
 }
 
 void ClipRenderer::videoStopped()
 {
+    m_playingTimer.stop();
     m_isRendering = false;
     m_paused = false;
     m_heldTime = -1;
@@ -255,10 +305,16 @@ void ClipRenderer::videoPaused()
     // The state, not a flip: togglePlayPause has flipped the flag already when it asked for the
     // pause, and a second flip would report a paused player as playing.
     m_paused = true;
+    m_playingTimer.stop();
+    // The picture the pause took effect on.
+    if (m_isRendering && m_selectedClip && m_heldTime < 0)
+        emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
 }
 
 void ClipRenderer::videoPlaying()
 {
+    m_reportedFrame = -1;
+    m_playingTimer.start();
     m_isRendering = true;
     m_paused = false;
     m_heldTime = -1;

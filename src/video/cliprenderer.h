@@ -2,6 +2,7 @@
 
 #include "video/genericrenderer.h"
 
+#include <QTimer>
 #include <QUuid>
 
 class Clip;
@@ -55,7 +56,8 @@ public slots:
     void updateInfos(Clip *clip);
 
 private slots:
-    void timeChanged(qlonglong time);
+    // Reports the frame on screen while playing, when it has changed.
+    void reportPlayingFrame();
     void videoStopped();
     void videoPaused();
     void videoPlaying();
@@ -63,8 +65,11 @@ private slots:
 private:
     // The rate frames are counted with; never 0, also before the source's rate is known.
     double countingFps() const;
-    // The player's time in ms, or where single steps have taken it while paused.
+    // The time in ms of the picture shown: while playing the start of the frame on screen, while
+    // paused where the pause, single steps or a seek have taken it.
     qint64 currentTime() const;
+    // How far libvlc's time runs ahead of the picture in this part of the file (ms).
+    qint64 deliveryDelay() const;
     // Keeps frame as the picture shown (its time, while paused) and reports it.
     void holdFrame(qint64 frame);
 
@@ -76,4 +81,11 @@ private:
     float m_rate = 1.0f;
     // While paused after a step or a seek: the time of the picture shown; -1 otherwise.
     qint64 m_heldTime = -1;
+    // deliveryDelay() for the stretch of the file read last.
+    mutable qint64 m_delayStretch = -1;
+    mutable qint64 m_delayMs = 0;
+    // While playing: reports the frame on screen between libvlc's time reports and on through
+    // the end of the input, where libvlc's time stands.
+    QTimer m_playingTimer;
+    qint64 m_reportedFrame = -1;
 };

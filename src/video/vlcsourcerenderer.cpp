@@ -9,6 +9,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Callback and data pointers travel in option text as decimal numbers of full pointer width;
@@ -147,6 +150,7 @@ QString VLCSourceRenderer::soutOption() const
 
 void VLCSourceRenderer::start()
 {
+    forgetTimeReports();
     if (m_media) {
         const QString sout = soutOption();
         if (!sout.isEmpty())
@@ -161,6 +165,7 @@ void VLCSourceRenderer::start()
 
 void VLCSourceRenderer::stop()
 {
+    forgetTimeReports();
     m_player->stop();
 }
 
@@ -176,27 +181,90 @@ void VLCSourceRenderer::setPause(bool pause)
 
 void VLCSourceRenderer::nextFrame()
 {
+    forgetTimeReports();
     m_player->nextFrame();
 }
 
 void VLCSourceRenderer::setTime(qint64 ms)
 {
+    forgetTimeReports();
     m_player->setTime(ms);
 }
 
 void VLCSourceRenderer::setPosition(float position)
 {
+    forgetTimeReports();
     m_player->setPosition(position);
 }
 
 void VLCSourceRenderer::setRate(float rate)
 {
+    {
+        QMutexLocker lock(&m_reportLock);
+        m_rate = rate;
+    }
+    forgetTimeReports();
     m_player->setRate(rate);
 }
 
 qint64 VLCSourceRenderer::getTime()
 {
     return m_player->time();
+}
+
+qint64 VLCSourceRenderer::timeNow(qint64 maxCarryMs)
+{
+    {
+        QMutexLocker lock(&m_reportLock);
+        if (m_reportsMoving) {
+            const qint64 carried = m_pausedAfterMs >= 0 ? m_pausedAfterMs : m_reportedSince.elapsed();
+            return m_reportedTime + std::llround(static_cast<double>(std::min(carried, maxCarryMs)) * m_rate);
+        }
+    }
+    return getTime();
+}
+
+double VLCSourceRenderer::readPosition()
+{
+    return m_player->position();
+}
+
+void VLCSourceRenderer::forgetTimeReports()
+{
+    QMutexLocker lock(&m_reportLock);
+    m_reportedTime = -1;
+    m_reportedSince.invalidate();
+    m_reportsMoving = false;
+    m_pausedAfterMs = -1;
+}
+
+void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
+{
+    switch (event->type) {
+    case libvlc_MediaPlayerTimeChanged: {
+        // A report that repeats the time keeps the moment the time was first reported: at the
+        // end of the input the time stands while the last pictures are still shown.
+        const qint64 time = event->u.media_player_time_changed.new_time;
+        QMutexLocker lock(&m_reportLock);
+        if (time != m_reportedTime && m_pausedAfterMs < 0) {
+            m_reportsMoving = m_reportedTime >= 0;
+            m_reportedTime = time;
+            m_reportedSince.start();
+        }
+        break;
+    }
+    case libvlc_MediaPlayerPaused: {
+        QMutexLocker lock(&m_reportLock);
+        if (m_reportsMoving)
+            m_pausedAfterMs = m_reportedSince.elapsed();
+        break;
+    }
+    case libvlc_MediaPlayerPlaying:
+        forgetTimeReports();
+        break;
+    default:
+        break;
+    }
 }
 
 void VLCSourceRenderer::setWindow(WId window)
@@ -209,9 +277,11 @@ bool VLCSourceRenderer::takeSnapshot(const QString &path)
     return m_player->takeSnapshot(path, 0, 0);
 }
 
-void VLCSourceRenderer::eventCallback(const libvlc_event_t *event, void *renderer)
+void VLCSourceRenderer::eventCallback(const libvlc_event_t *event, void *data)
 {
-    VLCRendererEventWatcher *watcher = static_cast<VLCSourceRenderer *>(renderer)->m_watcher;
+    auto *renderer = static_cast<VLCSourceRenderer *>(data);
+    renderer->noteTimeEvent(event);
+    VLCRendererEventWatcher *watcher = renderer->m_watcher;
     if (!watcher)
         return;
     switch (event->type) {

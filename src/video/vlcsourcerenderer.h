@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -94,6 +96,14 @@ public:
     void setPosition(float position);
     void setRate(float rate);
     qint64 getTime();
+    // The time libvlc reported last, carried on by the time passed since (at the player's rate)
+    // up to now or, once paused, up to the moment the pause took effect: libvlc renews its time
+    // only four times a second and not at a pause. Carried on for at most maxCarryMs, and only
+    // from reports that move (not before the first picture, nor after a seek or a step: then
+    // libvlc's time as it stands).
+    qint64 timeNow(qint64 maxCarryMs);
+    // How far the player has read its input, as a fraction (bytes, for most files).
+    double readPosition();
     // Draws into this native window (X11 window id); call before start().
     void setWindow(WId window);
     // Writes the current picture as PNG at its own size (see VLCMediaPlayer::takeSnapshot).
@@ -108,6 +118,10 @@ public:
 
 private:
     void initPlayer();
+    // A seek, a step, a resume or a new start: the reports so far no longer carry on.
+    void forgetTimeReports();
+    // On libvlc's event thread: notes a time report, a pause or a resume.
+    void noteTimeEvent(const libvlc_event_t *event);
     void addLoggedOption(const QString &option);
 
     VLCBackend *m_backend;
@@ -125,4 +139,13 @@ private:
     QString m_outputVideoEncoderOptions;
     float m_outputFps = 0.0f;
     QStringList m_options;
+
+    // libvlc's latest time report and since when it stands; written on libvlc's event thread.
+    QMutex m_reportLock;
+    qint64 m_reportedTime = -1;
+    QElapsedTimer m_reportedSince;
+    bool m_reportsMoving = false;
+    // Since the pause took effect: how long after the latest report it did; -1 otherwise.
+    qint64 m_pausedAfterMs = -1;
+    double m_rate = 1.0;
 };

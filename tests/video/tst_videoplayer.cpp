@@ -7,6 +7,7 @@
 #include "video/videoplayer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QProgressBar>
@@ -376,23 +377,41 @@ void TestVideoPlayer::failedSnapshotKeepsTheEarlierPhoto()
 
 void TestVideoPlayer::thePausedPositionIsThatOfThePicture_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("encoding");
     QTest::addColumn<int>("playMs");
     QTest::addColumn<int>("stepsAfterPause");
+    QTest::addColumn<int>("frames");
 
-    QTest::newRow("paused after 1 s") << 1000 << 0;
-    QTest::newRow("paused after 2.6 s") << 2600 << 0;
-    QTest::newRow("paused, then two frames on") << 1800 << 2;
+    // MPEG-2 in a program stream, as cameras record, whose packs run 0.76 s ahead of their
+    // pictures; MPEG-4 in AVI, as the finalizer writes.
+    const QStringList programStream;
+    const QStringList avi{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("4"),
+                          QStringLiteral("-f"), QStringLiteral("avi")};
+    QTest::newRow("program stream, paused after 1 s") << "numbered.mpg" << programStream << 1000 << 0 << 3;
+    QTest::newRow("program stream, paused after 2.6 s") << "numbered.mpg" << programStream << 2600 << 0 << 3;
+    QTest::newRow("program stream, paused, then two frames on") << "numbered.mpg" << programStream << 1800 << 2 << 3;
+    QTest::newRow("AVI, paused after 1 s") << "numbered.avi" << avi << 1000 << 0 << 1;
+    QTest::newRow("AVI, paused after 2.6 s") << "numbered.avi" << avi << 2600 << 0 << 1;
 }
 
 // An observation recorded while paused takes the player's position as its time and the snapshot
 // as its photo: both must name the same frame. The numbered video shows each frame's number.
+// libvlc 3.0 tells the time of no picture on screen: the position is reckoned from its time
+// reports, which it renews four times a second for the latest picture its demultiplexer read,
+// and lies within a few frames of the picture (before, the program stream's position ran 12 to
+// 18 frames ahead).
 void TestVideoPlayer::thePausedPositionIsThatOfThePicture()
 {
+    QFETCH(QString, name);
+    QFETCH(QStringList, encoding);
     QFETCH(int, playMs);
     QFETCH(int, stepsAfterPause);
+    QFETCH(int, frames);
 
-    const QString video = TestVideos::numbered(m_dir.path(), QStringLiteral("numbered.mpg"), 6);
-    QVERIFY(!video.isEmpty());
+    const QString video = m_dir.filePath(name);
+    if (!QFileInfo::exists(video))
+        QVERIFY(!TestVideos::numbered(m_dir.path(), name, 6, encoding).isEmpty());
     m_player->setFile(video);
     m_player->play();
     QVERIFY(m_player->isLoaded());
@@ -408,12 +427,8 @@ void TestVideoPlayer::thePausedPositionIsThatOfThePicture()
     const QList<int> numbers = TestVideos::frameNumbers(shot);
     QCOMPARE(numbers.size(), 1);
     const int frame = static_cast<int>(std::lround(QTime(0, 0).msecsTo(position) * 25 / 1000.0));
-    // Not yet so: for MPEG program streams libvlc 3.0 reports the time of the last packet its
-    // demultiplexer read (less its buffering), which runs ahead of the picture shown by the
-    // multiplexer's delay between a pack's clock and its pictures' times (half a second in these
-    // files) and by up to a quarter second more, as it updates the time only four times a second.
-    QEXPECT_FAIL("", "the player reports the demultiplexer's time, ahead of the picture shown", Continue);
-    QCOMPARE(frame, numbers.first());
+    QVERIFY2(std::abs(frame - numbers.first()) <= frames,
+             qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(numbers.first())));
 }
 
 void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()
@@ -446,3 +461,4 @@ void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()
 
 ZZ_VIDEO_X11_TEST_MAIN(TestVideoPlayer)
 #include "tst_videoplayer.moc"
+

@@ -1,0 +1,85 @@
+#include "support/testvideos.h"
+#include "video/programstream.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProgramStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theDelayIsTheMultiplexersOwn_data();
+    void theDelayIsTheMultiplexersOwn();
+    void otherFilesHaveNone();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestProgramStream::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestProgramStream::theDelayIsTheMultiplexersOwn_data()
+{
+    QTest::addColumn<QStringList>("muxing");
+    QTest::addColumn<int>("delayMs");
+
+    // The multiplexer sends each picture this long before its presentation time; its pack
+    // clock then runs ahead of the pictures by that and the few pictures' worth it buffers.
+    const QString delay = QStringLiteral("-muxdelay");
+    const QString preload = QStringLiteral("-muxpreload");
+    QTest::newRow("MPEG-1 packs, the multiplexer's default") << QStringList() << 700;
+    QTest::newRow("MPEG-2 packs, the multiplexer's default")
+        << QStringList{QStringLiteral("-f"), QStringLiteral("vob")} << 700;
+    QTest::newRow("MPEG-1 packs, 1.2 s") << QStringList{delay, QStringLiteral("1.2")} << 1200;
+    QTest::newRow("MPEG-1 packs, no delay")
+        << QStringList{delay, QStringLiteral("0"), preload, QStringLiteral("0")} << 0;
+}
+
+void TestProgramStream::theDelayIsTheMultiplexersOwn()
+{
+    QFETCH(QStringList, muxing);
+    QFETCH(int, delayMs);
+
+    // Every picture a key picture at the finest quantizer: larger than the stretch the reader
+    // takes, in a few seconds.
+    const QStringList large{QStringLiteral("-g"), QStringLiteral("1"), QStringLiteral("-q:v"), QStringLiteral("1")};
+    const QString video = TestVideos::numbered(m_dir.path(), QStringLiteral("muxed.mpg"), 4, large + muxing);
+    QVERIFY(!video.isEmpty());
+    // Read from the start, from inside the stream and from its end alike.
+    for (const double fraction : {0.0, 0.37, 0.5, 1.0}) {
+        const qint64 found = ProgramStream::deliveryDelayMs(video, fraction);
+        QVERIFY2(found >= delayMs && found <= delayMs + 150,
+                 qPrintable(QStringLiteral("%1 ms at %2").arg(found).arg(fraction)));
+    }
+}
+
+void TestProgramStream::otherFilesHaveNone()
+{
+    // No program stream: nothing to correct.
+    const QString avi = TestVideos::numbered(m_dir.path(), QStringLiteral("numbered.avi"), 1,
+                                             {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-f"),
+                                              QStringLiteral("avi")});
+    QVERIFY(!avi.isEmpty());
+    QCOMPARE(ProgramStream::deliveryDelayMs(avi, 0.5), qint64(0));
+    QCOMPARE(ProgramStream::deliveryDelayMs(TestVideos::randomBytes(m_dir.path()), 0.5), qint64(0));
+
+    // A program stream cut short after its first pack, or gone: no delay known.
+    const QString video = TestVideos::numbered(m_dir.path(), QStringLiteral("cut.mpg"), 1);
+    QVERIFY(!video.isEmpty());
+    QFile file(video);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(40));
+    file.close();
+    QCOMPARE(ProgramStream::deliveryDelayMs(video, 0.5), qint64(-1));
+    QCOMPARE(ProgramStream::deliveryDelayMs(m_dir.filePath(QStringLiteral("missing.mpg")), 0.5), qint64(-1));
+    QCOMPARE(ProgramStream::deliveryDelayMs(QByteArray(4096, '\0')), qint64(-1));
+}
+
+QTEST_GUILESS_MAIN(TestProgramStream)
+#include "tst_programstream.moc"
