@@ -7,8 +7,6 @@
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
 
@@ -18,8 +16,6 @@ namespace {
 const qint64 kTimeReportMs = 250;
 // How often the frame on screen is reported while playing.
 const int kPlayingReportMs = 100;
-// The stretch of a file whose delivery delay is taken as one.
-const qint64 kDelayStretchBytes = 1024 * 1024;
 
 } // namespace
 
@@ -83,8 +79,8 @@ void ClipRenderer::startPreview()
     if (!m_selectedClip || m_selectedClip->getLength() == 0)
         return;
     updateInfos(m_selectedClip);
-    m_delayStretch = -1;
-    m_delayMs = 0;
+    m_leadPosition = -1.0;
+    m_leadMs = 0;
     VLCSource *source = m_selectedClip->getMedia()->getSource();
     delete m_sourceRenderer;
     m_sourceRenderer = source->createRenderer(m_eventWatcher);
@@ -164,31 +160,30 @@ qint64 ClipRenderer::currentTime() const
     if (!m_sourceRenderer)
         return 0;
     // libvlc's time is that of the latest picture its demultiplexer read, renewed four times a
-    // second: carried on to now and less the delay with which the file delivers its pictures,
+    // second: carried on to now and less how far the reading runs ahead of the stream's clock,
     // it is the time of the picture on screen. At the end of the input the time stands while
-    // the pictures read last are still shown, for up to that delay.
-    const qint64 delay = deliveryDelay();
-    const qint64 time = m_sourceRenderer->timeNow(2 * kTimeReportMs + delay) - delay;
+    // the pictures read last are still shown, for up to that lead.
+    const qint64 lead = readLead();
+    const qint64 time = m_sourceRenderer->timeNow(2 * kTimeReportMs + lead) - lead;
     const double fps = countingFps();
     const qint64 frame = std::llround(std::clamp<qint64>(time, 0, getLengthMs()) * fps / 1000.0);
     return static_cast<qint64>(std::ceil(frame * 1000.0 / fps));
 }
 
-qint64 ClipRenderer::deliveryDelay() const
+qint64 ClipRenderer::readLead() const
 {
     if (!m_selectedClip || !m_sourceRenderer)
         return 0;
-    const QFileInfo &file = m_selectedClip->getMedia()->getFileInfo();
-    const double position = std::clamp(m_sourceRenderer->readPosition(), 0.0, 1.0);
-    const auto stretch = static_cast<qint64>(position * static_cast<double>(file.size())) / kDelayStretchBytes;
-    if (stretch != m_delayStretch) {
-        m_delayStretch = stretch;
-        const qint64 delay = ProgramStream::deliveryDelayMs(file.absoluteFilePath(), position);
-        // Where a stretch has no timed video the delay found before holds.
-        if (delay >= 0)
-            m_delayMs = delay;
+    // libvlc renews the place it has read to with its time: looked at anew only when it moved.
+    const double position = m_sourceRenderer->readPosition();
+    if (position != m_leadPosition) {
+        m_leadPosition = position;
+        const qint64 lead = ProgramStream::readLeadMs(m_selectedClip->getMedia()->getFileInfo().absoluteFilePath(), position);
+        // Where it is not known (before the first timed packet) the lead found before holds.
+        if (lead >= 0)
+            m_leadMs = lead;
     }
-    return m_delayMs;
+    return m_leadMs;
 }
 
 void ClipRenderer::stop()

@@ -68,8 +68,8 @@ private:
     // The time in ms of the picture shown: while playing the start of the frame on screen, while
     // paused where the pause, single steps or a seek have taken it.
     qint64 currentTime() const;
-    // How far libvlc's time runs ahead of the picture in this part of the file (ms).
-    qint64 deliveryDelay() const;
+    // How far libvlc's time runs ahead of the picture where the player has read to (ms).
+    qint64 readLead() const;
     // Keeps frame as the picture shown (its time, while paused) and reports it.
     void holdFrame(qint64 frame);
 
@@ -81,9 +81,9 @@ private:
     float m_rate = 1.0f;
     // While paused after a step or a seek: the time of the picture shown; -1 otherwise.
     qint64 m_heldTime = -1;
-    // deliveryDelay() for the stretch of the file read last.
-    mutable qint64 m_delayStretch = -1;
-    mutable qint64 m_delayMs = 0;
+    // readLead() for the place read to last.
+    mutable double m_leadPosition = -1.0;
+    mutable qint64 m_leadMs = 0;
     // While playing: reports the frame on screen between libvlc's time reports and on through
     // the end of the input, where libvlc's time stands.
     QTimer m_playingTimer;

@@ -3,17 +3,21 @@
 #include <QFile>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
 const int kPackHeader = 0xBA;
 const int kProgramEnd = 0xB9;
-// Read around the position: a few hundred packs of 2 KB.
-const qint64 kWindowBytes = 512 * 1024;
+// Read before the position: some sixty packs of 2 KB, enough to hold timed packets.
+const qint64 kWindowBytes = 128 * 1024;
 // Clock references and presentation times count 90,000 per second in 33 bits.
 const qint64 kClockRate = 90000;
 const qint64 kClockWrap = qint64(1) << 33;
+// Audio and video packets, the ones libvlc takes times from: MPEG audio and video, and the
+// private stream that carries other audio (AC-3, LPCM) on discs.
+const unsigned kPrivateStream = 0xBD;
+const unsigned kFirstTimedStream = 0xC0;
+const unsigned kLastTimedStream = 0xEF;
 
 unsigned byteAt(const QByteArray &bytes, int index)
 {
@@ -55,7 +59,8 @@ bool readPackHeader(const QByteArray &bytes, int index, qint64 *clock, int *leng
     return false;
 }
 
-// The presentation time of the video packet at index (header included), or -1 without one.
+// The presentation time of the audio or video packet at index (header included), or -1 without
+// one.
 qint64 presentationTime(const QByteArray &bytes, int index, int end)
 {
     int at = index + 6;
@@ -87,10 +92,10 @@ bool isProgramStream(const QByteArray &start)
     return startCodeAt(start, 0) && byteAt(start, 3) == kPackHeader && readPackHeader(start, 0, &clock, &length);
 }
 
-qint64 deliveryDelayMs(const QByteArray &bytes)
+qint64 readLeadMs(const QByteArray &bytes)
 {
-    std::vector<qint64> delays;
     qint64 packClock = -1;
+    qint64 latest = -1;
     int index = 0;
     // Find the first pack header: the bytes may start inside a packet.
     while (index < bytes.size() && !(startCodeAt(bytes, index) && byteAt(bytes, index + 3) == kPackHeader))
@@ -112,39 +117,35 @@ qint64 deliveryDelayMs(const QByteArray &bytes)
             break; // lost the packet structure, or the bytes end
         const int end = index + 6 + static_cast<int>(byteAt(bytes, index + 4) << 8 | byteAt(bytes, index + 5));
         if (end > bytes.size())
-            break;
-        if (id >= 0xE0 && id <= 0xEF && packClock >= 0) {
+            break; // a packet not read to its end
+        if (id == kPrivateStream || (id >= kFirstTimedStream && id <= kLastTimedStream)) {
             const qint64 stamp = presentationTime(bytes, index, end);
-            if (stamp >= 0) {
-                // Modulo the 33-bit wrap, as the signed distance.
-                qint64 delay = (stamp - packClock + kClockWrap) % kClockWrap;
-                if (delay > kClockWrap / 2)
-                    delay -= kClockWrap;
-                delays.push_back(delay);
-            }
+            // Later than the latest so far, modulo the 33-bit wrap.
+            if (stamp >= 0 && (latest < 0 || (stamp - latest + kClockWrap) % kClockWrap < kClockWrap / 2))
+                latest = stamp;
         }
         index = end;
     }
-    if (delays.empty())
+    if (latest < 0 || packClock < 0)
         return -1;
-    auto middle = delays.begin() + static_cast<std::ptrdiff_t>(delays.size() / 2);
-    std::nth_element(delays.begin(), middle, delays.end());
-    return *middle * 1000 / kClockRate;
+    qint64 lead = (latest - packClock + kClockWrap) % kClockWrap;
+    if (lead > kClockWrap / 2)
+        lead -= kClockWrap;
+    return lead * 1000 / kClockRate;
 }
 
-qint64 deliveryDelayMs(const QString &path, double fraction)
+qint64 readLeadMs(const QString &path, double fraction)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     if (!isProgramStream(file.read(16)))
         return 0;
-    const qint64 size = file.size();
-    const qint64 middle = static_cast<qint64>(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(size));
-    const qint64 start = std::clamp<qint64>(middle - kWindowBytes / 2, 0, std::max<qint64>(0, size - kWindowBytes));
+    const qint64 end = static_cast<qint64>(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(file.size()));
+    const qint64 start = std::max<qint64>(0, end - kWindowBytes);
     if (!file.seek(start))
         return -1;
-    return deliveryDelayMs(file.read(kWindowBytes));
+    return readLeadMs(file.read(end - start));
 }
 
 } // namespace ProgramStream

@@ -11,8 +11,8 @@ class TestProgramStream : public QObject
 
 private slots:
     void initTestCase();
-    void theDelayIsTheMultiplexersOwn_data();
-    void theDelayIsTheMultiplexersOwn();
+    void theLeadIsTheMultiplexersDelay_data();
+    void theLeadIsTheMultiplexersDelay();
     void otherFilesHaveNone();
 
 private:
@@ -24,13 +24,13 @@ void TestProgramStream::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
-void TestProgramStream::theDelayIsTheMultiplexersOwn_data()
+void TestProgramStream::theLeadIsTheMultiplexersDelay_data()
 {
     QTest::addColumn<QStringList>("muxing");
     QTest::addColumn<int>("delayMs");
 
-    // The multiplexer sends each picture this long before its presentation time; its pack
-    // clock then runs ahead of the pictures by that and the few pictures' worth it buffers.
+    // The multiplexer sends each picture this long before its presentation time, give or take
+    // the pictures' worth it buffers.
     const QString delay = QStringLiteral("-muxdelay");
     const QString preload = QStringLiteral("-muxpreload");
     QTest::newRow("MPEG-1 packs, the multiplexer's default") << QStringList() << 700;
@@ -41,7 +41,7 @@ void TestProgramStream::theDelayIsTheMultiplexersOwn_data()
         << QStringList{delay, QStringLiteral("0"), preload, QStringLiteral("0")} << 0;
 }
 
-void TestProgramStream::theDelayIsTheMultiplexersOwn()
+void TestProgramStream::theLeadIsTheMultiplexersDelay()
 {
     QFETCH(QStringList, muxing);
     QFETCH(int, delayMs);
@@ -51,12 +51,14 @@ void TestProgramStream::theDelayIsTheMultiplexersOwn()
     const QStringList large{QStringLiteral("-g"), QStringLiteral("1"), QStringLiteral("-q:v"), QStringLiteral("1")};
     const QString video = TestVideos::numbered(m_dir.path(), QStringLiteral("muxed.mpg"), 4, large + muxing);
     QVERIFY(!video.isEmpty());
-    // Read from the start, from inside the stream and from its end alike.
-    for (const double fraction : {0.0, 0.37, 0.5, 1.0}) {
-        const qint64 found = ProgramStream::deliveryDelayMs(video, fraction);
-        QVERIFY2(found >= delayMs && found <= delayMs + 150,
+    // Read to inside the stream (further than is looked at) and to its end alike.
+    for (const double fraction : {0.37, 0.5, 1.0}) {
+        const qint64 found = ProgramStream::readLeadMs(video, fraction);
+        QVERIFY2(found >= delayMs - 100 && found <= delayMs + 150,
                  qPrintable(QStringLiteral("%1 ms at %2").arg(found).arg(fraction)));
     }
+    // Nothing read yet.
+    QCOMPARE(ProgramStream::readLeadMs(video, 0.0), qint64(-1));
 }
 
 void TestProgramStream::otherFilesHaveNone()
@@ -66,8 +68,8 @@ void TestProgramStream::otherFilesHaveNone()
                                              {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-f"),
                                               QStringLiteral("avi")});
     QVERIFY(!avi.isEmpty());
-    QCOMPARE(ProgramStream::deliveryDelayMs(avi, 0.5), qint64(0));
-    QCOMPARE(ProgramStream::deliveryDelayMs(TestVideos::randomBytes(m_dir.path()), 0.5), qint64(0));
+    QCOMPARE(ProgramStream::readLeadMs(avi, 0.5), qint64(0));
+    QCOMPARE(ProgramStream::readLeadMs(TestVideos::randomBytes(m_dir.path()), 0.5), qint64(0));
 
     // A program stream cut short after its first pack, or gone: no delay known.
     const QString video = TestVideos::numbered(m_dir.path(), QStringLiteral("cut.mpg"), 1);
@@ -76,9 +78,9 @@ void TestProgramStream::otherFilesHaveNone()
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.resize(40));
     file.close();
-    QCOMPARE(ProgramStream::deliveryDelayMs(video, 0.5), qint64(-1));
-    QCOMPARE(ProgramStream::deliveryDelayMs(m_dir.filePath(QStringLiteral("missing.mpg")), 0.5), qint64(-1));
-    QCOMPARE(ProgramStream::deliveryDelayMs(QByteArray(4096, '\0')), qint64(-1));
+    QCOMPARE(ProgramStream::readLeadMs(video, 0.5), qint64(-1));
+    QCOMPARE(ProgramStream::readLeadMs(m_dir.filePath(QStringLiteral("missing.mpg")), 0.5), qint64(-1));
+    QCOMPARE(ProgramStream::readLeadMs(QByteArray(4096, '\0')), qint64(-1));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStream)

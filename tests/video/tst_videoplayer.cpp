@@ -461,4 +461,3 @@ void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()
 
 ZZ_VIDEO_X11_TEST_MAIN(TestVideoPlayer)
 #include "tst_videoplayer.moc"
-
