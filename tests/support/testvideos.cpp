@@ -8,6 +8,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QString generate(const QString &path, const QStringList &arguments)
@@ -40,6 +44,70 @@ QStringList programStream()
 {
     return {QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-q:v"), QStringLiteral("4"),
             QStringLiteral("-f"), QStringLiteral("mpeg")};
+}
+
+// Frames whose number N shows as ten stripes side by side, each a tenth of the picture wide:
+// stripe b is white for a set bit b of N and black for a clear one. The stripes are painted a
+// pixel each and widened without smoothing, far quicker than working out every pixel.
+QString stripes(int width, int height, const QString &rate, double seconds)
+{
+    return QStringLiteral("color=c=black:size=10x2:rate=%1:duration=%2,format=yuv420p,"
+                          "geq=lum='if(mod(floor(N/pow(2,X)),2),235,16)':cb=128:cr=128,"
+                          "scale=%3:%4:flags=neighbor,setsar=1")
+        .arg(rate)
+        .arg(seconds)
+        .arg(width)
+        .arg(height);
+}
+
+// The rate as ffmpeg takes it: the NTSC rates are whole numbers of frames per 1001 s.
+QString rateText(double rate)
+{
+    const double per1001 = rate * 1001;
+    if (rate != std::floor(rate) && std::abs(per1001 - std::round(per1001)) < 1e-6)
+        return QStringLiteral("%1/1001").arg(qRound64(per1001));
+    return QString::number(rate);
+}
+
+QStringList lavfi(const QString &graph)
+{
+    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph};
+}
+
+// Writes to path the tail of the transport stream whole from about 40 % of its bytes on,
+// starting at a packet of the video stream (ffmpeg numbers the first stream 0x100): so the tail
+// begins inside a group of pictures, and not with the tables that describe the stream.
+bool keepTail(const QString &whole, const QString &path)
+{
+    const int packet = 188;
+    QFile in(whole);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    int start = bytes.size() * 2 / 5 / packet * packet;
+    const auto pid = [&bytes](int at) { return (uchar(bytes[at + 1]) & 0x1f) << 8 | uchar(bytes[at + 2]); };
+    while (start + packet <= bytes.size() && pid(start) != 0x100)
+        start += packet;
+    if (start + packet > bytes.size() || bytes[start] != 0x47)
+        return false;
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes.mid(start)) == bytes.size() - start;
+}
+
+// The value of key in a line of ffprobe's compact output ("section|key=value|..."); NaN when it
+// is missing or not a number.
+double probedValue(const QString &line, const QString &key)
+{
+    const QString prefix = key + QLatin1Char('=');
+    for (const QString &field : line.split(QLatin1Char('|'))) {
+        if (field.startsWith(prefix)) {
+            bool ok = false;
+            const double value = field.mid(prefix.size()).toDouble(&ok);
+            if (ok)
+                return value;
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -84,13 +152,178 @@ QString ntsc(const QString &folder)
 
 QString numbered(const QString &folder, const QString &name, double seconds, const QStringList &extraArguments)
 {
-    // Stripe b (72 pixels wide) is bit b of the frame number N.
-    const QString painter = QStringLiteral("color=c=black:size=720x576:rate=25:duration=%1,format=yuv420p,"
-                                           "geq=lum='if(mod(floor(N/pow(2,floor(X/72))),2),235,16)':cb=128:cr=128")
-                                .arg(seconds);
     return generate(folder + QLatin1Char('/') + name,
-                    QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), painter} + programStream()
-                        + extraArguments);
+                    lavfi(stripes(720, 576, QStringLiteral("25"), seconds)) + programStream() + extraArguments);
+}
+
+QList<SourceKind> sourceKinds()
+{
+    const auto options = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    const QStringList h264 = options("-c:v libx264 -preset veryfast -bf 3 -pix_fmt yuv420p");
+    const QStringList aac = options("-c:a aac -b:a 128k");
+    QList<SourceKind> kinds;
+
+    SourceKind pal;
+    pal.name = QStringLiteral("MPEG-2 PAL program stream, interlaced");
+    pal.fileName = QStringLiteral("pal.mpg");
+    pal.videoCodec = QStringLiteral("mpeg2video");
+    pal.audioCodec = QStringLiteral("mp2");
+    pal.container = QStringLiteral("mpeg");
+    pal.interlaced = true;
+    pal.bFrames = true;
+    pal.encoding = options("-c:v mpeg2video -q:v 4 -flags +ilme+ildct -top 1 -bf 2 -c:a mp2 -b:a 192k -f mpeg");
+    kinds << pal;
+
+    SourceKind mpeg4;
+    mpeg4.name = QStringLiteral("MPEG-4 in AVI");
+    mpeg4.fileName = QStringLiteral("mpeg4.avi");
+    mpeg4.videoCodec = QStringLiteral("mpeg4");
+    mpeg4.audioCodec = QStringLiteral("mp3");
+    mpeg4.container = QStringLiteral("avi");
+    mpeg4.bFrames = true;
+    mpeg4.encoding = options("-c:v mpeg4 -bf 2 -q:v 4 -c:a libmp3lame -b:a 128k");
+    kinds << mpeg4;
+
+    SourceKind mjpeg;
+    mjpeg.name = QStringLiteral("MJPEG in AVI");
+    mjpeg.fileName = QStringLiteral("mjpeg.avi");
+    mjpeg.videoCodec = QStringLiteral("mjpeg");
+    mjpeg.audioCodec = QStringLiteral("pcm_s16le");
+    mjpeg.container = QStringLiteral("avi");
+    mjpeg.encoding = options("-c:v mjpeg -q:v 3 -pix_fmt yuvj420p -c:a pcm_s16le");
+    kinds << mjpeg;
+
+    SourceKind mp4;
+    mp4.width = 1280;
+    mp4.height = 720;
+    mp4.videoCodec = QStringLiteral("h264");
+    mp4.audioCodec = QStringLiteral("aac");
+    mp4.container = QStringLiteral("mp4");
+    mp4.bFrames = true;
+    mp4.encoding = h264 + aac;
+    mp4.name = QStringLiteral("H.264 in MP4, 25 fps");
+    mp4.fileName = QStringLiteral("h264-25.mp4");
+    kinds << mp4;
+    mp4.name = QStringLiteral("H.264 in MP4, 29.97 fps");
+    mp4.fileName = QStringLiteral("h264-2997.mp4");
+    mp4.rate = 30000.0 / 1001;
+    kinds << mp4;
+    mp4.name = QStringLiteral("H.264 in MP4, 30 fps");
+    mp4.fileName = QStringLiteral("h264-30.mp4");
+    mp4.rate = 30;
+    kinds << mp4;
+
+    SourceKind mkv = kinds.at(3);
+    mkv.name = QStringLiteral("H.264 in Matroska");
+    mkv.fileName = QStringLiteral("h264.mkv");
+    mkv.container = QStringLiteral("matroska");
+    kinds << mkv;
+
+    SourceKind ts = mkv;
+    ts.name = QStringLiteral("H.264 transport stream, key pictures 10 s apart");
+    ts.fileName = QStringLiteral("h264.ts");
+    // Long enough for a second key picture.
+    ts.seconds = 12;
+    ts.container = QStringLiteral("mpegts");
+    ts.longKeyframeGap = true;
+    ts.encoding = h264 + aac + options("-g 250 -keyint_min 250 -sc_threshold 0 -output_ts_offset 15.2 -f mpegts");
+    kinds << ts;
+
+    SourceKind cut = ts;
+    cut.name = QStringLiteral("H.264 transport stream, cut from a longer one");
+    cut.fileName = QStringLiteral("h264-cut.ts");
+    cut.seconds = 24;
+    cut.cutFromLonger = true;
+    kinds << cut;
+
+    SourceKind wmv;
+    wmv.name = QStringLiteral("WMV in ASF");
+    wmv.fileName = QStringLiteral("wmv2.wmv");
+    wmv.videoCodec = QStringLiteral("wmv2");
+    wmv.audioCodec = QStringLiteral("wmav2");
+    wmv.container = QStringLiteral("asf");
+    wmv.encoding = options("-c:v wmv2 -q:v 4 -c:a wmav2 -b:a 128k");
+    kinds << wmv;
+
+    SourceKind ntsc;
+    ntsc.name = QStringLiteral("MPEG-2 NTSC program stream");
+    ntsc.fileName = QStringLiteral("ntsc.mpg");
+    ntsc.rate = 30000.0 / 1001;
+    ntsc.height = 480;
+    ntsc.videoCodec = QStringLiteral("mpeg2video");
+    ntsc.audioCodec = QStringLiteral("mp2");
+    ntsc.container = QStringLiteral("mpeg");
+    ntsc.bFrames = true;
+    ntsc.encoding = options("-c:v mpeg2video -q:v 4 -bf 2 -c:a mp2 -b:a 192k -f mpeg");
+    kinds << ntsc;
+
+    SourceKind mpeg2mp4;
+    mpeg2mp4.name = QStringLiteral("MPEG-2 in MP4, no audio");
+    mpeg2mp4.fileName = QStringLiteral("mpeg2.mp4");
+    mpeg2mp4.videoCodec = QStringLiteral("mpeg2video");
+    mpeg2mp4.container = QStringLiteral("mp4");
+    mpeg2mp4.bFrames = true;
+    mpeg2mp4.encoding = options("-c:v mpeg2video -q:v 4 -bf 2");
+    kinds << mpeg2mp4;
+
+    SourceKind variable = kinds.at(3);
+    variable.name = QStringLiteral("H.264 in MP4, variable rate, no audio");
+    variable.fileName = QStringLiteral("h264-vfr.mp4");
+    variable.audioCodec.clear();
+    variable.variableRate = true;
+    variable.encoding = h264;
+    kinds << variable;
+
+    SourceKind late = kinds.at(3);
+    late.name = QStringLiteral("H.264 in MP4, video 2 s after the audio");
+    late.fileName = QStringLiteral("h264-late.mp4");
+    late.videoDelay = 2;
+    kinds << late;
+
+    return kinds;
+}
+
+QString numberedSource(const QString &folder, const SourceKind &kind, double seconds)
+{
+    if (seconds < 0)
+        seconds = kind.seconds;
+    // The video is input 0, the audio (when there is one) input 1.
+    QStringList arguments;
+    QStringList streams{QStringLiteral("-map"), QStringLiteral("0:v")};
+    if (kind.variableRate) {
+        // As many frames 40 ms apart as 80 ms apart, together the length.
+        const int half = std::max(1, qRound(seconds / 0.12));
+        arguments << lavfi(stripes(kind.width, kind.height, QStringLiteral("25"), 2 * half / 25.0)
+                           + QStringLiteral(",setpts='round(if(lt(N,%1),N*0.04,%2+(N-%1)*0.08)/TB)'").arg(half).arg(half * 0.04));
+    } else {
+        if (kind.videoDelay > 0)
+            arguments << QStringLiteral("-itsoffset") << QString::number(kind.videoDelay);
+        arguments << lavfi(stripes(kind.width, kind.height, rateText(kind.rate), seconds));
+    }
+    if (!kind.audioCodec.isEmpty()) {
+        arguments << lavfi(QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(kind.videoDelay + seconds));
+        streams << QStringLiteral("-map") << QStringLiteral("1:a");
+    }
+    arguments << streams;
+    // Frames as they are timed: none repeated to keep a constant rate, none made up for the time
+    // before a late start.
+    if (kind.variableRate || kind.videoDelay > 0)
+        arguments << QStringLiteral("-fps_mode") << QStringLiteral("passthrough");
+    arguments << kind.encoding;
+
+    const QString path = folder + QLatin1Char('/') + kind.fileName;
+    if (!kind.cutFromLonger)
+        return generate(path, arguments);
+    const QString whole = generate(folder + QStringLiteral("/whole-") + kind.fileName, arguments);
+    if (whole.isEmpty())
+        return QString();
+    const bool cut = keepTail(whole, path);
+    QFile::remove(whole);
+    if (!cut) {
+        QTest::qFail(qPrintable(QStringLiteral("cannot cut %1 out of a longer recording").arg(path)), __FILE__, __LINE__);
+        return QString();
+    }
+    return path;
 }
 
 QList<int> frameNumbers(const QString &path, QString *errors)
@@ -101,8 +334,9 @@ QList<int> frameNumbers(const QString &path, QString *errors)
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-vf"),
-                  QStringLiteral("scale=720:576,crop=%1:%2:0:280").arg(width).arg(rows), QStringLiteral("-f"),
-                  QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), QStringLiteral("gray"), QStringLiteral("-")});
+                  QStringLiteral("scale=720:576,crop=%1:%2:0:280").arg(width).arg(rows), QStringLiteral("-fps_mode"),
+                  QStringLiteral("passthrough"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                  QStringLiteral("gray"), QStringLiteral("-")});
     if (!ffmpeg.waitForFinished(120000))
         QTest::qFail("ffmpeg did not finish decoding", __FILE__, __LINE__);
     const QByteArray bytes = ffmpeg.readAllStandardOutput();
@@ -116,6 +350,64 @@ QList<int> frameNumbers(const QString &path, QString *errors)
         numbers << number;
     }
     return numbers;
+}
+
+QList<double> frameTimes(const QString &path)
+{
+    // The timestamp the decoder settles on, else the one the frame carries.
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                   QStringLiteral("-show_entries"), QStringLiteral("format=start_time:frame=best_effort_timestamp_time,pts_time"),
+                   QStringLiteral("-of"), QStringLiteral("compact"), path});
+    if (!ffprobe.waitForFinished(120000))
+        QTest::qFail("ffprobe did not finish decoding", __FILE__, __LINE__);
+    double start = 0;
+    QList<double> times;
+    const QStringList lines = QString::fromUtf8(ffprobe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("frame|"))) {
+            const double bestEffort = probedValue(line, QStringLiteral("best_effort_timestamp_time"));
+            times << (std::isnan(bestEffort) ? probedValue(line, QStringLiteral("pts_time")) : bestEffort);
+        } else if (line.startsWith(QLatin1String("format|"))) {
+            const double formatStart = probedValue(line, QStringLiteral("start_time"));
+            if (!std::isnan(formatStart))
+                start = formatStart;
+        }
+    }
+    for (int i = 0; i < times.size(); ++i) {
+        if (!std::isnan(times[i]))
+            continue;
+        if (i == 0)
+            times[i] = start;
+        else
+            times[i] = times[i - 1] + (i > 1 ? times[i - 1] - times[i - 2] : 1.0 / 25);
+    }
+    for (double &time : times)
+        time -= start;
+    return times;
+}
+
+QList<int> expectedAt25(const QList<double> &times, const QList<int> &numbers, double lengthSeconds)
+{
+    if (times.isEmpty() || times.size() != numbers.size())
+        return QList<int>();
+    double end = lengthSeconds;
+    if (end < 0) {
+        const double last = times.size() > 1 ? times.last() - times.at(times.size() - 2) : 1.0 / 25;
+        end = times.last() + last;
+    }
+    // A timestamp may be rounded to the millisecond.
+    const double slack = 0.001;
+    const int frames = static_cast<int>(std::lround(end * 25));
+    QList<int> shown;
+    int source = -1;
+    for (int k = 0; k < frames; ++k) {
+        while (source + 1 < times.size() && times.at(source + 1) <= k / 25.0 + slack)
+            ++source;
+        shown << (source < 0 ? 0 : numbers.at(source));
+    }
+    return shown;
 }
 
 QList<int> countingTo(int count)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 class QImage;
@@ -27,10 +30,62 @@ QString shortPal(const QString &folder, const QString &name, double seconds);
 // the output (for example "-aspect 16:9").
 QString numbered(const QString &folder, const QString &name, double seconds,
                  const QStringList &extraArguments = QStringList());
-// The numbers of every frame of a numbered() video or of a copy of it, as ffmpeg decodes them;
-// -1 for a frame whose stripes are neither black nor white. errors gets what ffmpeg reported
-// (empty when the file decoded without a fault).
+
+// A kind of video as cameras and recorders write them, its frames numbered like numbered()'s.
+struct SourceKind
+{
+    QString name;     // short, in English: a row name for data-driven tests
+    QString fileName; // with the container's usual suffix
+    double rate = 25; // nominal frames per second
+    int width = 720;
+    int height = 576;
+    // The length of the video as recorded, when numberedSource() is given none; a kind cut out
+    // of a longer recording keeps only part of it.
+    double seconds = 3;
+    double videoDelay = 0; // seconds from the start of the audio to the first picture
+    // What ffprobe calls the video codec, the audio codec (empty: no audio) and the container.
+    QString videoCodec;
+    QString audioCodec;
+    QString container;
+    bool interlaced = false; // top field first
+    bool bFrames = false;
+    // The first half of the frames 1/25 s apart, the rest 2/25 s (the nominal rate is the first).
+    bool variableRate = false;
+    // A key picture only every 10 s, and a clock that does not start at 0.
+    bool longKeyframeGap = false;
+    // The tail of a longer recording from about 40 % of its bytes on: it starts inside a group of
+    // pictures, without a key picture and without the tables that describe the stream.
+    bool cutFromLonger = false;
+    QStringList encoding; // ffmpeg's output options: codecs and container
+};
+
+// Every kind, one entry each.
+QList<SourceKind> sourceKinds();
+// A numbered video of that kind, seconds long as recorded (negative: the kind's default length).
+// Decoding gives 0, 1, 2, ... for every kind but the cut one: ffmpeg reports errors for the
+// pictures before its first key picture and gives the frames from that one on, numbered as in
+// the whole recording (250, 251, ... with the default length, the first about 0.44 s into the
+// file).
+QString numberedSource(const QString &folder, const SourceKind &kind, double seconds = -1);
+
+// The numbers of every frame of a numbered() video or of a copy of it, as ffmpeg decodes them,
+// each frame once and none added, whatever the timestamps say; -1 for a frame whose stripes are
+// neither black nor white. errors gets what ffmpeg reported (empty when the file decoded without
+// a fault).
 QList<int> frameNumbers(const QString &path, QString *errors = nullptr);
+// The presentation time of every video frame ffmpeg decodes from the file, in seconds from the
+// start of the file (the earliest of its streams), in the order and number of frameNumbers(). A
+// frame without a timestamp is taken to follow its predecessor at the same distance as that one
+// followed its own (a first frame without one: at the start, a second: 1/25 s after the first).
+QList<double> frameTimes(const QString &path);
+// The numbers a faithful 25 fps copy of a source must show, given the times and numbers of the
+// source's frames: copy frame k, at k / 25 s from the start of the file, shows the last source
+// frame due by then (allowing 1 ms for rounded timestamps); before the first source frame it is
+// black, which reads as 0. So a source whose first picture comes even a little after the start of
+// its file, as its audio's lead puts it, begins with a black frame. The copy is lengthSeconds
+// long, to the nearest frame; a negative length: up to the end of the last source frame, which
+// lasts as long as the gap before it.
+QList<int> expectedAt25(const QList<double> &times, const QList<int> &numbers, double lengthSeconds = -1);
 // 0, 1, ..., count - 1.
 QList<int> countingTo(int count);
 
@@ -58,3 +113,5 @@ auto settled(Read read) -> decltype(read())
 }
 
 } // namespace TestVideos
+
+Q_DECLARE_METATYPE(TestVideos::SourceKind)
