@@ -2,20 +2,31 @@
 
 #include "video/clip.h"
 #include "video/media.h"
-#include "video/programstream.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
+
+#include <QEventLoop>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// libvlc renews its time four times a second while it plays.
-const qint64 kTimeReportMs = 250;
+// libvlc renews its time four times a second while it plays; at the end of the input it stands
+// while the pictures read last are still shown.
+const qint64 kMaxCarryMs = 750;
 // How often the frame on screen is reported while playing.
 const int kPlayingReportMs = 100;
+// How often a move while paused looks whether it has reached its target.
+const int kLandingCheckMs = 5;
+// A move pauses once the reckoned time is this close to its target: the pause takes effect a few
+// milliseconds later, and the frame on screen is counted to the nearest frame.
+const qint64 kLandingLeadMs = 15;
+// A move that has not reached its target by then (no time reports) pauses where it is.
+const qint64 kLandingLimitMs = 5000;
+// How close to the end a move may aim: it must pause before the player runs out of pictures.
+const qint64 kEndMarginMs = 250;
 
 } // namespace
 
@@ -30,6 +41,8 @@ ClipRenderer::ClipRenderer(QObject *parent)
     connect(m_eventWatcher, &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::reportPlayingFrame);
     m_playingTimer.setInterval(kPlayingReportMs);
     connect(&m_playingTimer, &QTimer::timeout, this, &ClipRenderer::reportPlayingFrame);
+    m_landingTimer.setInterval(kLandingCheckMs);
+    connect(&m_landingTimer, &QTimer::timeout, this, &ClipRenderer::checkLanding);
 }
 
 ClipRenderer::~ClipRenderer()
@@ -79,8 +92,7 @@ void ClipRenderer::startPreview()
     if (!m_selectedClip || m_selectedClip->getLength() == 0)
         return;
     updateInfos(m_selectedClip);
-    m_leadPosition = -1.0;
-    m_leadMs = 0;
+    cancelLanding();
     VLCSource *source = m_selectedClip->getMedia()->getSource();
     delete m_sourceRenderer;
     m_sourceRenderer = source->createRenderer(m_eventWatcher);
@@ -94,8 +106,8 @@ void ClipRenderer::startPreview()
     m_clipLoaded = true;
     m_isRendering = true;
     m_paused = false;
+    m_pausePending = false;
     m_mediaChanged = false;
-    m_heldTime = -1;
 }
 
 void ClipRenderer::togglePlayPause()
@@ -108,94 +120,152 @@ void ClipRenderer::togglePlayPause()
         m_sourceRenderer->stop();
         m_sourceRenderer->start();
         m_isRendering = true;
-        m_heldTime = -1;
+        m_paused = false;
+        m_pausePending = false;
+    } else if (m_landingTarget >= 0) {
+        // Play during a move: it plays on from where it has got to.
+        cancelLanding();
+        m_sourceRenderer->setPause(false);
+        m_paused = false;
+        m_pausePending = false;
+        m_reportedFrame = -1;
+        m_playingTimer.start();
+    } else if (m_paused) {
+        m_sourceRenderer->setPause(false);
+        m_paused = false;
+        m_pausePending = false;
     } else {
-        m_sourceRenderer->togglePause();
-        m_paused = !m_paused;
-        m_heldTime = -1;
+        m_sourceRenderer->setPause(true);
+        m_paused = true;
+        m_pausePending = true;
+        m_playingTimer.stop();
     }
-}
-
-void ClipRenderer::holdFrame(qint64 frame)
-{
-    // The start of the frame, so that counting it back gives the same frame.
-    m_heldTime = std::llround(frame * 1000.0 / countingFps());
-    emit frameChanged(frame - m_begin, Global::RendererAdvanced);
 }
 
 void ClipRenderer::nextFrame()
 {
     if (!m_isRendering)
         return;
-    const qint64 frame = getCurrentFrame();
-    m_sourceRenderer->nextFrame();
-    // libvlc pauses for the step.
-    m_paused = true;
-    holdFrame(frame + 1);
+    landAt(currentTime() + static_cast<qint64>(std::ceil(1000.0 / countingFps())));
 }
 
 void ClipRenderer::previousFrame()
 {
     if (!m_isRendering)
         return;
-    if (!m_paused) {
-        m_sourceRenderer->setPause(true);
-        m_paused = true;
-    }
-    // Two frames' time back, then one frame on: libvlc steps only forward, and the step shows
-    // the picture at the new place.
-    const qint64 frame = getCurrentFrame();
-    const qint64 back = static_cast<qint64>(std::ceil(2000.0 / countingFps()));
-    m_sourceRenderer->setTime(qMax<qint64>(0, currentTime() - back));
-    m_sourceRenderer->nextFrame();
-    holdFrame(qMax<qint64>(0, frame - 1));
+    landAt(currentTime() - static_cast<qint64>(std::ceil(1000.0 / countingFps())));
+}
+
+qint64 ClipRenderer::frameStart(qint64 ms) const
+{
+    // The start of the frame, rounded up to the millisecond, so that counting it back gives the
+    // same frame.
+    const double fps = countingFps();
+    const qint64 frame = std::llround(static_cast<double>(ms) * fps / 1000.0);
+    return static_cast<qint64>(std::ceil(static_cast<double>(frame) * 1000.0 / fps));
 }
 
 qint64 ClipRenderer::currentTime() const
 {
-    // libvlc 3.0 does not follow single steps: it keeps the time of the picture before a step,
-    // and reports 0 after a step that follows a seek.
-    if (m_paused && m_heldTime >= 0)
-        return m_heldTime;
+    if (m_landingTarget >= 0)
+        return m_landingTarget;
     if (!m_sourceRenderer)
         return 0;
-    // libvlc's time is that of the latest picture its demultiplexer read, renewed four times a
-    // second: carried on to now and less how far the reading runs ahead of the stream's clock,
-    // it is the time of the picture on screen. At the end of the input the time stands while
-    // the pictures read last are still shown, for up to that lead.
-    const qint64 lead = readLead();
-    const qint64 time = m_sourceRenderer->timeNow(2 * kTimeReportMs + lead) - lead;
-    const double fps = countingFps();
-    const qint64 frame = std::llround(std::clamp<qint64>(time, 0, getLengthMs()) * fps / 1000.0);
-    return static_cast<qint64>(std::ceil(frame * 1000.0 / fps));
+    const qint64 time = m_sourceRenderer->timeNow(kMaxCarryMs);
+    return frameStart(std::clamp<qint64>(time, 0, getLengthMs()));
 }
 
-qint64 ClipRenderer::readLead() const
+void ClipRenderer::landAt(qint64 ms)
 {
-    if (!m_selectedClip || !m_sourceRenderer)
-        return 0;
-    // libvlc renews the place it has read to with its time: looked at anew only when it moved.
-    const double position = m_sourceRenderer->readPosition();
-    if (position != m_leadPosition) {
-        m_leadPosition = position;
-        const qint64 lead = ProgramStream::readLeadMs(m_selectedClip->getMedia()->getFileInfo().absoluteFilePath(), position);
-        // Where it is not known (before the first timed packet) the lead found before holds.
-        if (lead >= 0)
-            m_leadMs = lead;
+    if (!m_isRendering || !m_sourceRenderer)
+        return;
+    const qint64 target = frameStart(std::clamp<qint64>(ms, 0, qMax<qint64>(0, getLengthMs() - kEndMarginMs)));
+    const bool running = m_landingTarget >= 0 && !m_landingPauseAsked;
+    m_landingTarget = target;
+    m_landingPauseAsked = false;
+    m_pausePending = false;
+    m_paused = true;
+    m_playingTimer.stop();
+    m_sourceRenderer->setMute(true);
+    // The run is reckoned at normal speed; the speed chosen comes back once it has landed.
+    if (m_rate != 1.0f)
+        m_sourceRenderer->setRate(1.0f);
+    m_sourceRenderer->setTime(qMax<qint64>(0, target - kRunInMs));
+    if (!running)
+        m_sourceRenderer->setPause(false);
+    m_landingClock.start();
+    m_landingTimer.start();
+}
+
+void ClipRenderer::checkLanding()
+{
+    if (m_landingTarget < 0 || !m_sourceRenderer) {
+        m_landingTimer.stop();
+        return;
     }
-    return m_leadMs;
+    if (m_landingPauseAsked) {
+        // The Paused report should have come long ago.
+        if (m_landingClock.elapsed() > kLandingLimitMs + 1000)
+            finishLanding();
+        return;
+    }
+    const bool reached = m_sourceRenderer->hasTimeReport()
+                         && m_sourceRenderer->timeNow(kMaxCarryMs) >= m_landingTarget - kLandingLeadMs;
+    if (reached || m_landingClock.elapsed() > kLandingLimitMs) {
+        m_sourceRenderer->setPause(true);
+        m_landingPauseAsked = true;
+    }
+}
+
+void ClipRenderer::cancelLanding()
+{
+    m_landingTimer.stop();
+    if (m_landingTarget < 0)
+        return;
+    m_landingTarget = -1;
+    m_landingPauseAsked = false;
+    if (m_sourceRenderer) {
+        m_sourceRenderer->setMute(false);
+        if (m_rate != 1.0f)
+            m_sourceRenderer->setRate(m_rate);
+    }
+}
+
+void ClipRenderer::finishLanding()
+{
+    cancelLanding();
+    m_paused = true;
+    if (m_isRendering && m_selectedClip)
+        emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
+}
+
+bool ClipRenderer::waitUntilSettled(int timeoutMs)
+{
+    if (!isSettling())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+        if (!isSettling())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start(kLandingCheckMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return !isSettling();
 }
 
 void ClipRenderer::stop()
 {
     m_playingTimer.stop();
+    cancelLanding();
+    m_pausePending = false;
     if (!m_clipLoaded || !m_isRendering)
         return;
     m_sourceRenderer->stop();
     // libvlc has stopped when stop() returns; the Stopped event may still be on its way.
     m_isRendering = false;
     m_paused = false;
-    m_heldTime = -1;
     if (m_mediaChanged)
         m_clipLoaded = false;
 }
@@ -236,21 +306,18 @@ void ClipRenderer::previewWidgetCursorChanged(qint64 newFrame)
     if (!m_isRendering)
         return;
     const qint64 wholeSeconds = static_cast<qint64>(newFrame / countingFps());
-    m_sourceRenderer->setTime(wholeSeconds * 1000);
-    if (!m_paused) {
-        m_heldTime = -1;
+    if (m_paused || m_landingTarget >= 0) {
+        landAt(wholeSeconds * 1000);
         return;
     }
-    // While paused libvlc 3.0 decodes the picture at the new place but does not always show it
-    // (and then has none to snapshot); a step shows the first picture there.
-    m_sourceRenderer->nextFrame();
-    m_heldTime = wholeSeconds * 1000;
+    m_sourceRenderer->setTime(wholeSeconds * 1000);
 }
 
 void ClipRenderer::setRate(float rate)
 {
     m_rate = rate;
-    if (m_sourceRenderer)
+    // A move runs at normal speed and takes the new one when it has landed.
+    if (m_sourceRenderer && m_landingTarget < 0)
         m_sourceRenderer->setRate(rate);
 }
 
@@ -272,8 +339,8 @@ void ClipRenderer::clipUnloaded(const QUuid &uuid)
 
 void ClipRenderer::reportPlayingFrame()
 {
-    // Reports still queued from before a stop or a step would move the position away from
-    // where it is.
+    // Reports still queued from before a stop, a pause or a move would move the position away
+    // from where it is.
     if (!m_isRendering || !m_selectedClip || m_paused)
         return;
     const qint64 frame = getCurrentFrame();
@@ -286,9 +353,10 @@ void ClipRenderer::reportPlayingFrame()
 void ClipRenderer::videoStopped()
 {
     m_playingTimer.stop();
+    cancelLanding();
+    m_pausePending = false;
     m_isRendering = false;
     m_paused = false;
-    m_heldTime = -1;
     if (m_mediaChanged)
         m_clipLoaded = false;
     emit frameChanged(0, Global::RendererAdvanced);
@@ -297,20 +365,27 @@ void ClipRenderer::videoStopped()
 
 void ClipRenderer::videoPaused()
 {
-    // The state, not a flip: togglePlayPause has flipped the flag already when it asked for the
-    // pause, and a second flip would report a paused player as playing.
-    m_paused = true;
     m_playingTimer.stop();
+    m_pausePending = false;
+    if (m_landingTarget >= 0) {
+        if (m_landingPauseAsked)
+            finishLanding();
+        return;
+    }
+    // The state, not a flip: togglePlayPause has set it already when it asked for the pause.
+    m_paused = true;
     // The picture the pause took effect on.
-    if (m_isRendering && m_selectedClip && m_heldTime < 0)
+    if (m_isRendering && m_selectedClip)
         emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
 }
 
 void ClipRenderer::videoPlaying()
 {
+    // The run of a move is no play the user asked for.
+    if (m_landingTarget >= 0)
+        return;
     m_reportedFrame = -1;
     m_playingTimer.start();
     m_isRendering = true;
     m_paused = false;
-    m_heldTime = -1;
 }

@@ -2,6 +2,7 @@
 
 #include "video/genericrenderer.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QUuid>
 
@@ -10,11 +11,22 @@ class Clip;
 // Plays one clip straight from its file into the render widget: play, pause, stop, single
 // frames, seeks and rate. Frames are counted at the clip source's rate; seeks land on whole
 // seconds. The play state follows the player's events, which arrive queued on this thread.
+//
+// libvlc tells the time of no picture on screen: the position is reckoned from its time reports
+// (see VLCSourceRenderer::timeNow). A paused player is therefore never moved by a seek or a step
+// of libvlc's own, which show a picture elsewhere than the time they report (or none, or an old
+// one): the player plays, muted, from a little before the target up to it and pauses there, so
+// that the position is reckoned as after any pause. Until it has landed, the position is the
+// target (waitUntilSettled waits for the landing).
 class ClipRenderer : public GenericRenderer
 {
     Q_OBJECT
 
 public:
+    // How far before its target a move while paused starts to play: long enough for libvlc's
+    // first time report after the seek.
+    static const qint64 kRunInMs = 500;
+
     explicit ClipRenderer(QObject *parent = nullptr);
     // Stops the player when it plays.
     ~ClipRenderer() override;
@@ -32,6 +44,12 @@ public:
     // Writes the current picture as PNG at its own size (see VLCMediaPlayer::takeSnapshot).
     bool takeSnapshot(const QString &path);
 
+    // Whether the picture is still on its way to where a pause, a seek or a step sends it.
+    bool isSettling() const { return m_landingTarget >= 0 || m_pausePending; }
+    // Runs the event loop (user input excluded) until the picture has come to rest, at most
+    // timeoutMs; false when it has not by then.
+    bool waitUntilSettled(int timeoutMs);
+
 signals:
     // The player stopped: asked to, at the end of the media, or for another clip.
     void stopped();
@@ -44,13 +62,12 @@ public slots:
     void startPreview();
     // Starts, pauses or resumes.
     void togglePlayPause() override;
-    // One frame on; the player pauses for it.
+    // One frame on, and paused there.
     void nextFrame() override;
-    // One frame back: pauses first, goes back two frames' time (rounded up to a millisecond) and
-    // steps one frame on.
+    // One frame back, and paused there.
     void previousFrame() override;
     void stop() override;
-    // Moves to the start of the whole second the frame lies in.
+    // Moves to the start of the whole second the frame lies in; a paused player stays paused.
     void previewWidgetCursorChanged(qint64 newFrame) override;
     void clipUnloaded(const QUuid &uuid);
     void updateInfos(Clip *clip);
@@ -61,17 +78,21 @@ private slots:
     void videoStopped();
     void videoPaused();
     void videoPlaying();
+    // While a move runs: pauses once the picture has reached the target.
+    void checkLanding();
 
 private:
     // The rate frames are counted with; never 0, also before the source's rate is known.
     double countingFps() const;
-    // The time in ms of the picture shown: while playing the start of the frame on screen, while
-    // paused where the pause, single steps or a seek have taken it.
+    // The time in ms of the start of the frame on screen (the target while a move runs).
     qint64 currentTime() const;
-    // How far libvlc's time runs ahead of the picture where the player has read to (ms).
-    qint64 readLead() const;
-    // Keeps frame as the picture shown (its time, while paused) and reports it.
-    void holdFrame(qint64 frame);
+    // ms rounded to the start of the frame it lies in.
+    qint64 frameStart(qint64 ms) const;
+    // Moves the picture to ms (within the video) and pauses there.
+    void landAt(qint64 ms);
+    // The move has come to rest (or was given up): sound and speed as before, position reported.
+    void finishLanding();
+    void cancelLanding();
 
     bool m_clipLoaded = false;
     Clip *m_selectedClip = nullptr;
@@ -79,13 +100,15 @@ private:
     qint64 m_end = -1;
     bool m_mediaChanged = false;
     float m_rate = 1.0f;
-    // While paused after a step or a seek: the time of the picture shown; -1 otherwise.
-    qint64 m_heldTime = -1;
-    // readLead() for the place read to last.
-    mutable double m_leadPosition = -1.0;
-    mutable qint64 m_leadMs = 0;
     // While playing: reports the frame on screen between libvlc's time reports and on through
     // the end of the input, where libvlc's time stands.
     QTimer m_playingTimer;
     qint64 m_reportedFrame = -1;
+    // A pause asked for whose Paused report has not come yet.
+    bool m_pausePending = false;
+    // A move while paused: its target in ms (-1: none), whether its pause was asked, since when it runs.
+    qint64 m_landingTarget = -1;
+    bool m_landingPauseAsked = false;
+    QElapsedTimer m_landingClock;
+    QTimer m_landingTimer;
 };

@@ -3,11 +3,14 @@
 #include "video/clip.h"
 #include "video/cliphelper.h"
 #include "video/media.h"
+#include "video/vlcbackend.h"
+#include "video/vlcmedia.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <chrono>
 #include <climits>
@@ -75,7 +78,19 @@ bool ClipWorkflow::isExhausted() const
 
 VLCSourceRenderer *ClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher)
 {
+    // An MPEG program stream ends its pictures with a code that makes libvlc's own reader hand
+    // out the last one into memory; libavformat's reader loses it.
+    const QString path = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath();
+    if (isProgramStream(path))
+        return new VLCSourceRenderer(VLCBackend::getInstance(), VLCMedia::fileLocation(path), watcher,
+                                     QStringLiteral(":demux=ps,any"));
     return source()->createRenderer(watcher);
+}
+
+bool ClipWorkflow::isProgramStream(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray::fromHex("000001ba");
 }
 
 ClipWorkflow::State ClipWorkflow::getState() const
@@ -107,6 +122,7 @@ void ClipWorkflow::initialize()
     preallocate();
     initVlcOutput();
     m_deliveredFrames = 0;
+    m_releasingDecoder = false;
     {
         QMutexLocker lock(&m_renderLock);
         m_previousPts = m_currentPts = -1;
@@ -164,6 +180,7 @@ void ClipWorkflow::stop()
     ++m_run;
     m_eventWatcher->disconnect(this);
     // Without any lock of ours: libvlc waits here for its decoder, which may be waiting for one.
+    releaseDecoder();
     m_renderer->stop();
     flushComputedBuffers();
     {
@@ -294,6 +311,7 @@ void ClipWorkflow::completeEnd(int run)
         QMutexLocker control(&m_controlLock);
         if (run != m_run || !m_renderer)
             return;
+        releaseDecoder();
         m_renderer->stop();
     }
     setState(EndReached);

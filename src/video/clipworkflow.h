@@ -72,7 +72,7 @@ public:
     void setRunsToDecoderEnd(bool toEnd) { m_runsToDecoderEnd = toEnd; }
     bool runsToDecoderEnd() const { return m_runsToDecoderEnd; }
     // Whether the decoder has reached its end (or failed) and every frame it computed was taken.
-    bool isExhausted() const;
+    virtual bool isExhausted() const;
     // The frames taken (Pop) since the workflow was last initialized.
     qint64 deliveredFrames() const { return m_deliveredFrames; }
     // The next computed frame (Pop takes it, Get leaves it); null when none comes in time, or
@@ -102,9 +102,14 @@ protected:
     virtual void releasePrealocated() = 0;
     // The player for the clip's source; replaceable to drive the workflow without a decoder.
     virtual VLCSourceRenderer *createRenderer(VLCRendererEventWatcher *watcher);
+    // Whether the file begins as an MPEG program stream (a pack header first).
+    static bool isProgramStream(const QString &path);
 
     // The time since the previous frame for a frame stamped pts (render lock held).
     qint64 frameSpacing(qint64 pts);
+    // How long the decoder was paused before the frame now coming, -1 when it was not; each
+    // pause is handed out once (render lock held).
+    qint64 takePauseDuration() { return m_pauseDuration.exchange(-1); }
     // After a frame was computed (render lock held): from Ready, asks once for a pause when the
     // buffer is full.
     void pauseIfFull(int computed);
@@ -113,6 +118,9 @@ protected:
     bool resumeWanted(int computed);
     void resumeDecoder();
     void setState(State state);
+    // Right before the player is stopped (no lock of the workflow held): libvlc's stop waits for
+    // its decoder, which must then not wait in a callback of the workflow.
+    virtual void releaseDecoder() { m_releasingDecoder = true; }
 
     ClipHelper *m_clipHelper;
     VLCSourceRenderer *m_renderer = nullptr;
@@ -123,6 +131,8 @@ protected:
     bool m_timeSync = false;
     bool m_runsToDecoderEnd = false;
     std::atomic<qint64> m_deliveredFrames{0};
+    // Set by releaseDecoder until the next initialize.
+    std::atomic<bool> m_releasingDecoder{false};
 
 private:
     void applyPauseRequest(int run);

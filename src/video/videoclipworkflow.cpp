@@ -1,11 +1,33 @@
 #include "video/videoclipworkflow.h"
 
+#include "video/clip.h"
 #include "video/cliphelper.h"
+#include "video/media.h"
 #include "video/videoframe.h"
+#include "video/vlcbackend.h"
+#include "video/vlcmedia.h"
+#include "video/pictureoffset.h"
+#include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace {
+
+// A picture counts for an output frame that begins up to this much before it.
+const qint64 kToleranceUs = 1000;
+// The length of an output frame.
+const qint64 kOutputFrameUs = static_cast<qint64>(1000000 / ClipWorkflow::kOutputFps);
+// A picture that starts after the sound by less than this starts with the copy: decoders and
+// muxers offset the two by a few pictures anyway.
+const qint64 kLeastOffsetUs = 500000;
+
+} // namespace
 
 VideoClipWorkflow::VideoClipWorkflow(ClipHelper *clipHelper)
     : ClipWorkflow(clipHelper)
@@ -21,18 +43,90 @@ VideoClipWorkflow::~VideoClipWorkflow()
     releasePrealocated();
 }
 
+void VideoClipWorkflow::setWholeFileCopy(qint64 lengthMs)
+{
+    m_wholeFileCopy = true;
+    m_copyLengthUs = lengthMs * 1000;
+}
+
+qint64 VideoClipWorkflow::copyEndMs() const
+{
+    QMutexLocker lock(&m_renderLock);
+    if (m_copyEndUs < 0)
+        return -1;
+    return (m_copyEndUs + qMax<qint64>(0, m_offsetUs)) / 1000;
+}
+
+qint64 VideoClipWorkflow::copiedPictures() const
+{
+    QMutexLocker lock(&m_renderLock);
+    return m_copiedPictures;
+}
+
+bool VideoClipWorkflow::copyEndFound() const
+{
+    QMutexLocker lock(&m_renderLock);
+    return m_copyEndFound;
+}
+
+VLCSourceRenderer *VideoClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher)
+{
+    if (!m_wholeFileCopy)
+        return ClipWorkflow::createRenderer(watcher);
+    // A program stream is read whole by libvlc's own reader (libavformat's loses its last
+    // picture, also from a list).
+    const QString source = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath();
+    if (isProgramStream(source))
+        return ClipWorkflow::createRenderer(watcher);
+    if (m_concatLocation.isEmpty()) {
+        // The file twice in a row, under a plain name (libavformat reads only such names from a
+        // list): a link to it in a folder of our own.
+        auto folder = std::make_unique<QTemporaryDir>();
+        const QString list = folder->filePath(QStringLiteral("twice.ffconcat"));
+        QFile file(list);
+        if (folder->isValid() && QFile::link(source, folder->filePath(QStringLiteral("v")))
+            && file.open(QIODevice::WriteOnly)
+            && file.write("ffconcat version 1.0\nfile v\nfile v\n") > 0 && file.flush()) {
+            m_concatFolder = std::move(folder);
+            m_concatLocation = VLCMedia::fileLocation(list);
+        } else {
+            qDebug() << "Clip workflow: no list to decode" << source << "twice; its last pictures may be missing";
+        }
+    }
+    if (m_concatLocation.isEmpty())
+        return ClipWorkflow::createRenderer(watcher);
+    return new VLCSourceRenderer(VLCBackend::getInstance(), m_concatLocation, watcher);
+}
+
 void VideoClipWorkflow::initVlcOutput()
 {
     initFilters();
     m_renderer->setName(QStringLiteral("VideoClipWorkflow ") + m_clipHelper->uuid().toString());
-    m_renderer->setupSmem(this, &VideoClipWorkflow::prerender, &VideoClipWorkflow::postrender, m_timeSync);
+    if (m_wholeFileCopy) {
+        // The pictures come at the file's own rate and are placed on the output's by their stamps.
+        m_renderer->setupSmem(this, &VideoClipWorkflow::prerender, &VideoClipWorkflow::postrender, m_timeSync);
+        QMutexLocker lock(&m_renderLock);
+        m_timeline = std::make_unique<FrameTimeline>(sourceFps(), m_copyLengthUs);
+        m_passes = SecondPassFinder();
+        m_pictureIndex = 0;
+        m_previousTimeUs = 0;
+        m_pauseTotalUs = 0;
+        m_offsetUs = -1;
+        recycle(m_shown);
+        m_shown = nullptr;
+        m_copyEndUs = -1;
+        m_copyEndFound = true;
+        m_copiedPictures = 0;
+    } else {
+        m_renderer->setupSmem(this, &VideoClipWorkflow::prerender, &VideoClipWorkflow::postrender, m_timeSync);
+        // A source at the delivered rate passes unconverted: libvlc's rate conversion repeats the
+        // first picture and, going by time stamps that jump where the decoder was paused, drops
+        // or repeats pictures there.
+        if (!deliveredAsDecoded(sourceFps()))
+            m_renderer->setOutputFps(static_cast<float>(kOutputFps));
+    }
     m_renderer->setOutputWidth(m_width);
     m_renderer->setOutputHeight(m_height);
-    // A source at the delivered rate passes unconverted: libvlc's rate conversion repeats the
-    // first picture and, going by time stamps that jump where the decoder was paused, drops or
-    // repeats pictures there.
-    if (!deliveredAsDecoded(sourceFps()))
-        m_renderer->setOutputFps(static_cast<float>(kOutputFps));
     m_renderer->setOutputVideoCodec(m_chroma);
 }
 
@@ -55,11 +149,27 @@ int VideoClipWorkflow::getNbComputedBuffers() const
     return m_computedBuffers.size();
 }
 
+void VideoClipWorkflow::recycle(VideoFrame *frame)
+{
+    if (!frame)
+        return;
+    m_availableBuffers.append(frame);
+    m_bufferFreed.wakeAll();
+}
+
+void VideoClipWorkflow::releaseDecoder()
+{
+    ClipWorkflow::releaseDecoder();
+    QMutexLocker lock(&m_renderLock);
+    m_bufferFreed.wakeAll();
+}
+
 void VideoClipWorkflow::flushComputedBuffers()
 {
     QMutexLocker lock(&m_renderLock);
     m_availableBuffers.append(m_computedBuffers);
     m_computedBuffers.clear();
+    m_bufferFreed.wakeAll();
 }
 
 void VideoClipWorkflow::releasePrealocated()
@@ -71,6 +181,16 @@ void VideoClipWorkflow::releasePrealocated()
     m_computedBuffers.clear();
     delete m_lastReturnedBuffer;
     m_lastReturnedBuffer = nullptr;
+    delete m_shown;
+    m_shown = nullptr;
+}
+
+bool VideoClipWorkflow::isExhausted() const
+{
+    if (!m_wholeFileCopy)
+        return ClipWorkflow::isExhausted();
+    QMutexLocker lock(&m_renderLock);
+    return m_copyEndUs >= 0;
 }
 
 VideoFrame *VideoClipWorkflow::getOutput(GetMode mode, qint64 currentFrame)
@@ -83,6 +203,8 @@ VideoFrame *VideoClipWorkflow::getOutput(GetMode mode, qint64 currentFrame)
     State state = getState();
     if (state == Stopped || state == Error)
         return nullptr;
+    if (m_wholeFileCopy)
+        return getCopyOutput(lock, currentFrame);
     // A decoder paused with nothing left to hand out would otherwise never be resumed.
     if (resumeWanted(m_computedBuffers.size())) {
         lock.unlock();
@@ -119,10 +241,119 @@ VideoFrame *VideoClipWorkflow::getOutput(GetMode mode, qint64 currentFrame)
     return frame;
 }
 
+qint64 VideoClipWorkflow::pictureOffsetUs(QMutexLocker &lock)
+{
+    if (m_offsetUs >= 0)
+        return m_offsetUs;
+    // The timeline begins where the sound begins: a picture that starts well after it lies
+    // that far into the copy, as a player shows it. Measured apart: decoded along with the
+    // pictures, the sound disturbs their stamps where the file ends.
+    lock.unlock();
+    const qint64 offset = PictureOffset::measureUs(VLCBackend::getInstance(), source()->getMedia()->mrl(), sourceFps());
+    lock.relock();
+    m_offsetUs = offset < kLeastOffsetUs ? 0 : offset / kOutputFrameUs * kOutputFrameUs;
+    return m_offsetUs;
+}
+
+VideoFrame *VideoClipWorkflow::getCopyOutput(QMutexLocker &lock, qint64 currentFrame)
+{
+    const QDeadlineTimer deadline(m_frameWaitMs);
+    // The first picture has to be there for its place to be known.
+    while (m_pictureIndex == 0 && getState() == Ready) {
+        if (!m_renderWaitCond.wait(&m_renderLock, deadline))
+            break;
+    }
+    const qint64 target = currentFrame * kOutputFrameUs - pictureOffsetUs(lock);
+    for (;;) {
+        if (resumeWanted(m_computedBuffers.size())) {
+            lock.unlock();
+            resumeDecoder();
+            lock.relock();
+        }
+        const State state = getState();
+        if (state == Stopped || state == Error)
+            return nullptr;
+        if (state == EndReached && m_passes.boundary() < 0) {
+            // What is computed is all there will be: a second pass that has begun counts.
+            m_passes.finish();
+            if (m_passes.boundary() < 0 && !m_concatLocation.isEmpty())
+                m_copyEndFound = false;
+        }
+        const qint64 boundary = m_passes.boundary();
+        const bool through = state == EndReached || boundary >= 0;
+        while (boundary >= 0 && !m_computedBuffers.isEmpty() && m_computedBuffers.last()->index >= boundary)
+            recycle(m_computedBuffers.takeLast());
+        const qint64 settled = boundary >= 0 ? boundary
+                               : state == EndReached ? m_pictureIndex
+                                                     : m_passes.settledBefore();
+        // Every picture due by now; the last of them is shown.
+        while (!m_computedBuffers.isEmpty() && m_computedBuffers.first()->index < settled
+               && m_computedBuffers.first()->timeUs <= target + kToleranceUs) {
+            recycle(m_shown);
+            m_shown = m_computedBuffers.takeFirst();
+            ++m_copiedPictures;
+        }
+        // The next picture is due later: the one shown stays.
+        if (!m_computedBuffers.isEmpty() && m_computedBuffers.first()->index < settled)
+            break;
+        if (through && m_computedBuffers.isEmpty()) {
+            // The last picture lasts as long as the one before it did; the copy ends with the
+            // output frame that begins before half of it is left.
+            const qint64 end = m_shown ? m_shown->timeUs + m_shown->ptsDiff : 0;
+            if (!m_shown || target + kOutputFrameUs / 2 >= end) {
+                m_copyEndUs = end;
+                return nullptr;
+            }
+            break;
+        }
+        if (!m_renderWaitCond.wait(&m_renderLock, deadline)) {
+            qDebug() << "Clip workflow" << m_clipHelper->uuid() << "Timed out while waiting for a frame";
+            return nullptr;
+        }
+    }
+    if (!m_shown || m_shown->timeUs > target + kToleranceUs)
+        return nullptr; // before the first picture: black
+    ++m_deliveredFrames;
+    return m_shown;
+}
+
+void VideoClipWorkflow::placeCopyFrame(VideoFrame *frame, qint64 pts)
+{
+    if (m_passes.boundary() >= 0) {
+        // The second pass: only what it made the decoder hand out was wanted.
+        m_computedBuffers.removeLast();
+        recycle(frame);
+        return;
+    }
+    const qint64 pause = takePauseDuration();
+    if (pause > 0)
+        m_pauseTotalUs += pause;
+    const qint64 stamp = pts > 0 ? pts - m_pauseTotalUs : -1;
+    const FrameTimeline::Placement placed = m_timeline->place(stamp);
+    // A picture lasts until the next one; the last one as long as the one before it did.
+    frame->ptsDiff = m_pictureIndex == 0 ? std::llround(m_timeline->frameUs()) : placed.timeUs - m_previousTimeUs;
+    m_previousTimeUs = placed.timeUs;
+    frame->timeUs = placed.timeUs;
+    frame->index = m_pictureIndex++;
+    const bool hashed = frame->index < SecondPassFinder::kRemembered || placed.pastLength;
+    m_passes.add(frame->index, hashed ? SecondPassFinder::hash(frame->buffer, frame->nbBytes) : 0, placed.pastLength);
+    if (m_passes.boundary() >= 0) {
+        while (!m_computedBuffers.isEmpty() && m_computedBuffers.last()->index >= m_passes.boundary())
+            recycle(m_computedBuffers.takeLast());
+        // The decoder has handed out the first pass whole; it stops, and then the end counts.
+        clipEndReached();
+    }
+}
+
 void VideoClipWorkflow::prerender(void *data, uint8_t **buffer, size_t size)
 {
     auto *self = static_cast<VideoClipWorkflow *>(data);
     self->m_renderLock.lock();
+    // Once the second pass has begun its pictures are dropped, and a stop must never wait.
+    while (self->m_wholeFileCopy && self->m_availableBuffers.isEmpty()
+           && self->m_computedBuffers.size() >= kMaxComputedBuffers && !self->m_releasingDecoder
+           && self->m_passes.boundary() < 0)
+        self->m_bufferFreed.wait(&self->m_renderLock);
     VideoFrame *frame = nullptr;
     const auto bytes = static_cast<quint32>(size);
     if (!self->m_availableBuffers.isEmpty()) {
@@ -140,8 +371,12 @@ void VideoClipWorkflow::prerender(void *data, uint8_t **buffer, size_t size)
 void VideoClipWorkflow::postrender(void *data, uint8_t *, int, int, int, size_t, int64_t pts)
 {
     auto *self = static_cast<VideoClipWorkflow *>(data);
-    self->m_computedBuffers.last()->ptsDiff = self->frameSpacing(pts);
-    self->pauseIfFull(self->m_computedBuffers.size());
+    if (self->m_wholeFileCopy) {
+        self->placeCopyFrame(self->m_computedBuffers.last(), pts);
+    } else {
+        self->m_computedBuffers.last()->ptsDiff = self->frameSpacing(pts);
+        self->pauseIfFull(self->m_computedBuffers.size());
+    }
     self->m_renderWaitCond.wakeAll();
     self->m_renderLock.unlock();
 }

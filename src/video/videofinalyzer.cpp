@@ -1,5 +1,6 @@
 #include "video/videofinalyzer.h"
 
+#include "video/avifile.h"
 #include "video/blendingthread.h"
 #include "video/clip.h"
 #include "video/cliphelper.h"
@@ -17,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QTime>
 #include <QTimer>
@@ -32,9 +34,11 @@ namespace {
 const int kMetadataTimeoutMs = 30000;
 // An encode never has to wait for a frame that is merely slow to decode.
 const int kFrameWaitMs = 10000;
-// How many frames fewer than libvlc's length announces the decoder may deliver: the length it
-// reads from an MPEG program stream's time stamps is a few frames off.
-const qint64 kMissingFramesTolerated = 25;
+// How much earlier than the length the file announces its pictures may end: its sound may run
+// on a little, and the length libvlc reads from a stream's stamps is a few pictures off.
+const qint64 kShortfallToleratedMs = 1000;
+// An index entry of an AVI file: what its index needs for each frame.
+const qint64 kIndexEntryBytes = 16;
 // The frames' pixel format from decoder to encoder: MPEG decoders and the MPEG-4 encoder work in it.
 const QLatin1String kChroma("I420");
 
@@ -52,10 +56,9 @@ mode_t currentUmask()
     return 022;
 }
 
-// frames at the delivered rate as "hh:mm:ss".
-QString timeText(qint64 frames)
+// ms as "hh:mm:ss".
+QString timeText(qint64 ms)
 {
-    const qint64 ms = std::llround(static_cast<double>(frames) * 1000.0 / VideoClipWorkflow::kOutputFps);
     return QTime(0, 0).addMSecs(static_cast<int>(ms)).toString(QStringLiteral("hh:mm:ss"));
 }
 
@@ -78,6 +81,11 @@ QString VideoFinalyzer::outputPath(const QString &path)
 {
     const QFileInfo info(path);
     return QStringLiteral("%1/%2_finalized.avi").arg(info.absolutePath(), info.completeBaseName());
+}
+
+ClipWorkflow *VideoFinalyzer::clipWorkflow() const
+{
+    return m_clipWorkflow;
 }
 
 int VideoFinalyzer::progress(qint64 frame, qint64 nbFrames)
@@ -175,18 +183,16 @@ void VideoFinalyzer::finalize()
     }
     m_clip = std::make_unique<Clip>(media, 0, -1);
     media->setBaseClip(m_clip.get());
-    // The frames expected at 25 frames per second. Every frame the decoder delivers is encoded,
-    // also past that estimate.
-    m_nbFrames = VLCSource::frameCount(source->getLength(), VideoClipWorkflow::kOutputFps);
-    if (source->getLength() < 1000) {
-        fail(tr("Das Video ist kürzer als eine Sekunde."));
-        return;
-    }
+    // The frames expected at 25 frames per second, for the progress. The copy holds every
+    // picture the file holds, also past that estimate.
+    m_length = source->getLength();
+    m_nbFrames = VLCSource::frameCount(m_length, VideoClipWorkflow::kOutputFps);
 
     m_clipHelper = std::make_unique<ClipHelper>(m_clip.get(), -1, -1);
     auto *clipWorkflow = new VideoClipWorkflow(m_clipHelper.get());
     clipWorkflow->setFrameWaitMs(kFrameWaitMs);
     clipWorkflow->setRunsToDecoderEnd(true);
+    clipWorkflow->setWholeFileCopy(m_length);
     // No effect is drawn on the frames: they pass in the decoder's own format.
     clipWorkflow->setChroma(kChroma);
     connect(clipWorkflow, &ClipWorkflow::error, this, [this] { m_clipFailed = true; });
@@ -209,6 +215,34 @@ void VideoFinalyzer::finalize()
                     VideoClipWorkflow::kOutputFps, 200, false, nullptr);
 }
 
+QString VideoFinalyzer::checkWritten() const
+{
+    // libvlc writes no more than it was handed, and reports a write that fails only in its log:
+    // what a player will find in the file is what counts. Its AVI muxer holds each frame until
+    // the next one comes and drops the one it holds at the end, the closing frame.
+    const qint64 expected = qMax<qint64>(0, m_renderer->framesHanded() - 1);
+    const AviFile written = AviFile::read(m_temporaryFile);
+    if (written.indexWithinFile() && written.indexFrames == expected
+        && written.chunkFrames == expected)
+        return QString();
+    // What the copy still lacked: its missing frames, at the size of those written, and its index.
+    const qint64 readable = written.readableFrames();
+    const qint64 size = QFileInfo(m_temporaryFile).size();
+    const qint64 lacking = qMax<qint64>(0, expected - readable) * (size / qMax<qint64>(1, readable))
+                           + kIndexEntryBytes * (expected + 1);
+    const QStorageInfo storage(QFileInfo(m_temporaryFile).absolutePath());
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < lacking)
+        return tr("Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.");
+    if (readable < expected)
+        return tr("Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.")
+            .arg(readable)
+            .arg(expected);
+    return tr("Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.")
+        .arg(written.chunkFrames)
+        .arg(written.indexFramesInFile)
+        .arg(expected);
+}
+
 void VideoFinalyzer::renderFrameChanged(qint64 frame, Global::FrameChangedReason)
 {
     if (!m_running)
@@ -229,16 +263,25 @@ void VideoFinalyzer::renderComplete()
         fail(tr("Beim Lesen des Videos ist ein Fehler aufgetreten."));
         return;
     }
+    if (!m_clipWorkflow->copyEndFound()) {
+        fail(tr("Das Ende der Videodatei konnte nicht sicher erkannt werden."));
+        return;
+    }
     // A file cut off (a camera card pulled out while it was written) may still announce its
-    // whole length; its decoder ends early.
-    const qint64 delivered = m_clipWorkflow->deliveredFrames();
-    if (delivered < m_nbFrames - kMissingFramesTolerated) {
+    // whole length; its pictures end early.
+    const qint64 end = m_clipWorkflow->copyEndMs();
+    if (end < m_length - kShortfallToleratedMs) {
         fail(tr("Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.")
-                 .arg(timeText(delivered), timeText(m_nbFrames)));
+                 .arg(timeText(end), timeText(m_length)));
         return;
     }
     if (m_renderer->hasFailed() || QFileInfo(m_temporaryFile).size() <= 0) {
         fail(tr("Beim Schreiben des Videos ist ein Fehler aufgetreten."));
+        return;
+    }
+    const QString writeFault = checkWritten();
+    if (!writeFault.isEmpty()) {
+        fail(writeFault);
         return;
     }
     // The temporary file is the owner's alone; the finalized one is shared like any new file.

@@ -11,18 +11,20 @@
 class BlendingThread;
 class Clip;
 class ClipWorkflow;
+class VideoClipWorkflow;
 class ClipHelper;
 class MainWorkflow;
 class WorkflowFileRenderer;
 
 // Writes a finalized copy of an inspection video beside it: "<name>_finalized.avi", MPEG-4
-// video at 720 x 576, 25 frames per second, 200 kbit/s, holding every frame the video's decoder
-// delivers. A video whose decoder ends well before the length it announces (a file cut off) is
-// reported as unreadable.
+// video at 720 x 576, 25 frames per second, 200 kbit/s, showing at each 1/25 s the picture the
+// video shows then: every picture of a 25 fps video once, of other rates repeated or left out
+// evenly (see VideoClipWorkflow::setWholeFileCopy). A video whose pictures end well before the
+// length it announces (a file cut off) is reported as unreadable.
 // finalize() reads the video's properties (running a local event loop meanwhile), starts the
 // encode and returns; positionChanged reports the percentage done, and finished comes exactly
 // once, always from the event loop, whether the run succeeded or not. The copy is encoded under a
-// temporary name and replaces an earlier one only when complete.
+// temporary name and replaces an earlier one only when a player finds every frame in it.
 class VideoFinalyzer : public QObject
 {
     Q_OBJECT
@@ -42,7 +44,7 @@ public:
     // The encoder of the running or last run (null before); for tests that inject failures.
     WorkflowFileRenderer *renderer() const { return m_renderer.get(); }
     // The decoder of the running or last run (null before); for the same tests.
-    ClipWorkflow *clipWorkflow() const { return m_clipWorkflow; }
+    ClipWorkflow *clipWorkflow() const;
 
 signals:
     void positionChanged(int pos);
@@ -56,6 +58,8 @@ private slots:
     void renderComplete();
 
 private:
+    // Why the temporary file does not hold every frame the encoder was handed; empty when it does.
+    QString checkWritten() const;
     void fail(const QString &reason);
     void finish();
     void release();
@@ -71,7 +75,8 @@ private:
     QString m_outputFile;
     QString m_temporaryFile;
     BlendingThread *m_blendingThread;
-    ClipWorkflow *m_clipWorkflow = nullptr;
+    VideoClipWorkflow *m_clipWorkflow = nullptr;
+    qint64 m_length = 0;
     std::unique_ptr<WorkflowFileRenderer> m_renderer;
     std::unique_ptr<MainWorkflow> m_mainWorkflow;
     std::unique_ptr<ClipHelper> m_clipHelper;

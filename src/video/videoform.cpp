@@ -54,6 +54,8 @@ void VideoForm::setFile(const QString &path)
 
 QTime VideoForm::position() const
 {
+    // The time an observation takes: that of the picture its photo will show.
+    m_player->settle();
     return m_player->position();
 }
 

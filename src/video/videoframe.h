@@ -29,6 +29,8 @@ public:
     void setBuffer(quint8 *buffer);
 
     qint64 ptsDiff = 0; // microseconds since the previous frame
+    qint64 timeUs = 0; // where the frame lies on the timeline of a copy (see VideoClipWorkflow)
+    qint64 index = 0; // the how-manieth picture of the decoder's run it is
     quint32 width;
     quint32 height;
     quint8 *buffer = nullptr;

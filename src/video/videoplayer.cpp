@@ -22,6 +22,8 @@
 namespace {
 
 const double kMaxRate = 16.0;
+// How long a picture on its way to a pause or a seek's target may take to come to rest.
+const int kSettleLimitMs = 8000;
 
 } // namespace
 
@@ -198,10 +200,17 @@ void VideoPlayer::frameChanged(qint64 newFrame, Global::FrameChangedReason)
         emit positionChanged(timeOf(newFrame * 1000.0 / m_clipRenderer->getFps()));
 }
 
+void VideoPlayer::settle()
+{
+    if (m_clip)
+        m_clipRenderer->waitUntilSettled(kSettleLimitMs);
+}
+
 bool VideoPlayer::snapshot(const QString &path)
 {
     if (!m_clip || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return false;
+    settle();
     // libvlc writes PNG whatever the name says; the picture is converted from a private copy.
     QTemporaryDir folder;
     const QString png = folder.path() + QStringLiteral("/snapshot.png");

@@ -38,10 +38,14 @@ public:
     // normal speed again. Reports the new position, also while paused.
     void seekRelative(qint64 ms);
     QTime position() const;
+    // Waits (up to a few seconds, the event loop running without user input) until the picture
+    // has come to rest after a pause, a seek or a step: position() and snapshot() then name the
+    // same picture.
+    void settle();
     QTime length() const;
     // Saves the current picture at its own size, in the format the file's suffix names (PNG when
-    // it names none Qt writes). False when there is no picture or the file cannot be written;
-    // an existing file is replaced only by a complete one.
+    // it names none Qt writes), once it has come to rest. False when there is no picture or the
+    // file cannot be written; an existing file is replaced only by a complete one.
     bool snapshot(const QString &path);
 
     ClipRenderer *clipRenderer() const { return m_clipRenderer; }

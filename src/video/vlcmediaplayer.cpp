@@ -145,6 +145,14 @@ bool VLCMediaPlayer::isPlaying()
     return m_player && libvlc_media_player_is_playing(m_player);
 }
 
+bool VLCMediaPlayer::hasEnded()
+{
+    if (!m_player)
+        return true;
+    const libvlc_state_t state = libvlc_media_player_get_state(m_player);
+    return state == libvlc_Ended || state == libvlc_Error;
+}
+
 void VLCMediaPlayer::setWindow(WId window)
 {
     if (m_player)
@@ -167,6 +175,12 @@ void VLCMediaPlayer::setRate(float rate)
 {
     if (m_player)
         libvlc_media_player_set_rate(m_player, rate);
+}
+
+void VLCMediaPlayer::setMute(bool mute)
+{
+    if (m_player)
+        libvlc_audio_set_mute(m_player, mute ? 1 : 0);
 }
 
 void VLCMediaPlayer::setTime(qint64 ms)

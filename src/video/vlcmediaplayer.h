@@ -54,6 +54,8 @@ public:
     // Waits until playback has ended.
     void stop();
     bool isPlaying();
+    // Whether the player has played its media to the end or failed (and not started anew).
+    bool hasEnded();
 
     // Draws the picture into a native window (an X11 window id).
     void setWindow(WId window);
@@ -61,6 +63,7 @@ public:
     void setPosition(float position);
     void setRate(float rate);
     void setTime(qint64 ms);
+    void setMute(bool mute);
     void setVideoFormat(const char *chroma, unsigned width, unsigned height, unsigned pitch);
     // Lets setup choose the picture format once libvlc knows the video's (it receives the
     // video's chroma and size and answers with those of the buffers).

@@ -1,7 +1,6 @@
 #include "video/vlcsource.h"
 
 #include "video/vlcbackend.h"
-#include "video/vlceventwaiter.h"
 #include "video/vlcmedia.h"
 #include "video/vlcmediaplayer.h"
 #include "video/vlcvmemrenderer.h"
@@ -19,19 +18,16 @@
 
 namespace {
 
-const int kWaitMs = 3000;
+// How long a file may take to show its first picture: a stream cut from a longer recording is
+// read up to its first key picture before anything can be shown.
+const int kFirstPictureMs = 10000;
+// How long the thumbnail at a third of the video may take to come.
+const int kThumbnailMs = 3000;
 // How long the picture size and rate may take to be known once pictures come out.
 const int kSettleMs = 1000;
-
-bool lengthIsPositive(const libvlc_event_t *event)
-{
-    return event->u.media_player_length_changed.new_length > 0;
-}
-
-bool positionPastFifth(const libvlc_event_t *event)
-{
-    return event->u.media_player_position_changed.new_position > 0.2f;
-}
+// The properties are read at this speed: a video whose picture starts after its sound shows its
+// first picture only once the sound's time has come to it.
+const float kPreparseRate = 8.0f;
 
 } // namespace
 
@@ -43,7 +39,6 @@ VLCSource::VLCSource(VLCBackend *backend, const QString &path)
 
 VLCSource::~VLCSource()
 {
-    delete m_snapshot;
     delete m_media;
 }
 
@@ -69,7 +64,7 @@ double VLCSource::usableFps(double fps)
 
 const uchar *VLCSource::getSnapshot() const
 {
-    return hasVideo() && m_snapshot ? m_snapshot->constBits() : nullptr;
+    return hasVideo() && !m_snapshot.isNull() ? m_snapshot.constBits() : nullptr;
 }
 
 VLCSourceRenderer *VLCSource::createRenderer(VLCRendererEventWatcher *watcher)
@@ -81,59 +76,41 @@ bool VLCSource::preparse()
 {
     m_isParsed = true;
     std::unique_ptr<VLCVmemRenderer> renderer(new VLCVmemRenderer(m_backend, this, nullptr));
-    {
-        // Declared after the renderer, so it detaches from the player before the player goes.
-        VLCEventWaiter lengthWait(renderer->getPlayer());
-        lengthWait.add(libvlc_MediaPlayerLengthChanged);
-        lengthWait.setValidationCallback(&lengthIsPositive);
-        renderer->start();
-        if (lengthWait.wait(kWaitMs) == VLCEventWaiter::Timeout)
-            return false;
-    }
-    // The end or an error also ends the wait; a file without a length cannot be played.
-    const qint64 length = renderer->getPlayer()->length();
-    if (length <= 0)
+    renderer->setRate(kPreparseRate);
+    renderer->start();
+    // A file that shows no picture cannot be played, whatever it announces.
+    if (!renderer->waitForPicturesAfter(0, kFirstPictureMs))
         return false;
     m_media->parse();
-    m_length = length;
-    return computeSnapshot(renderer.get());
+    readProperties(renderer.get());
+    takeThumbnail(renderer.get());
+    return true;
 }
 
-bool VLCSource::computeSnapshot(VLCVmemRenderer *renderer)
+void VLCSource::readProperties(VLCVmemRenderer *renderer)
 {
     VLCMediaPlayer *player = renderer->getPlayer();
-    {
-        VLCEventWaiter positionWait(player);
-        positionWait.add(libvlc_MediaPlayerPositionChanged);
-        positionWait.setValidationCallback(&positionPastFifth);
-        renderer->setTime(m_length / 3);
-        if (positionWait.wait(kWaitMs) == VLCEventWaiter::Timeout)
-            return false;
-    }
-    delete m_snapshot;
-    m_snapshot = renderer->waitSnapshot();
-    if (!m_snapshot)
-        return false;
-    // libvlc 3.0 learns the picture size and rate from the decoder a moment after the first
-    // pictures are out: right after the length, and even at the first picture after the seek, it
-    // may still report 0 x 0 and 0 fps (MPEG program streams always do at first). It takes them
-    // in only while it hands the decoder more of the file, which a small file may have had in
-    // whole already: a seek to the same place makes it read on.
+    // libvlc learns the length, the picture size and the rate from the demultiplexer and the
+    // decoder a moment after the first pictures are out; a video of a single picture may end
+    // before.
     double fps = 0.0;
     const QDeadlineTimer settled(kSettleMs);
-    for (int tries = 1;; ++tries) {
+    for (;;) {
+        m_length = player->length();
         player->size(&m_width, &m_height);
         fps = player->fps(false);
-        if ((m_width > 0 && fps >= 0.1) || settled.hasExpired())
+        if ((m_length > 0 && m_width > 0 && fps >= 0.1) || settled.hasExpired() || player->hasEnded())
             break;
-        if (tries % 20 == 0)
-            renderer->setTime(m_length / 3);
         QThread::msleep(10);
     }
     // Still unknown: the size of the pictures decoded, and the usual rate.
     if (m_width == 0 || m_height == 0)
         renderer->decodedSize(&m_width, &m_height);
     qDebug() << "fps:" << fps;
+    m_fps = usableFps(fps);
+    // A video known only by its pictures lasts at least the one it showed.
+    if (m_length <= 0)
+        m_length = std::llround(1000.0 / m_fps);
     // The pixel shape: the file's description often leaves it out (MPEG program streams do), the
     // decoder of the playing media knows it.
     if (libvlc_media_t *playing = libvlc_media_player_get_media(player->handle())) {
@@ -145,8 +122,21 @@ bool VLCSource::computeSnapshot(VLCVmemRenderer *renderer)
         }
         libvlc_media_release(playing);
     }
-    m_nbVideoTracks = player->nbVideoTracks();
-    m_fps = usableFps(fps);
+    // It has shown a picture, whatever libvlc's list of tracks says yet.
+    m_nbVideoTracks = qMax(1, player->nbVideoTracks());
     m_nbFrames = frameCount(m_length, m_fps);
-    return true;
+}
+
+void VLCSource::takeThumbnail(VLCVmemRenderer *renderer)
+{
+    // A picture from a third into the video; the first picture where none comes from there (a
+    // short video may end before, or a stream may hold no key picture after that place).
+    const qint64 frameMs = std::llround(1000.0 / m_fps);
+    if (m_length / 3 >= 2 * frameMs) {
+        const int before = renderer->pictureCount();
+        renderer->setTime(m_length / 3);
+        // The first picture after the seek may still be one decoded before it.
+        renderer->waitForPicturesAfter(before + 1, kThumbnailMs);
+    }
+    m_snapshot = renderer->latestPicture();
 }

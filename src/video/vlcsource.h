@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
-class QImage;
 class VLCBackend;
 class VLCMedia;
 class VLCRendererEventWatcher;
@@ -24,10 +24,10 @@ public:
     virtual bool hasVideo() const { return m_nbVideoTracks > 0; }
     virtual int getNbVideoTracks() const { return m_nbVideoTracks; }
 
-    // Plays the file for a moment into a small picture and reads its properties: waits up to 3 s
-    // for a length, seeks to a third of it, waits up to 3 s for the picture to get there, reads
-    // size and rate (a missing rate counts as 25) and keeps the next picture as thumbnail. False
-    // when any step fails.
+    // Plays the file for a moment into a small picture and reads its properties: length, picture
+    // size, rate (a missing rate counts as 25) and pixel shape, and keeps a picture from a third
+    // into the video as thumbnail (the first picture where none comes from there). False when the
+    // file shows no picture within a few seconds.
     bool preparse();
 
     // A new player for this file, reporting to watcher; the caller owns it.
@@ -54,7 +54,8 @@ public:
     VLCMedia *getMedia() const { return m_media; }
 
 private:
-    bool computeSnapshot(VLCVmemRenderer *renderer);
+    void readProperties(VLCVmemRenderer *renderer);
+    void takeThumbnail(VLCVmemRenderer *renderer);
 
     VLCBackend *m_backend;
     VLCMedia *m_media;
@@ -65,7 +66,7 @@ private:
     double m_fps = 0.0;
     int m_nbVideoTracks = 0;
     qint64 m_length = 0;
-    QImage *m_snapshot = nullptr;
+    QImage m_snapshot;
     bool m_isParsed = false;
     qint64 m_nbFrames = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -44,6 +45,17 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCSource *source, VLC
 {
     m_media = new VLCMedia(backend->vlcInstance(), source->getMedia()->mrl());
     initPlayer();
+    addLoggedOption(fileDemuxOption());
+}
+
+VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, const QString &location, VLCRendererEventWatcher *watcher,
+                                     const QString &demuxOption)
+    : m_backend(backend)
+    , m_watcher(watcher)
+{
+    m_media = new VLCMedia(backend->vlcInstance(), location);
+    initPlayer();
+    addLoggedOption(demuxOption.isNull() ? fileDemuxOption() : demuxOption);
 }
 
 VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCMemorySource *memorySource,
@@ -71,6 +83,16 @@ VLCSourceRenderer::~VLCSourceRenderer()
     delete m_media;
     m_player->stop();
     delete m_player;
+}
+
+QString VLCSourceRenderer::fileDemuxOption()
+{
+    // libavformat's readers, through libvlc, stamp pictures as ffmpeg does: libvlc's own MP4
+    // reader stamps the first pictures of H.264 with B-frames out of order and ignores where a
+    // video starts after its sound, and with libvlc's program and transport stream readers its
+    // time is that of what was read, up to a second off the picture. Files no reader of
+    // libavformat takes go to libvlc's own.
+    return QStringLiteral(":demux=avformat,any");
 }
 
 QString VLCSourceRenderer::imemLocation(unsigned width, unsigned height, const QString &aspectRatio, float fps,
@@ -116,6 +138,20 @@ void VLCSourceRenderer::setupSmem(void *data, SmemPrerenderCallback prerenderCal
     addLoggedOption(QStringLiteral(":no-sout-audio"));
 }
 
+void VLCSourceRenderer::setupSmemWithAudio(void *data, SmemPrerenderCallback prerenderCallback,
+                                           SmemPostrenderCallback postrenderCallback,
+                                           SmemAudioPrerenderCallback audioPrerender,
+                                           SmemAudioPostrenderCallback audioPostrender, bool timeSync)
+{
+    m_optionFlags |= SmemOutput;
+    m_outputAudioCodec = QStringLiteral("s16l");
+    m_smemOptions = QStringLiteral(":smem{%1,video-data=%2,video-prerender-callback=%3,video-postrender-callback=%4,"
+                                   "audio-data=%2,audio-prerender-callback=%5,audio-postrender-callback=%6}")
+                        .arg(timeSync ? QStringLiteral("time-sync") : QStringLiteral("no-time-sync"), pointerText(data),
+                             functionText(prerenderCallback), functionText(postrenderCallback),
+                             functionText(audioPrerender), functionText(audioPostrender));
+}
+
 void VLCSourceRenderer::setOutputFile(const QString &path)
 {
     m_optionFlags |= FileOutput;
@@ -140,6 +176,8 @@ QString VLCSourceRenderer::soutOption() const
             option += QLatin1String(",height=") + QString::number(m_outputHeight);
         if (!m_outputVideoEncoderOptions.isEmpty())
             option += QLatin1String(",venc=avcodec{") + m_outputVideoEncoderOptions + QLatin1Char('}');
+        if (!m_outputAudioCodec.isEmpty())
+            option += QLatin1String(",acodec=") + m_outputAudioCodec;
     }
     option += QLatin1Char('}');
     if (m_optionFlags & FileOutput)
@@ -200,11 +238,23 @@ void VLCSourceRenderer::setPosition(float position)
 void VLCSourceRenderer::setRate(float rate)
 {
     {
+        // The picture goes on from where it is now, at the new speed.
         QMutexLocker lock(&m_reportLock);
+        const qint64 now = carriedTime(std::numeric_limits<qint64>::max());
+        if (now >= 0) {
+            m_reportedTime = now;
+            m_reportedSince.start();
+            if (m_pausedAfterMs >= 0)
+                m_pausedAfterMs = 0;
+        }
         m_rate = rate;
     }
-    forgetTimeReports();
     m_player->setRate(rate);
+}
+
+void VLCSourceRenderer::setMute(bool mute)
+{
+    m_player->setMute(mute);
 }
 
 qint64 VLCSourceRenderer::getTime()
@@ -212,21 +262,29 @@ qint64 VLCSourceRenderer::getTime()
     return m_player->time();
 }
 
+qint64 VLCSourceRenderer::carriedTime(qint64 maxCarryMs) const
+{
+    if (m_reportedTime < 0)
+        return -1;
+    const qint64 carried = m_pausedAfterMs >= 0 ? m_pausedAfterMs : m_reportedSince.elapsed();
+    return m_reportedTime + std::llround(static_cast<double>(std::min(carried, maxCarryMs)) * m_rate);
+}
+
 qint64 VLCSourceRenderer::timeNow(qint64 maxCarryMs)
 {
     {
         QMutexLocker lock(&m_reportLock);
-        if (m_reportsMoving) {
-            const qint64 carried = m_pausedAfterMs >= 0 ? m_pausedAfterMs : m_reportedSince.elapsed();
-            return m_reportedTime + std::llround(static_cast<double>(std::min(carried, maxCarryMs)) * m_rate);
-        }
+        const qint64 time = carriedTime(maxCarryMs);
+        if (time >= 0)
+            return time;
     }
     return getTime();
 }
 
-double VLCSourceRenderer::readPosition()
+bool VLCSourceRenderer::hasTimeReport()
 {
-    return m_player->position();
+    QMutexLocker lock(&m_reportLock);
+    return m_reportedTime >= 0;
 }
 
 void VLCSourceRenderer::forgetTimeReports()
@@ -234,33 +292,35 @@ void VLCSourceRenderer::forgetTimeReports()
     QMutexLocker lock(&m_reportLock);
     m_reportedTime = -1;
     m_reportedSince.invalidate();
-    m_reportsMoving = false;
     m_pausedAfterMs = -1;
 }
 
 void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
 {
+    QMutexLocker lock(&m_reportLock);
     switch (event->type) {
     case libvlc_MediaPlayerTimeChanged: {
         // A report that repeats the time keeps the moment the time was first reported: at the
-        // end of the input the time stands while the last pictures are still shown.
+        // end of the input the time stands while the last pictures are still shown. A paused
+        // player's picture stands where the pause took effect.
         const qint64 time = event->u.media_player_time_changed.new_time;
-        QMutexLocker lock(&m_reportLock);
         if (time != m_reportedTime && m_pausedAfterMs < 0) {
-            m_reportsMoving = m_reportedTime >= 0;
             m_reportedTime = time;
             m_reportedSince.start();
         }
         break;
     }
-    case libvlc_MediaPlayerPaused: {
-        QMutexLocker lock(&m_reportLock);
-        if (m_reportsMoving)
+    case libvlc_MediaPlayerPaused:
+        if (m_reportedTime >= 0 && m_pausedAfterMs < 0)
             m_pausedAfterMs = m_reportedSince.elapsed();
         break;
-    }
     case libvlc_MediaPlayerPlaying:
-        forgetTimeReports();
+        // A resume goes on from the picture the pause held; a start waits for libvlc's reports.
+        if (m_pausedAfterMs >= 0) {
+            m_reportedTime = carriedTime(std::numeric_limits<qint64>::max());
+            m_reportedSince.start();
+            m_pausedAfterMs = -1;
+        }
         break;
     default:
         break;

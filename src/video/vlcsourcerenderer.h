@@ -42,9 +42,17 @@ public:
     using SmemPrerenderCallback = void (*)(void *data, uint8_t **buffer, size_t size);
     using SmemPostrenderCallback = void (*)(void *data, uint8_t *buffer, int width, int height,
                                             int bitsPerPixel, size_t size, int64_t pts);
+    // The same for sound, decoded to 16-bit samples.
+    using SmemAudioPrerenderCallback = void (*)(void *data, uint8_t **buffer, size_t size);
+    using SmemAudioPostrenderCallback = void (*)(void *data, uint8_t *buffer, unsigned channels, unsigned rate,
+                                                 unsigned samples, unsigned bitsPerSample, size_t size, int64_t pts);
 
     // Plays a file source; events go to watcher (may be null).
     VLCSourceRenderer(VLCBackend *backend, VLCSource *source, VLCRendererEventWatcher *watcher);
+    // Plays the file (or list of files) at a libvlc location, read with the given demultiplexer
+    // option (fileDemuxOption() when null); events go to watcher (may be null).
+    VLCSourceRenderer(VLCBackend *backend, const QString &location, VLCRendererEventWatcher *watcher,
+                      const QString &demuxOption = QString());
     // Reads frames from the program through the memory input, as memorySource declares them.
     VLCSourceRenderer(VLCBackend *backend, VLCMemorySource *memorySource, VLCRendererEventWatcher *watcher);
     // Stops the player; no event reaches the watcher afterwards.
@@ -52,6 +60,8 @@ public:
     VLCSourceRenderer(const VLCSourceRenderer &) = delete;
     VLCSourceRenderer &operator=(const VLCSourceRenderer &) = delete;
 
+    // The option every player of a file starts with: the demultiplexers it reads the file with.
+    static QString fileDemuxOption();
     // The memory input's location for a picture size, aspect ratio ("5/4"), rate and chroma.
     static QString imemLocation(unsigned width, unsigned height, const QString &aspectRatio, float fps,
                                 const QString &chroma = QStringLiteral("RV32"));
@@ -66,6 +76,11 @@ public:
     // fast as the callbacks take the frames. Audio is dropped.
     void setupSmem(void *data, SmemPrerenderCallback prerenderCallback,
                    SmemPostrenderCallback postrenderCallback, bool timeSync);
+    // As setupSmem, and the sound goes to the audio callbacks too (decoded to 16-bit samples),
+    // called with the same data.
+    void setupSmemWithAudio(void *data, SmemPrerenderCallback prerenderCallback,
+                            SmemPostrenderCallback postrenderCallback, SmemAudioPrerenderCallback audioPrerender,
+                            SmemAudioPostrenderCallback audioPostrender, bool timeSync);
     // The picture is encoded into this AVI file.
     void setOutputFile(const QString &path);
     // Settings of the encoded or memory output; a null codec, zero size, zero bitrate and a
@@ -96,14 +111,16 @@ public:
     void setPosition(float position);
     void setRate(float rate);
     qint64 getTime();
-    // The time libvlc reported last, carried on by the time passed since (at the player's rate)
-    // up to now or, once paused, up to the moment the pause took effect: libvlc renews its time
-    // only four times a second and not at a pause. Carried on for at most maxCarryMs, and only
-    // from reports that move (not before the first picture, nor after a seek or a step: then
-    // libvlc's time as it stands).
+    // The time of the picture on screen, reckoned from libvlc's time reports: libvlc renews its
+    // time only four times a second, and not when a pause takes effect. The latest report is
+    // carried on by the time passed since (at the player's rate) for at most maxCarryMs, up to
+    // now or, once paused, up to the moment the pause took effect; a resume carries on from
+    // there. Before the first report after a start or a seek: libvlc's time as it stands.
     qint64 timeNow(qint64 maxCarryMs);
-    // How far the player has read its input, as a fraction (bytes, for most files).
-    double readPosition();
+    // Whether a time report has come since the last start or seek (timeNow then follows it).
+    bool hasTimeReport();
+    // Silences the sound (for a moment the user is not meant to hear).
+    void setMute(bool mute);
     // Draws into this native window (X11 window id); call before start().
     void setWindow(WId window);
     // Writes the current picture as PNG at its own size (see VLCMediaPlayer::takeSnapshot).
@@ -118,10 +135,12 @@ public:
 
 private:
     void initPlayer();
-    // A seek, a step, a resume or a new start: the reports so far no longer carry on.
+    // A seek, a step or a new start: the reports so far no longer carry on.
     void forgetTimeReports();
     // On libvlc's event thread: notes a time report, a pause or a resume.
     void noteTimeEvent(const libvlc_event_t *event);
+    // The latest report carried on (the report lock held); -1 without one.
+    qint64 carriedTime(qint64 maxCarryMs) const;
     void addLoggedOption(const QString &option);
 
     VLCBackend *m_backend;
@@ -133,6 +152,7 @@ private:
     QString m_outputFile;
     QString m_smemOptions;
     QString m_outputVideoCodec;
+    QString m_outputAudioCodec;
     unsigned m_outputWidth = 0;
     unsigned m_outputHeight = 0;
     unsigned m_outputVideoBitrate = 0;
@@ -140,12 +160,12 @@ private:
     float m_outputFps = 0.0f;
     QStringList m_options;
 
-    // libvlc's latest time report and since when it stands; written on libvlc's event thread.
-    QMutex m_reportLock;
+    // The time the picture was at when the latest report came (or a resume or a change of rate
+    // restarted the reckoning), and since when; written on libvlc's event thread too.
+    mutable QMutex m_reportLock;
     qint64 m_reportedTime = -1;
     QElapsedTimer m_reportedSince;
-    bool m_reportsMoving = false;
-    // Since the pause took effect: how long after the latest report it did; -1 otherwise.
+    // Since the pause took effect: how long after m_reportedSince it did; -1 otherwise.
     qint64 m_pausedAfterMs = -1;
     double m_rate = 1.0;
 };

@@ -7,17 +7,22 @@
 
 #include <cstring>
 
+namespace {
+
+// How often a wait for a picture looks whether the player has ended meanwhile.
+const int kPollMs = 20;
+
+} // namespace
+
 VLCVmemRenderer::VLCVmemRenderer(VLCBackend *backend, VLCSource *source, VLCRendererEventWatcher *watcher)
     : VLCSourceRenderer(backend, source, watcher)
     , m_image(kWidth, kHeight, QImage::Format_RGB32)
 {
-    getMedia()->parse();
     // A thumbnail needs no sound; without this the file would be heard for a moment.
     getMedia()->addOption(QStringLiteral(":no-audio"));
-    // Without read-ahead the pictures are due at once: otherwise the picture output sleeps
-    // until a moment up to the caching delay ahead, and stopping the player waits for it (half
-    // a second that every caller of the video's properties would wait).
-    getMedia()->addOption(QStringLiteral(":file-caching=0"));
+    // A late decoder must not drop reference pictures to catch up: the pictures after one
+    // decoded without its reference come out garbled.
+    getMedia()->addOption(QStringLiteral(":avcodec-hurry-up=0"));
     setName(QStringLiteral("VmemRenderer"));
     m_image.fill(Qt::black);
     getPlayer()->setVideoCallbacks(&VLCVmemRenderer::lockCallback, &VLCVmemRenderer::unlockCallback, nullptr, this);
@@ -67,30 +72,38 @@ void VLCVmemRenderer::unlockCallback(void *opaque, void *, void *const *)
     auto *self = static_cast<VLCVmemRenderer *>(opaque);
     {
         QMutexLocker lock(&self->m_mutex);
-        if (self->m_snapshotRequested) {
-            // The only copy, taken while libvlc cannot write the buffer.
-            self->m_snapshot = self->m_image.copy();
-            self->m_snapshotRequested = false;
-            self->m_snapshotReady.wakeAll();
-        }
+        // The only copy, taken while libvlc cannot write the buffer.
+        self->m_latest = self->m_image.copy();
+        ++self->m_pictures;
+        self->m_pictureDone.wakeAll();
     }
     self->m_bufferFree.release();
 }
 
-QImage *VLCVmemRenderer::waitSnapshot()
+int VLCVmemRenderer::pictureCount()
 {
     QMutexLocker lock(&m_mutex);
-    m_snapshotRequested = true;
-    const QDeadlineTimer deadline(3000);
-    while (m_snapshotRequested) {
-        if (!m_snapshotReady.wait(&m_mutex, deadline))
-            break;
+    return m_pictures;
+}
+
+bool VLCVmemRenderer::waitForPicturesAfter(int count, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_mutex);
+    while (m_pictures <= count) {
+        if (deadline.hasExpired())
+            return false;
+        // The end or an error reports nothing here: looked at between short waits. A picture
+        // completed just before the end still counts.
+        if (getPlayer()->hasEnded())
+            return m_pictures > count;
+        m_pictureDone.wait(&m_mutex, QDeadlineTimer(qMin<qint64>(kPollMs, deadline.remainingTime())));
     }
-    if (m_snapshotRequested) {
-        m_snapshotRequested = false;
-        return nullptr;
-    }
-    QImage *snapshot = new QImage(m_snapshot);
-    m_snapshot = QImage();
-    return snapshot;
+    return true;
+}
+
+QImage VLCVmemRenderer::latestPicture()
+{
+    QMutexLocker lock(&m_mutex);
+    return m_latest;
 }

@@ -7,8 +7,9 @@
 #include <QSemaphore>
 #include <QWaitCondition>
 
-// A renderer that decodes a file straight into a small picture in memory, for thumbnails.
-// libvlc scales every picture to 320 x 180 and writes it into one buffer.
+// A renderer that decodes a file straight into a small picture in memory, for thumbnails and for
+// reading a video's properties. libvlc scales every picture to 320 x 180 and writes it into one
+// buffer; each completed picture is counted and kept.
 class VLCVmemRenderer : public VLCSourceRenderer
 {
 public:
@@ -19,9 +20,13 @@ public:
     // Stops the player before the picture buffer goes.
     ~VLCVmemRenderer() override;
 
-    // A copy of the next picture libvlc completes, or null when none comes within 3 s. The
-    // caller owns the copy.
-    QImage *waitSnapshot();
+    // The pictures completed so far.
+    int pictureCount();
+    // Waits until more than count pictures were completed; false when none more came within
+    // timeoutMs, or the player reached its end or failed first.
+    bool waitForPicturesAfter(int count, int timeoutMs);
+    // A copy of the picture completed last (null before the first).
+    QImage latestPicture();
 
     // The size of the decoded pictures (before scaling to the thumbnail), 0 x 0 until the first
     // picture was on its way. May include the codec's padding rows.
@@ -37,9 +42,9 @@ private:
     // Held while libvlc writes the buffer (its lock and unlock may come on different threads).
     QSemaphore m_bufferFree{1};
     QMutex m_mutex;
-    QWaitCondition m_snapshotReady;
-    bool m_snapshotRequested = false;
-    QImage m_snapshot;
+    QWaitCondition m_pictureDone;
+    int m_pictures = 0;
+    QImage m_latest;
     unsigned m_decodedWidth = 0;
     unsigned m_decodedHeight = 0;
 };

@@ -102,6 +102,7 @@ int WorkflowRenderer::lockVideo(EsHandler *handler, int64_t *pts, size_t *buffer
     *pts = m_pts;
     *buffer = m_effectsBuffer ? m_effectsBuffer : frame->buffer;
     *bufferSize = frame->nbBytes;
+    ++m_framesHanded;
     return 0;
 }
 
@@ -136,6 +137,7 @@ void WorkflowRenderer::startPreview()
     m_pausedFlag = false;
     m_stopping = false;
     m_pts = 0;
+    m_framesHanded = 0;
     m_sourceRenderer->start();
 }
 

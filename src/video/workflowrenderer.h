@@ -53,6 +53,8 @@ public:
     virtual UnlockCallback getUnlockCallback() const;
     // The value the memory input hands to the callbacks.
     void *imemData() { return &m_esHandler; }
+    // The frames handed to libvlc since the render began, the closing frame included.
+    qint64 framesHanded() const { return m_framesHanded; }
     quint32 outputWidth() const { return 720; }
     quint32 outputHeight() const { return 576; }
     float outputFps() const { return 25.0f; }
@@ -86,6 +88,8 @@ protected:
     std::atomic<bool> m_pausedFlag{false};
     // Whether one more (black) frame follows the workflow's last before the stream ends.
     std::atomic<bool> m_closingFrameDue{false};
+    // Counted on libvlc's input thread, read once the render is over.
+    std::atomic<qint64> m_framesHanded{0};
     float m_outputFps = 0.0f;
     QString m_aspectRatio;
     QString m_displayAspectRatio;

@@ -63,8 +63,8 @@ void TestClipRenderer::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(media->metaDataState() != Media::Pending, kWatchdogMs);
     QCOMPARE(media->metaDataState(), Media::Computed);
     m_clip = new Clip(media, 0, -1);
-    // libvlc reads 4.48 s of the 4.5 s program stream: 112 frames.
-    QCOMPARE(m_clip->end(), qint64(112));
+    // The 113 frames of the 4.5 s program stream.
+    QCOMPARE(m_clip->end(), qint64(113));
     m_widget = new QWidget;
     m_widget->resize(360, 288);
     m_widget->show();
@@ -101,8 +101,8 @@ void TestClipRenderer::playsIntoTheWidget()
 {
     QSignalSpy frames(m_renderer, &ClipRenderer::frameChanged);
     playUntilFrame(25);
-    QCOMPARE(m_renderer->getLengthFrame(), qint64(112));
-    QCOMPARE(m_renderer->getLengthMs(), qint64(4480));
+    QCOMPARE(m_renderer->getLengthFrame(), qint64(113));
+    QCOMPARE(m_renderer->getLengthMs(), qint64(4520));
     QTRY_VERIFY(frames.size() > 3);
     // Frames count up from the start (the first report is the start itself).
     QCOMPARE(frames.first().at(0).toLongLong(), qint64(0));

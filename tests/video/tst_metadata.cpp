@@ -75,9 +75,9 @@ void TestMetaData::preparseReadsTheVideo_data()
     QTest::addColumn<qint64>("longestMs");
     QTest::addColumn<qint64>("frames");
 
-    // Frames: the length libvlc reads times the rate, to the nearest frame (4.48 s of the 4.5 s
-    // program stream).
-    QTest::newRow("PAL program stream") << "pal.mpg" << 720u << 576u << 25.0f << qint64(4300) << qint64(4600) << qint64(112);
+    // Frames: the length libvlc reads times the rate, to the nearest frame: the 113 frames of the
+    // 4.5 s program stream, the last one included.
+    QTest::newRow("PAL program stream") << "pal.mpg" << 720u << 576u << 25.0f << qint64(4500) << qint64(4560) << qint64(113);
     QTest::newRow("CIF at 30 fps") << "cif30.avi" << 352u << 288u << 30.0f << qint64(2900) << qint64(3100) << qint64(90);
 }
 
@@ -183,10 +183,10 @@ void TestMetaData::clipMadeBeforeTheMetadataTakesTheWholeMedia()
     QCOMPARE(clip.end(), qint64(0));
     QCOMPARE(clip.getLength(), qint64(0));
     QVERIFY(waitForResult(media));
-    QTRY_COMPARE(clip.end(), qint64(112));
+    QTRY_COMPARE(clip.end(), qint64(113));
     QCOMPARE(clip.begin(), qint64(0));
-    QCOMPARE(clip.getLength(), qint64(112));
-    QCOMPARE(clip.getLengthSeconds(), qint64(4));
+    QCOMPARE(clip.getLength(), qint64(113));
+    QCOMPARE(clip.getLengthSeconds(), qint64(5)); // 4.52 s, rounded
 
     // A clip of the known media keeps its own boundaries.
     Clip part(new Media(m_short), 10, 35, QStringLiteral("{8c3a4b1e-1111-4a2b-9c3d-123456789abc}"));

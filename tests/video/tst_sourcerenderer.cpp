@@ -166,16 +166,17 @@ void TestSourceRenderer::options_data()
     const QString second = QString::fromLatin1(kSecondText);
     const QString post = QString::fromLatin1(kPostText);
     const QStringList imem{"imem-get=" + function, ":imem-release=" + second, ":imem-data=" + data};
-    const QStringList noAudio{":no-audio", ":no-sout-audio"};
+    const QStringList file{VLCSourceRenderer::fileDemuxOption()};
+    const QStringList noAudio = file + QStringList{":no-audio", ":no-sout-audio"};
     const QString smem = QStringLiteral(",video-data=%1,video-prerender-callback=%2,video-postrender-callback=%3}").arg(data, function, post);
 
-    QTest::newRow("plain player") << int(PlainPlayer) << QString() << QStringList() << QString();
+    QTest::newRow("plain player") << int(PlainPlayer) << QString() << file << QString();
     QTest::newRow("memory input alone") << int(MemoryInput) << QString() << imem << QString();
     QTest::newRow("file output with nothing given")
-        << int(FileOutputOnly) << "/v/run 1/out.avi" << QStringList()
+        << int(FileOutputOnly) << "/v/run 1/out.avi" << file
         << ":sout=#transcode{}:standard{access=file,mux=avi,dst=\"/v/run 1/out.avi\"}";
     QTest::newRow("quote in the file name")
-        << int(FileOutputOnly) << "/v/a\"b\\c.avi" << QStringList()
+        << int(FileOutputOnly) << "/v/a\"b\\c.avi" << file
         << ":sout=#transcode{}:standard{access=file,mux=avi,dst=\"/v/a\\\"b\\\\c.avi\"}";
     QTest::newRow("decoded into memory")
         << int(DecodeToMemory) << QString() << noAudio

@@ -1,4 +1,5 @@
 #include "support/testvideos.h"
+#include "video/avifile.h"
 #include "video/clipworkflow.h"
 #include "video/videofinalyzer.h"
 #include "video/vlcbackend.h"
@@ -9,8 +10,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <cmath>
 
 #include <sys/stat.h>
 
@@ -127,6 +136,79 @@ Run finalizeAndWait(const QString &path)
     return finalizeAndWait(path, [](VideoFinalyzer &) {});
 }
 
+// Files this process writes cannot grow past limit bytes until restore(), as on a nearly full
+// disk: a write past it fails (the signal the system sends for it is ignored), the part below the
+// limit on the disk. Child processes started meanwhile would inherit it.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 limit)
+    {
+        if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return;
+        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = m_saved;
+        small.rlim_cur = rlim_t(limit);
+        m_active = setrlimit(RLIMIT_FSIZE, &small) == 0;
+    }
+    ~FileSizeLimit() { restore(); }
+    bool isActive() const { return m_active; }
+    void restore()
+    {
+        if (!m_active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_previousSignal);
+        m_active = false;
+    }
+
+private:
+    struct rlimit m_saved;
+    void (*m_previousSignal)(int) = SIG_DFL;
+    bool m_active = false;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint32 u32At(const QByteArray &bytes, qint64 pos)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + pos);
+}
+
+void setU32At(QByteArray &bytes, qint64 pos, quint32 value)
+{
+    qToLittleEndian(value, bytes.data() + pos);
+}
+
+// Where the chunks of an intact AVI file lie, as its top level and its "idx1" index tell: the
+// position of the "movi" list, of the index, and of every indexed chunk.
+struct AviLayout
+{
+    qint64 movi = -1;
+    qint64 index = -1;
+    QList<qint64> chunks;
+};
+
+AviLayout layoutOf(const QByteArray &bytes)
+{
+    AviLayout layout;
+    for (qint64 pos = 12; pos + 8 <= bytes.size(); pos += 8 + ((u32At(bytes, pos + 4) + 1) & ~1u)) {
+        if (bytes.mid(int(pos), 4) == "LIST" && bytes.mid(int(pos) + 8, 4) == "movi")
+            layout.movi = pos;
+        else if (bytes.mid(int(pos), 4) == "idx1")
+            layout.index = pos;
+    }
+    if (layout.movi < 0 || layout.index < 0)
+        return layout;
+    for (qint64 entry = layout.index + 8; entry + 16 <= layout.index + 8 + u32At(bytes, layout.index + 4); entry += 16)
+        layout.chunks << layout.movi + 8 + u32At(bytes, entry + 8);
+    return layout;
+}
+
 bool nonDecreasing(const QList<int> &values)
 {
     for (int i = 1; i < values.size(); ++i) {
@@ -152,6 +234,8 @@ private slots:
     void keepsTheLastPicture();
     void copiesEveryFrameOnce_data();
     void copiesEveryFrameOnce();
+    void copiesEveryKindOfVideo_data();
+    void copiesEveryKindOfVideo();
     void convertsOtherSizesAndRates();
     void aCutOffVideoIsReported();
     void keepsTheShapeOfThePicture_data();
@@ -162,6 +246,9 @@ private slots:
     void failuresAreReported();
     void aPlayerErrorKeepsTheEarlierFile_data();
     void aPlayerErrorKeepsTheEarlierFile();
+    void aFullDiskKeepsTheEarlierFile();
+    void readsWhatAnAviFileHolds_data();
+    void readsWhatAnAviFileHolds();
 
 private:
     QTemporaryDir m_dir;
@@ -275,6 +362,59 @@ void TestVideoFinalyzer::copiesEveryFrameOnce()
     QCOMPARE(numbers, TestVideos::countingTo(frames));
 }
 
+void TestVideoFinalyzer::copiesEveryKindOfVideo_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    QTest::addColumn<double>("seconds");
+    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
+        QTest::newRow(qPrintable(kind.name)) << kind << -1.0;
+    const TestVideos::SourceKind pal = TestVideos::sourceKinds().first();
+    QTest::newRow("half a second") << pal << 0.5;
+    QTest::newRow("a single picture") << pal << 0.04;
+}
+
+// Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then:
+// every picture of a 25 fps source once and in order (its first and last ones too), of 30 and
+// 29.97 fps sources one in six left out evenly, of a variable rate the slow pictures repeated,
+// and black where the picture starts after the sound. A source whose picture starts with its
+// sound, give or take the half second audio and video are often apart, starts with its picture.
+void TestVideoFinalyzer::copiesEveryKindOfVideo()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    QFETCH(double, seconds);
+    QTemporaryDir dir;
+    const QString video = TestVideos::numberedSource(dir.path(), kind, seconds);
+    QVERIFY(!video.isEmpty());
+    QList<double> times = TestVideos::frameTimes(video);
+    const QList<int> numbers = TestVideos::frameNumbers(video);
+    QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
+    const double start = times.first();
+    for (double &time : times)
+        time -= start;
+    const QList<int> pictures = TestVideos::expectedAt25(times, numbers);
+    // The black the copy starts with.
+    const int lead = start < 0.5 ? 0 : int(std::floor(start * 25 + 0.001));
+
+    const Run run = finalizeAndWait(video);
+    QVERIFY2(run.succeeded, qPrintable(run.errorString));
+    QString errors;
+    const QList<int> copied = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);
+    QCOMPARE(errors, QString());
+    // Where the sound leads, it is measured from the sound's stamps, which an AAC encoder puts a
+    // frame or two late.
+    int black = 0;
+    while (black < copied.size() && copied.at(black) == 0)
+        ++black;
+    // The first picture reads 0 as well.
+    for (int i = 0; i < pictures.size() && pictures.at(i) == 0; ++i)
+        --black;
+    if (lead > 0)
+        QVERIFY2(qAbs(black - lead) <= 2, qPrintable(QStringLiteral("%1 black frames, %2 expected").arg(black).arg(lead)));
+    else
+        black = 0;
+    QCOMPARE(copied.mid(black), pictures);
+}
+
 // A 352 x 288 video at 30 fps comes out as 720 x 576 at 25 fps, as long as it was, every
 // frame its own picture: none black, none garbled.
 void TestVideoFinalyzer::convertsOtherSizesAndRates()
@@ -383,7 +523,6 @@ void TestVideoFinalyzer::failuresAreReported_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("missing") << "missing";
     QTest::newRow("corrupt") << "corrupt";
-    QTest::newRow("under a second") << "short";
     QTest::newRow("null path") << "null";
 }
 
@@ -397,8 +536,6 @@ void TestVideoFinalyzer::failuresAreReported()
         path = dir.filePath(QStringLiteral("gone.mpg"));
     else if (kind == QLatin1String("corrupt"))
         path = TestVideos::randomBytes(dir.path());
-    else if (kind == QLatin1String("short"))
-        path = TestVideos::shortPal(dir.path(), QStringLiteral("short.mpg"), 0.8);
     QElapsedTimer timer;
     timer.start();
     const Run run = finalizeAndWait(path);
@@ -448,6 +585,160 @@ void TestVideoFinalyzer::aPlayerErrorKeepsTheEarlierFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier good file"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// The disk fills up while the copy is written: libvlc only logs each write that fails and ends
+// as usual, then writes headers at the start of the file that claim every frame. The finalize
+// fails and says why, and the finalized copy of an earlier run stays as it was, byte for byte.
+void TestVideoFinalyzer::aFullDiskKeepsTheEarlierFile()
+{
+    QTemporaryDir dir;
+    const QString pal = TestVideos::pal(dir.path(), QStringLiteral("full.mpg"));
+    const QString finalized = dir.filePath(QStringLiteral("full_finalized.avi"));
+    const Run good = finalizeAndWait(pal);
+    QVERIFY2(good.succeeded, qPrintable(good.errorString));
+    const QByteArray earlier = contents(finalized);
+    const int frames = probe(finalized).frames;
+    QVERIFY2(earlier.size() > 300 * 1024 && frames > 100, qPrintable(QString::number(frames)));
+    // The disk itself has room: what fails is the write.
+    QVERIFY(QStorageInfo(dir.path()).bytesAvailable() > 100 * 1024 * 1024);
+
+    FileSizeLimit limit(100 * 1024);
+    QVERIFY(limit.isActive());
+    const Run run = finalizeAndWait(pal, [&limit](VideoFinalyzer &finalyzer) {
+        QObject::connect(&finalyzer, &VideoFinalyzer::finished, &finalyzer, [&limit] { limit.restore(); });
+    });
+    limit.restore();
+
+    QCOMPARE(run.finishedCount, 1);
+    QVERIFY(!run.succeeded);
+    const QRegularExpression message(QStringLiteral(
+        "^Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur (\\d+) von (\\d+) Bildern\\.$"));
+    const QRegularExpressionMatch reason = message.match(run.errorString);
+    QVERIFY2(reason.hasMatch(), qPrintable(run.errorString));
+    QVERIFY2(reason.captured(1).toInt() > 0 && reason.captured(1).toInt() < frames / 2, qPrintable(run.errorString));
+    QCOMPARE(reason.captured(2).toInt(), frames);
+    QVERIFY(contents(finalized) == earlier);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("full.mpg"), QStringLiteral("full_finalized.avi")}));
+}
+
+void TestVideoFinalyzer::readsWhatAnAviFileHolds_data()
+{
+    // The damage done to a good file of 50 frames, and where: the number of the frame whose chunk
+    // or index entry is damaged, or a number of bytes.
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("where");
+    QTest::addColumn<bool>("isAvi");
+    QTest::addColumn<bool>("riffSizeMatches");
+    QTest::addColumn<int>("headerFrames");
+    QTest::addColumn<int>("streamFrames");
+    QTest::addColumn<int>("chunkFrames");
+    QTest::addColumn<bool>("hasIndex");
+    QTest::addColumn<int>("indexFrames");
+    QTest::addColumn<int>("indexFramesInFile");
+    QTest::addColumn<int>("readableFrames");
+
+    QTest::newRow("whole") << "none" << 0 << true << true << 50 << 50 << 50 << true << 50 << 50 << 50;
+    // A full disk: the headers, written last at the start, claim every frame.
+    QTest::newRow("cut in the headers") << "cut at" << 40 << true << false << -1 << -1 << 0 << false << 0 << 0 << 0;
+    QTest::newRow("cut before the first frame") << "cut in chunk" << 0 << true << false << 50 << 50 << 0 << false << 0 << 0 << 0;
+    QTest::newRow("cut in frame 20") << "cut in chunk" << 20 << true << false << 50 << 50 << 20 << false << 0 << 0 << 20;
+    QTest::newRow("cut in the last frame") << "cut in chunk" << 49 << true << false << 50 << 50 << 49 << false << 0 << 0 << 49;
+    QTest::newRow("cut before the index") << "cut before index" << 0 << true << false << 50 << 50 << 50 << false << 0 << 0 << 50;
+    // The last entry and part of the one before are gone.
+    QTest::newRow("cut in the index") << "cut at end" << 20 << true << false << 50 << 50 << 50 << true << 48 << 48 << 48;
+    QTest::newRow("chunk size past the end") << "chunk size" << 30 << true << true << 50 << 50 << 30 << true << 50 << 50 << 30;
+    QTest::newRow("index entry past the end") << "entry offset" << 40 << true << true << 50 << 50 << 50 << true << 50 << 49 << 49;
+    QTest::newRow("zeroed index") << "zero index" << 0 << true << true << 50 << 50 << 50 << true << 0 << 0 << 0;
+    QTest::newRow("no AVI file") << "not avi" << 0 << false << false << -1 << -1 << 0 << false << 0 << 0 << 0;
+    // As libvlc writes a file of 4 GiB or more: one RIFF chunk, its sizes and the index's offsets
+    // modulo 2^32. A file of holes, the frames behind some 4 GiB of filler inside the "movi" list.
+    QTest::newRow("past 4 GiB") << "past 4 GiB" << 0 << true << true << 50 << 50 << 50 << true << 50 << 50 << 50;
+}
+
+// The frames an AVI file holds, counted the ways players find them, whatever its sizes claim.
+void TestVideoFinalyzer::readsWhatAnAviFileHolds()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, where);
+    const QString good = m_dir.filePath(QStringLiteral("fifty.avi"));
+    if (!QFileInfo::exists(good)) {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                      QStringLiteral("-i"), QStringLiteral("testsrc2=s=720x576:r=25"), QStringLiteral("-frames:v"),
+                      QStringLiteral("50"), QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-f"),
+                      QStringLiteral("avi"), good});
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+    }
+    QByteArray bytes = contents(good);
+    const AviLayout layout = layoutOf(bytes);
+    QCOMPARE(layout.chunks.size(), 50);
+    const qint64 chunk = layout.chunks.at(where);
+    const qint64 entry = layout.index + 8 + 16 * where;
+    const int indexBytes = int(u32At(bytes, layout.index + 4));
+    // What follows the bytes after a hole of gap bytes in the file.
+    qint64 gap = 0;
+    QByteArray tail;
+    if (damage == QLatin1String("cut at"))
+        bytes.truncate(where);
+    else if (damage == QLatin1String("cut in chunk"))
+        bytes.truncate(int(chunk + 8 + u32At(bytes, chunk + 4) / 2));
+    else if (damage == QLatin1String("cut before index"))
+        bytes.truncate(int(layout.index));
+    else if (damage == QLatin1String("cut at end"))
+        bytes.chop(where);
+    else if (damage == QLatin1String("chunk size"))
+        setU32At(bytes, chunk + 4, 0x7ffffff0);
+    else if (damage == QLatin1String("entry offset"))
+        setU32At(bytes, entry + 8, 0x7fffff00);
+    else if (damage == QLatin1String("zero index"))
+        bytes.replace(int(layout.index + 8), indexBytes, QByteArray(indexBytes, '\0'));
+    else if (damage == QLatin1String("not avi"))
+        bytes.replace(8, 4, "WAVE");
+    else if (damage == QLatin1String("past 4 GiB")) {
+        // A filler chunk as the "movi" list's first, of almost 4 GiB: everything after it lies
+        // that much further on.
+        const quint32 filler = 0xfffffff0;
+        const quint32 moved = filler + 8;
+        const qint64 first = layout.movi + 12;
+        tail = bytes.mid(int(first));
+        bytes.truncate(int(first));
+        bytes += QByteArray("JUNK") + QByteArray(4, '\0');
+        setU32At(bytes, first + 4, filler);
+        gap = filler;
+        setU32At(bytes, 4, u32At(bytes, 4) + moved);
+        setU32At(bytes, layout.movi + 4, u32At(bytes, layout.movi + 4) + moved);
+        const qint64 index = layout.index - first;
+        for (qint64 at = index + 8; at + 16 <= tail.size(); at += 16)
+            setU32At(tail, at + 8, u32At(tail, at + 8) + moved);
+    } else
+        QCOMPARE(damage, QStringLiteral("none"));
+
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.avi"));
+    {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        if (gap > 0) {
+            QVERIFY(file.seek(bytes.size() + gap));
+            QCOMPARE(file.write(tail), qint64(tail.size()));
+            QVERIFY(file.size() > (qint64(1) << 32));
+        }
+    }
+    const AviFile avi = AviFile::read(damaged);
+    QFile::remove(damaged);
+    QTEST(avi.isAvi, "isAvi");
+    QTEST(avi.riffSizeMatches, "riffSizeMatches");
+    QTEST(int(avi.headerFrames), "headerFrames");
+    QTEST(int(avi.streamFrames), "streamFrames");
+    QTEST(int(avi.chunkFrames), "chunkFrames");
+    QTEST(avi.hasIndex, "hasIndex");
+    QTEST(int(avi.indexFrames), "indexFrames");
+    QTEST(int(avi.indexFramesInFile), "indexFramesInFile");
+    QTEST(int(avi.readableFrames()), "readableFrames");
 }
 
 QTEST_MAIN(TestVideoFinalyzer)

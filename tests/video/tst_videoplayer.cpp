@@ -191,8 +191,8 @@ void TestVideoPlayer::loadsUnderABusyWindowAndPlays()
     QVERIFY(!busyWindowOpen());
     QVERIFY(m_player->isLoaded());
     QCOMPARE(lengths.count(), 1);
-    QCOMPARE(lengths.first().first().toTime(), at(4, 480)); // 112 frames at 25 fps
-    QCOMPARE(m_player->length(), at(4, 480));
+    QCOMPARE(lengths.first().first().toTime(), at(4, 520)); // 113 frames at 25 fps
+    QCOMPARE(m_player->length(), at(4, 520));
 
     // Positions come while it plays, counting up.
     QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(1), kWatchdogMs);
@@ -304,7 +304,11 @@ void TestVideoPlayer::relativeSeeksStayInsideTheVideo()
     // Reported at once, although paused.
     QVERIFY(!positions.isEmpty());
     QCOMPARE(positions.first().first().toTime(), to);
-    QCOMPARE(settledPosition(*m_player), to);
+    // The picture comes to rest in that second: on its first frame, or where the player first
+    // reports a time (a quarter second into the video's very start).
+    m_player->settle();
+    const qint64 late = to.msecsTo(m_player->position());
+    QVERIFY2(late >= 0 && late <= (to == at(0) ? 300 : 40), qPrintable(m_player->position().toString(QStringLiteral("ss.zzz"))));
 }
 
 void TestVideoPlayer::snapshotsInTheNamedFormat_data()

@@ -145,7 +145,7 @@ void TestWorkflow::initTestCase()
     m_media = new Media(m_pal);
     QVERIFY(waitForMetadata(m_media));
     m_clip = new Clip(m_media, 0, -1);
-    QCOMPARE(m_clip->end(), qint64(112)); // the 4.48 s libvlc reads, at 25 fps
+    QCOMPARE(m_clip->end(), qint64(113)); // the 4.52 s of the 4.5 s video, its last frame included
     m_memory.reset(VLCBackend::getInstance()->createMemorySource());
 }
 
@@ -351,7 +351,7 @@ void TestWorkflow::clipTimeFormula()
 void TestWorkflow::lengthCountsDeliveredFrames()
 {
     std::unique_ptr<DrivenClipWorkflow> whole(drivenClip());
-    QCOMPARE(whole->getLengthFromHelper(), qint64(112));
+    QCOMPARE(whole->getLengthFromHelper(), qint64(113));
     auto *helper = new ClipHelper(m_clip, 25, 75);
     VideoClipWorkflow part(helper);
     helper->setParent(&part);
@@ -401,7 +401,7 @@ void TestWorkflow::clipsStartAheadAndStopFarAway()
     MainWorkflow workflow(1);
     DrivenClipWorkflow *cw = drivenClip();
     workflow.getTrack(0)->addClip(cw, 50);
-    QCOMPARE(workflow.getLengthFrame(), qint64(162));
+    QCOMPARE(workflow.getLengthFrame(), qint64(163));
     workflow.startRender(720, 576, 25.0);
     QCOMPARE(cw->getState(), ClipWorkflow::Stopped); // starts after frame 25
     workflow.setCurrentFrame(20, Global::TimelineCursor);
@@ -541,9 +541,10 @@ void TestWorkflow::decodesThePalFileThroughTheMainWorkflow()
     });
     QTRY_VERIFY_WITH_TIMEOUT(pulling->isFinished(), 120000);
     workflow.stop();
-    // Frames 0 to the length, 112.
-    QVERIFY2(frames >= 112 && frames <= 114, qPrintable(QString::number(frames)));
-    QCOMPARE(nonBlack.load(), frames.load());
+    // Frames 0 to the length, 113: the clip's 113 pictures, and black where the track runs on
+    // to its length.
+    QCOMPARE(frames.load(), 114);
+    QCOMPARE(nonBlack.load(), 113);
     QCOMPARE(wrongSize.load(), 0);
     QCOMPARE(spacing.first(), qint64(0));
     // Frames after a decoder pause may come unspaced; none comes at another spacing.

@@ -1,0 +1,108 @@
+#include "video/pictureoffset.h"
+
+#include "video/vlcrenderereventwatcher.h"
+#include "video/vlcsourcerenderer.h"
+
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QWaitCondition>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Without sound by then, the file has none worth waiting for.
+const qint64 kSoundlessPictures = 50;
+
+struct Probe
+{
+    QMutex mutex;
+    QWaitCondition changed;
+    double frameUs = 40000.0;
+    // The clock time the first picture had (from the first stamped one), and the sound's.
+    qint64 pictureStartUs = -1;
+    qint64 soundStartUs = -1;
+    qint64 pictures = 0;
+    bool ended = false;
+    std::vector<uint8_t> pictureBuffer;
+    std::vector<uint8_t> soundBuffer;
+
+    bool done() const
+    {
+        return ended || (pictureStartUs >= 0 && (soundStartUs >= 0 || pictures >= kSoundlessPictures));
+    }
+
+    static void prerender(void *data, uint8_t **buffer, size_t size)
+    {
+        auto *probe = static_cast<Probe *>(data);
+        if (probe->pictureBuffer.size() < size)
+            probe->pictureBuffer.resize(size);
+        *buffer = probe->pictureBuffer.data();
+    }
+    static void postrender(void *data, uint8_t *, int, int, int, size_t, int64_t pts)
+    {
+        auto *probe = static_cast<Probe *>(data);
+        QMutexLocker lock(&probe->mutex);
+        // The first picture's stamp is often missing or wrong: taken back from a later one.
+        if (pts > 0 && probe->pictureStartUs < 0 && probe->pictures > 0)
+            probe->pictureStartUs = pts - std::llround(static_cast<double>(probe->pictures) * probe->frameUs);
+        ++probe->pictures;
+        probe->changed.wakeAll();
+    }
+    static void audioPrerender(void *data, uint8_t **buffer, size_t size)
+    {
+        auto *probe = static_cast<Probe *>(data);
+        if (probe->soundBuffer.size() < size)
+            probe->soundBuffer.resize(size);
+        *buffer = probe->soundBuffer.data();
+    }
+    static void audioPostrender(void *data, uint8_t *, unsigned, unsigned, unsigned, unsigned, size_t, int64_t pts)
+    {
+        auto *probe = static_cast<Probe *>(data);
+        QMutexLocker lock(&probe->mutex);
+        if (pts > 0 && probe->soundStartUs < 0)
+            probe->soundStartUs = pts;
+        probe->changed.wakeAll();
+    }
+};
+
+} // namespace
+
+qint64 PictureOffset::measureUs(VLCBackend *backend, const QString &location, double fps, int timeoutMs)
+{
+    Probe probe;
+    probe.frameUs = 1000000.0 / fps;
+    VLCRendererEventWatcher watcher;
+    QObject::connect(&watcher, &VLCRendererEventWatcher::endReached, &watcher, [&probe] {
+        QMutexLocker lock(&probe.mutex);
+        probe.ended = true;
+        probe.changed.wakeAll();
+    }, Qt::DirectConnection);
+    QObject::connect(&watcher, &VLCRendererEventWatcher::errorEncountered, &watcher, [&probe] {
+        QMutexLocker lock(&probe.mutex);
+        probe.ended = true;
+        probe.changed.wakeAll();
+    }, Qt::DirectConnection);
+    {
+        VLCSourceRenderer renderer(backend, location, &watcher);
+        renderer.setName(QStringLiteral("PictureOffset"));
+        renderer.setupSmemWithAudio(&probe, &Probe::prerender, &Probe::postrender, &Probe::audioPrerender,
+                                    &Probe::audioPostrender, false);
+        // Small pictures: only their stamps are wanted.
+        renderer.setOutputVideoCodec(QStringLiteral("I420"));
+        renderer.setOutputWidth(64);
+        renderer.setOutputHeight(48);
+        renderer.start();
+        QMutexLocker lock(&probe.mutex);
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!probe.done() && !deadline.hasExpired())
+            probe.changed.wait(&probe.mutex, deadline);
+        lock.unlock();
+        // The renderer stops its player as it goes, with no lock of the probe held.
+    }
+    if (probe.pictureStartUs < 0 || probe.soundStartUs < 0)
+        return 0;
+    return qMax<qint64>(0, probe.pictureStartUs - probe.soundStartUs);
+}
