@@ -2,6 +2,7 @@
 
 #include "video/clip.h"
 #include "video/media.h"
+#include "video/mpegstreams.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
@@ -27,6 +28,8 @@ const qint64 kLandingLeadMs = 15;
 const qint64 kLandingLimitMs = 5000;
 // How close to the end a move may aim: it must pause before the player runs out of pictures.
 const qint64 kEndMarginMs = 250;
+// A move starts this far before the key picture it needs, so that a seek lands before it.
+const qint64 kKeyLeadMs = 300;
 
 } // namespace
 
@@ -134,6 +137,10 @@ void ClipRenderer::togglePlayPause()
         m_sourceRenderer->setPause(false);
         m_paused = false;
         m_pausePending = false;
+    } else if (m_rate != 1.0f) {
+        // At other speeds libvlc's time reports of some streams fall behind the picture: the
+        // player comes to rest by a short run at normal speed up to where it is.
+        landAt(currentTime());
     } else {
         m_sourceRenderer->setPause(true);
         m_paused = true;
@@ -187,12 +194,26 @@ void ClipRenderer::landAt(qint64 ms)
     m_paused = true;
     m_playingTimer.stop();
     m_sourceRenderer->setMute(true);
-    // The run is reckoned at normal speed; the speed chosen comes back once it has landed.
-    if (m_rate != 1.0f)
-        m_sourceRenderer->setRate(1.0f);
-    m_sourceRenderer->setTime(qMax<qint64>(0, target - kRunInMs));
-    if (!running)
-        m_sourceRenderer->setPause(false);
+    // The run is made at normal speed (at other speeds libvlc's time reports of MPEG transport
+    // streams fall behind the picture), however the user has set it; that speed comes back once
+    // it has landed.
+    m_sourceRenderer->setRate(1.0f);
+    qint64 start = qMax<qint64>(0, target - kRunInMs);
+    const qint64 key = MpegStreams::keyframeAtOrBefore(m_selectedClip->getMedia()->getFileInfo().absoluteFilePath(), target);
+    if (key >= 0 && key - kKeyLeadMs < start)
+        start = key - kKeyLeadMs;
+    if (start <= kKeyLeadMs) {
+        // A seek to the start of such a stream may land after its first key picture (whose
+        // decoding stamp lies before its presentation): the player starts anew instead.
+        m_landingRestart = true;
+        m_sourceRenderer->stop();
+        m_sourceRenderer->setMute(true);
+        m_sourceRenderer->start();
+    } else {
+        m_sourceRenderer->setTime(start);
+        if (!running)
+            m_sourceRenderer->setPause(false);
+    }
     m_landingClock.start();
     m_landingTimer.start();
 }
@@ -226,8 +247,7 @@ void ClipRenderer::cancelLanding()
     m_landingPauseAsked = false;
     if (m_sourceRenderer) {
         m_sourceRenderer->setMute(false);
-        if (m_rate != 1.0f)
-            m_sourceRenderer->setRate(m_rate);
+        m_sourceRenderer->setRate(m_rate);
     }
 }
 
@@ -352,6 +372,12 @@ void ClipRenderer::reportPlayingFrame()
 
 void ClipRenderer::videoStopped()
 {
+    // The stop of a move that starts the player anew.
+    if (m_landingRestart) {
+        m_landingRestart = false;
+        if (m_landingTarget >= 0)
+            return;
+    }
     m_playingTimer.stop();
     cancelLanding();
     m_pausePending = false;

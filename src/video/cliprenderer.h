@@ -24,7 +24,8 @@ class ClipRenderer : public GenericRenderer
 
 public:
     // How far before its target a move while paused starts to play: long enough for libvlc's
-    // first time report after the seek.
+    // first time report after the seek. In MPEG program and transport streams it starts a
+    // little before the key picture before the target: decoding starts where the seek lands.
     static const qint64 kRunInMs = 500;
 
     explicit ClipRenderer(QObject *parent = nullptr);
@@ -109,6 +110,8 @@ private:
     // A move while paused: its target in ms (-1: none), whether its pause was asked, since when it runs.
     qint64 m_landingTarget = -1;
     bool m_landingPauseAsked = false;
+    // A move that started the player anew: its Stopped report is no stop.
+    bool m_landingRestart = false;
     QElapsedTimer m_landingClock;
     QTimer m_landingTimer;
 };

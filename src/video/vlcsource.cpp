@@ -1,6 +1,7 @@
 #include "video/vlcsource.h"
 
 #include "video/vlcbackend.h"
+#include "video/mpegstreams.h"
 #include "video/vlcmedia.h"
 #include "video/vlcmediaplayer.h"
 #include "video/vlcvmemrenderer.h"
@@ -33,6 +34,7 @@ const float kPreparseRate = 8.0f;
 
 VLCSource::VLCSource(VLCBackend *backend, const QString &path)
     : m_backend(backend)
+    , m_path(path)
     , m_media(new VLCMedia(backend->vlcInstance(), VLCMedia::fileLocation(path)))
 {
 }
@@ -108,9 +110,10 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
         renderer->decodedSize(&m_width, &m_height);
     qDebug() << "fps:" << fps;
     m_fps = usableFps(fps);
-    // A video known only by its pictures lasts at least the one it showed.
-    if (m_length <= 0)
-        m_length = std::llround(1000.0 / m_fps);
+    // A video known only by its pictures lasts at least the one it showed; an MPEG stream at
+    // least until its last picture ends.
+    const qint64 frameMs = std::llround(1000.0 / m_fps);
+    m_length = qMax(m_length, qMax(frameMs, MpegStreams::videoEndMs(m_path, frameMs)));
     // The pixel shape: the file's description often leaves it out (MPEG program streams do), the
     // decoder of the playing media knows it.
     if (libvlc_media_t *playing = libvlc_media_player_get_media(player->handle())) {

@@ -58,6 +58,7 @@ private:
     void takeThumbnail(VLCVmemRenderer *renderer);
 
     VLCBackend *m_backend;
+    QString m_path;
     VLCMedia *m_media;
     unsigned m_width = 0;
     unsigned m_height = 0;

@@ -46,6 +46,10 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCSource *source, VLC
     m_media = new VLCMedia(backend->vlcInstance(), source->getMedia()->mrl());
     initPlayer();
     addLoggedOption(fileDemuxOption());
+    // A decoder that falls behind (a run at several times the speed) must not drop pictures
+    // others are decoded from: those after them would come out garbled until the next key
+    // picture, which in camera recordings may be seconds away.
+    addLoggedOption(QStringLiteral(":avcodec-hurry-up=0"));
 }
 
 VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, const QString &location, VLCRendererEventWatcher *watcher,

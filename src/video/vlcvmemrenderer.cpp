@@ -20,9 +20,6 @@ VLCVmemRenderer::VLCVmemRenderer(VLCBackend *backend, VLCSource *source, VLCRend
 {
     // A thumbnail needs no sound; without this the file would be heard for a moment.
     getMedia()->addOption(QStringLiteral(":no-audio"));
-    // A late decoder must not drop reference pictures to catch up: the pictures after one
-    // decoded without its reference come out garbled.
-    getMedia()->addOption(QStringLiteral(":avcodec-hurry-up=0"));
     setName(QStringLiteral("VmemRenderer"));
     m_image.fill(Qt::black);
     getPlayer()->setVideoCallbacks(&VLCVmemRenderer::lockCallback, &VLCVmemRenderer::unlockCallback, nullptr, this);

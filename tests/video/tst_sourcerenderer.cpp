@@ -166,7 +166,7 @@ void TestSourceRenderer::options_data()
     const QString second = QString::fromLatin1(kSecondText);
     const QString post = QString::fromLatin1(kPostText);
     const QStringList imem{"imem-get=" + function, ":imem-release=" + second, ":imem-data=" + data};
-    const QStringList file{VLCSourceRenderer::fileDemuxOption()};
+    const QStringList file{VLCSourceRenderer::fileDemuxOption(), ":avcodec-hurry-up=0"};
     const QStringList noAudio = file + QStringList{":no-audio", ":no-sout-audio"};
     const QString smem = QStringLiteral(",video-data=%1,video-prerender-callback=%2,video-postrender-callback=%3}").arg(data, function, post);
 
