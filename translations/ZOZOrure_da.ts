@@ -2960,10 +2960,6 @@ Den overskrives ikke.</translation>
         <translation>Videofilens billedfrekvens er ukendt.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>Videoen er kortere end et sekund.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>Der opstod en fejl under læsning af videoen.</translation>
     </message>
@@ -2978,6 +2974,22 @@ Den overskrives ikke.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>Videofilen kunne ikke læses helt: kun til %1 af %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Videoen kunne ikke skrives helt: Der er ikke mere plads på drevet.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>Videoen kunne ikke skrives helt: Filen indeholder kun %1 af %2 billeder.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>Videoen blev skrevet med fejl: Filen indeholder %1 billeder, dens indeks %2, der var ventet %3.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>Slutningen af videofilen kunne ikke genkendes sikkert.</translation>
     </message>
 </context>
 <context>

@@ -2960,10 +2960,6 @@ It is not overwritten.</translation>
         <translation>The frame rate of the video file is unknown.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>The video is shorter than one second.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>An error occurred while reading the video.</translation>
     </message>
@@ -2978,6 +2974,22 @@ It is not overwritten.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>The video file could not be read completely: only up to %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>The video could not be written completely: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>The video could not be written completely: the file holds only %1 of %2 frames.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>The video was written with errors: the file holds %1 frames, its index %2, %3 were expected.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>The end of the video file could not be recognised reliably.</translation>
     </message>
 </context>
 <context>

@@ -2960,10 +2960,6 @@ No se sobrescribe.</translation>
         <translation>Se desconoce la velocidad de fotogramas del archivo de vídeo.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>El vídeo dura menos de un segundo.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>Se ha producido un error al leer el vídeo.</translation>
     </message>
@@ -2978,6 +2974,22 @@ No se sobrescribe.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>El archivo de vídeo no se pudo leer por completo: solo hasta %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>El vídeo no se pudo escribir por completo: no queda espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>El vídeo no se pudo escribir por completo: el archivo solo contiene %1 de %2 imágenes.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>El vídeo se escribió con errores: el archivo contiene %1 imágenes, su índice %2, se esperaban %3.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>No se pudo reconocer con seguridad el final del archivo de vídeo.</translation>
     </message>
 </context>
 <context>

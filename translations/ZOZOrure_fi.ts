@@ -2960,10 +2960,6 @@ Sitä ei korvata.</translation>
         <translation>Videotiedoston kuvataajuus on tuntematon.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>Video on lyhyempi kuin sekunti.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>Videon lukemisessa tapahtui virhe.</translation>
     </message>
@@ -2978,6 +2974,22 @@ Sitä ei korvata.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>Videotiedostoa ei voitu lukea kokonaan: vain kohtaan %1 asti (pituus %2).</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Videota ei voitu kirjoittaa kokonaan: levyllä ei ole enää tilaa.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>Videota ei voitu kirjoittaa kokonaan: tiedostossa on vain %1 kuvaa (pitäisi olla %2).</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>Video kirjoitettiin virheellisesti: tiedostossa on %1 kuvaa, sen hakemistossa %2, odotettiin %3.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>Videotiedoston loppua ei voitu tunnistaa varmasti.</translation>
     </message>
 </context>
 <context>

@@ -2960,10 +2960,6 @@ Il ne sera pas écrasé.</translation>
         <translation>La fréquence d&apos;images du fichier vidéo est inconnue.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>La vidéo dure moins d&apos;une seconde.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>Une erreur s&apos;est produite lors de la lecture de la vidéo.</translation>
     </message>
@@ -2978,6 +2974,22 @@ Il ne sera pas écrasé.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>Le fichier vidéo n&apos;a pas pu être lu entièrement : seulement jusqu&apos;à %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>La vidéo n&apos;a pas pu être écrite entièrement : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>La vidéo n&apos;a pas pu être écrite entièrement : le fichier ne contient que %1 images sur %2.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>La vidéo a été écrite avec des erreurs : le fichier contient %1 images, son index %2, %3 étaient attendues.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>La fin du fichier vidéo n&apos;a pas pu être reconnue avec certitude.</translation>
     </message>
 </context>
 <context>

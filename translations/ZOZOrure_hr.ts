@@ -2961,10 +2961,6 @@ Neće se prebrisati.</translation>
         <translation>Broj sličica u sekundi video datoteke nije poznat.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>Video je kraći od jedne sekunde.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>Pri čitanju videa došlo je do pogreške.</translation>
     </message>
@@ -2979,6 +2975,22 @@ Neće se prebrisati.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>Videodatoteka nije mogla biti pročitana u cijelosti: samo do %1 od %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Video nije mogao biti zapisan u cijelosti: na disku više nema mjesta.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>Video nije mogao biti zapisan u cijelosti: datoteka sadrži samo %1 od %2 slika.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>Video je zapisan s pogreškama: datoteka sadrži %1 slika, njezin indeks %2, očekivano je %3.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>Kraj videodatoteke nije mogao biti pouzdano prepoznat.</translation>
     </message>
 </context>
 <context>

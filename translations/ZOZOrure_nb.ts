@@ -2960,10 +2960,6 @@ Den overskrives ikke.</translation>
         <translation>Bildefrekvensen til videofilen er ukjent.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>Videoen er kortere enn ett sekund.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>Det oppstod en feil under lesing av videoen.</translation>
     </message>
@@ -2978,6 +2974,22 @@ Den overskrives ikke.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>Videofilen kunne ikke leses helt: bare til %1 av %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Videoen kunne ikke skrives helt: Det er ikke mer plass på disken.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>Videoen kunne ikke skrives helt: Filen inneholder bare %1 av %2 bilder.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>Videoen ble skrevet med feil: Filen inneholder %1 bilder, indeksen %2, %3 var ventet.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>Slutten av videofilen kunne ikke gjenkjennes sikkert.</translation>
     </message>
 </context>
 <context>

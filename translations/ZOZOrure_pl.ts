@@ -2961,10 +2961,6 @@ Nie zostanie nadpisany.</translation>
         <translation>Liczba klatek na sekundę pliku wideo jest nieznana.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>Wideo jest krótsze niż sekunda.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>Podczas odczytu wideo wystąpił błąd.</translation>
     </message>
@@ -2979,6 +2975,22 @@ Nie zostanie nadpisany.</translation>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>Nie udało się odczytać całego pliku wideo: tylko do %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Nie udało się zapisać całego wideo: na dysku nie ma już miejsca.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>Nie udało się zapisać całego wideo: plik zawiera tylko %1 z %2 klatek.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>Wideo zapisano z błędami: plik zawiera %1 klatek, jego indeks %2, oczekiwano %3.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>Nie udało się jednoznacznie rozpoznać końca pliku wideo.</translation>
     </message>
 </context>
 <context>

@@ -2961,10 +2961,6 @@ Sie wird nicht überschrieben.</source>
         <translation>Частота кадров видеофайла неизвестна.</translation>
     </message>
     <message>
-        <source>Das Video ist kürzer als eine Sekunde.</source>
-        <translation>Видео короче одной секунды.</translation>
-    </message>
-    <message>
         <source>Beim Lesen des Videos ist ein Fehler aufgetreten.</source>
         <translation>При чтении видео произошла ошибка.</translation>
     </message>
@@ -2979,6 +2975,22 @@ Sie wird nicht überschrieben.</source>
     <message>
         <source>Die Videodatei konnte nicht vollständig gelesen werden: nur bis %1 von %2.</source>
         <translation>Видеофайл не удалось прочитать полностью: только до %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>Видео не удалось записать полностью: на диске закончилось место.</translation>
+    </message>
+    <message>
+        <source>Das Video konnte nicht vollständig geschrieben werden: Die Datei enthält nur %1 von %2 Bildern.</source>
+        <translation>Видео не удалось записать полностью: файл содержит только %1 из %2 кадров.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde fehlerhaft geschrieben: Die Datei enthält %1 Bilder, ihr Index %2, erwartet waren %3.</source>
+        <translation>Видео записано с ошибками: файл содержит %1 кадров, его индекс — %2, ожидалось %3.</translation>
+    </message>
+    <message>
+        <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
+        <translation>Не удалось надёжно распознать конец видеофайла.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,9 @@ void VideoPlayer::seek(const QTime &time)
     // The first frame of that second: rounded up, so the renderer, which counts the frame back
     // into whole seconds, lands on the same second at rates such as 29.97 too.
     m_clipRenderer->previewWidgetCursorChanged(static_cast<qint64>(std::ceil(wholeSeconds * m_clipRenderer->getFps())));
+    // The time label and the slider follow at once: a paused player reports its new place only
+    // once the picture has got there.
+    updatePosition();
 }
 
 void VideoPlayer::seekRelative(qint64 ms)
@@ -165,8 +168,6 @@ void VideoPlayer::seekRelative(qint64 ms)
     const qint64 current = QTime(0, 0).msecsTo(position());
     const qint64 target = std::clamp<qint64>(current + ms, 0, m_clipRenderer->getLengthMs());
     seek(QTime(0, 0).addMSecs(static_cast<int>(target)));
-    // While paused no time reports come, and the label would keep the old position.
-    updatePosition();
 }
 
 QTime VideoPlayer::timeOf(double ms) const

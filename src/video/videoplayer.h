@@ -32,7 +32,7 @@ public:
     bool isLoaded() const { return m_clip != nullptr; }
 
     double rate() const { return m_rate; }
-    // Jumps to the start of the whole second of time.
+    // Jumps to the start of the whole second of time, and reports the new position.
     void seek(const QTime &time);
     // Jumps by ms from the current position, not past the beginning or the end, and plays at
     // normal speed again. Reports the new position, also while paused.

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 // Generous: a pre-parse takes well under a second here and at most about ten anywhere.
@@ -40,6 +42,8 @@ private slots:
     void initTestCase();
     void preparseReadsTheVideo_data();
     void preparseReadsTheVideo();
+    void everyKindOfVideoOpens_data();
+    void everyKindOfVideoOpens();
     void unreadableFileFails();
     void queuedMediaAreReadInOrder();
     void oddNamesOpen_data();
@@ -109,6 +113,48 @@ void TestMetaData::preparseReadsTheVideo()
     QVERIFY(snapshot);
     QCOMPARE(snapshot->size(), QSize(320, 180));
     QVERIFY(TestVideos::mostlyNonBlack(*snapshot));
+}
+
+void TestMetaData::everyKindOfVideoOpens_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    QTest::addColumn<double>("seconds");
+    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
+        QTest::newRow(qPrintable(kind.name)) << kind << -1.0;
+    const TestVideos::SourceKind pal = TestVideos::sourceKinds().first();
+    QTest::newRow("half a second") << pal << 0.5;
+    QTest::newRow("a single picture") << pal << 0.04;
+}
+
+// Whatever a camera wrote opens: its picture size and rate, a length that ends with its last
+// picture, its frame count and a thumbnail.
+void TestMetaData::everyKindOfVideoOpens()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    QFETCH(double, seconds);
+    QTemporaryDir dir;
+    const QString video = TestVideos::numberedSource(dir.path(), kind, seconds);
+    QVERIFY(!video.isEmpty());
+    const QList<double> times = TestVideos::frameTimes(video);
+    QVERIFY(!times.isEmpty());
+    // The last picture ends one picture after it begins.
+    const qint64 end = std::llround((times.last() + 1.0 / kind.rate) * 1000);
+
+    Media media(video);
+    QVERIFY(waitForResult(&media));
+    QCOMPARE(media.metaDataState(), Media::Computed);
+    const VLCSource *source = media.getSource();
+    QVERIFY(source->hasVideo());
+    QCOMPARE(source->getWidth(), unsigned(kind.width));
+    QCOMPARE(source->getHeight(), unsigned(kind.height));
+    QCOMPARE(qRound(source->getFps() * 100), qRound(kind.rate * 100));
+    // The sound may run on a little past the picture.
+    QVERIFY2(source->getLength() >= end - 25 && source->getLength() <= end + 150,
+             qPrintable(QStringLiteral("length %1 ms, pictures end at %2 ms").arg(source->getLength()).arg(end)));
+    QCOMPARE(source->getNbFrames(), VLCSource::frameCount(source->getLength(), source->getFps()));
+    QImage *thumbnail = media.getSnapshotImage();
+    QVERIFY(thumbnail);
+    QCOMPARE(thumbnail->size(), QSize(320, 180));
 }
 
 void TestMetaData::unreadableFileFails()

@@ -41,6 +41,7 @@ private slots:
     void rowFollowsThePlayState();
     void timeAndRateLabels();
     void sliderSeeksAndTheLabelFollows();
+    void aSeekWhilePausedMovesTheLabel();
     void photoButtonAsksForAPicture();
     void endOfTheVideoShowsPlayAgain();
     void unreadableVideoIsReported();
@@ -203,6 +204,21 @@ void TestVideoForm::sliderSeeksAndTheLabelFollows()
     QCOMPARE(timeText(), QStringLiteral("00:00:03 / 00:00:04"));
     QCOMPARE(slider->value(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(m_form->position(), QTime(0, 0, 3), kWatchdogMs);
+}
+
+// The main window moves a paused video to an observation's time: the label and the slider go
+// with the picture.
+void TestVideoForm::aSeekWhilePausedMovesTheLabel()
+{
+    startPlaying();
+    QTest::mouseClick(child("pause"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(timeText().endsWith(QLatin1String(" / 00:00:04")), kWatchdogMs);
+    m_form->seek(QTime(0, 0, 2));
+    QCOMPARE(timeText(), QStringLiteral("00:00:02 / 00:00:04"));
+    QCOMPARE(child<Slider>("slider")->value(), 2);
+    QCOMPARE(QTime(0, 0).secsTo(m_form->position()), 2);
+    QCOMPARE(timeText(), QStringLiteral("00:00:02 / 00:00:04"));
+    QVERIFY(m_form->isPlayEnabled()); // still paused
 }
 
 void TestVideoForm::photoButtonAsksForAPicture()

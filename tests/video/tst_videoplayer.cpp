@@ -105,8 +105,6 @@ private slots:
     void failedSnapshotKeepsTheEarlierPhoto();
     void thePausedPositionIsThatOfThePicture_data();
     void thePausedPositionIsThatOfThePicture();
-    void everyKindOfVideoShowsWhereItSays_data();
-    void everyKindOfVideoShowsWhereItSays();
     void unreadableVideoEndsTheFirstPlay();
 
 private:
@@ -435,70 +433,6 @@ void TestVideoPlayer::thePausedPositionIsThatOfThePicture()
     const int frame = static_cast<int>(std::lround(QTime(0, 0).msecsTo(position) * 25 / 1000.0));
     QVERIFY2(std::abs(frame - numbers.first()) <= frames,
              qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(numbers.first())));
-}
-
-void TestVideoPlayer::everyKindOfVideoShowsWhereItSays_data()
-{
-    QTest::addColumn<TestVideos::SourceKind>("kind");
-    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
-        QTest::newRow(qPrintable(kind.name)) << kind;
-}
-
-// Whatever the user does while paused (a pause, a jump by the slider or the buttons, another
-// speed, a single frame, a fast run), the position the player shows and the picture a photo takes
-// are the same frame, give or take the few frames libvlc's time reports allow, and the picture is
-// a decoded one. The numbered frames tell which picture it is; the source's frame times, where
-// it lies.
-void TestVideoPlayer::everyKindOfVideoShowsWhereItSays()
-{
-    QFETCH(TestVideos::SourceKind, kind);
-    QTemporaryDir dir;
-    const QString video = TestVideos::numberedSource(dir.path(), kind);
-    QVERIFY(!video.isEmpty());
-    const QList<double> times = TestVideos::frameTimes(video);
-    const QList<int> numbers = TestVideos::frameNumbers(video);
-    QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
-    const int toleranceMs = qMax(100, int(std::lround(3000.0 / kind.rate)));
-    int shots = 0;
-    // The picture a photo takes now, and where the player says it is.
-    const auto check = [&](const char *step) {
-        m_player->settle();
-        const qint64 position = QTime(0, 0).msecsTo(m_player->position());
-        const QString shot = dir.filePath(QStringLiteral("shot%1.png").arg(++shots));
-        QVERIFY2(m_player->snapshot(shot), step);
-        const QList<int> shown = TestVideos::frameNumbers(shot);
-        QCOMPARE(shown.size(), 1);
-        const int index = numbers.indexOf(shown.first());
-        QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1: a picture that is no frame of the video (%2) at %3 ms")
-                                            .arg(QLatin1String(step)).arg(shown.first()).arg(position)));
-        const qint64 shownMs = std::llround(times.at(index) * 1000);
-        QVERIFY2(qAbs(position - shownMs) <= toleranceMs,
-                 qPrintable(QStringLiteral("%1: position %2 ms, picture %3 at %4 ms")
-                                .arg(QLatin1String(step)).arg(position).arg(shown.first()).arg(shownMs)));
-    };
-    m_player->setFile(video);
-    m_player->play();
-    QVERIFY(m_player->isLoaded());
-    const qint64 first = std::llround(times.first() * 1000);
-    QTRY_VERIFY_WITH_TIMEOUT(QTime(0, 0).msecsTo(m_player->position()) >= first + 1200, kWatchdogMs);
-    m_player->pause();
-    check("paused");
-    m_player->seek(QTime(0, 0).addMSecs(int(first + 2000)));
-    check("sought while paused");
-    m_player->faster();
-    m_player->seekRelative(-1000);
-    check("one second back at another speed");
-    m_player->clipRenderer()->nextFrame();
-    check("one frame on");
-    // From the start, at three times the speed: the decoder falls behind, but never leaves out a
-    // picture others are decoded from.
-    m_player->seek(QTime(0, 0));
-    m_player->faster();
-    m_player->faster();
-    m_player->play();
-    QTest::qWait(600);
-    m_player->pause();
-    check("run fast, then paused");
 }
 
 void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()

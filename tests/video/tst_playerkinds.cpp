@@ -1,0 +1,128 @@
+// test-needs: x11
+#include "support/testenv.h"
+#include "support/testvideos.h"
+#include "support/videotestmain.h"
+#include "video/cliprenderer.h"
+#include "video/videoplayer.h"
+
+#include <QTemporaryDir>
+#include <QTime>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const int kWatchdogMs = 30000;
+
+} // namespace
+
+// The player over every kind of video cameras write (see TestVideos::sourceKinds).
+class TestPlayerKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void everyKindOfVideoShowsWhereItSays_data();
+    void everyKindOfVideoShowsWhereItSays();
+
+private:
+    TestEnvironment m_env;
+    QWidget *m_widget = nullptr;
+    VideoPlayer *m_player = nullptr;
+};
+
+void TestPlayerKinds::initTestCase()
+{
+    m_widget = new QWidget;
+    m_widget->resize(360, 288);
+    m_widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget));
+}
+
+void TestPlayerKinds::cleanupTestCase()
+{
+    delete m_widget;
+}
+
+void TestPlayerKinds::init()
+{
+    m_player = new VideoPlayer(m_widget);
+}
+
+void TestPlayerKinds::cleanup()
+{
+    delete m_player;
+    m_player = nullptr;
+}
+
+void TestPlayerKinds::everyKindOfVideoShowsWhereItSays_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
+        QTest::newRow(qPrintable(kind.name)) << kind;
+}
+
+// Whatever the user does while paused (a pause, a jump by the slider or the buttons, another
+// speed, a single frame, a fast run), the position the player shows and the picture a photo takes
+// are the same frame, give or take the few frames libvlc's time reports allow, and the picture is
+// a decoded one. The numbered frames tell which picture it is; the source's frame times, where
+// it lies.
+void TestPlayerKinds::everyKindOfVideoShowsWhereItSays()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    QTemporaryDir dir;
+    const QString video = TestVideos::numberedSource(dir.path(), kind);
+    QVERIFY(!video.isEmpty());
+    const QList<double> times = TestVideos::frameTimes(video);
+    const QList<int> numbers = TestVideos::frameNumbers(video);
+    QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
+    const int toleranceMs = qMax(100, int(std::lround(3000.0 / kind.rate)));
+    int shots = 0;
+    // The picture a photo takes now, and where the player says it is.
+    const auto check = [&](const char *step) {
+        m_player->settle();
+        const qint64 position = QTime(0, 0).msecsTo(m_player->position());
+        const QString shot = dir.filePath(QStringLiteral("shot%1.png").arg(++shots));
+        QVERIFY2(m_player->snapshot(shot), step);
+        const QList<int> shown = TestVideos::frameNumbers(shot);
+        QCOMPARE(shown.size(), 1);
+        const int index = numbers.indexOf(shown.first());
+        QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1: a picture that is no frame of the video (%2) at %3 ms")
+                                            .arg(QLatin1String(step)).arg(shown.first()).arg(position)));
+        const qint64 shownMs = std::llround(times.at(index) * 1000);
+        QVERIFY2(qAbs(position - shownMs) <= toleranceMs,
+                 qPrintable(QStringLiteral("%1: position %2 ms, picture %3 at %4 ms")
+                                .arg(QLatin1String(step)).arg(position).arg(shown.first()).arg(shownMs)));
+    };
+    m_player->setFile(video);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+    const qint64 first = std::llround(times.first() * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(QTime(0, 0).msecsTo(m_player->position()) >= first + 1200, kWatchdogMs);
+    m_player->pause();
+    check("paused");
+    m_player->seek(QTime(0, 0).addMSecs(int(first + 2000)));
+    check("sought while paused");
+    m_player->faster();
+    m_player->seekRelative(-1000);
+    check("one second back at another speed");
+    m_player->clipRenderer()->nextFrame();
+    check("one frame on");
+    // From the start, at three times the speed: the decoder falls behind, but never leaves out a
+    // picture others are decoded from.
+    m_player->seek(QTime(0, 0));
+    m_player->faster();
+    m_player->faster();
+    m_player->play();
+    QTest::qWait(600);
+    m_player->pause();
+    check("run fast, then paused");
+}
+
+ZZ_VIDEO_X11_TEST_MAIN(TestPlayerKinds)
+#include "tst_playerkinds.moc"
