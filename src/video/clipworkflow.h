@@ -107,9 +107,6 @@ protected:
 
     // The time since the previous frame for a frame stamped pts (render lock held).
     qint64 frameSpacing(qint64 pts);
-    // How long the decoder was paused before the frame now coming, -1 when it was not; each
-    // pause is handed out once (render lock held).
-    qint64 takePauseDuration() { return m_pauseDuration.exchange(-1); }
     // After a frame was computed (render lock held): from Ready, asks once for a pause when the
     // buffer is full.
     void pauseIfFull(int computed);

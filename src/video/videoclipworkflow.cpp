@@ -102,15 +102,14 @@ void VideoClipWorkflow::initVlcOutput()
 {
     initFilters();
     m_renderer->setName(QStringLiteral("VideoClipWorkflow ") + m_clipHelper->uuid().toString());
+    m_renderer->setupSmem(this, &VideoClipWorkflow::prerender, &VideoClipWorkflow::postrender, m_timeSync);
     if (m_wholeFileCopy) {
         // The pictures come at the file's own rate and are placed on the output's by their stamps.
-        m_renderer->setupSmem(this, &VideoClipWorkflow::prerender, &VideoClipWorkflow::postrender, m_timeSync);
         QMutexLocker lock(&m_renderLock);
         m_timeline = std::make_unique<FrameTimeline>(sourceFps(), m_copyLengthUs);
         m_passes = SecondPassFinder();
         m_pictureIndex = 0;
         m_previousTimeUs = 0;
-        m_pauseTotalUs = 0;
         m_offsetUs = -1;
         recycle(m_shown);
         m_shown = nullptr;
@@ -118,7 +117,6 @@ void VideoClipWorkflow::initVlcOutput()
         m_copyEndFound = true;
         m_copiedPictures = 0;
     } else {
-        m_renderer->setupSmem(this, &VideoClipWorkflow::prerender, &VideoClipWorkflow::postrender, m_timeSync);
         // A source at the delivered rate passes unconverted: libvlc's rate conversion repeats the
         // first picture and, going by time stamps that jump where the decoder was paused, drops
         // or repeats pictures there.
@@ -325,11 +323,8 @@ void VideoClipWorkflow::placeCopyFrame(VideoFrame *frame, qint64 pts)
         recycle(frame);
         return;
     }
-    const qint64 pause = takePauseDuration();
-    if (pause > 0)
-        m_pauseTotalUs += pause;
-    const qint64 stamp = pts > 0 ? pts - m_pauseTotalUs : -1;
-    const FrameTimeline::Placement placed = m_timeline->place(stamp);
+    // The decoder is never paused here: its stamps run on one clock.
+    const FrameTimeline::Placement placed = m_timeline->place(pts);
     // A picture lasts until the next one; the last one as long as the one before it did.
     frame->ptsDiff = m_pictureIndex == 0 ? std::llround(m_timeline->frameUs()) : placed.timeUs - m_previousTimeUs;
     m_previousTimeUs = placed.timeUs;

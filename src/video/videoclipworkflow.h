@@ -101,7 +101,6 @@ private:
     SecondPassFinder m_passes;
     qint64 m_pictureIndex = 0;
     qint64 m_previousTimeUs = 0;
-    qint64 m_pauseTotalUs = 0;
     // Where the first picture lies on the output's timeline; -1 until measured.
     qint64 m_offsetUs = -1;
     // The picture shown now, and the end of the last one once the file is through.

@@ -105,11 +105,6 @@ qint64 VLCMediaPlayer::time()
     return m_player ? libvlc_media_player_get_time(m_player) : 0;
 }
 
-double VLCMediaPlayer::position()
-{
-    return m_player ? static_cast<double>(libvlc_media_player_get_position(m_player)) : 0.0;
-}
-
 void VLCMediaPlayer::nextFrame()
 {
     if (m_player)

@@ -43,8 +43,6 @@ public:
     // Picture size of the first video output; unchanged when there is no output yet.
     void size(unsigned *width, unsigned *height);
     qint64 time();
-    // How far the demultiplexer has read, as a fraction of the input (bytes, for most files).
-    double position();
 
     void nextFrame();
     // Pauses while playing and resumes otherwise.

@@ -134,10 +134,7 @@ void VLCSourceRenderer::setupImem(void *data, ImemGetCallback getCallback, ImemR
 void VLCSourceRenderer::setupSmem(void *data, SmemPrerenderCallback prerenderCallback,
                                   SmemPostrenderCallback postrenderCallback, bool timeSync)
 {
-    m_optionFlags |= SmemOutput;
-    m_smemOptions = QStringLiteral(":smem{%1,video-data=%2,video-prerender-callback=%3,video-postrender-callback=%4}")
-                        .arg(timeSync ? QStringLiteral("time-sync") : QStringLiteral("no-time-sync"),
-                             pointerText(data), functionText(prerenderCallback), functionText(postrenderCallback));
+    setSmemChain(data, prerenderCallback, postrenderCallback, timeSync, QString());
     addLoggedOption(QStringLiteral(":no-audio"));
     addLoggedOption(QStringLiteral(":no-sout-audio"));
 }
@@ -147,13 +144,19 @@ void VLCSourceRenderer::setupSmemWithAudio(void *data, SmemPrerenderCallback pre
                                            SmemAudioPrerenderCallback audioPrerender,
                                            SmemAudioPostrenderCallback audioPostrender, bool timeSync)
 {
-    m_optionFlags |= SmemOutput;
     m_outputAudioCodec = QStringLiteral("s16l");
-    m_smemOptions = QStringLiteral(":smem{%1,video-data=%2,video-prerender-callback=%3,video-postrender-callback=%4,"
-                                   "audio-data=%2,audio-prerender-callback=%5,audio-postrender-callback=%6}")
+    setSmemChain(data, prerenderCallback, postrenderCallback, timeSync,
+                 QStringLiteral(",audio-data=%1,audio-prerender-callback=%2,audio-postrender-callback=%3")
+                     .arg(pointerText(data), functionText(audioPrerender), functionText(audioPostrender)));
+}
+
+void VLCSourceRenderer::setSmemChain(void *data, SmemPrerenderCallback prerenderCallback,
+                                     SmemPostrenderCallback postrenderCallback, bool timeSync, const QString &audio)
+{
+    m_optionFlags |= SmemOutput;
+    m_smemOptions = QStringLiteral(":smem{%1,video-data=%2,video-prerender-callback=%3,video-postrender-callback=%4%5}")
                         .arg(timeSync ? QStringLiteral("time-sync") : QStringLiteral("no-time-sync"), pointerText(data),
-                             functionText(prerenderCallback), functionText(postrenderCallback),
-                             functionText(audioPrerender), functionText(audioPostrender));
+                             functionText(prerenderCallback), functionText(postrenderCallback), audio);
 }
 
 void VLCSourceRenderer::setOutputFile(const QString &path)

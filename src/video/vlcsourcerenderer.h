@@ -135,6 +135,9 @@ public:
 
 private:
     void initPlayer();
+    // The memory output's chain element; audio: the sound's part of it (empty: none).
+    void setSmemChain(void *data, SmemPrerenderCallback prerenderCallback, SmemPostrenderCallback postrenderCallback,
+                      bool timeSync, const QString &audio);
     // A seek, a step or a new start: the reports so far no longer carry on.
     void forgetTimeReports();
     // On libvlc's event thread: notes a time report, a pause or a resume.
