@@ -1,12 +1,17 @@
 // Times the video finalizer against ffmpeg re-encoding the same video at the same settings
 // (MPEG-4 video at 200 kbit/s, 720 x 576, 25 fps, in AVI) and prints the throughput ratio
-// (ffmpeg's time / the finalizer's time; 1.0 = as fast). Each finalized file is checked frame by
-// frame: every source frame once and in order, and no decode error.
+// (ffmpeg's time / the finalizer's time; 1.0 = as fast) for each of several sources. Each
+// finalized file is checked frame by frame: every source frame once and in order, and no decode
+// error.
 //
-// Usage: bench_finalize [seconds of video] [rounds]
-// The video is generated with ffmpeg: 720 x 576 at 25 fps, MPEG-2 in an MPEG program stream
-// (default 60 s), a moving test picture with each frame's number drawn across it as ten black or
-// white boxes (bit b of the number in box b, from the left).
+// Usage: bench_finalize [seconds of video] [rounds] [sources]
+// sources: a comma-separated choice of "pal", "h264" and "mpeg2" (default: all three).
+// The videos are generated with ffmpeg (default 60 s each), a moving test picture with each
+// frame's number drawn across it as ten black or white boxes (bit b of the number in box b, from
+// the left):
+//   pal    720 x 576 at 25 fps, MPEG-2 at a fixed quantizer in an MPEG program stream, no sound;
+//   h264   1920 x 1080 at 25 fps, H.264 with B-frames (x264, preset veryfast), AAC sound, in MP4;
+//   mpeg2  720 x 576 at 25 fps, MPEG-2 at 5 Mbit/s with B-frames, MP2 sound, in a program stream.
 
 #include "support/framestripes.h"
 #include "video/videofinalyzer.h"
@@ -26,6 +31,33 @@
 #include <sys/resource.h>
 
 namespace {
+
+struct Source
+{
+    QString key;
+    QString description;
+    QString fileName;
+    int width;
+    int height;
+    // ffmpeg's options after the test picture (input 0) and, when there is sound, a tone (input 1).
+    QStringList encoding;
+    bool sound;
+};
+
+// The three kinds of video: the usual inspection format, and two that are harder to decode.
+QList<Source> sources()
+{
+    const auto options = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    return {
+        {QStringLiteral("pal"), QStringLiteral("PAL MPEG-2, program stream"), QStringLiteral("inspection.mpg"), 720, 576,
+         options("-c:v mpeg2video -q:v 4 -f mpeg"), false},
+        {QStringLiteral("h264"), QStringLiteral("1080p H.264 + AAC, MP4"), QStringLiteral("inspection-h264.mp4"), 1920,
+         1080, options("-c:v libx264 -preset veryfast -bf 3 -pix_fmt yuv420p -c:a aac -b:a 128k -f mp4"), true},
+        {QStringLiteral("mpeg2"), QStringLiteral("PAL MPEG-2 5 Mbit/s + MP2, program stream"),
+         QStringLiteral("inspection-5m.mpg"), 720, 576,
+         options("-c:v mpeg2video -b:v 5M -bf 2 -c:a mp2 -b:a 192k -f mpeg"), true},
+    };
+}
 
 bool runFfmpeg(const QStringList &arguments)
 {
@@ -74,19 +106,59 @@ qint64 timeFfmpeg(const QString &video, const QString &output)
     return timer.elapsed();
 }
 
-// The drawing of the frame numbers: a black band, and box b white while bit b of n is set.
-QString numberBoxes()
+// The drawing of the frame numbers on a width x height picture: a black band across it, and box
+// b (a tenth of the width) white while bit b of n is set. Scaled to 720 x 576 the band lies at
+// rows 272 to 303, where checkFrames() reads it.
+QString numberBoxes(int width, int height)
 {
-    QString filter = QStringLiteral("drawbox=x=0:y=272:w=720:h=32:color=black:t=fill");
+    const int top = height * 272 / 576;
+    const int band = height * 32 / 576;
+    const int box = width / 10;
+    QString filter = QStringLiteral("drawbox=x=0:y=%1:w=%2:h=%3:color=black:t=fill").arg(top).arg(width).arg(band);
     for (int bit = 0; bit < 10; ++bit)
-        filter += QStringLiteral(",drawbox=x=%1:y=272:w=72:h=32:color=white:t=fill:enable='mod(floor(n/%2),2)'")
-                      .arg(bit * 72)
+        filter += QStringLiteral(",drawbox=x=%1:y=%2:w=%3:h=%4:color=white:t=fill:enable='mod(floor(n/%5),2)'")
+                      .arg(bit * box)
+                      .arg(top)
+                      .arg(box)
+                      .arg(band)
                       .arg(1 << bit);
     return filter;
 }
 
+bool makeSource(const Source &source, const QString &path, int seconds)
+{
+    QStringList arguments{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc2=size=%1x%2:rate=25:duration=%3,%4")
+                              .arg(source.width)
+                              .arg(source.height)
+                              .arg(seconds)
+                              .arg(numberBoxes(source.width, source.height))};
+    if (source.sound) {
+        arguments << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                  << QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds)
+                  << QStringLiteral("-map") << QStringLiteral("0:v") << QStringLiteral("-map") << QStringLiteral("1:a");
+    }
+    return runFfmpeg(arguments + source.encoding + QStringList{path});
+}
+
+// The number of video frames ffmpeg decodes from path; -1 when it cannot tell.
+int decodedFrames(const QString &path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                   QStringLiteral("-count_frames"), QStringLiteral("-show_entries"),
+                   QStringLiteral("stream=nb_read_frames"), QStringLiteral("-of"), QStringLiteral("default=nw=1:nk=1"),
+                   path});
+    if (!ffprobe.waitForFinished(-1) || ffprobe.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const int frames = QString::fromLatin1(ffprobe.readAllStandardOutput()).trimmed().toInt(&ok);
+    return ok ? frames : -1;
+}
+
 // Compares the frame numbers of output with 0 .. frames - 1 and prints the result; false on any
-// difference or decode error.
+// difference or decode error. Every frame ffmpeg decodes counts once, whatever its time stamp.
 bool checkFrames(const QString &output, int frames)
 {
     const int width = 720;
@@ -94,6 +166,7 @@ bool checkFrames(const QString &output, int frames)
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), output,
                                             QStringLiteral("-vf"), QStringLiteral("scale=720:576,crop=720:16:0:280"),
+                                            QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
                                             QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
                                             QStringLiteral("gray"), QStringLiteral("-")});
     ffmpeg.waitForFinished(-1);
@@ -114,7 +187,7 @@ bool checkFrames(const QString &output, int frames)
         }
     }
     const int errorLines = errors.isEmpty() ? 0 : errors.count('\n') + 1;
-    std::printf("frame check: %d of %d frames, %d out of place (first at %d), %d decode error lines\n", count, frames,
+    std::printf("  frame check: %d of %d frames, %d out of place (first at %d), %d decode error lines\n", count, frames,
                 wrong, firstWrong, errorLines);
     return count == frames && wrong == 0 && errorLines == 0;
 }
@@ -125,6 +198,66 @@ qint64 median(std::vector<qint64> values)
     return values.at(values.size() / 2);
 }
 
+struct Result
+{
+    QString description;
+    double ratio = 0.0;
+    bool framesRight = true;
+};
+
+// Generates one source, times both encoders on it rounds times and prints each round and the
+// medians; false when a step failed (the ratio is then 0).
+bool benchSource(const Source &source, const QString &folder, int seconds, int rounds, Result *result)
+{
+    result->description = source.description;
+    const QString video = folder + QLatin1Char('/') + source.fileName;
+    std::printf("%s (%s, %d s)\n", qPrintable(source.key), qPrintable(source.description), seconds);
+    std::fflush(stdout);
+    if (!makeSource(source, video, seconds)) {
+        std::fprintf(stderr, "ffmpeg could not make the %s video\n", qPrintable(source.key));
+        return false;
+    }
+    // Every source is 25 fps: the copy holds each of its frames once.
+    const int frames = decodedFrames(video);
+    if (frames != seconds * 25)
+        std::printf("  the source has %d frames, not %d\n", frames, seconds * 25);
+    if (frames <= 0)
+        return false;
+    std::vector<qint64> ours;
+    std::vector<qint64> baseline;
+    std::vector<qint64> oursCpu;
+    std::vector<qint64> baselineCpu;
+    for (int round = 0; round < rounds; ++round) {
+        const qint64 ownCpu = cpuMs(RUSAGE_SELF);
+        const qint64 finalizer = timeFinalizer(video);
+        const qint64 finalizerCpu = cpuMs(RUSAGE_SELF) - ownCpu;
+        const qint64 childCpu = cpuMs(RUSAGE_CHILDREN);
+        const qint64 ffmpeg = timeFfmpeg(video, folder + QStringLiteral("/ffmpeg.avi"));
+        const qint64 ffmpegCpu = cpuMs(RUSAGE_CHILDREN) - childCpu;
+        if (finalizer < 0 || ffmpeg < 0)
+            return false;
+        std::printf("  round %d: finalizer %lld ms (processor %lld ms), ffmpeg %lld ms (processor %lld ms)\n", round + 1,
+                    static_cast<long long>(finalizer), static_cast<long long>(finalizerCpu),
+                    static_cast<long long>(ffmpeg), static_cast<long long>(ffmpegCpu));
+        if (!checkFrames(VideoFinalyzer::outputPath(video), frames))
+            result->framesRight = false;
+        std::fflush(stdout);
+        ours.push_back(finalizer);
+        baseline.push_back(ffmpeg);
+        oursCpu.push_back(finalizerCpu);
+        baselineCpu.push_back(ffmpegCpu);
+    }
+    const qint64 ourMedian = median(ours);
+    const qint64 baseMedian = median(baseline);
+    result->ratio = double(baseMedian) / double(ourMedian);
+    std::printf("  medians of %d: finalizer %lld ms (processor %lld ms), ffmpeg %lld ms (processor %lld ms)\n", rounds,
+                static_cast<long long>(ourMedian), static_cast<long long>(median(oursCpu)),
+                static_cast<long long>(baseMedian), static_cast<long long>(median(baselineCpu)));
+    std::printf("  throughput ratio (ffmpeg time / finalizer time): %.2f\n", result->ratio);
+    std::fflush(stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -132,40 +265,33 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
     const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
+    const QStringList chosen = argc > 3 ? QString::fromLocal8Bit(argv[3]).split(QLatin1Char(',')) : QStringList();
+    if (seconds < 1 || rounds < 1) {
+        std::fprintf(stderr, "usage: bench_finalize [seconds of video] [rounds] [pal,h264,mpeg2]\n");
+        return 2;
+    }
     QTemporaryDir dir;
-    const QString video = dir.filePath(QStringLiteral("inspection.mpg"));
-    if (!runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                    QStringLiteral("testsrc2=size=720x576:rate=25:duration=%1,%2").arg(seconds).arg(numberBoxes()),
-                    QStringLiteral("-c:v"),
-                    QStringLiteral("mpeg2video"), QStringLiteral("-q:v"), QStringLiteral("4"), QStringLiteral("-f"),
-                    QStringLiteral("mpeg"), video})) {
-        std::fprintf(stderr, "ffmpeg could not make the video\n");
-        return 1;
-    }
     VLCBackend::getInstance();
-    std::vector<qint64> ours;
-    std::vector<qint64> baseline;
-    for (int round = 0; round < rounds; ++round) {
-        const qint64 ownCpu = cpuMs(RUSAGE_SELF);
-        const qint64 finalizer = timeFinalizer(video);
-        const qint64 finalizerCpu = cpuMs(RUSAGE_SELF) - ownCpu;
-        const qint64 childCpu = cpuMs(RUSAGE_CHILDREN);
-        const qint64 ffmpeg = timeFfmpeg(video, dir.filePath(QStringLiteral("ffmpeg.avi")));
-        const qint64 ffmpegCpu = cpuMs(RUSAGE_CHILDREN) - childCpu;
-        if (finalizer < 0 || ffmpeg < 0)
-            return 1;
-        std::printf("round %d: finalizer %lld ms (processor %lld ms), ffmpeg %lld ms (processor %lld ms)\n", round + 1,
-                    static_cast<long long>(finalizer), static_cast<long long>(finalizerCpu),
-                    static_cast<long long>(ffmpeg), static_cast<long long>(ffmpegCpu));
-        if (!checkFrames(VideoFinalyzer::outputPath(video), seconds * 25))
-            return 1;
-        ours.push_back(finalizer);
-        baseline.push_back(ffmpeg);
+    bool allRan = true;
+    QList<Result> results;
+    for (const Source &source : sources()) {
+        if (!chosen.isEmpty() && !chosen.contains(source.key))
+            continue;
+        Result result;
+        if (!benchSource(source, dir.path(), seconds, rounds, &result))
+            allRan = false;
+        results << result;
     }
-    const qint64 ourMedian = median(ours);
-    const qint64 baseMedian = median(baseline);
-    std::printf("finalize %d s of PAL video: finalizer %lld ms, ffmpeg %lld ms (medians of %d)\n", seconds,
-                static_cast<long long>(ourMedian), static_cast<long long>(baseMedian), rounds);
-    std::printf("throughput ratio (ffmpeg time / finalizer time): %.2f\n", double(baseMedian) / double(ourMedian));
-    return 0;
+    if (results.isEmpty()) {
+        std::fprintf(stderr, "no such source: %s\n", argv[3]);
+        return 2;
+    }
+    std::printf("finalize %d s of each video, medians of %d rounds:\n", seconds, rounds);
+    bool framesRight = true;
+    for (const Result &result : qAsConst(results)) {
+        std::printf("  %-45s ratio %.2f, frames %s\n", qPrintable(result.description), result.ratio,
+                    result.framesRight ? "right" : "WRONG");
+        framesRight = framesRight && result.framesRight;
+    }
+    return allRan && framesRight ? 0 : 1;
 }

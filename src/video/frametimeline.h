@@ -61,9 +61,9 @@ class SecondPassFinder
 public:
     // How many pictures of the first pass are remembered, how many have to match, and how many
     // in a row the second pass may lack.
-    static const int kRemembered = 8;
-    static const int kMatching = 3;
-    static const int kSkipped = 2;
+    static constexpr int kRemembered = 8;
+    static constexpr int kMatching = 3;
+    static constexpr int kSkipped = 2;
 
     void add(qint64 index, quint64 hash, bool pastLength);
     // The decoder ended: a second pass that has begun but could not be matched whole counts.

@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void everyKindOfVideoShowsWhereItSays_data();
     void everyKindOfVideoShowsWhereItSays();
+    void aFastRunAfterAJumpShowsWholePictures();
 
 private:
     TestEnvironment m_env;
@@ -122,6 +123,41 @@ void TestPlayerKinds::everyKindOfVideoShowsWhereItSays()
     QTest::qWait(600);
     m_player->pause();
     check("run fast, then paused");
+}
+
+// MPEG-4 in AVI with a key picture only every 10 s: a jump while paused into the middle of a
+// group, then a run at three times the speed, then a pause. A decoder that falls behind must not
+// leave out a picture others are decoded from: the photo is a whole picture of the video, where
+// the player says it is.
+void TestPlayerKinds::aFastRunAfterAJumpShowsWholePictures()
+{
+    QTemporaryDir dir;
+    const QString video = TestVideos::numbered(dir.path(), QStringLiteral("longgroups.avi"), 12,
+                                               {"-c:v", "mpeg4", "-q:v", "4", "-bf", "2", "-g", "250", "-f", "avi"});
+    QVERIFY(!video.isEmpty());
+    m_player->setFile(video);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= QTime(0, 0, 0, 500), kWatchdogMs);
+    m_player->pause();
+    for (int round = 0; round < 3; ++round) {
+        m_player->seek(QTime(0, 0, 4 + round));
+        m_player->faster();
+        m_player->faster();
+        m_player->play();
+        QTest::qWait(800);
+        m_player->pause();
+        m_player->settle();
+        const QString shot = dir.filePath(QStringLiteral("shot%1.png").arg(round));
+        QVERIFY(m_player->snapshot(shot));
+        const QList<int> shown = TestVideos::frameNumbers(shot);
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown.first() >= 0, "a garbled picture");
+        const int frame = int(std::lround(QTime(0, 0).msecsTo(m_player->position()) * 25 / 1000.0));
+        QVERIFY2(qAbs(frame - shown.first()) <= 3, qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(shown.first())));
+        m_player->slower();
+        m_player->slower();
+    }
 }
 
 ZZ_VIDEO_X11_TEST_MAIN(TestPlayerKinds)
