@@ -26,7 +26,7 @@ public:
     // How far before its target a move while paused starts to play: long enough for libvlc's
     // first time report after the seek. In MPEG program and transport streams it starts a
     // little before the key picture before the target: decoding starts where the seek lands.
-    static const qint64 kRunInMs = 500;
+    static constexpr qint64 kRunInMs = 500;
 
     explicit ClipRenderer(QObject *parent = nullptr);
     // Stops the player when it plays.

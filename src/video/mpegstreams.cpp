@@ -346,26 +346,33 @@ MpegStreams::Kind MpegStreams::kindOf(const QString &path)
     return None;
 }
 
-qint64 MpegStreams::keyframeAtOrBefore(const QString &path, qint64 timeMs)
+namespace {
+
+// What read() finds in the stream at path, -1 where it is no MPEG stream or holds no stamped video.
+template<typename Read>
+qint64 scan(const QString &path, Read read)
 {
-    const Kind kind = kindOf(path);
-    if (kind == None)
+    const MpegStreams::Kind kind = MpegStreams::kindOf(path);
+    if (kind == MpegStreams::None)
         return -1;
     Scanner scanner(path, kind);
     if (!scanner.start())
         return -1;
-    return scanner.keyAtOrBefore(qMax<qint64>(0, timeMs));
+    return read(scanner);
+}
+
+} // namespace
+
+qint64 MpegStreams::keyframeAtOrBefore(const QString &path, qint64 timeMs)
+{
+    return scan(path, [timeMs](Scanner &scanner) { return scanner.keyAtOrBefore(qMax<qint64>(0, timeMs)); });
 }
 
 qint64 MpegStreams::videoEndMs(const QString &path, qint64 frameMs)
 {
-    const Kind kind = kindOf(path);
-    if (kind == None)
-        return -1;
-    Scanner scanner(path, kind);
-    if (!scanner.start())
-        return -1;
-    int picturesAfter = 0;
-    const qint64 last = scanner.lastVideoStamp(&picturesAfter);
-    return last < 0 ? -1 : last / 90 + (1 + picturesAfter) * frameMs;
+    return scan(path, [frameMs](Scanner &scanner) {
+        int picturesAfter = 0;
+        const qint64 last = scanner.lastVideoStamp(&picturesAfter);
+        return last < 0 ? -1 : last / 90 + (1 + picturesAfter) * frameMs;
+    });
 }

@@ -283,6 +283,17 @@ QList<SourceKind> sourceKinds()
     return kinds;
 }
 
+void addKindAndLengthRows()
+{
+    QTest::addColumn<SourceKind>("kind");
+    QTest::addColumn<double>("seconds");
+    const QList<SourceKind> kinds = sourceKinds();
+    for (const SourceKind &kind : kinds)
+        QTest::newRow(qPrintable(kind.name)) << kind << -1.0;
+    QTest::newRow("half a second") << kinds.first() << 0.5;
+    QTest::newRow("a single picture") << kinds.first() << 0.04;
+}
+
 QString numberedSource(const QString &folder, const SourceKind &kind, double seconds)
 {
     if (seconds < 0)

@@ -67,6 +67,9 @@ QList<SourceKind> sourceKinds();
 // the whole recording (250, 251, ... with the default length, the first about 0.44 s into the
 // file).
 QString numberedSource(const QString &folder, const SourceKind &kind, double seconds = -1);
+// Test rows with the columns "kind" and "seconds" (for numberedSource()): every kind at its
+// default length, then the first kind half a second and a single picture long.
+void addKindAndLengthRows();
 
 // The numbers of every frame of a numbered() video or of a copy of it, as ffmpeg decodes them,
 // each frame once and none added, whatever the timestamps say; -1 for a frame whose stripes are

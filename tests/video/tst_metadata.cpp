@@ -117,13 +117,7 @@ void TestMetaData::preparseReadsTheVideo()
 
 void TestMetaData::everyKindOfVideoOpens_data()
 {
-    QTest::addColumn<TestVideos::SourceKind>("kind");
-    QTest::addColumn<double>("seconds");
-    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
-        QTest::newRow(qPrintable(kind.name)) << kind << -1.0;
-    const TestVideos::SourceKind pal = TestVideos::sourceKinds().first();
-    QTest::newRow("half a second") << pal << 0.5;
-    QTest::newRow("a single picture") << pal << 0.04;
+    TestVideos::addKindAndLengthRows();
 }
 
 // Whatever a camera wrote opens: its picture size and rate, a length that ends with its last

@@ -364,13 +364,7 @@ void TestVideoFinalyzer::copiesEveryFrameOnce()
 
 void TestVideoFinalyzer::copiesEveryKindOfVideo_data()
 {
-    QTest::addColumn<TestVideos::SourceKind>("kind");
-    QTest::addColumn<double>("seconds");
-    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
-        QTest::newRow(qPrintable(kind.name)) << kind << -1.0;
-    const TestVideos::SourceKind pal = TestVideos::sourceKinds().first();
-    QTest::newRow("half a second") << pal << 0.5;
-    QTest::newRow("a single picture") << pal << 0.04;
+    TestVideos::addKindAndLengthRows();
 }
 
 // Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then:
