@@ -120,7 +120,7 @@ void TestPlayerKinds::everyKindOfVideoShowsWhereItSays()
     m_player->faster();
     m_player->faster();
     m_player->play();
-    QTest::qWait(600);
+    QTRY_VERIFY_WITH_TIMEOUT(QTime(0, 0).msecsTo(m_player->position()) >= first + 1500, kWatchdogMs);
     m_player->pause();
     check("run fast, then paused");
 }

@@ -1,0 +1,9 @@
+# Tests that compare the picture a playing libvlc shows with the time it reports: on a busy
+# machine libvlc leaves out the pictures that come too late, and the picture falls behind the
+# clock. They keep two processors of their own; under the sanitizers, which make everything else
+# several times slower, the whole machine.
+if(ZZ_SANITIZE OR ZZ_FUZZ)
+  set_property(TEST ${TEST_NAME} PROPERTY RUN_SERIAL TRUE)
+else()
+  set_property(TEST ${TEST_NAME} PROPERTY PROCESSORS 2)
+endif()
