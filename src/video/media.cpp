@@ -8,12 +8,13 @@
 
 #include <QImage>
 
-Media::Media(const QString &path)
+Media::Media(const QString &path, Thumbnail thumbnail)
     : m_fileName(QFileInfo(path).fileName())
     , m_fileInfo(path)
     , m_mrl(VLCMedia::fileLocation(path))
 {
     m_source = VLCBackend::getInstance()->createSource(path);
+    m_source->setFirstPictureThumbnail(thumbnail == Thumbnail::FirstPicture);
     MetaDataManager::getInstance()->computeMediaMetadata(this);
 }
 

@@ -22,7 +22,11 @@ class Media : public QObject
 public:
     enum MetaDataState { Pending, Computed, Failed };
 
-    explicit Media(const QString &path);
+    // Where the thumbnail comes from: a third into the video, or its first picture (quicker,
+    // for a caller that wants the properties only).
+    enum class Thumbnail { FromInside, FirstPicture };
+
+    explicit Media(const QString &path, Thumbnail thumbnail = Thumbnail::FromInside);
     // Waits for a pre-parse of this media that is running right now (at most a few seconds);
     // prefer MetaDataManager::discard for a media that may still be in work.
     ~Media() override;

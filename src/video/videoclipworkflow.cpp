@@ -37,6 +37,8 @@ VideoClipWorkflow::VideoClipWorkflow(ClipHelper *clipHelper)
 VideoClipWorkflow::~VideoClipWorkflow()
 {
     stop();
+    if (m_offsetProbe.valid())
+        m_offsetProbe.wait();
     // The player goes before the buffers it may still be writing into.
     delete m_renderer;
     m_renderer = nullptr;
@@ -111,6 +113,14 @@ void VideoClipWorkflow::initVlcOutput()
         m_pictureIndex = 0;
         m_previousTimeUs = 0;
         m_offsetUs = -1;
+        if (m_offsetProbe.valid())
+            m_offsetProbe.wait();
+        // The timeline begins where the sound begins: a picture that starts well after it lies
+        // that far into the copy, as a player shows it. Measured apart: decoded along with the
+        // pictures, the sound disturbs their stamps where the file ends.
+        m_offsetProbe = std::async(std::launch::async, [location = source()->getMedia()->mrl(), fps = sourceFps()] {
+            return PictureOffset::measureUs(VLCBackend::getInstance(), location, fps);
+        });
         recycle(m_shown);
         m_shown = nullptr;
         m_copyEndUs = -1;
@@ -243,11 +253,8 @@ qint64 VideoClipWorkflow::pictureOffsetUs(QMutexLocker &lock)
 {
     if (m_offsetUs >= 0)
         return m_offsetUs;
-    // The timeline begins where the sound begins: a picture that starts well after it lies
-    // that far into the copy, as a player shows it. Measured apart: decoded along with the
-    // pictures, the sound disturbs their stamps where the file ends.
     lock.unlock();
-    const qint64 offset = PictureOffset::measureUs(VLCBackend::getInstance(), source()->getMedia()->mrl(), sourceFps());
+    const qint64 offset = m_offsetProbe.valid() ? m_offsetProbe.get() : 0;
     lock.relock();
     m_offsetUs = offset < kLeastOffsetUs ? 0 : offset / kOutputFrameUs * kOutputFrameUs;
     return m_offsetUs;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 
 class QTemporaryDir;
@@ -101,8 +102,10 @@ private:
     SecondPassFinder m_passes;
     qint64 m_pictureIndex = 0;
     qint64 m_previousTimeUs = 0;
-    // Where the first picture lies on the output's timeline; -1 until measured.
+    // Where the first picture lies on the output's timeline; -1 until measured. The measurement
+    // runs beside the decoder from its start.
     qint64 m_offsetUs = -1;
+    std::future<qint64> m_offsetProbe;
     // The picture shown now, and the end of the last one once the file is through.
     VideoFrame *m_shown = nullptr;
     qint64 m_copyEndUs = -1;

@@ -157,7 +157,8 @@ void VideoFinalyzer::finalize()
     m_temporaryFile = temporary.fileName();
     temporary.close();
 
-    auto *media = new Media(m_path);
+    // Only the properties are wanted; nobody sees the thumbnail.
+    auto *media = new Media(m_path, Media::Thumbnail::FirstPicture);
     {
         QEventLoop loop;
         connect(media, &Media::metaDataComputed, &loop, &QEventLoop::quit);

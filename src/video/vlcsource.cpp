@@ -135,7 +135,7 @@ void VLCSource::takeThumbnail(VLCVmemRenderer *renderer)
     // A picture from a third into the video; the first picture where none comes from there (a
     // short video may end before, or a stream may hold no key picture after that place).
     const qint64 frameMs = std::llround(1000.0 / m_fps);
-    if (m_length / 3 >= 2 * frameMs) {
+    if (!m_firstPictureThumbnail && m_length / 3 >= 2 * frameMs) {
         const int before = renderer->pictureCount();
         renderer->setTime(m_length / 3);
         // The first picture after the seek may still be one decoded before it.

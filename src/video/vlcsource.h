@@ -29,6 +29,9 @@ public:
     // into the video as thumbnail (the first picture where none comes from there). False when the
     // file shows no picture within a few seconds.
     bool preparse();
+    // The thumbnail is the first picture, no seek into the file made for it: for a caller that
+    // wants the properties only. Set before the pre-parse starts.
+    void setFirstPictureThumbnail(bool first) { m_firstPictureThumbnail = first; }
 
     // A new player for this file, reporting to watcher; the caller owns it.
     VLCSourceRenderer *createRenderer(VLCRendererEventWatcher *watcher);
@@ -69,5 +72,6 @@ private:
     qint64 m_length = 0;
     QImage m_snapshot;
     bool m_isParsed = false;
+    bool m_firstPictureThumbnail = false;
     qint64 m_nbFrames = 0;
 };
