@@ -120,7 +120,7 @@ void VideoClipWorkflow::initVlcOutput()
         // pictures, the sound disturbs their stamps where the file ends.
         m_offsetProbe = std::async(std::launch::async, [location = source()->getMedia()->mrl(), fps = sourceFps()] {
             return PictureOffset::measureUs(VLCBackend::getInstance(), location, fps);
-        });
+        }).share();
         recycle(m_shown);
         m_shown = nullptr;
         m_copyEndUs = -1;
@@ -253,8 +253,10 @@ qint64 VideoClipWorkflow::pictureOffsetUs(QMutexLocker &lock)
 {
     if (m_offsetUs >= 0)
         return m_offsetUs;
+    // Awaited on a copy of its own: a new run may start a new measurement meanwhile.
+    const std::shared_future<qint64> probe = m_offsetProbe;
     lock.unlock();
-    const qint64 offset = m_offsetProbe.valid() ? m_offsetProbe.get() : 0;
+    const qint64 offset = probe.valid() ? probe.get() : 0;
     lock.relock();
     m_offsetUs = offset < kLeastOffsetUs ? 0 : offset / kOutputFrameUs * kOutputFrameUs;
     return m_offsetUs;

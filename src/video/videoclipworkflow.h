@@ -105,7 +105,7 @@ private:
     // Where the first picture lies on the output's timeline; -1 until measured. The measurement
     // runs beside the decoder from its start.
     qint64 m_offsetUs = -1;
-    std::future<qint64> m_offsetProbe;
+    std::shared_future<qint64> m_offsetProbe;
     // The picture shown now, and the end of the last one once the file is through.
     VideoFrame *m_shown = nullptr;
     qint64 m_copyEndUs = -1;

@@ -81,8 +81,18 @@ bool VLCSource::preparse()
     renderer->setRate(kPreparseRate);
     renderer->start();
     // A file that shows no picture cannot be played, whatever it announces.
-    if (!renderer->waitForPicturesAfter(0, kFirstPictureMs))
-        return false;
+    if (!renderer->waitForPicturesAfter(0, kFirstPictureMs)) {
+        // Running fast on a busy machine, libvlc may leave out a picture that comes too late,
+        // and a video of a single picture then ends without one: it is looked at once more at
+        // normal speed.
+        if (!renderer->getPlayer()->hasEnded())
+            return false;
+        renderer->stop();
+        renderer->setRate(1.0f);
+        renderer->start();
+        if (!renderer->waitForPicturesAfter(0, kFirstPictureMs))
+            return false;
+    }
     m_media->parse();
     readProperties(renderer.get());
     takeThumbnail(renderer.get());
