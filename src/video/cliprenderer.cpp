@@ -202,6 +202,8 @@ void ClipRenderer::landAt(qint64 ms)
     const qint64 key = MpegStreams::keyframeAtOrBefore(m_selectedClip->getMedia()->getFileInfo().absoluteFilePath(), target);
     if (key >= 0 && key - kKeyLeadMs < start)
         start = key - kKeyLeadMs;
+    // A stopped player reports nothing of where it was.
+    m_landingSeenBefore = start <= kKeyLeadMs;
     if (start <= kKeyLeadMs) {
         // A seek to the start of such a stream may land after its first key picture (whose
         // decoding stamp lies before its presentation): the player starts anew instead.
@@ -230,8 +232,14 @@ void ClipRenderer::checkLanding()
             finishLanding();
         return;
     }
-    const bool reached = m_sourceRenderer->hasTimeReport()
-                         && m_sourceRenderer->timeNow(kMaxCarryMs) >= m_landingTarget - kLandingLeadMs;
+    bool reached = false;
+    if (m_sourceRenderer->hasTimeReport()) {
+        // libvlc takes a seek a moment after it was asked for, and reports the time it played
+        // before until then: a pause from a fast run would stop on the first picture of the run.
+        const bool before = m_sourceRenderer->timeNow(kMaxCarryMs) < m_landingTarget - kLandingLeadMs;
+        m_landingSeenBefore = m_landingSeenBefore || before;
+        reached = m_landingSeenBefore && !before;
+    }
     if (reached || m_landingClock.elapsed() > kLandingLimitMs) {
         m_sourceRenderer->setPause(true);
         m_landingPauseAsked = true;
