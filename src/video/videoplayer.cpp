@@ -8,6 +8,7 @@
 #include "video/metadatamanager.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QImage>
@@ -24,6 +25,8 @@ namespace {
 const double kMaxRate = 16.0;
 // How long a picture on its way to a pause or a seek's target may take to come to rest.
 const int kSettleLimitMs = 8000;
+// How long a photo is asked for before it counts as not taken.
+const qint64 kSnapshotPatienceMs = 5000;
 
 } // namespace
 
@@ -217,11 +220,13 @@ bool VideoPlayer::snapshot(const QString &path)
     const QString png = folder.path() + QStringLiteral("/snapshot.png");
     if (!folder.isValid())
         return false;
-    // libvlc gives up when no picture is ready within half a second, as right after a seek on a
-    // slow machine, and says so only in its log: the file is then missing. A picture is on its
-    // way by then.
+    // libvlc gives up when no picture is ready within half a second, as right after a seek or on
+    // a machine busy with other work, and says so only in its log: the file is then missing. A
+    // picture is on its way; it is asked for again for a while.
     bool taken = false;
-    for (int attempt = 0; attempt < 3 && !taken; ++attempt)
+    QElapsedTimer clock;
+    clock.start();
+    while (!taken && clock.elapsed() < kSnapshotPatienceMs)
         taken = m_clipRenderer->takeSnapshot(png) && QFileInfo::exists(png);
     if (!taken)
         return false;
