@@ -30,10 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     for (const QString &token2 : catalogue.character2Tokens(code, i, token))
                         catalogue.characterText(code, token, token2);
                     catalogue.positionKind(code, i, token);
-                    catalogue.hasQuantity1(code, i, token);
-                    catalogue.hasQuantity2(code, i, token);
-                    catalogue.quantity1Unit(code, i, token);
-                    catalogue.quantity2Unit(code, i, token);
+                    for (const QString &token2 : catalogue.character2Tokens(code, i, token) + tokens) {
+                        catalogue.hasQuantity1(code, i, token, token2);
+                        catalogue.hasQuantity2(code, i, token, token2);
+                        catalogue.quantity1Unit(code, i, token, token2);
+                        catalogue.quantity2Unit(code, i, token, token2);
+                    }
                 }
                 catalogue.isExtendable(code, i);
             }

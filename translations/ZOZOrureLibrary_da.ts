@@ -300,4 +300,11 @@ Vælg venligst et andet navn!</translation>
         <translation>Elementerne er indlejret dybere end %1 niveauer.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 passer ikke i dette felt: mulige værdier er %2 til %3. Indtastningen blev kasseret.</translation>
+    </message>
+</context>
 </TS>

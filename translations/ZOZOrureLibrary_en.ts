@@ -300,4 +300,11 @@ Please choose another name!</translation>
         <translation>The elements are nested deeper than %1 levels.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 does not fit this field: possible values are %2 to %3. The entry was discarded.</translation>
+    </message>
+</context>
 </TS>

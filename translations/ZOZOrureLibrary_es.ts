@@ -300,4 +300,11 @@ Bitte anderen Namen wählen!</source>
         <translation>Los elementos están anidados a más de %1 niveles.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 no cabe en este campo: los valores posibles son de %2 a %3. Se ha descartado la entrada.</translation>
+    </message>
+</context>
 </TS>

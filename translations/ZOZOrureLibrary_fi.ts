@@ -300,4 +300,11 @@ Valitse toinen nimi!</translation>
         <translation>Elementit on sisäkkäin syvemmällä kuin %1 tasoa.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 ei sovi tähän kenttään: mahdolliset arvot ovat %2–%3. Syöte hylättiin.</translation>
+    </message>
+</context>
 </TS>

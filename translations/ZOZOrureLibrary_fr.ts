@@ -300,4 +300,11 @@ Veuillez choisir un autre nom !</translation>
         <translation>Les éléments sont imbriqués sur plus de %1 niveaux.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 ne convient pas à ce champ : les valeurs possibles vont de %2 à %3. La saisie a été annulée.</translation>
+    </message>
+</context>
 </TS>

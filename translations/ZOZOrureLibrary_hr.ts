@@ -300,4 +300,11 @@ Odaberite drugi naziv!</translation>
         <translation>Elementi su ugniježđeni dublje od %1 razina.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 ne odgovara ovom polju: moguće vrijednosti su od %2 do %3. Unos je odbačen.</translation>
+    </message>
+</context>
 </TS>

@@ -300,4 +300,11 @@ Velg et annet navn!</translation>
         <translation>Elementene er nøstet dypere enn %1 nivåer.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 passer ikke i dette feltet: mulige verdier er %2 til %3. Inntastingen ble forkastet.</translation>
+    </message>
+</context>
 </TS>

@@ -300,4 +300,11 @@ Wybierz inną nazwę!</translation>
         <translation>Elementy są zagnieżdżone głębiej niż %1 poziomów.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 nie pasuje do tego pola: możliwe wartości to od %2 do %3. Wpis został odrzucony.</translation>
+    </message>
+</context>
 </TS>

@@ -300,4 +300,11 @@ Bitte anderen Namen wählen!</source>
         <translation>Элементы вложены глубже %1 уровней.</translation>
     </message>
 </context>
+<context>
+    <name>TypedRangeGuard</name>
+    <message>
+        <source>%1 passt nicht in dieses Feld: möglich sind %2 bis %3. Die Eingabe wurde verworfen.</source>
+        <translation>%1 не подходит для этого поля: допустимы значения от %2 до %3. Ввод отклонён.</translation>
+    </message>
+</context>
 </TS>

@@ -4,6 +4,7 @@
 #include "entry/normcatalogdialog.h"
 #include "entry/observationentry.h"
 #include "entry/observationpreview.h"
+#include "foundation/typedrange.h"
 #include "model/dandas.h"
 #include "model/en135082structur.h"
 #include "model/investigation.h"
@@ -35,6 +36,7 @@ ENDamageDataDialog::ENDamageDataDialog(Investigation *inspection, QWidget *paren
         m_dandas = qobject_cast<const DanDas *>(inspection);
 
     ui->setupUi(this);
+    guardTypedRanges(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     setFixedSize(size().expandedTo(minimumSizeHint()));
     ui->quanti1_edit->hide();
@@ -285,12 +287,13 @@ void ENDamageDataDialog::updateQuantityAndPosition()
 {
     const QString &code = m_record.code;
     const QString &token = m_record.character1;
-    const bool first = m_en->hasQuantity1(code, m_subtype, token);
-    const bool second = first && m_en->hasQuantity2(code, m_subtype, token);
+    const QString &token2 = m_record.character2;
+    const bool first = m_en->hasQuantity1(code, m_subtype, token, token2);
+    const bool second = first && m_en->hasQuantity2(code, m_subtype, token, token2);
     ui->quanti1->setEnabled(first);
-    ui->quanti1->setSuffix(first ? m_en->quantity1Unit(code, m_subtype, token) : QString());
+    ui->quanti1->setSuffix(first ? m_en->quantity1Unit(code, m_subtype, token, token2) : QString());
     ui->quanti2->setEnabled(second);
-    ui->quanti2->setSuffix(second ? m_en->quantity2Unit(code, m_subtype, token) : QString());
+    ui->quanti2->setSuffix(second ? m_en->quantity2Unit(code, m_subtype, token, token2) : QString());
     // A quantity typed for another code or characterisation is no longer asked for: it leaves
     // the record. A record being loaded keeps what it has.
     if (m_ready) {

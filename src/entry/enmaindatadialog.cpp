@@ -2,6 +2,7 @@
 #include "ui_enmaindatadialog.h"
 
 #include "entry/codechoice.h"
+#include "foundation/typedrange.h"
 #include "model/investigation.h"
 
 #include <QDate>
@@ -16,6 +17,7 @@ ENMainDataDialog::ENMainDataDialog(Investigation *investigation, QWidget *parent
     , m_investigation(investigation)
 {
     ui->setupUi(this);
+    guardTypedRanges(this);
     ui->load->hide();
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);

@@ -4,6 +4,7 @@
 #include "entry/normcatalogdialog.h"
 #include "entry/observationentry.h"
 #include "entry/observationpreview.h"
+#include "foundation/typedrange.h"
 #include "model/isybau2001.h"
 
 #include <QDoubleSpinBox>
@@ -52,6 +53,7 @@ Isybau2001DamageDialog::Isybau2001DamageDialog(Investigation *inspection, QWidge
 {
     Q_ASSERT(inspection);
     ui->setupUi(this);
+    guardTypedRanges(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     fitToColumn(*ui->meter, Isybau2001::NumberField::Distance);
     fitToColumn(*ui->num1, Isybau2001::NumberField::Value1);

@@ -2,6 +2,7 @@
 #include "ui_isybau2001maindialog.h"
 
 #include "entry/codechoice.h"
+#include "foundation/typedrange.h"
 #include "model/isybau2001.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@ Isybau2001MainDialog::Isybau2001MainDialog(Investigation *investigation, QWidget
     , m_investigation(investigation)
 {
     ui->setupUi(this);
+    guardTypedRanges(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
     // Whole millimetres in the columns of the file: the fields offer what those hold.

@@ -4,6 +4,7 @@
 #include "entry/codechoice.h"
 #include "entry/enmaindatadialog.h"
 #include "entry/isybau2001maindialog.h"
+#include "foundation/typedrange.h"
 #include "model/investigation.h"
 
 #include <QIcon>
@@ -24,6 +25,7 @@ MainDataWidget::MainDataWidget(QWidget *parent)
     , ui(new Ui::MainDataWidget)
 {
     ui->setupUi(this);
+    guardTypedRanges(this);
     m_profile = new CodeChoice(ui->section, OptionMap());
     m_material = new CodeChoice(ui->material, OptionMap());
     m_system = new CodeChoice(ui->system, OptionMap());

@@ -42,10 +42,10 @@ QString enText(const Investigation &inspection, const EN135082Structur &catalogu
             text += QStringLiteral(", ") + o.quantity1Text;
         if (!o.quantity2Text.isEmpty())
             text += QStringLiteral(", ") + o.quantity2Text;
-    } else if (catalogue.hasQuantity1(o.code, index, o.character1)) {
-        text += quantityText(o.quantity1, catalogue.quantity1Unit(o.code, index, o.character1));
-        if (catalogue.hasQuantity2(o.code, index, o.character1))
-            text += quantityText(o.quantity2, catalogue.quantity2Unit(o.code, index, o.character1));
+    } else if (catalogue.hasQuantity1(o.code, index, o.character1, o.character2)) {
+        text += quantityText(o.quantity1, catalogue.quantity1Unit(o.code, index, o.character1, o.character2));
+        if (catalogue.hasQuantity2(o.code, index, o.character1, o.character2))
+            text += quantityText(o.quantity2, catalogue.quantity2Unit(o.code, index, o.character1, o.character2));
     }
 
     if (o.clockFrom > 0) {

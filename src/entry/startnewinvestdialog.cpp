@@ -4,6 +4,7 @@
 #include "foundation/config.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
+#include "foundation/typedrange.h"
 #include "view3d/inspectionsource.h"
 #include "view3d/viewer3d.h"
 #include "model/dwam1492.h"
@@ -54,6 +55,7 @@ StartNewInvestDialog::StartNewInvestDialog(ConnectedInspection *course, Inspecti
     , m_viewer(viewer)
 {
     ui->setupUi(this);
+    guardTypedRanges(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
 

@@ -92,11 +92,11 @@ QString EN135082Investigation::quantityDescription(const ObservationRecord &o) c
 {
     int index = -1;
     findSubtype(o.code, index);
-    if (!hasQuantity1(o.code, index, o.character1))
+    if (!hasQuantity1(o.code, index, o.character1, o.character2))
         return QString();
-    QString text = QStringLiteral(", ") + quantityNumber(o.quantity1) + quantity1Unit(o.code, index, o.character1);
-    if (hasQuantity2(o.code, index, o.character1))
-        text += QStringLiteral(", ") + quantityNumber(o.quantity2) + quantity2Unit(o.code, index, o.character1);
+    QString text = QStringLiteral(", ") + quantityNumber(o.quantity1) + quantity1Unit(o.code, index, o.character1, o.character2);
+    if (hasQuantity2(o.code, index, o.character1, o.character2))
+        text += QStringLiteral(", ") + quantityNumber(o.quantity2) + quantity2Unit(o.code, index, o.character1, o.character2);
     return text;
 }
 

@@ -17,12 +17,6 @@ bool isNamed(const QXmlStreamReader &reader, const char *name)
     return reader.name() == QLatin1String(name);
 }
 
-// The quantification queries look at characterisation 2 for these two codes.
-bool quantifiesOnCharacter2(const QString &code)
-{
-    return code == QLatin1String("BAK") || code == QLatin1String("BAL");
-}
-
 QString optionEntry(const NormCatalogOption &option)
 {
     return option.token + QStringLiteral(" - ") + option.text;
@@ -294,56 +288,70 @@ int EN135082Structur::positionKind(const QString &code, int index, const QString
     return sub->position;
 }
 
-const NormCatalogOption *EN135082Structur::quantityOption(const NormCatalogSubtype &sub, const QString &token) const
+QString EN135082Structur::quantityToken(const NormCatalogSubtype &sub, const QString &character1,
+                                        const QString &character2, bool first)
 {
-    const QMap<QString, NormCatalogOption> &options = quantifiesOnCharacter2(sub.token) ? sub.character2 : sub.character1;
-    const auto option = options.constFind(token);
-    return option == options.constEnd() ? nullptr : &option.value();
+    const QString none = QStringLiteral("-");
+    const auto option1 = sub.character1.constFind(character1);
+    if (option1 == sub.character1.constEnd())
+        return none;
+    const QString &token1 = first ? option1->quant1 : option1->quant2;
+    if (token1 != none)
+        return token1;
+    // A characterisation 2 that characterisation 1 does not allow asks nothing.
+    if (!option1->allowedCharacter2.contains(character2))
+        return none;
+    const auto option2 = sub.character2.constFind(character2);
+    if (option2 == sub.character2.constEnd())
+        return none;
+    return first ? option2->quant1 : option2->quant2;
 }
 
-bool EN135082Structur::hasQuantity(const QString &code, int index, const QString &token, bool first) const
+bool EN135082Structur::hasQuantity(const QString &code, int index, const QString &character1,
+                                   const QString &character2, bool first) const
 {
     const NormCatalogSubtype *sub = subtype(code, index);
     if (!sub)
         return false;
-    if (!quantifiesOnCharacter2(code) && sub->character1.isEmpty())
+    if (sub->character1.isEmpty())
         return !(first ? sub->quantify1 : sub->quantify2).isEmpty();
-    const NormCatalogOption *option = quantityOption(*sub, token);
-    return option && (first ? option->quant1 : option->quant2) != QLatin1String("-");
+    return quantityToken(*sub, character1, character2, first) != QLatin1String("-");
 }
 
-QString EN135082Structur::quantityUnit(const QString &code, int index, const QString &token, bool first) const
+QString EN135082Structur::quantityUnit(const QString &code, int index, const QString &character1,
+                                       const QString &character2, bool first) const
 {
     const NormCatalogSubtype *sub = subtype(code, index);
     if (!sub)
         return QString();
     const QMap<QString, NormCatalogQuantity> &quantities = first ? sub->quantify1 : sub->quantify2;
-    if (!quantifiesOnCharacter2(code) && sub->character1.isEmpty())
+    if (sub->character1.isEmpty())
         return quantities.value(QStringLiteral("A")).name;
-    const NormCatalogOption *option = quantityOption(*sub, token);
-    if (!option)
-        return QString();
-    return quantities.value(first ? option->quant1 : option->quant2).name;
+    return quantities.value(quantityToken(*sub, character1, character2, first)).name;
 }
 
-bool EN135082Structur::hasQuantity1(const QString &code, int index, const QString &token) const
+bool EN135082Structur::hasQuantity1(const QString &code, int index, const QString &character1,
+                                    const QString &character2) const
 {
-    return hasQuantity(code, index, token, true);
+    return hasQuantity(code, index, character1, character2, true);
 }
 
-bool EN135082Structur::hasQuantity2(const QString &code, int index, const QString &token) const
+bool EN135082Structur::hasQuantity2(const QString &code, int index, const QString &character1,
+                                    const QString &character2) const
 {
-    return hasQuantity(code, index, token, false);
+    return hasQuantity(code, index, character1, character2, false);
 }
 
-QString EN135082Structur::quantity1Unit(const QString &code, int index, const QString &token) const
+QString EN135082Structur::quantity1Unit(const QString &code, int index, const QString &character1,
+                                        const QString &character2) const
 {
-    return quantityUnit(code, index, token, true);
+    return quantityUnit(code, index, character1, character2, true);
 }
 
-QString EN135082Structur::quantity2Unit(const QString &code, int index, const QString &token) const
+QString EN135082Structur::quantity2Unit(const QString &code, int index, const QString &character1,
+                                        const QString &character2) const
 {
-    return quantityUnit(code, index, token, false);
+    return quantityUnit(code, index, character1, character2, false);
 }
 
 bool EN135082Structur::isExtendable(const QString &code, int index) const

@@ -88,12 +88,14 @@ public:
     QStringList character2Tokens(const QString &code, int index, const QString &token) const;
     QString character2Token(const QString &code, int index, const QString &entry) const;
     int positionKind(const QString &code, int index, const QString &token) const;
-    // For "BAK" and "BAL" the token names a characterisation-2 option, for other codes a
-    // characterisation-1 option.
-    bool hasQuantity1(const QString &code, int index, const QString &token) const;
-    bool hasQuantity2(const QString &code, int index, const QString &token) const;
-    QString quantity1Unit(const QString &code, int index, const QString &token) const;
-    QString quantity2Unit(const QString &code, int index, const QString &token) const;
+    // A quantification is asked by the characterisation-1 option; where that names none, by the
+    // characterisation-2 option, if characterisation 1 allows it (the DWA catalogues hang the
+    // quantity of the lining and repair codes on characterisation 2, EN on characterisation 1).
+    // A code without characterisation-1 options asks what its quantification lists hold.
+    bool hasQuantity1(const QString &code, int index, const QString &character1, const QString &character2) const;
+    bool hasQuantity2(const QString &code, int index, const QString &character1, const QString &character2) const;
+    QString quantity1Unit(const QString &code, int index, const QString &character1, const QString &character2) const;
+    QString quantity2Unit(const QString &code, int index, const QString &character1, const QString &character2) const;
     bool isExtendable(const QString &code, int index) const;
     // The code's text, followed by ", " and the text of each characterisation given (a token
     // that is empty, "Y" or "-" adds nothing).
@@ -105,9 +107,13 @@ protected:
 private:
     // The code at index within its type, or null when the index does not name that code.
     const NormCatalogSubtype *subtype(const QString &code, int index) const;
-    // The option a quantification query refers to (see hasQuantity1).
-    const NormCatalogOption *quantityOption(const NormCatalogSubtype &sub, const QString &token) const;
-    bool hasQuantity(const QString &code, int index, const QString &token, bool first) const;
-    QString quantityUnit(const QString &code, int index, const QString &token, bool first) const;
+    // The quantify token of the first or second quantification the characterisations ask for
+    // (see hasQuantity1); "-" when they ask none.
+    static QString quantityToken(const NormCatalogSubtype &sub, const QString &character1, const QString &character2,
+                                 bool first);
+    bool hasQuantity(const QString &code, int index, const QString &character1, const QString &character2,
+                     bool first) const;
+    QString quantityUnit(const QString &code, int index, const QString &character1, const QString &character2,
+                         bool first) const;
     static QString entryText(const QString &entry);
 };

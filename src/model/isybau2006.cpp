@@ -214,14 +214,7 @@ bool Isybau2006::isCircularProfile() const
 
 QString Isybau2006::observationDescription(const ObservationRecord &o) const
 {
-    QString text = catalogueDescription(o) + quantityDescription(o);
-    if ((o.code == QLatin1String("BAK") || o.code == QLatin1String("BAL")) && !o.character2.isEmpty()) {
-        int index = -1;
-        findSubtype(o.code, index);
-        const QString unit = quantity1Unit(o.code, index, o.character2);
-        if (!unit.isEmpty())
-            text += QStringLiteral(", ") + QString::number(o.quantity2, 'f', 2) + unit;
-    }
+    const QString text = catalogueDescription(o) + quantityDescription(o);
     const QString damage = o.damageClass != 0 ? QStringLiteral(", Schadensklasse %1").arg(o.damageClass) : QString();
     return text + descriptionTail(o, germanDescriptionWords(), damage);
 }

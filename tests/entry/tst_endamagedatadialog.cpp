@@ -17,6 +17,7 @@
 #include <QLoggingCategory>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -33,7 +34,11 @@ namespace {
 struct Form
 {
     explicit Form(int kind)
-        : inspection(makeInspection(kind))
+        : Form(makeInspection(kind))
+    {
+    }
+    explicit Form(std::unique_ptr<Investigation> given)
+        : inspection(std::move(given))
         , dialog(inspection.get())
         , code(formChild<QLineEdit>(dialog, "code"))
         , character1(formChild<QComboBox>(dialog, "character1"))
@@ -172,6 +177,10 @@ private slots:
     void quantityNoLongerAskedLeaves_data();
     void quantityNoLongerAskedLeaves();
     void quantitiesStayWithinTheIsybauFile();
+    void typedBeyondTheFieldIsRefused_data();
+    void typedBeyondTheFieldIsRefused();
+    void liningAndRepairQuantities_data();
+    void liningAndRepairQuantities();
 };
 
 void TestENDamageDataDialog::newCodeOpensWhatTheCatalogueGrants()
@@ -826,6 +835,136 @@ void TestENDamageDataDialog::quantitiesStayWithinTheIsybauFile()
     en.character1->setCurrentIndex(1);
     en.quanti1->setValue(10000);
     QCOMPARE(en.record().quantity1, 10000.0);
+}
+
+void TestENDamageDataDialog::typedBeyondTheFieldIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("clock position 15") << int(NormEN135082) << "posClock1" << "15" << "0 bis 12";
+    QTest::newRow("second clock position 13") << int(NormDWAM1492) << "posClock2" << "13" << "0 bis 12";
+    QTest::newRow("quantity 20000") << int(NormEN135082) << "quanti1" << "20000" << "bis 10000.00";
+    QTest::newRow("ISYBAU 2006 quantity 12345.5") << int(NormIsybau2006) << "quanti1" << "12345.5" << "bis 9999.99";
+}
+
+// A number beyond the field is refused where it is typed, naming the range; the record keeps
+// what it held, not the digits that fitted.
+void TestENDamageDataDialog::typedBeyondTheFieldIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, range);
+
+    Form form(kind);
+    form.show();
+    form.type(QStringLiteral("bab"));
+    form.character1->setCurrentIndex(1); // a crack: its width and clock positions are asked
+    form.clock1->setValue(2);
+    form.quanti1->setValue(3);
+    const ObservationRecord before = form.record();
+    auto *box = formChild<QAbstractSpinBox>(form.dialog, field);
+    QVERIFY(box->isEnabled());
+    const QString note = typeNumber(box, typed);
+    QVERIFY2(note.contains(range), qPrintable(note));
+    QCOMPARE(recordFields(form.record()), recordFields(before));
+}
+
+void TestENDamageDataDialog::liningAndRepairQuantities_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    // The quantity the catalogue asks, as "characterisation 1/characterisation 2=its quantify1
+    // token;...", "*" for any; every other combination asks none. The catalogue names the unit.
+    QTest::addColumn<QString>("asked");
+
+    // The EN catalogues ask by characterisation 1, in every language.
+    for (const char *language : {"da", "de", "en", "es", "fi", "fr", "hr", "nb", "pl", "ru"}) {
+        QTest::addRow("EN %s BAK", language) << int(NormEN135082) << language << "BAK" << "D/*=A;E/=A;I/=B";
+        QTest::addRow("EN %s BAL", language) << int(NormEN135082) << language << "BAL" << "E/=A;G/*=B";
+    }
+    // DWA-M 149-2 and ISYBAU 2006 ask by characterisation 2.
+    QTest::newRow("DWA-M 149-2 BAK") << int(NormDWAM1492) << "" << "BAK" << "D/*=A";
+    QTest::newRow("DWA-M 149-2 BAL") << int(NormDWAM1492) << "" << "BAL" << "*/*=A";
+    QTest::newRow("ISYBAU 2006 BAK") << int(NormIsybau2006) << "" << "BAK" << "D/*=A";
+    QTest::newRow("ISYBAU 2006 BAL") << int(NormIsybau2006) << "" << "BAL" << "*/*=A";
+}
+
+// Over every characterisation the dialog offers for the lining and repair codes: the quantity
+// field opens exactly where the catalogue asks a quantity, in its unit, and the description and
+// the dialog's text show exactly the quantity entered.
+void TestENDamageDataDialog::liningAndRepairQuantities()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QString, asked);
+
+    QHash<QString, QString> units;
+    for (const QString &pair : asked.split(QLatin1Char(';'))) {
+        const QStringList parts = pair.split(QLatin1Char('='));
+        units.insert(parts.at(0), parts.at(1));
+    }
+    QSet<QString> seen;
+    const auto tokenOf = [&](const QString &c1, const QString &c2) {
+        for (const QString &key : {c1 + QLatin1Char('/') + c2, c2.isEmpty() ? QString() : c1 + QStringLiteral("/*"),
+                                   c2.isEmpty() ? QString() : QStringLiteral("*/*")}) {
+            if (units.contains(key)) {
+                seen.insert(key);
+                return units.value(key);
+            }
+        }
+        return QString();
+    };
+
+    Form form(kind == NormEN135082 ? std::make_unique<EN135082>(language) : makeInspection(kind));
+    form.show();
+    form.type(code.toLower());
+    QCOMPARE(form.record().code, code);
+    const auto *catalogue = dynamic_cast<const EN135082Structur *>(form.inspection.get());
+    QVERIFY(catalogue);
+    int index = -1;
+    catalogue->findSubtype(code, index);
+    QVERIFY(index >= 0);
+    const QMap<QString, NormCatalogQuantity> quantities =
+        catalogue->catalogue().value(code.left(2)).subtypes.at(index).quantify1;
+    // The DWA catalogues measure the lining's loss of area and the repair's width.
+    if (kind != NormEN135082)
+        QCOMPARE(quantities.value(QStringLiteral("A")).name, code == QLatin1String("BAK") ? QStringLiteral("%") : QStringLiteral("mm"));
+    int combinations = 0;
+    for (int i = 0; i < form.character1->count(); ++i) {
+        form.character1->setCurrentIndex(i);
+        const int seconds = form.character2->isEnabled() ? form.character2->count() : 1;
+        for (int j = 0; j < seconds; ++j) {
+            if (form.character2->isEnabled())
+                form.character2->setCurrentIndex(j);
+            ++combinations;
+            const ObservationRecord shown = form.record();
+            const QString where = code + shown.character1 + shown.character2;
+            const QString token = tokenOf(shown.character1, shown.character2);
+            const QString unit = token.isEmpty() ? QString() : quantities.value(token).name;
+            QVERIFY2(token.isEmpty() || !unit.isEmpty(), qPrintable(where));
+            QVERIFY2(form.quanti1->isEnabled() == !unit.isEmpty(), qPrintable(where));
+            QVERIFY2(!form.quanti2->isEnabled(), qPrintable(where));
+            QString quantity;
+            if (!unit.isEmpty()) {
+                QCOMPARE(form.quanti1->suffix(), unit);
+                form.quanti1->setValue(12);
+                quantity = QStringLiteral(", 12") + unit;
+            }
+            const ObservationRecord o = form.record();
+            QCOMPARE(o.quantity1, unit.isEmpty() ? 0.0 : 12.0);
+            QCOMPARE(o.quantity2, 0.0);
+            const QString text = catalogue->characterText(o.code, o.character1, o.character2);
+            QCOMPARE(form.inspection->observationDescription(o), text + quantity);
+            QVERIFY2(form.endText->text().endsWith(text + quantity), qPrintable(where + QStringLiteral(": ") + form.endText->text()));
+        }
+    }
+    QVERIFY(combinations >= 8);
+    QCOMPARE(QSet<QString>(units.keyBegin(), units.keyEnd()), seen);
 }
 
 QTEST_MAIN(TestENDamageDataDialog)

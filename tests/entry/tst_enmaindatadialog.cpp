@@ -129,6 +129,8 @@ private slots:
     void cancelLeavesTheHeader();
     void typingStopsWhereTheFileDoes_data();
     void typingStopsWhereTheFileDoes();
+    void typedNumberBeyondTheFieldIsRefused_data();
+    void typedNumberBeyondTheFieldIsRefused();
 };
 
 void TestENMainDataDialog::form()
@@ -459,9 +461,6 @@ void TestENMainDataDialog::cancelLeavesTheHeader()
     QCOMPARE(headerFields(inv->mainData()), headerFields(before));
 }
 
-QTEST_MAIN(TestENMainDataDialog)
-#include "tst_enmaindatadialog.moc"
-
 void TestENMainDataDialog::typingStopsWhereTheFileDoes_data()
 {
     QTest::addColumn<int>("kind");
@@ -513,3 +512,42 @@ void TestENMainDataDialog::typingStopsWhereTheFileDoes()
     accept(again);
     QCOMPARE(inv->mainData().street, read.street);
 }
+
+void TestENMainDataDialog::typedNumberBeyondTheFieldIsRefused_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("ISYBAU 2006 length 1500") << int(NormIsybau2006) << 0 << "inspectionLength" << "1500" << "bis 999.99";
+    QTest::newRow("EN 13508-2 height 20000") << int(NormEN135082) << 1 << "height" << "20000" << "bis 9999";
+}
+
+// A number beyond the field is refused where it is typed, naming the range; the header keeps
+// what it held, not the digits that fitted.
+void TestENMainDataDialog::typedNumberBeyondTheFieldIsRefused()
+{
+    QFETCH(int, kind);
+    QFETCH(int, tab);
+    QFETCH(QString, widget);
+    QFETCH(QString, typed);
+    QFETCH(QString, range);
+    auto inv = makeInspection(kind);
+    InspectionHeader h = inv->mainData();
+    h.inspectionLength = 12.5;
+    h.height = 300;
+    inv->setMainData(h);
+    ENMainDataDialog dialog(inv.get());
+    showTab(dialog, tab);
+    auto *box = formChild<QAbstractSpinBox>(dialog, qPrintable(widget));
+    QVERIFY(box->isVisible());
+    const QString note = typeNumber(box, typed);
+    QVERIFY2(note.contains(range), qPrintable(note));
+    accept(dialog);
+    QCOMPARE(inv->mainData().inspectionLength, 12.5);
+    QCOMPARE(inv->mainData().height, 300.0);
+}
+
+QTEST_MAIN(TestENMainDataDialog)
+#include "tst_enmaindatadialog.moc"

@@ -154,6 +154,8 @@ private slots:
     void unknownCodeKeptAndEditable();
     void untouchedRecordComesBack_data();
     void untouchedRecordComesBack();
+    void typedBeyondTheFieldIsRefused_data();
+    void typedBeyondTheFieldIsRefused();
 };
 
 void TestIsybau2001DamageDialog::photoCodeTakesPhoto()
@@ -798,6 +800,33 @@ void TestIsybau2001DamageDialog::untouchedRecordComesBack()
     form.clickAccept();
     QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(recordFields(form.record()), recordFields(expected));
+}
+
+void TestIsybau2001DamageDialog::typedBeyondTheFieldIsRefused_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("distance 1234.56") << "meter" << "1234.56";
+    QTest::newRow("clock position 15") << "posClock1" << "15";
+}
+
+// A number beyond the field is refused where it is typed, naming it; the record keeps what it
+// held, not the digits that fitted.
+void TestIsybau2001DamageDialog::typedBeyondTheFieldIsRefused()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+
+    Form form;
+    form.show();
+    form.type(QStringLiteral("baao"));
+    form.meter->setValue(2.5);
+    const ObservationRecord before = form.record();
+    auto *box = formChild<QAbstractSpinBox>(form.dialog, field);
+    QVERIFY(box->isEnabled());
+    const QString note = typeNumber(box, typed);
+    QVERIFY2(note.contains(QStringLiteral("passt nicht in dieses Feld")), qPrintable(note));
+    QCOMPARE(recordFields(form.record()), recordFields(before));
 }
 
 QTEST_MAIN(TestIsybau2001DamageDialog)

@@ -186,6 +186,7 @@ private slots:
     void cancel();
     void redrawsAfterEachChange();
     void worksWithoutViewer();
+    void typedLengthBeyondTheFieldIsRefused();
 
 private:
     // A wizard on a fresh course at a point of the viewer, in a project "proj" of the temporary
@@ -867,6 +868,19 @@ void TestStartNewInvestDialog::worksWithoutViewer()
     QCOMPARE(describe(inspection()->observations()),
              describe(QList<Observed>{branchOf(ATV, 2.0), endNodeOf(ATV, 2.5)}));
     QCOMPARE(describe(m_course->entries()), describe(QList<CIEntry>{entry(CIEntry::Branch, "A--O", 2.0, 0.0, 60.0)}));
+}
+
+// A length beyond the field is refused where it is typed, naming the range; the pipe keeps its
+// length instead of taking the digits that fitted.
+void TestStartNewInvestDialog::typedLengthBeyondTheFieldIsRefused()
+{
+    // The ISYBAU 2001 file holds distances below 1000 m.
+    startWith(Isybau2001Row);
+    spin("meter")->setValue(5.0);
+    const QString note = typeNumber(spin("meter"), QStringLiteral("1500"));
+    QVERIFY2(note.contains(QStringLiteral("1500 passt nicht in dieses Feld")), qPrintable(note));
+    QCOMPARE(spin("meter")->value(), 5.0);
+    QCOMPARE(describe(inspection()->observations()), describe(QList<Observed>{endNodeOf(Isybau2001Row, 5.0)}));
 }
 
 QTEST_MAIN(TestStartNewInvestDialog)

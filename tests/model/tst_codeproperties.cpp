@@ -33,8 +33,7 @@ struct CodeProperties
 };
 
 // BAK and BAL: the DWA-M 149-2 and ISYBAU 2006 files carry the quantification on characterisation
-// 2, where the quantification queries look for these two codes; the EN files keep it on
-// characterisation 1 (so EN yields none for them). Their units are checked per layout.
+// 2, the EN files keep it on characterisation 1. Their units are checked per layout.
 const CodeProperties kCodes[] = {
     {"AEC", 0, "", false, "A=mm;B=mm;C=mm;D=mm;E=mm;F=mm;G=mm;H=mm;Z=mm", "A=mm;B=mm;C=mm;D=mm;E=mm;F=mm;G=mm;H=mm;Z=mm", ""},
     {"AED", 0, "", false, "", "", ""},

@@ -96,8 +96,8 @@ private slots:
         // The quantification of BAK and BAL hangs on characterisation 2 in this catalogue.
         int index = -1;
         QVERIFY(inv.findSubtype(QStringLiteral("BAL"), index));
-        QVERIFY(inv.hasQuantity1(QStringLiteral("BAL"), index, QStringLiteral("A")));
-        QCOMPARE(inv.quantity1Unit(QStringLiteral("BAL"), index, QStringLiteral("A")), QStringLiteral("mm"));
+        QVERIFY(inv.hasQuantity1(QStringLiteral("BAL"), index, QStringLiteral("E"), QStringLiteral("A")));
+        QCOMPARE(inv.quantity1Unit(QStringLiteral("BAL"), index, QStringLiteral("E"), QStringLiteral("A")), QStringLiteral("mm"));
     }
 
     void description_data()

@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("code without characterisation 1") << o << "Einragender Anschluss, 20%";
         o = observation(QStringLiteral("BAK"), QStringLiteral("D"), QStringLiteral("A"));
         o.quantity1 = 5;
-        QTest::newRow("BAK looks at characterisation 2") << o << "Schadhafte Innenauskleidung, Faltenbildung, in Längsrichtung";
+        QTest::newRow("BAK asked by characterisation 1") << o << "Schadhafte Innenauskleidung, Faltenbildung, in Längsrichtung, 5%";
         o = observation(QStringLiteral("BCD"), QStringLiteral("A"));
         o.quantity1Text = QStringLiteral("S1");
         QTest::newRow("start node") << o << "Anfangsknoten, Schacht";

@@ -133,32 +133,39 @@ private slots:
     void quantifications_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("c1");
+        QTest::addColumn<QString>("c2");
         QTest::addColumn<bool>("has1");
         QTest::addColumn<QString>("unit1");
         QTest::addColumn<bool>("has2");
         QTest::addColumn<QString>("unit2");
-        QTest::newRow("option with quant1") << "BAB" << "B" << true << "mm" << false << "";
-        QTest::newRow("option without") << "BAB" << "A" << false << "" << false << "";
-        QTest::newRow("unknown option") << "BAB" << "Q" << false << "" << false << "";
+        QTest::newRow("option with quant1") << "BAB" << "B" << "" << true << "mm" << false << "";
+        QTest::newRow("option without") << "BAB" << "A" << "A" << false << "" << false << "";
+        QTest::newRow("unknown option") << "BAB" << "Q" << "" << false << "" << false << "";
         // Without characterisation-1 options the code's own quantifications count, unit of "A".
-        QTest::newRow("no characterisation 1") << "BDE" << "" << true << "cm" << false << "";
-        QTest::newRow("no quantification at all") << "BDA" << "" << false << "" << false << "";
-        // BAK and BAL look the token up among the characterisation-2 options.
-        QTest::newRow("BAK by characterisation 2") << "BAK" << "A" << true << "%" << true << "m";
-        QTest::newRow("BAK characterisation 2 without") << "BAK" << "B" << false << "" << false << "";
-        QTest::newRow("BAK characterisation-1 token") << "BAK" << "D" << false << "" << false << "";
+        QTest::newRow("no characterisation 1") << "BDE" << "" << "" << true << "cm" << false << "";
+        QTest::newRow("no quantification at all") << "BDA" << "" << "" << false << "" << false << "";
+        // Characterisation 1 names the first quantification; the second, which it leaves open,
+        // comes from the characterisation 2 it allows.
+        QTest::newRow("BAK both characterisations") << "BAK" << "D" << "A" << true << "mm" << true << "m";
+        QTest::newRow("BAK characterisation 2 without") << "BAK" << "D" << "B" << true << "mm" << false << "";
+        QTest::newRow("BAK no characterisation 2") << "BAK" << "D" << "" << true << "mm" << false << "";
+        QTest::newRow("BAK characterisation 2 not allowed") << "BAK" << "D" << "C" << true << "mm" << false << "";
+        // A characterisation-2 token is no characterisation-1 option.
+        QTest::newRow("BAK characterisation-2 token alone") << "BAK" << "A" << "" << false << "" << false << "";
+        QTest::newRow("BAK unknown characterisation 1") << "BAK" << "Q" << "A" << false << "" << false << "";
     }
     void quantifications()
     {
         QFETCH(QString, code);
-        QFETCH(QString, token);
+        QFETCH(QString, c1);
+        QFETCH(QString, c2);
         const int index = indexOf(fixture, code);
         QVERIFY(index >= 0);
-        QTEST(fixture.hasQuantity1(code, index, token), "has1");
-        QTEST(fixture.quantity1Unit(code, index, token), "unit1");
-        QTEST(fixture.hasQuantity2(code, index, token), "has2");
-        QTEST(fixture.quantity2Unit(code, index, token), "unit2");
+        QTEST(fixture.hasQuantity1(code, index, c1, c2), "has1");
+        QTEST(fixture.quantity1Unit(code, index, c1, c2), "unit1");
+        QTEST(fixture.hasQuantity2(code, index, c1, c2), "has2");
+        QTEST(fixture.quantity2Unit(code, index, c1, c2), "unit2");
     }
 
     void characterText_data()
@@ -210,10 +217,10 @@ private slots:
         QVERIFY(fixture.character2Tokens(code, index, a).isEmpty());
         QVERIFY(fixture.character2Token(code, index, QStringLiteral("A - längs")).isEmpty());
         QCOMPARE(fixture.positionKind(code, index, a), 0);
-        QVERIFY(!fixture.hasQuantity1(code, index, a));
-        QVERIFY(!fixture.hasQuantity2(code, index, a));
-        QVERIFY(fixture.quantity1Unit(code, index, a).isEmpty());
-        QVERIFY(fixture.quantity2Unit(code, index, a).isEmpty());
+        QVERIFY(!fixture.hasQuantity1(code, index, a, a));
+        QVERIFY(!fixture.hasQuantity2(code, index, a, a));
+        QVERIFY(fixture.quantity1Unit(code, index, a, a).isEmpty());
+        QVERIFY(fixture.quantity2Unit(code, index, a, a).isEmpty());
         QVERIFY(!fixture.isExtendable(code, index));
     }
 
@@ -227,28 +234,28 @@ private slots:
                  (QStringList{QStringLiteral("A - in Längsrichtung"), QStringLiteral("B - radial am Umfang"),
                               QStringLiteral("C - komplex"), QStringLiteral("D - spiralförmig")}));
         // The EN catalogues put the quantification references of BAK and BAL on
-        // characterisation 1, where these queries do not look.
-        for (const QString &code : {bak, QStringLiteral("BAL")}) {
-            const int i = indexOf(german, code);
-            const NormCatalogSubtype sub = german.catalogue().value(QStringLiteral("BA")).subtypes.at(i);
-            for (const QString &token : sub.character1.keys() + sub.character2.keys()) {
-                QVERIFY2(!german.hasQuantity1(code, i, token), qPrintable(code + token));
-                QVERIFY(german.quantity1Unit(code, i, token).isEmpty());
-            }
+        // characterisation 1: the wrinkles with any of their directions measure a loss of area.
+        const int bal = indexOf(german, QStringLiteral("BAL"));
+        for (const QString &c2 : {QString(), QStringLiteral("A"), QStringLiteral("D")}) {
+            QVERIFY(german.hasQuantity1(bak, index, QStringLiteral("D"), c2));
+            QCOMPARE(german.quantity1Unit(bak, index, QStringLiteral("D"), c2), QStringLiteral("%"));
+            QCOMPARE(german.quantity1Unit(QStringLiteral("BAL"), bal, QStringLiteral("G"), c2), QStringLiteral("mm"));
         }
+        QCOMPARE(german.quantity1Unit(bak, index, QStringLiteral("I"), QString()), QStringLiteral("mm"));
+        QVERIFY(!german.hasQuantity1(bak, index, QStringLiteral("A"), QString()));
 
         const QString aec = QStringLiteral("AEC");
         const int aecIndex = indexOf(german, aec);
-        QVERIFY(german.hasQuantity1(aec, aecIndex, QStringLiteral("A")));
-        QCOMPARE(german.quantity1Unit(aec, aecIndex, QStringLiteral("A")), QStringLiteral("mm"));
+        QVERIFY(german.hasQuantity1(aec, aecIndex, QStringLiteral("A"), QString()));
+        QCOMPARE(german.quantity1Unit(aec, aecIndex, QStringLiteral("A"), QString()), QStringLiteral("mm"));
         QVERIFY(!german.hasCharacter2(aec, aecIndex, QStringLiteral("A")));
 
         // A code without characterisation-1 options: its own quantification "A".
         int bag = -1;
         QVERIFY(!german.findSubtype(QStringLiteral("BAG"), bag));
         QVERIFY(bag >= 0);
-        QVERIFY(german.hasQuantity1(QStringLiteral("BAG"), bag, QString()));
-        QCOMPARE(german.quantity1Unit(QStringLiteral("BAG"), bag, QString()), QStringLiteral("%"));
+        QVERIFY(german.hasQuantity1(QStringLiteral("BAG"), bag, QString(), QString()));
+        QCOMPARE(german.quantity1Unit(QStringLiteral("BAG"), bag, QString(), QString()), QStringLiteral("%"));
 
         QCOMPARE(german.characterText(QStringLiteral("BAB"), QStringLiteral("A"), QStringLiteral("Y")),
                  QStringLiteral("Rissbildung, Oberflächenriss (Haarriss)"));

@@ -120,24 +120,27 @@ private slots:
         o = observation(QStringLiteral("BAN"));
         QTest::newRow("no damage class") << o << "Poröses Rohr";
 
-        // The lining and repair codes add their second quantification with the unit found
-        // through characterisation 2.
+        // The lining and repair codes measure one quantity, asked by characterisation 2; what
+        // the catalogue does not ask is not shown.
         o = observation(QStringLiteral("BAK"), QStringLiteral("D"), QStringLiteral("A"));
         o.quantity1 = 5;
         o.quantity2 = 3;
-        QTest::newRow("BAK with characterisation 2") << o << "Schaden an der Innenauskleidung, Faltenbildung, in Längsrichtung, 5%, 3.00%";
+        QTest::newRow("BAK with characterisation 2") << o << "Schaden an der Innenauskleidung, Faltenbildung, in Längsrichtung, 5%";
         o = observation(QStringLiteral("BAK"), QStringLiteral("A"));
         o.quantity1 = 7;
         o.quantity2 = 3;
-        QTest::newRow("BAK without characterisation 2") << o << "Schaden an der Innenauskleidung, Auskleidung abgelöst, 7%";
+        QTest::newRow("BAK without characterisation 2") << o << "Schaden an der Innenauskleidung, Auskleidung abgelöst";
         o = observation(QStringLiteral("BAL"), QStringLiteral("B"), QStringLiteral("C"));
         o.quantity1 = 12;
         o.quantity2 = 4.5;
-        QTest::newRow("BAL") << o << "Schadhafte Reparatur, Reparatur eines Lochs schadhaft, komplex, 12mm, 4.50mm";
+        QTest::newRow("BAL") << o << "Schadhafte Reparatur, Reparatur eines Lochs schadhaft, komplex, 12mm";
+        o = observation(QStringLiteral("BAL"), QStringLiteral("G"), QStringLiteral("D"));
+        o.quantity1 = 0;
+        QTest::newRow("BAL crack, width 0") << o << "Schadhafte Reparatur, Riss im Reparaturwerkstoff, spiralförmig, 0mm";
         o = observation(QStringLiteral("BAL"), QStringLiteral("B"), QStringLiteral("Q"));
         o.quantity1 = 12;
         o.quantity2 = 4.5;
-        QTest::newRow("BAL with an unknown characterisation 2") << o << "Schadhafte Reparatur, Reparatur eines Lochs schadhaft, , 12mm";
+        QTest::newRow("BAL with an unknown characterisation 2") << o << "Schadhafte Reparatur, Reparatur eines Lochs schadhaft, ";
 
         o = observation(QStringLiteral("BAJ"), QStringLiteral("C"));
         o.quantity1 = 2;

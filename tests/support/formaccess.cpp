@@ -1,7 +1,9 @@
 #include "formaccess.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QToolTip>
 #include <QtTest>
 
 void chooseItem(QComboBox *box, int index)
@@ -18,4 +20,13 @@ QStringList comboItems(const QComboBox *box)
     for (int i = 0; i < box->count(); ++i)
         result << box->itemText(i);
     return result;
+}
+
+QString typeNumber(QAbstractSpinBox *box, QString text)
+{
+    QToolTip::hideText();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text.replace(QLatin1Char('.'), box->locale().decimalPoint()));
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }

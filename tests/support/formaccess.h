@@ -29,3 +29,9 @@ void chooseItem(QComboBox *box, int index);
 
 // The texts a combo box offers, in order.
 QStringList comboItems(const QComboBox *box);
+
+class QAbstractSpinBox;
+
+// Types a number over the whole text of a number field as a user does ("." stands for the
+// field's decimal point). The field's tooltip note, when one shows, comes back.
+QString typeNumber(QAbstractSpinBox *box, QString text);
