@@ -5,7 +5,8 @@
 // was entered, except where the table of format rules below says the format changes a value on
 // purpose. A save the program refuses with a message is a valid outcome; a silent change is not.
 //
-// ZZ_ROUNDTRIP_CASES sets the number of cases per standard (the suite runs a few hundred),
+// ZZ_ROUNDTRIP_CASES sets the number of cases per standard (the suite runs a few hundred; a long
+// run also needs QTEST_FUNCTION_TIMEOUT, in milliseconds, above the five minutes of the default),
 // ZZ_ROUNDTRIP_SEED the seed they are drawn from. A failure names the seed and the case and
 // prints the case shrunk to what still fails.
 
