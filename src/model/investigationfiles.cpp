@@ -84,22 +84,44 @@ bool Investigation::rename(const QString &newBaseName)
                      ? newBaseName
                      : newBaseName + QLatin1Char('.') + suffix;
 
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : files) {
+    // Only the inspection's own files follow its name: the exchange file, its side file and its
+    // video. Other files in the folder may begin with the same letters (the photos "img_..." of an
+    // inspection called "img", an "Anhang.pdf" beside "A") and keep their names. Of an own file only
+    // the leading old name changes, and only where it stands as a name of its own ("H1_alt.avi"
+    // becomes "H2_alt.avi", a video "H10.avi" of the inspection "H1" keeps its name).
+    const auto ownRename = [&](const QString &name) -> QString {
         if (!name.startsWith(oldBase))
+            return name;
+        const QString rest = name.mid(oldBase.size());
+        if (!rest.isEmpty() && rest.at(0).isLetterOrNumber())
+            return name;
+        return newBaseName + rest;
+    };
+    QStringList ownFiles{oldInfo.fileName(), FileHelper::replaceSuffix(oldInfo.fileName(), QStringLiteral("dat"))};
+    // The video, when it lies in the inspection's folder or below it, moves with the folder.
+    const QString oldFolderPath = QDir::cleanPath(QFileInfo(oldFolder).absoluteFilePath());
+    const QString videoPath = m_videoFile.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(m_videoFile).absoluteFilePath());
+    QString videoInFolder;
+    if (!oldFolder.isEmpty() && videoPath.startsWith(oldFolderPath + QLatin1Char('/')))
+        videoInFolder = videoPath.mid(oldFolderPath.size() + 1);
+    const bool videoBeside = !videoInFolder.isEmpty() && !videoInFolder.contains(QLatin1Char('/'));
+    if (videoBeside)
+        ownFiles << videoInFolder;
+    ownFiles.removeDuplicates();
+    QStringList renamedFiles;
+    for (const QString &name : qAsConst(ownFiles)) {
+        const QString renamed = ownRename(name);
+        if (renamed == name || !QFileInfo(dir.absoluteFilePath(name)).isFile())
             continue;
-        const QString renamed = QString(name).replace(oldBase, newBaseName);
-        if (!FileHelper::renameWithin(dir.absoluteFilePath(name), dir.absoluteFilePath(renamed), dir.absolutePath()))
+        if (FileHelper::renameWithin(dir.absoluteFilePath(name), dir.absoluteFilePath(renamed), dir.absolutePath()))
+            renamedFiles << name;
+        else
             ok = false;
     }
-
-    // The video moved with the folder.
-    if (!m_videoFile.isEmpty() && m_videoFile.startsWith(oldFolder)) {
-        QString videoName = m_videoFile.mid(oldFolder.size());
-        if (!videoName.contains(QLatin1Char('/')) && videoName.startsWith(oldBase))
-            videoName.replace(oldBase, newBaseName);
-        m_videoFile = m_folder + videoName;
-    }
+    if (videoBeside && renamedFiles.contains(videoInFolder))
+        videoInFolder = ownRename(videoInFolder);
+    if (!videoInFolder.isEmpty())
+        m_videoFile = m_folder + videoInFolder;
     // A file that failed to load stays guarded under its new name, also where it did not exist.
     if (m_loadFailed && m_failedPath == QFileInfo(oldFolder + oldInfo.fileName()).absoluteFilePath())
         m_failedPath = QFileInfo(filePath()).absoluteFilePath();

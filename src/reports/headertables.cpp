@@ -21,11 +21,11 @@ double Printer::addHeaderGrid(PrintPage &page, const QStringList &values,
                         {HeaderColumnWidth, HeaderColumnWidth});
 }
 
-void Printer::addShortHeaderTable(PrintPage &page) const
+double Printer::addShortHeaderTable(PrintPage &page) const
 {
     // ISYBAU 2001 names the nodes and the video its own way.
     const bool isybau2001 = m_shortHeader.value(0) == QLatin1String("ISYBAU2001");
-    addHeaderGrid(page, m_shortHeader,
+    return addHeaderGrid(page, m_shortHeader,
                   {{QT_TR_NOOP("Datum"), 1},
                    {QT_TR_NOOP("Operator"), 2},
                    {QT_TR_NOOP("Kunde"), 3},

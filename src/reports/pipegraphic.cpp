@@ -395,6 +395,20 @@ QVector<PrintPage> Printer::pipeGraphicPages(const QVector<ObservationRow> &rows
     shortenCrowdedLabels(placeLabels(sorted, heights, g.layout, pages, metresPerPage, height), heights, g.layout);
     QVector<LabelPlace> places = placeLabels(sorted, heights, g.layout, pages, metresPerPage, height);
     settleLabels(places, heights);
+    // What the labels cut is kept, so that the report can give it whole after the graphic.
+    m_cutLabelRows.clear();
+    {
+        const QFont labelFont = font(10);
+        const double lineHeight = labelLineSpacing();
+        for (int i = 0; i < sorted.size(); ++i) {
+            const ObservationRow &row = sorted.at(i);
+            const int kept = int(std::lround(heights.at(i) / lineHeight));
+            if (wrapLines(row.text, g.descriptionWidth[int(sideOf(row, g.layout))], labelFont).size() > kept) {
+                m_cutLabelRows.append(row);
+                m_cutLabelRows.last().distance += m_distanceOffset;
+            }
+        }
+    }
 
     const QImage icon = tintFlowIcon(QImage(m_direction == 0 ? QStringLiteral(":/images/water_down.png")
                                                              : QStringLiteral(":/images/water_up.png")));

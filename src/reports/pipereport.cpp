@@ -38,11 +38,22 @@ void Printer::createPipeReport(const QVector<ObservationRow> &rows, bool withLis
 
 QVector<PrintPage> Printer::pipeReportPages(const QVector<ObservationRow> &rows, bool withLetterhead) const
 {
+    return observationListPages(rows, withLetterhead, tr("Haltungs-Bericht"), tr("Haltungs-Bericht:"), false);
+}
+
+void Printer::createCutLabelList()
+{
+    if (!m_cutLabelRows.isEmpty())
+        m_pages += observationListPages(m_cutLabelRows, true, tr("Haltungs-Graphik"),
+                                        tr("Beschriftungen der Graphik in voller Länge:"), true);
+}
+
+QVector<PrintPage> Printer::observationListPages(const QVector<ObservationRow> &rows, bool withLetterhead,
+                                                 const QString &title, const QString &label, bool shortHeader) const
+{
     const QFont regular = font(10);
     const QFont bold = font(10, true);
     const double lineHeight = QFontMetricsF(regular).lineSpacing();
-    const QString title = tr("Haltungs-Bericht");
-    const QString label = tr("Haltungs-Bericht:");
     const double labelWidth = 2 * QFontMetricsF(bold).horizontalAdvance(label);
     const double descriptionWidth = mm(138);
     // Where the rows start on every page after the first, and the lines that fit there.
@@ -51,7 +62,7 @@ QVector<PrintPage> Printer::pipeReportPages(const QVector<ObservationRow> &rows,
 
     QVector<PrintPage> pages;
     PrintPage page = startPage(title, jobSubtitle(), withLetterhead);
-    double y = ListTop + addHeaderTable(page);
+    double y = ListTop + (shortHeader ? addShortHeaderTable(page) : addHeaderTable(page));
     addText(page, QRectF(LeftMargin, y, labelWidth, lineHeight), label, bold, Qt::AlignLeft, Qt::black, false);
     y += 2 * lineHeight;
     const auto nextPage = [&] {

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double TitleTop = 55 * Printer::PixelsPerMm;
 constexpr double TitleWidth = 170 * Printer::PixelsPerMm;
+// Between a label grid's value and the next pair's labels.
+constexpr double ValueGap = 2 * Printer::PixelsPerMm;
 
 // Wrapping shapes every candidate line, and a job run wraps the same texts again and again: a
 // row's line count before it is placed and its lines when it is, the header table of every page,
@@ -225,7 +227,9 @@ double Printer::addLabelGrid(PrintPage &page, const QPointF &origin, const QList
             widest = maxWrappedWidth(labels, 0.4 * width, labelFont);
         const double labelWidth = widest + 5;
         const double valueX = labelWidth + labelMetrics.horizontalAdvance(QStringLiteral(": "));
-        const double valueWidth = width - valueX;
+        // A value wrapped to the very end of its pair would touch the next pair's labels (a long
+        // word is broken to fill its lines): it keeps clear of them by a gap.
+        const double valueWidth = std::max(0.0, width - valueX - ValueGap);
 
         int line = 0;
         for (int row = 0; row < labels.size(); ++row) {

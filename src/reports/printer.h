@@ -156,8 +156,8 @@ public:
 
     // --- inspection header tables
 
-    // The short header table of the photo pages and the pipe graphic.
-    void addShortHeaderTable(PrintPage &page) const;
+    // The short header table of the photo pages and the pipe graphic. Returns the height used.
+    double addShortHeaderTable(PrintPage &page) const;
     // The header table of the job's standard; nothing and 0 without a norm header or for a
     // standard without a table of its own. Returns the height used.
     double addHeaderTable(PrintPage &page) const;
@@ -198,8 +198,14 @@ public:
     // many pages as the labels need. With automaticLayout the labels follow the rows' sides;
     // colorDamage writes each label in its row's colour and marks the row on the pipe. A label
     // taller than the room its page leaves it is cut to that room and ends in "…" (the pipe
-    // report carries the whole text).
+    // report's list or createCutLabelList carries the whole text).
     void createPipeGraphic(const QVector<ObservationRow> &rows, bool automaticLayout, bool colorDamage);
+    // After the pipe graphic: the rows whose labels it cut, listed with their whole texts on
+    // pages of their own; nothing when no label was cut. For reports without the pipe report's
+    // list, so that no text of an observation is lost.
+    void createCutLabelList();
+    // The rows whose labels the last pipeGraphicPages cut, at their recorded distances.
+    QVector<ObservationRow> cutLabelRows() const { return m_cutLabelRows; }
     // The pages at the given scale (page pixels per millimetre of pipe) for rows whose distances
     // are already shifted by the distance offset. Layout 0 puts all labels right of the band, 2
     // all left of it, 1 each row on its own side.
@@ -275,6 +281,10 @@ private:
         const char *label; // untranslated; null for a row without a label
         int value;         // index into the values
     };
+    // The observation list of the pipe report under its title and list label, below the
+    // standard's header table or the short one.
+    QVector<PrintPage> observationListPages(const QVector<ObservationRow> &rows, bool withLetterhead,
+                                            const QString &title, const QString &label, bool shortHeader) const;
     double addHeaderGrid(PrintPage &page, const QStringList &values,
                          const QVector<HeaderRow> &left, const QVector<HeaderRow> &right) const;
     double addEnHeaderTable(PrintPage &page, const QStringList &values) const;
@@ -329,4 +339,6 @@ private:
     double m_drawingBottom = PipeDrawingTop + PipeDrawingHeight;
     // The y of the last leader line that left the pipe, per label side.
     double m_lastLineY[2] = {0.0, 0.0};
+    // The rows whose labels the pipe graphic cut.
+    QVector<ObservationRow> m_cutLabelRows;
 };

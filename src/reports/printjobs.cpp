@@ -154,6 +154,10 @@ QVector<PrintPage> Printer::runInspectionPages(PrintJob job, bool graphicalDamag
     if (job.shortHeader.value(0) != QLatin1String("ISYBAU2001") || textReport)
         printer.createPipeReport(rows, textReport);
     printer.createPipeGraphic(rows, alternativeLayout, colorDamage);
+    // Without the observation list the graphic's labels are the only place of the texts: what
+    // they had to cut follows them whole.
+    if (!textReport)
+        printer.createCutLabelList();
     return printer.pages();
 }
 

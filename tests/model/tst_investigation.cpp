@@ -597,6 +597,77 @@ private slots:
         QVERIFY(inv.save());
     }
 
+    // Only the inspection's own files follow the new name, and only in the part that is its name:
+    // files of the folder whose names merely begin with the same letters keep theirs.
+    void renameTouchesOnlyItsOwnFiles_data()
+    {
+        QTest::addColumn<QString>("oldBase");
+        QTest::addColumn<QString>("newBase");
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("newVideo");
+        const QStringList photos{"img_1_3.jpg", "img_2_5.jpg"};
+        QTest::newRow("i") << "i" << "H7" << "i.mpg" << photos << "H7.mpg";
+        QTest::newRow("im") << "im" << "H7" << "im.mpg" << photos << "H7.mpg";
+        QTest::newRow("img") << "img" << "H7" << "img.mpg" << photos << "H7.mpg";
+        QTest::newRow("img_1") << "img_1" << "H7" << QString() << photos << QString();
+        QTest::newRow("A to B") << "A" << "B" << "A.mpg" << QStringList{"Anhang Auftrag.pdf", "img_1_3.jpg", "AA.txt"}
+                                << "B.mpg";
+        QTest::newRow("prefix of others") << "H1" << "H2" << "H1_alt.avi"
+                                          << QStringList{"H10.xml", "H10.dat", "H1H1.txt", "H1.xml.bak", "img_1_3.jpg"}
+                                          << "H2_alt.avi";
+        QTest::newRow("video named otherwise") << "H1" << "H2" << "Film H1.avi" << QStringList{"img_1_3.jpg"}
+                                               << "Film H1.avi";
+        QTest::newRow("video of a longer name") << "H1" << "H2" << "H10.avi" << QStringList{"img_1_3.jpg"} << "H10.avi";
+        QTest::newRow("new name begins with the old") << "H" << "HH" << "H.mpg" << QStringList{"img_1_3.jpg", "H_1.txt"}
+                                                      << "HH.mpg";
+    }
+    void renameTouchesOnlyItsOwnFiles()
+    {
+        QFETCH(QString, oldBase);
+        QFETCH(QString, newBase);
+        QFETCH(QString, video);
+        QFETCH(QStringList, others);
+        QFETCH(QString, newVideo);
+        const QString oldFolder = env->root() + QLatin1Char('/') + oldBase + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(oldFolder));
+        writeFile(oldFolder + oldBase + QStringLiteral(".xml"), kValidFile);
+        writeFile(oldFolder + oldBase + QStringLiteral(".dat"), "Kunde\r\n");
+        if (!video.isEmpty())
+            writeFile(oldFolder + video, "v");
+        for (const QString &name : others) {
+            if (name.endsWith(QLatin1String(".jpg")))
+                writeJpeg(oldFolder + name, Qt::red);
+            else
+                writeFile(oldFolder + name, "o");
+        }
+        TestInvestigation inv;
+        QVERIFY(inv.load(oldFolder + oldBase + QStringLiteral(".xml")));
+        if (!video.isEmpty())
+            inv.setVideoFile(oldFolder + video);
+        QVERIFY(inv.rename(newBase));
+
+        const QString moved = env->root() + QLatin1Char('/') + newBase + QLatin1Char('/');
+        QCOMPARE(inv.folder(), moved);
+        QCOMPARE(inv.fileName(), newBase + QStringLiteral(".xml"));
+        QStringList expected = others;
+        expected << newBase + QStringLiteral(".xml") << newBase + QStringLiteral(".dat");
+        if (!newVideo.isEmpty())
+            expected << newVideo;
+        expected.sort();
+        QStringList found = QDir(moved).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        found.sort();
+        QCOMPARE(found, expected);
+        QCOMPARE(inv.videoFile(), newVideo.isEmpty() ? QString() : moved + newVideo);
+
+        // The observation's photo is still found, and the renamed inspection reads back whole.
+        QCOMPARE(inv.photoFiles(), QStringList{moved + QStringLiteral("img_1_3.jpg")});
+        TestInvestigation reopened;
+        QVERIFY(reopened.load(moved + newBase + QStringLiteral(".xml")));
+        QCOMPARE(reopened.mainData().client, QStringLiteral("Kunde"));
+        QCOMPARE(reopened.photoFiles(), QStringList{moved + QStringLiteral("img_1_3.jpg")});
+    }
+
     void renameRefusesNamesOutsideTheFolder_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,5 +1,9 @@
 #include "reports/printer.h"
 #include "support/pagecontent.h"
+#include "support/reportpdf.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -65,6 +69,8 @@ private slots:
     void noTableWithoutANormHeaderOrForAnUnknownStandard_data();
     void noTableWithoutANormHeaderOrForAnUnknownStandard();
     void shortListsGiveEmptyValues();
+    void longValuesStayInTheirCells_data();
+    void longValuesStayInTheirCells();
 };
 
 void TestHeaderTables::valuesLandBesideTheirLabels_data()
@@ -312,6 +318,88 @@ void TestHeaderTables::shortListsGiveEmptyValues()
     PrintPage shortPage(793, 1123);
     printer.addShortHeaderTable(shortPage);
     QVERIFY(PageContent::joinedText(shortPage).contains(QStringLiteral("Videoname")));
+}
+
+void TestHeaderTables::longValuesStayInTheirCells_data()
+{
+    QTest::addColumn<QString>("norm");
+    QTest::addColumn<bool>("shortTable");
+    QTest::addColumn<int>("index");   // of the value in its list (the norm name not counted)
+    QTest::addColumn<bool>("leftPair");
+
+    // Values without a blank in either pair, beside short and long labels.
+    QTest::newRow("short table, client") << QStringLiteral("EN_13508_2") << true << 3 << true;
+    QTest::newRow("short table, material") << QStringLiteral("EN_13508_2") << true << 8 << false;
+    QTest::newRow("EN, order") << QStringLiteral("EN_13508_2") << false << 0 << true;
+    QTest::newRow("EN, under a long label") << QStringLiteral("EN_13508_2") << false << 17 << true;
+    QTest::newRow("EN, start node") << QStringLiteral("EN_13508_2") << false << 7 << false;
+    QTest::newRow("DWA, video reference") << QStringLiteral("DWA_M149_2") << false << 20 << true;
+    QTest::newRow("ISYBAU 2006, street") << QStringLiteral("ISYBAU2006") << false << 6 << true;
+    QTest::newRow("ISYBAU 2006, video reference") << QStringLiteral("ISYBAU2006") << false << 21 << false;
+    QTest::newRow("DanDas, road") << QStringLiteral("DANDAS") << false << 4 << true;
+    QTest::newRow("NORVAR, address") << QStringLiteral("NORVAR 145-2005") << false << 6 << true;
+}
+
+// A value of 80 characters without a blank, as a reader of the PDF sees it: its pieces lie
+// inside the value's own cell, clear of the next pair's labels and of the right margin, and
+// together they give the whole value.
+void TestHeaderTables::longValuesStayInTheirCells()
+{
+    QFETCH(QString, norm);
+    QFETCH(bool, shortTable);
+    QFETCH(int, index);
+    QFETCH(bool, leftPair);
+
+    const QString value = QStringLiteral("WWWMMMQQQ").repeated(8) + QStringLiteral("WWWMMMQQ");
+    QCOMPARE(value.size(), 80);
+    QStringList list{norm};
+    for (int i = 0; i < 30; ++i)
+        list << (i == index ? value : QStringLiteral("v%1").arg(i));
+    Printer printer;
+    PrintPage page(793, 1123);
+    if (shortTable) {
+        list.removeAt(1); // the short list counts its values from element 1
+        printer.setShortHeader(list);
+        printer.addShortHeaderTable(page);
+    } else {
+        printer.setNormHeader(list);
+        printer.addHeaderTable(page);
+    }
+
+    const double mm = 793.0 / 210.0;
+    const double pairLeft = (leftPair ? 20 : 105) * mm;
+    const double pairRight = (leftPair ? 105 : 190) * mm;
+    // Where the value's own column starts: right of the widest label of its pair.
+    double valueLeft = pairRight;
+    for (const Cell &c : cells(page)) {
+        if (!c.bold && !c.text.isEmpty() && c.rect.left() >= pairLeft - 1e-6 && c.rect.left() < pairRight)
+            valueLeft = std::min(valueLeft, c.rect.left());
+    }
+    QVERIFY(valueLeft < pairRight);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kopf.pdf"));
+    QVERIFY(ReportPdf::write(path, {page}));
+    const ReportPdf::Layout layout = ReportPdf::layout(path);
+    QString joined;
+    for (const ReportPdf::Word &word : layout.wordsOn(1)) {
+        // The value's pieces: no label or other value is made of these letters only.
+        if (!QRegularExpression(QStringLiteral("^[WMQ]+$")).match(word.text).hasMatch())
+            continue;
+        const double left = word.box.left() / ReportPdf::PointsPerPixel;
+        const double right = word.box.right() / ReportPdf::PointsPerPixel;
+        const QString where = QStringLiteral("\"%1\" from %2 to %3 mm, cell %4 to %5 mm")
+                                  .arg(word.text)
+                                  .arg(left / mm)
+                                  .arg(right / mm)
+                                  .arg(valueLeft / mm)
+                                  .arg(pairRight / mm);
+        QVERIFY2(left >= valueLeft - 0.5, qPrintable(where));
+        // A gap of a millimetre at least before the next pair's labels or the margin.
+        QVERIFY2(right <= pairRight - 1 * mm, qPrintable(where));
+        joined += word.text;
+    }
+    QCOMPARE(joined, value);
 }
 
 QTEST_MAIN(TestHeaderTables)

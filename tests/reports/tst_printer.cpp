@@ -251,7 +251,8 @@ void TestPrinter::gridWrapsLongLabelsAtFourTenthsOfTheColumn()
     const PageContent::Text value = PageContent::find(texts, QStringLiteral("Schacht"));
     QVERIFY(near(value.rect.x(), 100 + labelWidth + metrics.horizontalAdvance(QStringLiteral(": "))));
     QVERIFY(near(value.rect.y(), 300 + L));
-    QVERIFY(near(value.rect.right(), 100 + width));
+    // The value keeps 2 mm clear of whatever follows its column.
+    QVERIFY(near(value.rect.right(), 100 + width - Printer::mm(2)));
     QCOMPARE(value.font.weight(), int(QFont::Normal));
     const int colons = int(std::count_if(texts.begin(), texts.end(), [](const PageContent::Text &t) {
         return t.text == QLatin1String(":");

@@ -6,9 +6,14 @@
 #include "reports/printjobs.h"
 #include "project/project.h"
 #include "support/pagecontent.h"
+#include "support/reportpdf.h"
 #include "support/testenv.h"
 
 #include "printfixture.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -253,6 +258,81 @@ private slots:
         const bool listed = PageContent::joinedText(pages.first()).contains(QStringLiteral("Riss längs"))
             && pageTitles({pages.first()}).value(0) == QLatin1String("Haltungs-Bericht");
         QCOMPARE(listed, titles.size() == 2 && textReport);
+    }
+
+    // Observations crowded into a few decimetres, each with a remark of two lines: their labels
+    // in the graphic have no room and are cut. Whatever the settings, every word of every
+    // observation's text is in the report a reader gets, and the cut labels are not repeated
+    // where the observation list already carries them.
+    void crowdedRemarksAreInTheReportWhole_data()
+    {
+        QTest::addColumn<int>("normKind");
+        QTest::addColumn<bool>("textReport");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("EN, defaults") << int(NormEN135082) << false << 0;
+        QTest::newRow("ISYBAU 2001, defaults") << int(NormIsybau2001) << false << 0;
+        QTest::newRow("EN, labels on both sides") << int(NormEN135082) << false << 1;
+        QTest::newRow("EN, with the observation list") << int(NormEN135082) << true << 0;
+        QTest::newRow("ISYBAU 2001, with the observation list") << int(NormIsybau2001) << true << 0;
+    }
+    void crowdedRemarksAreInTheReportWhole()
+    {
+        QFETCH(int, normKind);
+        QFETCH(bool, textReport);
+        QFETCH(int, layout);
+        config().setMakeTextReport(textReport);
+        config().setPipelineLayout(layout);
+
+        QTemporaryDir root;
+        auto inspection = makeInspection(normKind);
+        inspection->setFolder(root.path());
+        inspection->setFileName(normKind == NormIsybau2001 ? QStringLiteral("H1.lh") : QStringLiteral("H1.xml"));
+        InspectionHeader &header = inspection->mutableMainData();
+        header.sectionName = QStringLiteral("Haltung 14");
+        header.startNode = QStringLiteral("S1");
+        header.endNode = QStringLiteral("S2");
+        header.inspectionLength = 20;
+        QStringList remarks;
+        for (int i = 0; i < 14; ++i) {
+            ObservationRecord o = observation(10 + 0.05 * i, normKind == NormEN135082 ? QStringLiteral("BAB")
+                                                                                    : QStringLiteral("RLAO"));
+            o.videoTime = QTime(0, 2, i);
+            o.clockFrom = i % 2 == 0 ? 3 : 9;
+            o.remark = QStringLiteral("Anfang%1 Wurzeleinwuchs am Stutzen, Scherben im Gerinne und Ablagerungen "
+                                      "über die ganze Sohle bis Mitte%1\nzweite Zeile mit Verformung, Korrosion "
+                                      "und Schaden am Rohrverbinder Ende%1")
+                           .arg(i + 1);
+            remarks << o.remark;
+            inspection->mutableObservations() << o;
+        }
+        const QVector<PrintJob> jobs = collectInspectionJobs(inspection.get(), true, false);
+        QCOMPARE(jobs.size(), 1);
+        const QVector<PrintPage> pages = Printer::runInspectionPages(jobs.first(), false);
+
+        const QString path = root.filePath(QStringLiteral("bericht.pdf"));
+        QVERIFY(ReportPdf::write(path, pages));
+        QString text;
+        for (int p = 1; p <= pages.size(); ++p)
+            text += ReportPdf::layoutText(path, p);
+        // Whole words: "Ende1" is no part of "Ende10".
+        const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+        const QStringList found = text.split(separators, Qt::SkipEmptyParts);
+        const QSet<QString> words(found.cbegin(), found.cend());
+        QStringList missing;
+        for (const QString &remark : qAsConst(remarks)) {
+            for (const QString &word : remark.split(separators, Qt::SkipEmptyParts)) {
+                if (!words.contains(word))
+                    missing << word;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 pages; missing: %2").arg(pages.size()).arg(missing.join(QLatin1Char(' ')))));
+        // The labels were cut (else this shows nothing); the whole texts follow the graphic only
+        // where no list carries them.
+        QVERIFY(text.contains(QChar(0x2026)));
+        int listPages = 0;
+        for (const PrintPage &page : pages)
+            listPages += PageContent::joinedText(page).contains(QStringLiteral("Beschriftungen der Graphik")) ? 1 : 0;
+        QCOMPARE(listPages > 0, !textReport);
     }
 
     // The rows reach the pipe graphic coloured: with colour damage on, the label takes the
