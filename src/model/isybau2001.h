@@ -98,7 +98,8 @@ public:
     // The field's name as messages show it.
     static QString numberFieldName(NumberField field);
     // The characters of a text that the file's encoding (Windows-1252) lacks, each once in the
-    // order they come; empty when the file holds the whole text. The save refuses to write them
+    // order they come; empty when the file holds the whole text. Characters that no file carries
+    // are not listed: every format writes them as blanks. The save refuses to write them
     // as "?" where the side file does not keep the text whole.
     static QStringList charactersOutsideFile(const QString &text);
 

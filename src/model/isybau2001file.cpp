@@ -283,7 +283,9 @@ QStringList Isybau2001::charactersOutsideFile(const QString &text)
 {
     QTextCodec *codec = windows1252();
     QStringList lost;
-    for (uint point : text.toUcs4()) {
+    // What no file carries (control characters, non-characters, lone surrogates) is written
+    // as a blank in every format; only the letters the encoding lacks are lost here alone.
+    for (uint point : FileText::forField(text).toUcs4()) {
         const QString letter = QString::fromUcs4(&point, 1);
         if (!codec->canEncode(letter) && !lost.contains(letter))
             lost << letter;
