@@ -4,6 +4,7 @@
 #include "entry/normcatalogdialog.h"
 #include "entry/observationentry.h"
 #include "entry/observationpreview.h"
+#include "foundation/messagedialog.h"
 #include "foundation/typedrange.h"
 #include "model/isybau2001.h"
 
@@ -256,18 +257,19 @@ void Isybau2001DamageDialog::updateFromCatalog()
     const bool number1 = m_catalogue->hasNumAdd1(code);
     const bool coded = m_catalogue->hasSnumAdd1(code);
     if (number1) {
-        const QString unit1 = m_catalogue->numAdd1Text(code);
         ui->num1->setEnabled(true);
-        ui->num1->setSuffix(unit1);
-        const QString unit2 = m_catalogue->numAdd2Text(code);
-        if (m_catalogue->hasNumAdd2(code) && unit2 != unit1) {
+        ui->num1->setSuffix(m_catalogue->numAdd1Text(code));
+        if (!m_catalogue->hasOneMeasure(code)) {
             ui->num2->setEnabled(true);
-            ui->num2->setSuffix(unit2);
+            ui->num2->setSuffix(m_catalogue->numAdd2Text(code));
+            fitToColumn(*ui->num1, Isybau2001::NumberField::Value1);
         } else {
-            // One measure: the second number follows the first (see on_num1_valueChanged).
+            // One measure: the second number follows the first (see on_num1_valueChanged), so
+            // the first offers only what the second's column holds too.
             m_record.quantity2 = 0;
             ui->num2->setValue(0);
             ui->num2->setEnabled(false);
+            fitToColumn(*ui->num1, Isybau2001::NumberField::OneMeasure);
         }
     } else {
         ui->num1->setEnabled(false);
@@ -420,6 +422,17 @@ void Isybau2001DamageDialog::on_foto_toggled(bool checked)
 
 void Isybau2001DamageDialog::on_accept_clicked()
 {
+    // The file would keep such letters as "?": the user picks other ones before anything is taken.
+    const QStringList lost = Isybau2001::charactersOutsideFile(m_record.remark);
+    if (m_catalogue && !lost.isEmpty()) {
+        MessageDialog(tr("Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1\n"
+                         "Bitte ersetzen Sie sie.")
+                          .arg(lost.join(QLatin1Char(' '))),
+                      MessageDialog::Ok, -1, this)
+            .exec();
+        ui->commentary->setFocus();
+        return;
+    }
     if (confirmDistance(m_record.distance, *ui->meter, this))
         accept();
 }

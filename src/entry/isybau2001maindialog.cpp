@@ -2,6 +2,7 @@
 #include "ui_isybau2001maindialog.h"
 
 #include "entry/codechoice.h"
+#include "foundation/messagedialog.h"
 #include "foundation/typedrange.h"
 #include "model/isybau2001.h"
 
@@ -127,6 +128,18 @@ void Isybau2001MainDialog::storeHeader()
 
 void Isybau2001MainDialog::on_accept_clicked()
 {
+    // Only the file's own columns keep the video number; the letters its encoding lacks would
+    // come back as "?". The other texts also go whole into the side file.
+    const QStringList lost = Isybau2001::charactersOutsideFile(ui->video->text());
+    if (!lost.isEmpty()) {
+        MessageDialog(tr("Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1\n"
+                         "Bitte ersetzen Sie sie.")
+                          .arg(lost.join(QLatin1Char(' '))),
+                      MessageDialog::Ok, -1, this)
+            .exec();
+        ui->video->setFocus();
+        return;
+    }
     storeHeader();
     accept();
 }

@@ -235,6 +235,12 @@ bool Isybau2001::hasNumAdd2(const QString &code) const
     return !unit.isEmpty() && unit != QLatin1String("-");
 }
 
+bool Isybau2001::hasOneMeasure(const QString &code) const
+{
+    // A second number of the same unit is the first one again.
+    return hasNumAdd1(code) && !(hasNumAdd2(code) && numAdd2Text(code) != numAdd1Text(code));
+}
+
 QStringList Isybau2001::snumKeys(const QString &code) const
 {
     if (isControlCode(code)) {

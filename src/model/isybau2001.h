@@ -69,6 +69,9 @@ public:
     QString numAdd2Text(const QString &code) const;
     bool hasNumAdd1(const QString &code) const;
     bool hasNumAdd2(const QString &code) const;
+    // The code measures one thing (a first number, no second one of another unit): the dialog
+    // keeps its value in both numbers, and the file in both columns.
+    bool hasOneMeasure(const QString &code) const;
     // The index-th key of the code's coded values; empty when there is none at that index.
     QString snumAdd1Value(const QString &code, int index) const;
     // The texts of the code's coded values, in the order of their keys.
@@ -79,8 +82,11 @@ public:
     // The numbers of the fixed-column file. Each stands in a column of a set width with a set
     // number of decimals, which bounds the values it holds; the dialogs offer that range and a
     // save refuses a value beyond it rather than cut its digits. The widths and decimals are
-    // the same in both variants.
-    enum class NumberField { Distance, Value1, Value2, Clock, DamageClass, DefectNumber, Height, Width, Length };
+    // the same in both variants. OneMeasure is value 1 of a code with one measure, which value 2
+    // repeats: what both columns hold.
+    enum class NumberField {
+        Distance, Value1, Value2, Clock, DamageClass, DefectNumber, Height, Width, Length, OneMeasure
+    };
     struct NumberColumn
     {
         int width;
@@ -91,6 +97,11 @@ public:
     static NumberColumn numberColumn(NumberField field);
     // The field's name as messages show it.
     static QString numberFieldName(NumberField field);
+    // The characters of a text that the file's encoding (Windows-1252) lacks, each once in the
+    // order they come; empty when the file holds the whole text. Characters that no file carries
+    // are not listed: every format writes them as blanks. The save refuses to write them
+    // as "?" where the side file does not keep the text whole.
+    static QStringList charactersOutsideFile(const QString &text);
 
     // Rewrites the inspection in the other variant (".h" <-> ".lh"). The old file is removed
     // only once the new one is written. False, reported, when nothing was converted.
@@ -135,6 +146,14 @@ private:
     void joinRows(QVector<Row> &rows, const QString &folder) const;
     // What the file cannot hold, one line per value; empty when every value fits its column.
     QStringList unwritableNumbers() const;
+    // Texts of the main file (Windows-1252) with characters it cannot hold, one line per text;
+    // the texts the side file keeps whole are not listed.
+    QStringList unwritableTexts() const;
+    // Observations that a reload would read as part of another one, as another code, or not at
+    // all, one line per observation with why and what to change.
+    QStringList unreadableObservations() const;
+    // Code, damage class and section marker as the code field holds them.
+    QString codeField(const ObservationRecord &observation) const;
     void writeHeaderLines(QTextStream &stream) const;
     void writeObservationLines(QTextStream &stream, const ObservationRecord &observation) const;
 

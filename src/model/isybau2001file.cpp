@@ -109,6 +109,9 @@ struct Isybau2001::Row
 {
     ObservationRecord record;
     QString remarkPiece; // of a remark line: the piece as stored (see readObservationLines)
+    // The observations whose lines the row holds once joined; filled only where a save checks
+    // what a reload reads (see unreadableObservations).
+    QVector<int> sources;
 };
 
 const Isybau2001::Layout &Isybau2001::layout() const
@@ -190,6 +193,15 @@ Isybau2001::NumberColumn Isybau2001::numberColumn(NumberField field)
         return positive(4, 0);
     case NumberField::Length:
         return positive(6, 2);
+    case NumberField::OneMeasure: {
+        // Value 1 with its decimals, as far as value 2, rounded to its fewer decimals, holds it.
+        const NumberColumn one = numberColumn(NumberField::Value1);
+        const NumberColumn two = numberColumn(NumberField::Value2);
+        const double inside = 0.5 * std::pow(10.0, -two.decimals) - std::pow(10.0, -one.decimals);
+        const auto rounded = [&](double value) { return QString::number(value, 'f', one.decimals).toDouble(); };
+        return NumberColumn{one.width, one.decimals, qMax(one.minimum, rounded(two.minimum - inside)),
+                            qMin(one.maximum, rounded(two.maximum + inside))};
+    }
     }
     return NumberColumn{0, 0, 0.0, 0.0};
 }
@@ -200,6 +212,7 @@ QString Isybau2001::numberFieldName(NumberField field)
     case NumberField::Distance:
         return tr("Entfernung");
     case NumberField::Value1:
+    case NumberField::OneMeasure:
         return tr("Wert 1");
     case NumberField::Value2:
         return tr("Wert 2");
@@ -244,8 +257,13 @@ QStringList Isybau2001::unwritableNumbers() const
         const QString where = tr("Beobachtung %1 (%2): ").arg(i + 1).arg(o.code);
         check(where, NumberField::Distance, o.distance);
         if (!o.code.startsWith(QLatin1String("II"))) {
-            check(where, NumberField::Value1, o.quantity1);
-            check(where, NumberField::Value2, o.quantity2);
+            // Value 2 of a code with one measure repeats value 1, which is what the user typed.
+            if (o.quantity2 == o.quantity1 && hasOneMeasure(o.code)) {
+                check(where, NumberField::OneMeasure, o.quantity1);
+            } else {
+                check(where, NumberField::Value1, o.quantity1);
+                check(where, NumberField::Value2, o.quantity2);
+            }
             if (o.clockFrom > 0) {
                 check(where, NumberField::Clock, o.clockFrom);
                 check(where, NumberField::Clock, o.clockTo);
@@ -261,13 +279,143 @@ QStringList Isybau2001::unwritableNumbers() const
     return problems;
 }
 
+QStringList Isybau2001::charactersOutsideFile(const QString &text)
+{
+    QTextCodec *codec = windows1252();
+    QStringList lost;
+    // What no file carries (control characters, non-characters, lone surrogates) is written
+    // as a blank in every format; only the letters the encoding lacks are lost here alone.
+    for (uint point : FileText::forField(text).toUcs4()) {
+        const QString letter = QString::fromUcs4(&point, 1);
+        if (!codec->canEncode(letter) && !lost.contains(letter))
+            lost << letter;
+    }
+    return lost;
+}
+
+QStringList Isybau2001::unwritableTexts() const
+{
+    QStringList problems;
+    // Only what the main file holds: a letter it lacks would be written as "?". The texts the
+    // side file keeps whole come back from there.
+    const auto check = [&](const QString &where, const QString &field, const QString &text) {
+        const QStringList lost = charactersOutsideFile(text);
+        if (!lost.isEmpty())
+            problems << tr("%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3")
+                            .arg(where, field, lost.join(QStringLiteral(" ")));
+    };
+    const InspectionHeader &h = m_header;
+    // The parts the fixed columns keep; the rest is cut whatever it holds.
+    check(QString(), tr("Profil"), h.profile.left(2));
+    check(QString(), tr("Material"), h.material.left(4));
+    check(QString(), tr("Richtung"), h.direction.left(1));
+    check(QString(), tr("Videonummer"), h.videoReference.left(3));
+    for (int i = 0; i < m_observations.size(); ++i) {
+        const ObservationRecord &o = m_observations.at(i);
+        const QString where = tr("Beobachtung %1 (%2): ").arg(i + 1).arg(o.code);
+        check(where, tr("Code"), o.code.left(4));
+        check(where, tr("Kommentar"), o.remark);
+    }
+    return problems;
+}
+
+QStringList Isybau2001::unreadableObservations() const
+{
+    const Layout &l = layout();
+    // The code as the reader takes it from the code field.
+    const auto readCode = [](const QString &field) {
+        const QString code = field.trimmed().leftJustified(7, QLatin1Char(' '));
+        return code.startsWith(QLatin1String("II")) ? QStringLiteral("II") : code.left(4).trimmed();
+    };
+    // The rows the reader makes of the lines the writer puts down, each marked with the
+    // observation it was written for, then joined as a reload joins them.
+    QVector<Row> rows;
+    QVector<int> firstRow(m_observations.size(), -1);
+    for (int i = 0; i < m_observations.size(); ++i) {
+        const ObservationRecord &o = m_observations.at(i);
+        Row line;
+        line.sources = {i};
+        const int decimals = numberColumn(NumberField::Distance).decimals;
+        line.record.distance = QString::number(o.distance, 'f', decimals).toDouble();
+        line.record.videoTime = QTime::fromString(timeField(o.videoTime).left(6), kTimeFormat);
+        firstRow[i] = rows.size();
+        const QString code = codeField(o);
+        if (!code.startsWith(QLatin1String("II"))) {
+            Row row = line;
+            row.record.code = readCode(code);
+            rows << row;
+        }
+        for (int from = 0; from < o.remark.size(); from += l.remarkWidth) {
+            Row row = line;
+            row.record.code = QStringLiteral("II");
+            const QString piece = FileText::forField(o.remark.mid(from, l.remarkWidth));
+            row.remarkPiece = piece.leftJustified(l.remarkWidth, QLatin1Char(' '));
+            row.record.remark = withoutTrailingSpace(row.remarkPiece);
+            rows << row;
+        }
+        if (!o.photoFile.isEmpty()) {
+            Row row = line;
+            row.record.code = QStringLiteral("FOTO");
+            rows << row;
+        }
+    }
+    const QVector<Row> written = rows;
+    joinRows(rows, QString());
+
+    QStringList problems;
+    const auto name = [&](int i) { return tr("Beobachtung %1 (%2)").arg(i + 1).arg(m_observations.at(i).code); };
+    QVector<bool> told(m_observations.size(), false);
+    QVector<bool> read(m_observations.size(), false);
+    for (const Row &row : qAsConst(rows)) {
+        const int owner = row.sources.first();
+        for (int source : row.sources) {
+            read[source] = true;
+            if (source == owner || told.at(source))
+                continue;
+            told[source] = true;
+            const int first = firstRow.at(source);
+            const QString &firstCode = written.at(first).record.code;
+            if (firstCode == QLatin1String("FOTO")) {
+                problems << tr("%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und "
+                               "Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung "
+                               "einer der beiden.")
+                                .arg(name(source), name(owner));
+            } else if (first > 0 && written.at(first - 1).record.code == QLatin1String("II")) {
+                problems << tr("%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben "
+                               "Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar "
+                               "von %2.")
+                                .arg(name(source), name(owner));
+            } else {
+                problems << tr("%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben "
+                               "Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. "
+                               "Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.")
+                                .arg(name(source), name(owner));
+            }
+        }
+        if (!told.at(owner) && row.record.code != readCode(codeField(m_observations.at(owner)))) {
+            told[owner] = true;
+            problems << tr("%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein "
+                           "Foto. Geben Sie einen Text ein.")
+                            .arg(name(owner), row.record.code);
+        }
+    }
+    for (int i = 0; i < m_observations.size(); ++i) {
+        if (!read.at(i) && !told.at(i))
+            problems << tr("%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen "
+                           "Text ein oder löschen Sie die Beobachtung.")
+                            .arg(name(i));
+    }
+    return problems;
+}
+
 bool Isybau2001::save()
 {
     const QString path = filePath();
     if (!mayWrite(path))
         return false;
-    // A number cut to its column would read back as another value, or not at all.
-    const QStringList unwritable = unwritableNumbers();
+    // A number cut to its column, a letter the file's encoding lacks or an observation whose
+    // lines a reload joins to another one would come back as something else, or not at all.
+    const QStringList unwritable = unwritableNumbers() + unwritableTexts() + unreadableObservations();
     if (!unwritable.isEmpty()) {
         const int shown = 10;
         QStringList lines = unwritable.mid(0, shown);
@@ -346,19 +494,9 @@ void Isybau2001::writeHeaderLines(QTextStream &stream) const
     writeLine(stream, line, kLineLength);
 }
 
-void Isybau2001::writeObservationLines(QTextStream &stream, const ObservationRecord &o) const
+QString Isybau2001::codeField(const ObservationRecord &o) const
 {
-    const Layout &l = layout();
-    auto startLine = [&](int sectionWidth) {
-        QString line(kLineLength, QLatin1Char(' '));
-        putText(line, 0, 4, l.observationTag);
-        putText(line, 4, sectionWidth, m_header.sectionName);
-        putNumber(line, l.distanceColumn, NumberField::Distance, o.distance);
-        putText(line, l.timeColumn, 8, timeField(o.videoTime));
-        return line;
-    };
-
-    // The code field: code, damage class, section marker and its number.
+    // Code, damage class, section marker and its number.
     QString code(7, QLatin1Char(' '));
     QString name = o.code.left(4);
     if (name.size() > 1 && name.at(0) == QLatin1Char('K'))
@@ -371,7 +509,22 @@ void Isybau2001::writeObservationLines(QTextStream &stream, const ObservationRec
         if (!code.startsWith(QLatin1Char('K')))
             putNumber(code, 6, NumberField::DefectNumber, o.continuousDefectNumber);
     }
+    return code;
+}
 
+void Isybau2001::writeObservationLines(QTextStream &stream, const ObservationRecord &o) const
+{
+    const Layout &l = layout();
+    auto startLine = [&](int sectionWidth) {
+        QString line(kLineLength, QLatin1Char(' '));
+        putText(line, 0, 4, l.observationTag);
+        putText(line, 4, sectionWidth, m_header.sectionName);
+        putNumber(line, l.distanceColumn, NumberField::Distance, o.distance);
+        putText(line, l.timeColumn, 8, timeField(o.videoTime));
+        return line;
+    };
+
+    const QString code = codeField(o);
     if (!code.startsWith(QLatin1String("II"))) {
         QString line = startLine(l.sectionWidth);
         putText(line, l.codeColumn, 7, code);
@@ -669,6 +822,7 @@ void Isybau2001::joinRows(QVector<Row> &rows, const QString &folder) const
         while (i + 1 < rows.size() && rows.at(i + 1).record.code.startsWith(QLatin1String("II"))
                && rows.at(i + 1).record.videoTime == rows.at(i).record.videoTime) {
             remark += rows.at(i + 1).remarkPiece;
+            rows[i].sources += rows.at(i + 1).sources;
             rows.remove(i + 1);
         }
         rows[i].record.remark = withoutTrailingSpace(remark);
@@ -680,6 +834,7 @@ void Isybau2001::joinRows(QVector<Row> &rows, const QString &folder) const
         const ObservationRecord &before = rows.at(i - 1).record;
         if (o.code == QLatin1String("II") && before.distance == o.distance && before.videoTime == o.videoTime) {
             rows[i - 1].record.remark = o.remark;
+            rows[i - 1].sources += rows.at(i).sources;
             rows.remove(i);
         } else {
             ++i;
@@ -725,6 +880,7 @@ void Isybau2001::joinRows(QVector<Row> &rows, const QString &folder) const
         const QString name = photoFor(o.videoTime, truncatedInt(o.quantity1) + 1);
         if (i > 0 && rows.at(i - 1).record.distance == o.distance && rows.at(i - 1).record.videoTime == o.videoTime) {
             rows[i - 1].record.photoFile = name;
+            rows[i - 1].sources += rows.at(i).sources;
             rows.remove(i);
         } else {
             o.photoFile = name;

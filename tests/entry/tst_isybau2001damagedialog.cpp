@@ -139,6 +139,9 @@ private slots:
     void typing();
     void bendOpensClockAndClearsClass();
     void sameUnitFillsBothNumbers();
+    void oneMeasureOffersWhatBothColumnsHold_data();
+    void oneMeasureOffersWhatBothColumnsHold();
+    void remarkLettersTheFileLacks();
     void codedValues();
     void sanitationCodeFindsItsUnit();
     void continuousDefect_data();
@@ -344,6 +347,79 @@ void TestIsybau2001DamageDialog::sameUnitFillsBothNumbers()
     QCOMPARE(form.record().quantity1, 5.0);
     QCOMPARE(form.record().quantity2, 5.0);
     QVERIFY(form.endText->text().endsWith(QStringLiteral(", 5cm²")));
+}
+
+// A code with one measure keeps it as value 2 too, whose column has one decimal less: the first
+// number offers only what both columns hold, and every value it offers is saved and comes back.
+void TestIsybau2001DamageDialog::oneMeasureOffersWhatBothColumnsHold_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ATV M-143-2") << int(NormATV);
+    QTest::newRow("ISYBAU 2001") << int(NormIsybau2001);
+}
+
+void TestIsybau2001DamageDialog::oneMeasureOffersWhatBothColumnsHold()
+{
+    QFETCH(int, kind);
+    Form form(kind);
+    form.show();
+    form.type(QStringLiteral("baao"));
+    QVERIFY(!form.num2->isEnabled());
+    QCOMPARE(form.num1->decimals(), 2);
+    QCOMPARE(form.num1->maximum(), 9999.94);
+    QCOMPARE(form.num1->minimum(), -999.94);
+
+    TestEnvironment env;
+    ReporterCapture capture;
+    Investigation &inspection = *form.inspection;
+    inspection.setFolder(env.root() + QLatin1Char('/'));
+    inspection.setFileName(kind == NormATV ? QStringLiteral("H1.h") : QStringLiteral("H1.lh"));
+    form.meter->setValue(1);
+    for (double value : {form.num1->maximum(), form.num1->minimum()}) {
+        form.num1->setValue(value);
+        QCOMPARE(form.record().quantity2, value);
+        inspection.mutableObservations() = {form.record()};
+        QVERIFY2(inspection.save(), qPrintable(capture.errors().join(QLatin1Char('\n'))));
+        auto read = makeInspection(kind);
+        QVERIFY(read->load(inspection.filePath()));
+        QCOMPARE(read->observations().at(0).quantity1, value);
+    }
+    // A hundredth beyond it is what the save refuses, naming the number the user typed.
+    ObservationRecord beyond = form.record();
+    beyond.quantity1 = beyond.quantity2 = form.num1->maximum() + 0.01;
+    inspection.mutableObservations() = {beyond};
+    QVERIFY(!inspection.save());
+    QCOMPARE(capture.errors().size(), 1);
+    QVERIFY2(capture.errors().first().contains(QStringLiteral("Wert 1 9999.95")), qPrintable(capture.errors().first()));
+}
+
+// The file keeps remarks in Windows-1252: letters it lacks are refused when the observation is
+// taken, named in the message, and the form stays open for another text.
+void TestIsybau2001DamageDialog::remarkLettersTheFileLacks()
+{
+    Form form;
+    form.show();
+    form.type(QStringLiteral("baao"));
+    form.meter->setValue(2);
+    form.commentary->setPlainText(QStringLiteral("Łódź, ul. Żółta"));
+    {
+        ModalAnswerer answerer;
+        answerer.message(MessageDialog::Ok);
+        form.clickAccept();
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.texts().size(), 1);
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral("Kommentar")), qPrintable(answerer.texts().first()));
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral(": Ł ź Ż ł")), qPrintable(answerer.texts().first()));
+    }
+    QVERIFY(form.dialog.isVisible());
+    QCOMPARE(form.dialog.focusWidget(), form.commentary);
+
+    form.commentary->setPlainText(QStringLiteral("Lodz, ul. Zólta €"));
+    ModalAnswerer answerer;
+    form.clickAccept();
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(form.record().remark, QStringLiteral("Lodz, ul. Zólta €"));
 }
 
 void TestIsybau2001DamageDialog::codedValues()

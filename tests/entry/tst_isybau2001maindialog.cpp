@@ -3,6 +3,8 @@
 #include "support/formaccess.h"
 #include "support/model/headerhelpers.h"
 #include "support/model/inspections.h"
+#include "support/modalanswerer.h"
+#include "foundation/messagedialog.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -51,6 +53,7 @@ private slots:
     void cancelLeavesTheHeader();
     void videoReferenceStopsWhereTheFileDoes_data();
     void videoReferenceStopsWhereTheFileDoes();
+    void lettersTheFileLacks();
 };
 
 void TestIsybau2001MainDialog::form()
@@ -299,6 +302,37 @@ void TestIsybau2001MainDialog::videoReferenceStopsWhereTheFileDoes()
     QCOMPARE(street->text().size(), 45);
     accept(dialog);
     QCOMPARE(inv->mainData().videoReference, QStringLiteral("123"));
+}
+
+// Only the file's own columns hold the video number, in Windows-1252: a letter it lacks is
+// refused, named, before the header takes it. The other texts are kept whole in the side file.
+void TestIsybau2001MainDialog::lettersTheFileLacks()
+{
+    auto inv = makeInspection(NormIsybau2001);
+    const InspectionHeader before = inv->mainData();
+    Isybau2001MainDialog dialog(inv.get());
+    dialog.show();
+    auto *video = formChild<QLineEdit>(dialog, "video");
+    video->setText(QStringLiteral("Ф12"));
+    formChild<QLineEdit>(dialog, "city")->setText(QStringLiteral("Łódź"));
+    {
+        ModalAnswerer answerer;
+        answerer.message(MessageDialog::Ok);
+        QTest::mouseClick(formChild<QPushButton>(dialog, "accept"), Qt::LeftButton);
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.texts().size(), 1);
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral("Videonummer")), qPrintable(answerer.texts().first()));
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral(": Ф")), qPrintable(answerer.texts().first()));
+    }
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(headerFields(inv->mainData()), headerFields(before));
+
+    video->setText(QStringLiteral("012"));
+    ModalAnswerer answerer;
+    accept(dialog);
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(inv->mainData().videoReference, QStringLiteral("012"));
+    QCOMPARE(inv->mainData().town, QStringLiteral("Łódź"));
 }
 
 QTEST_MAIN(TestIsybau2001MainDialog)

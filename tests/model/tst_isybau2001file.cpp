@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(ObservationRecord)
+
 using namespace FixedColumns;
 using namespace TestFiles;
 
@@ -685,6 +687,250 @@ private slots:
         QCOMPARE(capture->errors().size(), 1);
         QCOMPARE(readAll(folder + fileName), before);
         QCOMPARE(inv.fileName(), fileName);
+    }
+
+    // The file tells a photo line or a free-text line of the observation before apart from a
+    // photo or free-text observation of its own by distance and video time alone. Pairs that
+    // a reload would join are refused, naming both; every other pair comes back as it was.
+    void adjacentObservations_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<ObservationRecord>("first");
+        QTest::addColumn<ObservationRecord>("second");
+        QTest::addColumn<QStringList>("refusal"); // empty: saved and read back as it was
+
+        const QTime time(0, 16, 48);
+        const auto make = [&](const QString &code, double distance, const QTime &at, const QString &remark,
+                              bool photo, int photoNumber = 1) {
+            ObservationRecord o;
+            o.code = code;
+            o.distance = distance;
+            o.videoTime = at;
+            o.remark = remark;
+            if (photo)
+                o.photoFile = QStringLiteral("img_%1_%2.jpg").arg(at.toString(QStringLiteral("hhmmss"))).arg(photoNumber);
+            return o;
+        };
+        const ObservationRecord code = make(QStringLiteral("RLAO"), 75.07, time, QString(), false);
+        const ObservationRecord codeRemark = make(QStringLiteral("RLAO"), 75.07, time, QStringLiteral("Riss"), false);
+        const ObservationRecord codePhoto = make(QStringLiteral("RLAO"), 75.07, time, QString(), true, 1);
+        const ObservationRecord photo = make(QStringLiteral("FOTO"), 75.07, time, QString(), true, 2);
+        const ObservationRecord photoRemark = make(QStringLiteral("FOTO"), 75.07, time, QStringLiteral("Blick"), true, 3);
+        const ObservationRecord text = make(QStringLiteral("II"), 75.07, time, QStringLiteral("Anschluss verschlossen"), false);
+        const ObservationRecord text2 = make(QStringLiteral("II"), 75.07, time, QStringLiteral("Wurzeln"), false);
+        const ObservationRecord textPhoto = make(QStringLiteral("II"), 75.07, time, QStringLiteral("Blick"), true, 4);
+        const ObservationRecord emptyText = make(QStringLiteral("II"), 75.07, time.addSecs(5), QString(), false);
+        const ObservationRecord emptyTextPhoto = make(QStringLiteral("II"), 75.07, time.addSecs(5), QString(), true, 5);
+        const auto moved = [](ObservationRecord o, double distance) {
+            o.distance = distance;
+            return o;
+        };
+        const auto later = [](ObservationRecord o) {
+            o.videoTime = o.videoTime.addSecs(3);
+            if (!o.photoFile.isEmpty())
+                o.photoFile = QStringLiteral("img_%1_9.jpg").arg(o.videoTime.toString(QStringLiteral("hhmmss")));
+            return o;
+        };
+        const QString one = QStringLiteral("Beobachtung 1 (RLAO)");
+
+        for (int kind : {int(NormATV), int(NormIsybau2001)}) {
+            const QByteArray name = kind == NormATV ? "ATV " : "ISYBAU 2001 ";
+            const auto row = [&](const char *what, const ObservationRecord &a, const ObservationRecord &b,
+                                 const QStringList &refusal) { QTest::newRow(name + what) << kind << a << b << refusal; };
+            const QString first = QStringLiteral("Beobachtung 1 (%1)");
+            const QString second = QStringLiteral("Beobachtung 2 (%1)");
+            // Joined by a reload: refused.
+            row("code, photo at its place", code, photo, {second.arg("FOTO"), one, QStringLiteral("Entfernung")});
+            row("code with photo, photo at its place", codePhoto, photo, {second.arg("FOTO"), one});
+            row("code, photo with remark at its place", code, photoRemark, {second.arg("FOTO"), one});
+            row("code, text at its place", code, text, {second.arg("II"), one, QStringLiteral("Kommentar")});
+            row("code with remark, text at its place", codeRemark, text, {second.arg("II"), one});
+            row("code with remark, text elsewhere at its time", codeRemark, moved(text, 80), {second.arg("II"), one});
+            row("code with photo, text at its place", codePhoto, text, {second.arg("II"), one});
+            row("text, text at its place", text, text2, {second.arg("II"), first.arg("II")});
+            row("text, text elsewhere at its time", text, moved(text2, 80), {second.arg("II"), first.arg("II")});
+            row("photo, photo at its place", photo, photoRemark, {second.arg("FOTO"), first.arg("FOTO")});
+            row("photo, text at its place", photo, text, {second.arg("II"), first.arg("FOTO")});
+            row("text, photo at its place", text, photo, {second.arg("FOTO"), first.arg("II")});
+            row("text with photo, text at its place", textPhoto, text2, {second.arg("II"), first.arg("II")});
+            // Not written at all, or read as a photo observation: refused.
+            row("code, text without text", code, emptyText, {second.arg("II"), QStringLiteral("keinen Text")});
+            row("code, text without text but with photo", code, emptyTextPhoto, {second.arg("II"), QStringLiteral("FOTO")});
+            // Told apart by the file: back as entered.
+            row("code, photo a centimetre on", code, moved(photo, 75.08), {});
+            row("code, photo later", code, later(photo), {});
+            row("code, text a centimetre on", code, moved(text, 75.08), {});
+            row("code, text later", codeRemark, later(text), {});
+            row("text, text later", text, later(text2), {});
+            row("text, text elsewhere later", text, later(moved(text2, 80)), {});
+            row("photo, photo later", photo, later(photoRemark), {});
+            row("code, code at its place", codeRemark, make(QStringLiteral("BAAO"), 75.07, time, QStringLiteral("Bruch"), true, 6), {});
+            row("photo, code at its place", photoRemark, codeRemark, {});
+            row("text with photo, code at its place", textPhoto, codePhoto, {});
+        }
+    }
+    void adjacentObservations()
+    {
+        QFETCH(int, kind);
+        QFETCH(ObservationRecord, first);
+        QFETCH(ObservationRecord, second);
+        QFETCH(QStringList, refusal);
+
+        const QString fileName = kind == NormATV ? QStringLiteral("H1.h") : QStringLiteral("H1.lh");
+        Isybau2001 out;
+        out.setNormKind(NormKind(kind));
+        out.setFolder(folder);
+        out.setFileName(fileName);
+        out.mutableObservations() << first << second;
+        if (!refusal.isEmpty()) {
+            QVERIFY2(!out.save(), "saved what a reload reads as something else");
+            QCOMPARE(capture->errors().size(), 1);
+            const QString report = capture->errors().first();
+            for (const QString &part : refusal)
+                QVERIFY2(report.contains(part), qPrintable(report));
+            QVERIFY(!QFile::exists(folder + fileName));
+            return;
+        }
+        QVERIFY(out.save());
+        QVERIFY(capture->errors().isEmpty());
+        Isybau2001 in;
+        in.setNormKind(NormKind(kind));
+        QVERIFY(in.load(folder + fileName));
+        QCOMPARE(in.observations().size(), 2);
+        compareObservation(in.observations().at(0), first);
+        compareObservation(in.observations().at(1), second);
+    }
+
+    // What the main file holds in Windows-1252 alone is refused with the letters it lacks; the
+    // header texts the side file keeps whole are saved and come back whole.
+    void lettersOutsideTheFileEncoding_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("refusal"); // empty: saved and read back whole
+
+        const QString polish = QStringLiteral("Łódź, ul. Żółta");
+        for (int kind : {int(NormATV), int(NormIsybau2001)}) {
+            const QByteArray name = kind == NormATV ? "ATV " : "ISYBAU 2001 ";
+            const auto row = [&](const char *what, const char *field, const QString &text, const QStringList &refusal) {
+                QTest::newRow(name + what) << kind << QString::fromLatin1(field) << text << refusal;
+            };
+            row("Polish remark", "remark", polish,
+                {QStringLiteral("Beobachtung 1 (BAAO): Kommentar"), QStringLiteral(": Ł ź Ż ł")});
+            row("Cyrillic remark", "remark", QStringLiteral("Ф12"), {QStringLiteral("Kommentar"), QStringLiteral(": Ф")});
+            row("remark beyond the plane", "remark", QStringLiteral("Riss \U0001F600"), {QStringLiteral(": \U0001F600")});
+            row("Cyrillic video number", "video", QStringLiteral("Ф12"), {QStringLiteral("Videonummer"), QStringLiteral(": Ф")});
+            row("Polish material", "material", QStringLiteral("Ł"), {QStringLiteral("Material"), QStringLiteral(": Ł")});
+            row("Windows-1252 remark", "remark", QStringLiteral("Öl, Straße, 5 € – „Muffe“"), {});
+            row("Polish town", "town", polish, {});
+            row("Polish street", "street", polish, {});
+            row("Polish inspector", "inspector", polish, {});
+            row("Cyrillic start node", "startNode", QStringLiteral("Ф12"), {});
+            row("Cyrillic section", "sectionName", QStringLiteral("Ф12-Ф13"), {});
+        }
+    }
+    void lettersOutsideTheFileEncoding()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QStringList, refusal);
+
+        const QString fileName = kind == NormATV ? QStringLiteral("H1.h") : QStringLiteral("H1.lh");
+        Isybau2001 out;
+        out.setNormKind(NormKind(kind));
+        out.setFolder(folder);
+        out.setFileName(fileName);
+        InspectionHeader h = storedHeader(kind == NormATV);
+        h.client = QStringLiteral("Stadt, Tiefbauamt"); // one line of the side file
+        ObservationRecord o;
+        o.code = QStringLiteral("BAAO");
+        o.distance = 3;
+        o.videoTime = QTime(0, 0, 30);
+        if (field == QLatin1String("remark"))
+            o.remark = text;
+        else if (field == QLatin1String("video"))
+            h.videoReference = text;
+        else if (field == QLatin1String("material"))
+            h.material = text;
+        else if (field == QLatin1String("town"))
+            h.town = text;
+        else if (field == QLatin1String("street"))
+            h.street = text;
+        else if (field == QLatin1String("inspector"))
+            h.inspector = text;
+        else if (field == QLatin1String("startNode"))
+            h.startNode = text;
+        else if (field == QLatin1String("sectionName"))
+            h.sectionName = text;
+        out.setMainData(h);
+        out.mutableObservations() << o;
+
+        if (!refusal.isEmpty()) {
+            QVERIFY2(!out.save(), "saved letters as \"?\"");
+            QCOMPARE(capture->errors().size(), 1);
+            const QString report = capture->errors().first();
+            for (const QString &part : refusal)
+                QVERIFY2(report.contains(part), qPrintable(report));
+            QVERIFY(!QFile::exists(folder + fileName));
+            return;
+        }
+        QVERIFY(out.save());
+        Isybau2001 in;
+        in.setNormKind(NormKind(kind));
+        QVERIFY(in.load(folder + fileName));
+        compareHeader(in.mainData(), h);
+        QCOMPARE(in.observations().size(), 1);
+        compareObservation(in.observations().at(0), o);
+    }
+
+    // A code with one measure keeps it in both numbers; the second column has one decimal less.
+    // A first number that the second column cannot hold is refused as what the user typed.
+    void oneMeasureIsRefusedAsTyped_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("saved");
+        for (int kind : {int(NormATV), int(NormIsybau2001)}) {
+            const QByteArray name = kind == NormATV ? "ATV " : "ISYBAU 2001 ";
+            QTest::newRow(name + "9999.94") << kind << 9999.94 << true;
+            QTest::newRow(name + "9999.95") << kind << 9999.95 << false;
+            QTest::newRow(name + "9999.99") << kind << 9999.99 << false;
+            QTest::newRow(name + "-999.94") << kind << -999.94 << true;
+            QTest::newRow(name + "-999.95") << kind << -999.95 << false;
+            QTest::newRow(name + "-999.99") << kind << -999.99 << false;
+        }
+    }
+    void oneMeasureIsRefusedAsTyped()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, value);
+        QFETCH(bool, saved);
+
+        Isybau2001 out;
+        out.setNormKind(NormKind(kind));
+        out.setFolder(folder);
+        out.setFileName(kind == NormATV ? QStringLiteral("H1.h") : QStringLiteral("H1.lh"));
+        ObservationRecord o;
+        o.code = QStringLiteral("RLAO"); // crack width in mm, nothing else
+        o.distance = 2;
+        o.quantity1 = value;
+        o.quantity2 = value;
+        out.mutableObservations() << o;
+        QCOMPARE(out.save(), saved);
+        if (saved) {
+            Isybau2001 in;
+            in.setNormKind(NormKind(kind));
+            QVERIFY(in.load(out.filePath()));
+            QCOMPARE(in.observations().at(0).quantity1, value);
+            return;
+        }
+        QCOMPARE(capture->errors().size(), 1);
+        const QString report = capture->errors().first();
+        QVERIFY2(report.contains(QStringLiteral("Wert 1 %1").arg(value)), qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("-999.94 bis 9999.94")), qPrintable(report));
+        QVERIFY2(!report.contains(QStringLiteral("Wert 2")), qPrintable(report));
     }
 
     void conversion()
