@@ -456,12 +456,10 @@ void enObservation(Investigation &inspection, const ObservationLimits &limits, R
         if (random.chance(50))
             o.quantity2Text = randomText(random, 2, false);
     } else {
-        const QString token = code.startsWith(QLatin1String("BAK")) || code.startsWith(QLatin1String("BAL"))
-            ? o.character2 : o.character1;
         const QPair<double, double> largest = limits.quantityMax.value(code);
-        if (catalogue.hasQuantity1(code, index, token)) {
+        if (catalogue.hasQuantity1(code, index, o.character1, o.character2)) {
             o.quantity1 = random.number(0, largest.first, limits.value1Decimals);
-            if (catalogue.hasQuantity2(code, index, token))
+            if (catalogue.hasQuantity2(code, index, o.character1, o.character2))
                 o.quantity2 = random.number(0, largest.second, limits.value2Decimals);
         }
     }
