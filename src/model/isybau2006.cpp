@@ -137,6 +137,22 @@ QString abandonReason(const QString &character2)
     return reasons.value(character2);
 }
 
+// The class as the user picks it: the observation dialog offers "C", "B" and "A", which the file
+// numbers 1, 2 and 3. A number other programs wrote outside these stays a number.
+QString damageClassText(int damageClass)
+{
+    switch (damageClass) {
+    case 1:
+        return QStringLiteral("C");
+    case 2:
+        return QStringLiteral("B");
+    case 3:
+        return QStringLiteral("A");
+    default:
+        return QString::number(damageClass);
+    }
+}
+
 } // namespace
 
 const char *const Isybau2006::NamespaceUri = "http://www.ofd-hannover.la/Identifikation";
@@ -222,7 +238,7 @@ QString Isybau2006::observationDescription(const ObservationRecord &o) const
         if (!unit.isEmpty())
             text += QStringLiteral(", ") + QString::number(o.quantity2, 'f', 2) + unit;
     }
-    const QString damage = o.damageClass != 0 ? QStringLiteral(", Schadensklasse %1").arg(o.damageClass) : QString();
+    const QString damage = o.damageClass != 0 ? QStringLiteral(", Schadensklasse %1").arg(damageClassText(o.damageClass)) : QString();
     return text + descriptionTail(o, germanDescriptionWords(), damage);
 }
 

@@ -347,7 +347,9 @@ void TestENDamageDataDialog::damageClass_data()
     QTest::newRow("DWA none") << int(NormDWAM1492) << crack << 5 << letters << 3 << 0 << 0;
     QTest::newRow("DWA loaded 2") << int(NormDWAM1492) << crack << 2 << letters << 3 << -1 << 2;
     QTest::newRow("DWA loaded 4") << int(NormDWAM1492) << crack << 4 << letters << 3 << -1 << 4;
+    QTest::newRow("ISYBAU 2006 C") << int(NormIsybau2006) << crack << 0 << letters << 0 << 1 << 1;
     QTest::newRow("ISYBAU 2006 B") << int(NormIsybau2006) << crack << 0 << letters << 0 << 2 << 2;
+    QTest::newRow("ISYBAU 2006 A") << int(NormIsybau2006) << crack << 0 << letters << 0 << 3 << 3;
     QTest::newRow("ISYBAU 2006 loaded A") << int(NormIsybau2006) << crack << 3 << letters << 3 << -1 << 3;
     QTest::newRow("EN keeps none") << int(NormEN135082) << crack << 0 << letters << 0 << 3 << 0;
     QTest::newRow("EN loaded 7") << int(NormEN135082) << crack << 7 << letters << -1 << 1 << 7;
