@@ -172,6 +172,8 @@ private slots:
     void quantityNoLongerAskedLeaves_data();
     void quantityNoLongerAskedLeaves();
     void quantitiesStayWithinTheIsybauFile();
+    void isybauQuantityComesBackAsEntered_data();
+    void isybauQuantityComesBackAsEntered();
 };
 
 void TestENDamageDataDialog::newCodeOpensWhatTheCatalogueGrants()
@@ -828,6 +830,51 @@ void TestENDamageDataDialog::quantitiesStayWithinTheIsybauFile()
     en.character1->setCurrentIndex(1);
     en.quanti1->setValue(10000);
     QCOMPARE(en.record().quantity1, 10000.0);
+}
+
+void TestENDamageDataDialog::isybauQuantityComesBackAsEntered_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("character1");
+    QTest::addColumn<QString>("character2");
+    QTest::addColumn<double>("kept"); // what the field keeps of 12.34
+    QTest::newRow("lining, whole numbers") << "bak" << "D" << "A" << 12.0;
+    QTest::newRow("repair, whole numbers") << "bal" << "B" << "A" << 12.0;
+    QTest::newRow("crack, two decimals") << "bab" << "B" << "" << 12.34;
+}
+
+// The ISYBAU 2006 file keeps the quantity of the lining and repair codes as a whole number: the
+// field offers no more, and what it holds comes back from the file unchanged.
+void TestENDamageDataDialog::isybauQuantityComesBackAsEntered()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, character1);
+    QFETCH(QString, character2);
+    QFETCH(double, kept);
+    Form form(NormIsybau2006);
+    form.show();
+    form.type(code);
+    form.character1->setCurrentIndex(form.character1->findText(character1, Qt::MatchStartsWith));
+    if (!character2.isEmpty())
+        form.character2->setCurrentIndex(form.character2->findText(character2, Qt::MatchStartsWith));
+    QVERIFY(form.quanti1->isEnabled());
+    form.quanti1->setValue(12.34);
+    QCOMPARE(form.quanti1->value(), kept);
+    QCOMPARE(form.record().quantity1, kept);
+    form.meter->setValue(3.0);
+    form.clickAccept();
+    QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+
+    QTemporaryDir dir;
+    ReporterCapture capture; // the fresh header is reported incomplete
+    form.inspection->mutableObservations() << form.record();
+    form.inspection->setFolder(dir.path());
+    form.inspection->setFileName(QStringLiteral("H1.xml"));
+    QVERIFY(form.inspection->save());
+    const std::unique_ptr<Investigation> reopened = makeInspection(NormIsybau2006);
+    QVERIFY(reopened->load(dir.filePath(QStringLiteral("H1.xml"))));
+    QCOMPARE(reopened->observations().size(), 1);
+    QCOMPARE(reopened->observations().first().quantity1, kept);
 }
 
 QTEST_MAIN(TestENDamageDataDialog)
