@@ -1612,6 +1612,38 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Observation %1 (%2 ved %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>Videoarkivreferencen mangler; inspektionens film kræver den.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Navnet på videofilen mangler.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>Navnet på videofilen</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>Rensningen</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>Inspektionsmetoden</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>Inspektionsarten</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>Inspektionen indeholder ingen observation.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: Koden mangler.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

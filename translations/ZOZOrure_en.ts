@@ -1612,6 +1612,38 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Observation %1 (%2 at %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>The video storage reference is missing; the inspection&apos;s film needs it.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>The name of the video file is missing.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>The name of the video file</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>The cleaning</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>The inspection method</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>The kind of inspection</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>The inspection holds no observation.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: The code is missing.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

@@ -1612,6 +1612,38 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Observación %1 (%2 a %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>Falta la referencia de archivo del vídeo; la película de la inspección la necesita.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Falta el nombre del archivo de vídeo.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>El nombre del archivo de vídeo</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>La limpieza</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>El procedimiento de inspección</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>El tipo de inspección</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>La inspección no contiene ninguna observación.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: Falta el código.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

@@ -1612,6 +1612,38 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Havainto %1 (%2 kohdassa %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>Videon tallennusviite puuttuu; tarkastuksen video tarvitsee sen.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Videotiedoston nimi puuttuu.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>Videotiedoston nimi</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>Puhdistus</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>Tarkastusmenetelmä</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>Tarkastuksen laji</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>Tarkastuksessa ei ole yhtään havaintoa.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: Koodi puuttuu.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

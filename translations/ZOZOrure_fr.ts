@@ -1612,6 +1612,38 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Observation %1 (%2 à %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>La référence d&apos;archivage vidéo est manquante ; le film de l&apos;inspection en a besoin.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Le nom du fichier vidéo est manquant.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>Le nom du fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>Le nettoyage</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>La méthode d&apos;inspection</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>Le type d&apos;inspection</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>L&apos;inspection ne contient aucune observation.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1 : le code est manquant.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

@@ -1613,6 +1613,38 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Opažanje %1 (%2 na %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>Referenca pohrane videa nedostaje; video pregleda je treba.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Naziv videodatoteke nedostaje.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>Naziv videodatoteke</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>Čišćenje</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>Postupak pregleda</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>Vrsta pregleda</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>Pregled ne sadrži nijedno opažanje.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: Kôd nedostaje.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

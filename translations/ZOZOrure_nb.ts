@@ -1612,6 +1612,38 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Observasjon %1 (%2 ved %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>Videoarkivreferansen mangler; inspeksjonens film trenger den.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Navnet på videofilen mangler.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>Navnet på videofilen</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>Rengjøringen</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>Inspeksjonsmetoden</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>Inspeksjonstypen</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>Inspeksjonen inneholder ingen observasjon.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: Koden mangler.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

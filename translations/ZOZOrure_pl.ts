@@ -1613,6 +1613,38 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Obserwacja %1 (%2 przy %3 m)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>Brak odnośnika do archiwum wideo; film inspekcji go wymaga.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Brak nazwy pliku wideo.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>Nazwa pliku wideo</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>Czyszczenie</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>Metoda inspekcji</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>Rodzaj inspekcji</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>Inspekcja nie zawiera żadnej obserwacji.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: Brak kodu.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

@@ -1613,6 +1613,38 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>Beobachtung %1 (%2 bei %3 m)</source>
         <translation>Наблюдение %1 (%2 на %3 м)</translation>
     </message>
+    <message>
+        <source>Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.</source>
+        <translation>Отсутствует ссылка на архив видео; она нужна видео обследования.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei fehlt.</source>
+        <translation>Отсутствует имя видеофайла.</translation>
+    </message>
+    <message>
+        <source>Der Name der Videodatei</source>
+        <translation>Имя видеофайла</translation>
+    </message>
+    <message>
+        <source>Die Reinigung</source>
+        <translation>Очистка</translation>
+    </message>
+    <message>
+        <source>Das Inspektionsverfahren</source>
+        <translation>Метод обследования</translation>
+    </message>
+    <message>
+        <source>Die Inspektionsart</source>
+        <translation>Вид обследования</translation>
+    </message>
+    <message>
+        <source>Die Inspektion enthält keine Beobachtung.</source>
+        <translation>Обследование не содержит ни одного наблюдения.</translation>
+    </message>
+    <message>
+        <source>%1: Der Code fehlt.</source>
+        <translation>%1: Отсутствует код.</translation>
+    </message>
 </context>
 <context>
     <name>LoadPlanDialog</name>

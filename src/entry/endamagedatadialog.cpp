@@ -334,15 +334,20 @@ void ENDamageDataDialog::updateQuantityAndPosition()
 void ENDamageDataDialog::limitQuantities()
 {
     // The ISYBAU 2006 file holds quantities below 10000, those of the lining and repair codes
-    // as whole numbers of four digits. A value the new limit cuts is cut in the record too,
-    // except while a record is loaded: that keeps what it has unless the user changes it.
+    // as whole numbers of four digits: the field offers no decimals the file would drop. A
+    // value the new limit cuts is cut in the record too, except while a record is loaded: that
+    // keeps what it has unless the user changes it.
     double largest1 = kLargestQuantity;
     double largest2 = kLargestQuantity;
+    int decimals1 = 2;
     if (m_inspection->normKind() == NormIsybau2006) {
         const QString code = m_record.code.left(3);
-        largest1 = code == QLatin1String("BAK") || code == QLatin1String("BAL") ? 9999.0 : 9999.99;
+        const bool whole = code == QLatin1String("BAK") || code == QLatin1String("BAL");
+        largest1 = whole ? 9999.0 : 9999.99;
+        decimals1 = whole ? 0 : 2;
         largest2 = 9999.99;
     }
+    ui->quanti1->setDecimals(decimals1);
     ui->quanti1->setMaximum(largest1);
     ui->quanti2->setMaximum(largest2);
 }

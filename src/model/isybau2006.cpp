@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -137,6 +138,22 @@ QString abandonReason(const QString &character2)
     return reasons.value(character2);
 }
 
+// The class as the user picks it: the observation dialog offers "C", "B" and "A", which the file
+// numbers 1, 2 and 3. A number other programs wrote outside these stays a number.
+QString damageClassText(int damageClass)
+{
+    switch (damageClass) {
+    case 1:
+        return QStringLiteral("C");
+    case 2:
+        return QStringLiteral("B");
+    case 3:
+        return QStringLiteral("A");
+    default:
+        return QString::number(damageClass);
+    }
+}
+
 } // namespace
 
 const char *const Isybau2006::NamespaceUri = "http://www.ofd-hannover.la/Identifikation";
@@ -215,7 +232,7 @@ bool Isybau2006::isCircularProfile() const
 QString Isybau2006::observationDescription(const ObservationRecord &o) const
 {
     const QString text = catalogueDescription(o) + quantityDescription(o);
-    const QString damage = o.damageClass != 0 ? QStringLiteral(", Schadensklasse %1").arg(o.damageClass) : QString();
+    const QString damage = o.damageClass != 0 ? QStringLiteral(", Schadensklasse %1").arg(damageClassText(o.damageClass)) : QString();
     return text + descriptionTail(o, germanDescriptionWords(), damage);
 }
 
@@ -390,11 +407,38 @@ bool Isybau2006::save()
     if (!EN135082Investigation::save())
         return false;
     const QStringList problems = schemaProblems();
-    if (!problems.isEmpty()) {
-        Reporter::notice(tr("Die Datei %1 wurde gespeichert, aber andere Programme lehnen sie möglicherweise ab:\n%2")
-                             .arg(QDir::toNativeSeparators(filePath()), problems.join(QLatin1Char('\n'))));
+    if (problems.isEmpty()) {
+        m_schemaNotice = SchemaNotice();
+        return true;
     }
+    // Every photo saves the inspection at once: the same notice after each would stop the next
+    // photo. It is said again once the file or the header changes or a problem is new; problems
+    // mended since (the first observation of a new inspection) are no reason.
+    const QString path = filePath();
+    const QString header = headerAsWritten();
+    const bool news = path != m_schemaNotice.path || header != m_schemaNotice.header
+                      || std::any_of(problems.cbegin(), problems.cend(), [this](const QString &problem) {
+                             return !m_schemaNotice.problems.contains(problem);
+                         });
+    m_schemaNotice = SchemaNotice{path, header, problems};
+    if (!news)
+        return true;
+    Reporter::notice(tr("Die Datei %1 wurde gespeichert, aber andere Programme lehnen sie möglicherweise ab:\n%2")
+                         .arg(QDir::toNativeSeparators(filePath()), problems.join(QLatin1Char('\n'))));
     return true;
+}
+
+// The header fields the file holds, as they are written; compared to tell a changed header.
+QString Isybau2006::headerAsWritten() const
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.writeStartElement(QStringLiteral("Kopf"));
+    for (const HeaderFields::Table &table : {kObjectFields, kLocationFields, kOpticalInspectionFields, kPipeFields, kPipeDataFields})
+        HeaderFields::write(writer, m_header, table);
+    writeTextElement(writer, QStringLiteral("Auftragnehmer"), m_header.client);
+    writer.writeEndElement();
+    return text;
 }
 
 QStringList Isybau2006::schemaProblems() const
@@ -431,6 +475,15 @@ QStringList Isybau2006::schemaProblems() const
     longest(h.inspector, 40, tr("Der Name des Untersuchers"));
     longest(h.videoReference, 30, tr("Die Videoablagereferenz"));
     longest(h.client, 60, tr("Der Auftragnehmer"));
+    // The film record names its video by the file name and the storage reference, both required.
+    if (!m_videoFile.isEmpty()) {
+        if (h.videoReference.trimmed().isEmpty())
+            problems << tr("Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.");
+        const QString filmName = m_videoFile.mid(m_videoFile.lastIndexOf(QLatin1Char('/')) + 1);
+        if (filmName.trimmed().isEmpty())
+            problems << tr("Der Name der Videodatei fehlt.");
+        longest(filmName, 255, tr("Der Name der Videodatei"));
+    }
 
     known(h.installationType, m_options.installationType, tr("Der Anlagentyp"));
     known(h.pipeType, m_options.pipeType, tr("Der Rohrleitungstyp"));
@@ -448,6 +501,12 @@ QStringList Isybau2006::schemaProblems() const
     if (h.lining.toInt() > 0)
         known(h.lining, m_options.lining, tr("Die Auskleidung"));
     known(h.sewerKind, m_options.system, tr("Die Kanalart"));
+    known(h.cleaning, m_options.cleaning, tr("Die Reinigung"));
+    // Codes the dialogs do not offer but a read file may hold; the format knows 0 to 3.
+    static const OptionMap methods{{QStringLiteral("0"), QString()}, {QStringLiteral("1"), QString()},
+                                   {QStringLiteral("2"), QString()}, {QStringLiteral("3"), QString()}};
+    known(h.inspectionMethod, methods, tr("Das Inspektionsverfahren"));
+    known(h.inspectionKind, methods, tr("Die Inspektionsart"));
 
     longest(h.street, 40, tr("Der Straßenname"));
     longest(h.town, 40, tr("Der Ortsteil"));
@@ -471,11 +530,16 @@ QStringList Isybau2006::schemaProblems() const
     if (std::abs(truncatedMillimetres(h.width)) > 9999)
         outOfRange("Profilbreite", QString::number(truncatedMillimetres(h.width)));
 
+    // The observations' list must not be empty once it is written.
+    if (m_observations.isEmpty())
+        problems << tr("Die Inspektion enthält keine Beobachtung.");
     for (int i = 0; i < m_observations.size(); ++i) {
         const ObservationRecord &o = m_observations.at(i);
         const QString where = tr("Beobachtung %1 (%2 bei %3 m)").arg(i + 1).arg(o.code, rounded(o.distance));
         const QString code = o.code.left(3);
         const bool renovation = code == QLatin1String("BAK") || code == QLatin1String("BAL");
+        if (code.trimmed().isEmpty())
+            problems << tr("%1: Der Code fehlt.").arg(where);
         if (!fits(o.distance, 3))
             outOfRange("Station", rounded(o.distance), where);
         if (!renovation && !fits(o.quantity1, 4))
@@ -488,6 +552,18 @@ QStringList Isybau2006::schemaProblems() const
             outOfRange("Charakterisierung1", o.character1, where);
         if (!renovation && o.character2.size() > 10)
             outOfRange("Charakterisierung2", o.character2, where);
+        if (renovation && !o.character2.trimmed().isEmpty()) {
+            // The repaired state is one of the format's letters: A to R for linings, A to Q for repairs.
+            static const QRegularExpression lining(QStringLiteral("^[A-RZ]$"));
+            static const QRegularExpression repair(QStringLiteral("^[A-QZ]$"));
+            const bool isLining = code == QLatin1String("BAK");
+            if (!(isLining ? lining : repair).match(o.character2).hasMatch())
+                outOfRange(isLining ? "BAKZustandSanierung" : "BALZustandSanierung", o.character2, where);
+        }
+        if (o.clockFrom > 99)
+            outOfRange("PositionVon", QString::number(o.clockFrom), where);
+        if (o.clockFrom > 0 && std::abs(qint64(o.clockTo)) > 99)
+            outOfRange("PositionBis", QString::number(o.clockTo), where);
         if (!o.continuousDefect.isEmpty()) {
             static const QStringList markers{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                              QStringLiteral("E"), QStringLiteral("G"), QStringLiteral("R")};
@@ -687,6 +763,7 @@ void Isybau2006::writeFilms(QXmlStreamWriter &writer)
 bool Isybau2006::load(const QString &path)
 {
     beginLoad();
+    m_schemaNotice = SchemaNotice(); // another file's content: its problems are news
     // Read as constructed: what the file does not hold stays empty (no date, no time).
     m_header = InspectionHeader();
     m_observations.clear();

@@ -24,13 +24,15 @@ public:
     bool load(const QString &path) override;
     // Saves as the base class does; a header that the format's schema cannot hold (see
     // schemaProblems) is still written, and the save then notes that other programs may reject
-    // the file.
+    // the file. The note is not repeated by the next saves while the file, the header and the
+    // problems stay the same.
     bool save() override;
-    // The values that a program validating the file against the format's schema would reject:
-    // required header values left empty, an order number that is no whole number of up to six
-    // digits, texts longer than the format allows, option codes the format does not know, and
-    // numbers of the header and the observations beyond the digits the format gives them
-    // (quantities below 10000, continuous defects numbered 1 to 99).
+    // The ways in which the file written now would fail the format's schema: required header
+    // values left empty (also the video's storage reference once the inspection has a video),
+    // an order number that is no whole number of up to six digits, texts longer than the format
+    // allows, option codes the format does not know, an inspection without observations, an
+    // observation without code, and numbers of the header and the observations beyond the
+    // digits the format gives them (quantities below 10000, continuous defects numbered 1 to 99).
     QStringList schemaProblems() const;
     ModelUtils::TextTable mainDataTable() const override;
     // Puts a start node "BCD" "XP" at distance 0 in front of the observations.
@@ -52,6 +54,16 @@ protected:
     void writeObservation(QXmlStreamWriter &writer, int index) override;
 
 private:
+    // What the last notice of a save named.
+    struct SchemaNotice
+    {
+        QString path;
+        QString header;
+        QStringList problems;
+    };
+    SchemaNotice m_schemaNotice;
+
+    QString headerAsWritten() const;
     struct InspectedObject;
     struct Film;
     struct ReadState;

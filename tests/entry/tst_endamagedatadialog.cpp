@@ -181,6 +181,8 @@ private slots:
     void typedBeyondTheFieldIsRefused();
     void liningAndRepairQuantities_data();
     void liningAndRepairQuantities();
+    void isybauQuantityComesBackAsEntered_data();
+    void isybauQuantityComesBackAsEntered();
 };
 
 void TestENDamageDataDialog::newCodeOpensWhatTheCatalogueGrants()
@@ -356,7 +358,9 @@ void TestENDamageDataDialog::damageClass_data()
     QTest::newRow("DWA none") << int(NormDWAM1492) << crack << 5 << letters << 3 << 0 << 0;
     QTest::newRow("DWA loaded 2") << int(NormDWAM1492) << crack << 2 << letters << 3 << -1 << 2;
     QTest::newRow("DWA loaded 4") << int(NormDWAM1492) << crack << 4 << letters << 3 << -1 << 4;
+    QTest::newRow("ISYBAU 2006 C") << int(NormIsybau2006) << crack << 0 << letters << 0 << 1 << 1;
     QTest::newRow("ISYBAU 2006 B") << int(NormIsybau2006) << crack << 0 << letters << 0 << 2 << 2;
+    QTest::newRow("ISYBAU 2006 A") << int(NormIsybau2006) << crack << 0 << letters << 0 << 3 << 3;
     QTest::newRow("ISYBAU 2006 loaded A") << int(NormIsybau2006) << crack << 3 << letters << 3 << -1 << 3;
     QTest::newRow("EN keeps none") << int(NormEN135082) << crack << 0 << letters << 0 << 3 << 0;
     QTest::newRow("EN loaded 7") << int(NormEN135082) << crack << 7 << letters << -1 << 1 << 7;
@@ -965,6 +969,49 @@ void TestENDamageDataDialog::liningAndRepairQuantities()
     }
     QVERIFY(combinations >= 8);
     QCOMPARE(QSet<QString>(units.keyBegin(), units.keyEnd()), seen);
+void TestENDamageDataDialog::isybauQuantityComesBackAsEntered_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("character1");
+    QTest::addColumn<QString>("character2");
+    QTest::addColumn<double>("kept"); // what the field keeps of 12.34
+    QTest::newRow("lining, whole numbers") << "bak" << "D" << "A" << 12.0;
+    QTest::newRow("repair, whole numbers") << "bal" << "B" << "A" << 12.0;
+    QTest::newRow("crack, two decimals") << "bab" << "B" << "" << 12.34;
+}
+
+// The ISYBAU 2006 file keeps the quantity of the lining and repair codes as a whole number: the
+// field offers no more, and what it holds comes back from the file unchanged.
+void TestENDamageDataDialog::isybauQuantityComesBackAsEntered()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, character1);
+    QFETCH(QString, character2);
+    QFETCH(double, kept);
+    Form form(NormIsybau2006);
+    form.show();
+    form.type(code);
+    form.character1->setCurrentIndex(form.character1->findText(character1, Qt::MatchStartsWith));
+    if (!character2.isEmpty())
+        form.character2->setCurrentIndex(form.character2->findText(character2, Qt::MatchStartsWith));
+    QVERIFY(form.quanti1->isEnabled());
+    form.quanti1->setValue(12.34);
+    QCOMPARE(form.quanti1->value(), kept);
+    QCOMPARE(form.record().quantity1, kept);
+    form.meter->setValue(3.0);
+    form.clickAccept();
+    QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+
+    QTemporaryDir dir;
+    ReporterCapture capture; // the fresh header is reported incomplete
+    form.inspection->mutableObservations() << form.record();
+    form.inspection->setFolder(dir.path());
+    form.inspection->setFileName(QStringLiteral("H1.xml"));
+    QVERIFY(form.inspection->save());
+    const std::unique_ptr<Investigation> reopened = makeInspection(NormIsybau2006);
+    QVERIFY(reopened->load(dir.filePath(QStringLiteral("H1.xml"))));
+    QCOMPARE(reopened->observations().size(), 1);
+    QCOMPARE(reopened->observations().first().quantity1, kept);
 }
 
 QTEST_MAIN(TestENDamageDataDialog)

@@ -3,7 +3,9 @@
 #include "support/testenv.h"
 
 #include <QCompleter>
+#include <QImage>
 #include <QStringListModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(ObservationRecord)
@@ -111,11 +113,15 @@ private slots:
         o.clockFrom = 3;
         QTest::newRow("characterisations, unit, clock") << o << "Rissbildung, Riss, in Längsrichtung, 1.50mm, bei 3Uhr";
 
-        for (const int damageClass : {1, 2, 5, -1}) {
+        // The classes the dialog offers read as the letters picked there; other numbers, which
+        // only other programs write, stay numbers.
+        const QPair<int, QString> classes[] = {{1, QStringLiteral("C")}, {2, QStringLiteral("B")}, {3, QStringLiteral("A")},
+                                               {5, QStringLiteral("5")}, {-1, QStringLiteral("-1")}};
+        for (const auto &damageClass : classes) {
             o = observation(QStringLiteral("BAN"));
-            o.damageClass = damageClass;
-            QTest::newRow(qPrintable(QStringLiteral("damage class %1").arg(damageClass)))
-                << o << QStringLiteral("Poröses Rohr, Schadensklasse %1").arg(damageClass);
+            o.damageClass = damageClass.first;
+            QTest::newRow(qPrintable(QStringLiteral("damage class %1").arg(damageClass.first)))
+                << o << QStringLiteral("Poröses Rohr, Schadensklasse %1").arg(damageClass.second);
         }
         o = observation(QStringLiteral("BAN"));
         QTest::newRow("no damage class") << o << "Poröses Rohr";
@@ -155,7 +161,7 @@ private slots:
         QTest::newRow("everything")
             << o
             << "Verschobene Rohrverbindung, Rohrverbindung abgewinkelt (Knick), 2°, von 11 bis 1Uhr, Schaden tritt an der Rohrverbindung auf, "
-               "Schadensklasse 3, Streckenschaden Nr. 2 Anfang, siehe Foto, Foto angelegt";
+               "Schadensklasse A, Streckenschaden Nr. 2 Anfang, siehe Foto, Foto angelegt";
         o = observation(QString());
         o.remark = QStringLiteral("x");
         QTest::newRow("no code") << o << ", x";
@@ -302,6 +308,34 @@ private slots:
             inv.setMainData(h);
             QCOMPARE(inv.inspectionPrintJob().first().section, 1);
             QCOMPARE(inv.photoPrintJob().first().section, 1);
+        }
+    }
+
+    // The report prints the class as the user picked it in the dialog ("C", "B", "A" stored as
+    // 1, 2, 3), in the observation rows and in the captions of the photos.
+    void damageClassInReport()
+    {
+        QTemporaryDir dir;
+        Isybau2006 inv;
+        inv.setMainData(fullHeader());
+        inv.setFolder(dir.path());
+        const QString picked[] = {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")};
+        for (int damageClass = 1; damageClass <= 3; ++damageClass) {
+            ObservationRecord o = observation(QStringLiteral("BAN"));
+            o.distance = damageClass;
+            o.damageClass = damageClass;
+            o.photoFile = QStringLiteral("img_1_%1.jpg").arg(damageClass);
+            QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(dir.filePath(o.photoFile), "JPG"));
+            inv.mutableObservations() << o;
+        }
+        const QVector<ObservationRow> rows = inv.inspectionPrintJob().first().rows;
+        QCOMPARE(rows.size(), 3);
+        const QStringList captions = inv.photoPrintJob().first().photoTexts;
+        for (int i = 0; i < 3; ++i) {
+            const QString expected = QStringLiteral("Schadensklasse ") + picked[i];
+            QVERIFY2(rows.at(i).text.contains(expected), qPrintable(rows.at(i).text));
+            QCOMPARE(rows.at(i).damageClass, i + 1);
+            QVERIFY2(captions.filter(expected).size() == 1, qPrintable(captions.join(QLatin1Char('|'))));
         }
     }
 };

@@ -601,7 +601,7 @@ private slots:
         QCOMPARE(list.at(1).damageClass, 3);
         QCOMPARE(list.at(1).photoFile, QStringLiteral("10001_0001.jpg"));
         QCOMPARE(inv.observationDescription(list.at(1)),
-                 QStringLiteral("Rissbildung, Riss, am Rohrumfang, 2mm, von 2 bis 4Uhr, Schadensklasse 3, erste Haltung, Foto angelegt"));
+                 QStringLiteral("Rissbildung, Riss, am Rohrumfang, 2mm, von 2 bis 4Uhr, Schadensklasse A, erste Haltung, Foto angelegt"));
         QCOMPARE(list.at(2).videoTime, QTime(0, 9, 5));
     }
 

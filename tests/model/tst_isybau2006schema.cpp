@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 const QString kSchema = QStringLiteral(ZZ_TEST_SOURCE_DIR "/reference/isybau-xml-2013-schema/1302-metadaten.xsd");
@@ -111,10 +113,30 @@ QString validationErrors(const QString &xmllint, const QString &path)
     return QString::fromUtf8(process.readAllStandardError());
 }
 
+// One change to a complete inspection: its header, its observations and its video file.
+struct Inspection
+{
+    InspectionHeader header = fullHeader();
+    QVector<ObservationRecord> observations = typicalObservations();
+    QString video = QStringLiteral("/videos/H12 Film.mpg");
+};
+using Change = std::function<void(Inspection &)>;
+
+// An inspection as the file names it, saved in dir.
+void prepare(Isybau2006 &inv, const Inspection &inspection, const QTemporaryDir &dir)
+{
+    inv.setMainData(inspection.header);
+    inv.mutableObservations() = inspection.observations;
+    inv.setVideoFile(inspection.video);
+    inv.setFolder(dir.path());
+    inv.setFileName(QStringLiteral("H12.xml"));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(InspectionHeader)
 Q_DECLARE_METATYPE(QVector<ObservationRecord>)
+Q_DECLARE_METATYPE(Change)
 
 class TestIsybau2006Schema : public QObject
 {
@@ -224,6 +246,139 @@ private slots:
         QCOMPARE(capture.notices().size(), 1);
         QVERIFY2(capture.notices().first().contains(problem), qPrintable(capture.notices().first()));
         QVERIFY(!validationErrors(xmllint, dir.filePath(QStringLiteral("H12.xml"))).isEmpty());
+    }
+
+    // Each required element the writer leaves out when its value is empty, and each value of a
+    // closed list of the schema: the check names it, and the schema indeed refuses the file. A
+    // complete inspection passes both.
+    void everyRefusalIsNamed_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("problem"); // empty: none
+
+        using H = InspectionHeader;
+        const auto header = [](QString H::*field, const QString &value) {
+            return Change([field, value](Inspection &i) { i.header.*field = value; });
+        };
+        const auto observation = [](int index, QString ObservationRecord::*field, const QString &value) {
+            return Change([index, field, value](Inspection &i) { i.observations[index].*field = value; });
+        };
+        QTest::newRow("complete") << Change([](Inspection &) {}) << QString();
+        QTest::newRow("complete without video, empty reference")
+            << Change([](Inspection &i) {
+                   i.video.clear();
+                   i.header.videoReference.clear();
+               })
+            << QString();
+        QTest::newRow("section name") << header(&H::sectionName, QString()) << "Die Haltungsbezeichnung fehlt.";
+        QTest::newRow("installation type") << header(&H::installationType, QString()) << "Der Anlagentyp fehlt.";
+        QTest::newRow("order number") << header(&H::orderNumber, QString()) << "Die Auftragskennung \"\"";
+        QTest::newRow("pipe type") << header(&H::pipeType, QString()) << "Der Rohrleitungstyp fehlt.";
+        QTest::newRow("direction") << header(&H::direction, QString()) << "Die Inspektionsrichtung fehlt.";
+        QTest::newRow("start node") << header(&H::startNode, QString()) << "Der Anfangsknoten fehlt.";
+        QTest::newRow("start node type") << header(&H::startNodeType, QString()) << "Der Typ des Anfangsknotens fehlt.";
+        QTest::newRow("end node") << header(&H::endNode, QString()) << "Der Endknoten fehlt.";
+        QTest::newRow("end node type") << header(&H::endNodeType, QString()) << "Der Typ des Endknotens fehlt.";
+        QTest::newRow("video reference of a video") << header(&H::videoReference, QStringLiteral(" "))
+                                                    << "Die Videoablagereferenz fehlt";
+        QTest::newRow("no observations") << Change([](Inspection &i) { i.observations.clear(); })
+                                         << "Die Inspektion enthält keine Beobachtung.";
+        QTest::newRow("observation without code") << observation(2, &ObservationRecord::code, QString())
+                                                  << "Beobachtung 3 ( bei 7.50 m): Der Code fehlt.";
+        QTest::newRow("cleaning not a flag") << header(&H::cleaning, QStringLiteral("ja")) << "Die Reinigung \"ja\"";
+        QTest::newRow("inspection method") << header(&H::inspectionMethod, QStringLiteral("4"))
+                                           << "Das Inspektionsverfahren \"4\"";
+        QTest::newRow("inspection kind") << header(&H::inspectionKind, QStringLiteral("M")) << "Die Inspektionsart \"M\"";
+        QTest::newRow("lining state") << observation(2, &ObservationRecord::character2, QStringLiteral("S"))
+                                      << "BAKZustandSanierung = S";
+        QTest::newRow("repair state") << observation(3, &ObservationRecord::character2, QStringLiteral("R"))
+                                      << "BALZustandSanierung = R";
+        QTest::newRow("clock of three digits") << Change([](Inspection &i) { i.observations[1].clockTo = 100; })
+                                               << "PositionBis = 100";
+    }
+
+    void everyRefusalIsNamed()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, problem);
+        Inspection inspection;
+        change(inspection);
+
+        QTemporaryDir dir;
+        ReporterCapture capture;
+        Isybau2006 inv;
+        prepare(inv, inspection, dir);
+        const QStringList problems = inv.schemaProblems();
+        QVERIFY(inv.save());
+        QCOMPARE(capture.errors(), QStringList());
+        const QString errors = validationErrors(xmllint, dir.filePath(QStringLiteral("H12.xml")));
+        if (problem.isEmpty()) {
+            QCOMPARE(problems, QStringList());
+            QCOMPARE(capture.notices(), QStringList());
+            QVERIFY2(errors.isEmpty(), qPrintable(errors));
+            return;
+        }
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+        QCOMPARE(capture.notices().size(), 1);
+        QVERIFY(!errors.isEmpty());
+    }
+
+    // Every photo saves the inspection at once: while the header stays incomplete its notice
+    // comes once, not after each photo (nor after the first, which mends the empty list); a
+    // changed header or a new problem is said again.
+    void incompleteHeaderIsNamedOnce()
+    {
+        QTemporaryDir dir;
+        ReporterCapture capture;
+        Inspection inspection;
+        inspection.header.endNode.clear();
+        inspection.header.startNode.clear();
+        inspection.observations.clear();
+        Isybau2006 inv;
+        prepare(inv, inspection, dir);
+        QVERIFY(inv.save());
+        QCOMPARE(capture.notices().size(), 1);
+        QVERIFY(capture.notices().first().contains(QStringLiteral("keine Beobachtung")));
+        for (int photo = 1; photo <= 3; ++photo) {
+            ObservationRecord o = observation(10.0 + photo, QStringLiteral("BDA"));
+            o.photoFile = QStringLiteral("img_9_%1.jpg").arg(photo);
+            inv.mutableObservations() << o;
+            QVERIFY(inv.save());
+        }
+        QCOMPARE(capture.notices().size(), 1);
+
+        // The header changes but stays incomplete: said again, once.
+        inv.mutableMainData().street = QStringLiteral("Nebenstraße");
+        QVERIFY(inv.save());
+        QVERIFY(inv.save());
+        QCOMPARE(capture.notices().size(), 2);
+
+        // One problem mended: the rest is news.
+        inv.mutableMainData().startNode = QStringLiteral("S1");
+        QVERIFY(inv.save());
+        QCOMPARE(capture.notices().size(), 3);
+        QVERIFY(!capture.notices().last().contains(QStringLiteral("Anfangsknoten")));
+        QVERIFY(capture.notices().last().contains(QStringLiteral("Endknoten")));
+
+        // Complete: nothing to say. Incomplete again in the same way: said again.
+        inv.mutableMainData().endNode = QStringLiteral("S2");
+        QVERIFY(inv.save());
+        QCOMPARE(capture.notices().size(), 3);
+        inv.mutableMainData().endNode.clear();
+        QVERIFY(inv.save());
+        QCOMPARE(capture.notices().size(), 4);
+
+        // A new problem of an observation is named at once.
+        inv.mutableObservations()[1].quantity1 = 10000.0;
+        QVERIFY(inv.save());
+        QCOMPARE(capture.notices().size(), 5);
+        QVERIFY(capture.notices().last().contains(QStringLiteral("Quantifizierung1Numerisch")));
+
+        // Reopened, the file's problems are said again.
+        QVERIFY(inv.load(dir.filePath(QStringLiteral("H12.xml"))));
+        QVERIFY(inv.save());
+        QCOMPARE(capture.notices().size(), 6);
     }
 
     // Values the schema cannot hold are written as typed; the save succeeds and names them.
