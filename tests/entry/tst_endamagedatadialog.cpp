@@ -969,6 +969,8 @@ void TestENDamageDataDialog::liningAndRepairQuantities()
     }
     QVERIFY(combinations >= 8);
     QCOMPARE(QSet<QString>(units.keyBegin(), units.keyEnd()), seen);
+}
+
 void TestENDamageDataDialog::isybauQuantityComesBackAsEntered_data()
 {
     QTest::addColumn<QString>("code");
