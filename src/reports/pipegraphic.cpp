@@ -395,7 +395,7 @@ QVector<PrintPage> Printer::pipeGraphicPages(const QVector<ObservationRow> &rows
     shortenCrowdedLabels(placeLabels(sorted, heights, g.layout, pages, metresPerPage, height), heights, g.layout);
     QVector<LabelPlace> places = placeLabels(sorted, heights, g.layout, pages, metresPerPage, height);
     settleLabels(places, heights);
-    // What the labels cut is kept, so that the report can give it whole after the graphic.
+    // What the labels cut or broke is kept, so that the report can give it whole after the graphic.
     m_cutLabelRows.clear();
     {
         const QFont labelFont = font(10);
@@ -403,7 +403,10 @@ QVector<PrintPage> Printer::pipeGraphicPages(const QVector<ObservationRow> &rows
         for (int i = 0; i < sorted.size(); ++i) {
             const ObservationRow &row = sorted.at(i);
             const int kept = int(std::lround(heights.at(i) / lineHeight));
-            if (wrapLines(row.text, g.descriptionWidth[int(sideOf(row, g.layout))], labelFont).size() > kept) {
+            const double width = g.descriptionWidth[int(sideOf(row, g.layout))];
+            // A word wider than the label is broken across lines, and cannot be read or found.
+            const bool wordBroken = maxWrappedWidth({row.text}, width, labelFont) > width;
+            if (wordBroken || wrapLines(row.text, width, labelFont).size() > kept) {
                 m_cutLabelRows.append(row);
                 m_cutLabelRows.last().distance += m_distanceOffset;
             }

@@ -16,10 +16,12 @@
 #include "entry/isybau2001maindialog.h"
 #include "entry/observationentry.h"
 #include "foundation/global.h"
+#include "foundation/messagedialog.h"
 #include "project/project.h"
 #include "reports/printer.h"
 #include "reports/printjobs.h"
 #include "support/formaccess.h"
+#include "support/modalanswerer.h"
 #include "support/model/inspections.h"
 #include "support/model/recordfields.h"
 #include "support/reportpdf.h"
@@ -68,7 +70,8 @@ struct FormatRule
     bool trimsTexts;            // texts are read from their elements without blanks around them,
     const char *wholeTexts;     // except these header texts, which the side file keeps whole
     bool fixedColumns;          // a remark in fixed columns: line breaks become blanks, and the
-                                // blanks that end it are lost
+                                // blanks that end it are lost; header texts in columns of their
+                                // own are read without blanks around them
     bool clockToNeedsFrom;      // a clock "to" is kept only beside a clock "from"
     bool sanitationLowerCase;   // a sanitation code "KSAO" is written and read as "KsAO"
     const char *unnumbered;     // continuous-defect markers stored without their number
@@ -350,7 +353,25 @@ void fillHeaderDialog(QDialog &dialog, Random &random)
         }
         edit->setText(text);
     }
-    formChild<QPushButton>(dialog, "accept")->click();
+    bool accepted = false;
+    const QMetaObject::Connection connection = QObject::connect(&dialog, &QDialog::accepted, [&] { accepted = true; });
+    const auto accept = [&] {
+        ModalAnswerer answer;
+        answer.message(MessageDialog::Ok);
+        formChild<QPushButton>(dialog, "accept")->click();
+    };
+    accept();
+    if (!accepted) {
+        // A dialog that refuses letters its file cannot hold names them; the user replaces them.
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+            QString text = edit->text();
+            text.remove(QRegularExpression(QStringLiteral("[^\\x{0}-\\x{ff}]")));
+            edit->setText(text);
+        }
+        accept();
+    }
+    QObject::disconnect(connection);
+    QVERIFY2(accepted, "the header dialog refused what was typed");
 }
 
 std::unique_ptr<QDialog> headerDialog(Investigation *inspection)
@@ -373,6 +394,7 @@ struct ObservationLimits
     double value1Min = 0, value1Max = 0, value2Min = 0, value2Max = 0;
     int value1Decimals = 2, value2Decimals = 2;
     QHash<QString, QPair<double, double>> quantityMax; // EN family: by code
+    QHash<QString, QPair<int, int>> quantityDecimals;   // EN family: by code
 };
 
 ObservationLimits readLimits(Investigation *inspection)
@@ -420,6 +442,8 @@ ObservationLimits readLimits(Investigation *inspection)
         byCode.setDamage(record);
         limits.quantityMax.insert(code, {formChild<QDoubleSpinBox>(byCode, "quanti1")->maximum(),
                                          formChild<QDoubleSpinBox>(byCode, "quanti2")->maximum()});
+        limits.quantityDecimals.insert(code, {formChild<QDoubleSpinBox>(byCode, "quanti1")->decimals(),
+                                              formChild<QDoubleSpinBox>(byCode, "quanti2")->decimals()});
     }
     return limits;
 }
@@ -458,9 +482,10 @@ void enObservation(Investigation &inspection, const ObservationLimits &limits, R
     } else {
         const QPair<double, double> largest = limits.quantityMax.value(code);
         if (catalogue.hasQuantity1(code, index, o.character1, o.character2)) {
-            o.quantity1 = random.number(0, largest.first, limits.value1Decimals);
+            const QPair<int, int> decimals = limits.quantityDecimals.value(code, {limits.value1Decimals, limits.value2Decimals});
+            o.quantity1 = random.number(0, largest.first, decimals.first);
             if (catalogue.hasQuantity2(code, index, o.character1, o.character2))
-                o.quantity2 = random.number(0, largest.second, limits.value2Decimals);
+                o.quantity2 = random.number(0, largest.second, decimals.second);
         }
     }
     switch (catalogue.positionKind(code, index, o.character1)) {
@@ -635,8 +660,15 @@ Case makeCase(Offer &offer, Random &random)
             atvObservation(*atv, offer.limits, random, o);
         else
             enObservation(entry, offer.limits, random, o);
-        if (random.chance(60))
+        if (random.chance(60)) {
             o.remark = randomText(random, 8, true);
+            // The observation dialog refuses letters the file cannot hold; mostly the user
+            // replaces them, sometimes the save is asked to keep them (and must refuse).
+            if (qobject_cast<Isybau2001 *>(&entry) && random.chance(80)) {
+                for (const QString &letter : Isybau2001::charactersOutsideFile(o.remark))
+                    o.remark.remove(letter);
+            }
+        }
         if (o.code == offer.photoCode || random.chance(30))
             o.photoFile = photoFileName(entry, ObservationRecord(), o.videoTime);
         entry.mutableObservations().append(o);
@@ -647,10 +679,10 @@ Case makeCase(Offer &offer, Random &random)
 
 // --- what must come back
 
+// As a number written with that many decimals reads back.
 double rounded(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
+    return QString::number(value, 'f', decimals).toDouble();
 }
 
 ObservationRecord expectedObservation(ObservationRecord o, const FormatRule &rule)
@@ -695,7 +727,7 @@ QString expectedHeaderValue(const InspectionHeader &h, const QString &name, cons
         return QString();
     QString value = headerValue(e, name);
     const bool text = name != QLatin1String("time") && name != QLatin1String("date");
-    if (text && rule.trimsTexts && !QString::fromLatin1(rule.wholeTexts).split(QLatin1Char(' ')).contains(name))
+    if (text && (rule.trimsTexts || rule.fixedColumns) && !QString::fromLatin1(rule.wholeTexts).split(QLatin1Char(' ')).contains(name))
         value = value.trimmed();
     return value;
 }
@@ -782,6 +814,7 @@ std::unique_ptr<Investigation> saved(const Offer &offer, const Case &c, const QS
 QString problemsOf(const Offer &offer, const Case &c, Way way, int *refusals = nullptr)
 {
     QTemporaryDir dir(scratchTemplate());
+    dir.setAutoRemove(qEnvironmentVariableIsEmpty("ZZ_KEEP"));
     const QString base = QStringLiteral("H1");
     if (way == Way::File) {
         bool refused = false;
@@ -842,11 +875,13 @@ QString problemsOf(const Offer &offer, const Case &c, Way way, int *refusals = n
     QString text;
     for (int page = 1; page <= pages.size(); ++page)
         text += ReportPdf::layoutText(pdf, page) + QLatin1Char('\n');
-    text = text.simplified();
+    // The PDF's fonts draw "fi", "fl" and the like as one ligature, which its text gives back as
+    // one letter: both sides are compared in their compatibility form.
+    text = text.normalized(QString::NormalizationForm_KC).simplified();
     QStringList problems;
     const auto find = [&](const QString &what, const QString &value) {
         for (const QString &word : value.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            if (!text.contains(word))
+            if (!text.contains(word.normalized(QString::NormalizationForm_KC)))
                 problems << QStringLiteral("%1: \"%2\" not in the report").arg(what, word);
         }
     };
