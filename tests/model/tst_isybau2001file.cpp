@@ -783,12 +783,7 @@ private slots:
         out.setFileName(fileName);
         out.mutableObservations() << first << second;
         if (!refusal.isEmpty()) {
-            QVERIFY2(!out.save(), "saved what a reload reads as something else");
-            QCOMPARE(capture->errors().size(), 1);
-            const QString report = capture->errors().first();
-            for (const QString &part : refusal)
-                QVERIFY2(report.contains(part), qPrintable(report));
-            QVERIFY(!QFile::exists(folder + fileName));
+            expectRefusal(out, refusal, "saved what a reload reads as something else");
             return;
         }
         QVERIFY(out.save());
@@ -868,12 +863,7 @@ private slots:
         out.mutableObservations() << o;
 
         if (!refusal.isEmpty()) {
-            QVERIFY2(!out.save(), "saved letters as \"?\"");
-            QCOMPARE(capture->errors().size(), 1);
-            const QString report = capture->errors().first();
-            for (const QString &part : refusal)
-                QVERIFY2(report.contains(part), qPrintable(report));
-            QVERIFY(!QFile::exists(folder + fileName));
+            expectRefusal(out, refusal, "saved letters as \"?\"");
             return;
         }
         QVERIFY(out.save());
@@ -981,6 +971,18 @@ private slots:
     }
 
 private:
+    // The save of out is refused with one message that names every part of refusal, and writes
+    // nothing.
+    void expectRefusal(Isybau2001 &out, const QStringList &refusal, const char *saved)
+    {
+        QVERIFY2(!out.save(), saved);
+        QCOMPARE(capture->errors().size(), 1);
+        const QString report = capture->errors().first();
+        for (const QString &part : refusal)
+            QVERIFY2(report.contains(part), qPrintable(report));
+        QVERIFY(!QFile::exists(out.filePath()));
+    }
+
     QScopedPointer<TestEnvironment> env;
     QScopedPointer<ReporterCapture> capture;
     QString folder;
