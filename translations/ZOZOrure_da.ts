@@ -1437,6 +1437,58 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <translation>Filen %1 blev ikke gemt:
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 indeholder tegn, som filen (Windows-1252) ikke kender: %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Retning</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Videonummer</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kode</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Observation %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>Ved åbning ville %1 komme tilbage som foto af %2: i filen hører et foto ved samme afstand og videotid til den forrige observation. Ændr afstanden for en af de to.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Ved åbning ville %1 komme tilbage som en del af kommentaren til %2: filen læser tekster ved samme videotid som én tekst. Skriv teksten i kommentaren til %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Ved åbning ville %1 komme tilbage som kommentar til %2: i filen er en fri tekst ved samme afstand og videotid kommentaren til den forrige observation. Ændr afstanden, eller skriv teksten i kommentaren til %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>Ved åbning ville %1 komme tilbage som %2: i filen er en fri tekst uden tekst kun sit foto. Indtast en tekst.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 har ingen tekst: en fri tekst uden tekst kommer ikke med i filen. Indtast en tekst, eller slet observationen.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1460,12 +1512,24 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Kommentaren indeholder tegn, som filen ikke kan gemme: %1
+Erstat dem.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Videonummeret indeholder tegn, som filen ikke kan gemme: %1
+Erstat dem.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2758,10 @@ kan konverteres!</translation>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Samlet længde af alle inspektioner</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Grafikkens påskrifter i fuld længde:</translation>
     </message>
 </context>
 <context>

@@ -1437,6 +1437,58 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>The file %1 was not saved:
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 contains characters that the file (Windows-1252) does not know: %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Video number</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Observation %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>On opening, %1 would come back as a photo of %2: in the file, a photo at the same distance and video time belongs to the observation before it. Change the distance of one of the two.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>On opening, %1 would come back as part of the comment of %2: the file reads texts at the same video time as one text. Write the text into the comment of %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>On opening, %1 would come back as the comment of %2: in the file, a free text at the same distance and video time is the comment of the observation before it. Change the distance or write the text into the comment of %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>On opening, %1 would come back as %2: in the file, a free text without text is only its photo. Enter a text.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 has no text: a free text without text is not written to the file. Enter a text or delete the observation.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1460,12 +1512,24 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>The comment contains characters that the file cannot store: %1
+Please replace them.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>The video number contains characters that the file cannot store: %1
+Please replace them.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2758,10 @@ can be converted!</translation>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Total length of all inspections</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Labels of the graphic in full length:</translation>
     </message>
 </context>
 <context>

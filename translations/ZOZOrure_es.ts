@@ -1437,6 +1437,58 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <translation>No se ha guardado el archivo %1:
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 contiene caracteres que el archivo (Windows-1252) no conoce: %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Número de vídeo</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Observación %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>Al abrir el archivo, %1 volvería como foto de %2: en el archivo, una foto a la misma distancia y con el mismo tiempo de vídeo pertenece a la observación anterior. Cambie la distancia de una de las dos.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Al abrir el archivo, %1 volvería como parte del comentario de %2: el archivo lee los textos con el mismo tiempo de vídeo como un solo texto. Escriba el texto en el comentario de %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Al abrir el archivo, %1 volvería como comentario de %2: en el archivo, un texto libre a la misma distancia y con el mismo tiempo de vídeo es el comentario de la observación anterior. Cambie la distancia o escriba el texto en el comentario de %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>Al abrir el archivo, %1 volvería como %2: en el archivo, de un texto libre sin texto solo queda su foto. Introduzca un texto.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 no tiene texto: un texto libre sin texto no se guarda en el archivo. Introduzca un texto o elimine la observación.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1460,12 +1512,24 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>El comentario contiene caracteres que el archivo no puede guardar: %1
+Reemplácelos.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>El número de vídeo contiene caracteres que el archivo no puede guardar: %1
+Reemplácelos.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2758,10 @@ según ATV o Isybau 2001!</translation>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Longitud total de todas las inspecciones</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Rótulos completos del gráfico:</translation>
     </message>
 </context>
 <context>

@@ -1437,6 +1437,58 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <translation>Tiedostoa %1 ei tallennettu:
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 sisältää merkkejä, joita tiedosto (Windows-1252) ei tunne: %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profiili</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiaali</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Suunta</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Videon numero</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Koodi</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Kommentti</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Havainto %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>Avattaessa %1 palaisi kohteen %2 valokuvana: tiedostossa samalla etäisyydellä ja samassa videoajassa oleva valokuva kuuluu edeltävään havaintoon. Muuta toisen niistä etäisyyttä.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Avattaessa %1 palaisi osana kohteen %2 kommenttia: tiedosto lukee saman videoajan tekstit yhtenä tekstinä. Kirjoita teksti kohteen %2 kommenttiin.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Avattaessa %1 palaisi kohteen %2 kommenttina: tiedostossa samalla etäisyydellä ja samassa videoajassa oleva vapaa teksti on edeltävän havainnon kommentti. Muuta etäisyyttä tai kirjoita teksti kohteen %2 kommenttiin.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>Avattaessa %1 palaisi koodina %2: tiedostossa vapaasta tekstistä ilman tekstiä jää vain sen valokuva. Anna teksti.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>Kohteella %1 ei ole tekstiä: vapaata tekstiä ilman tekstiä ei tallenneta tiedostoon. Anna teksti tai poista havainto.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1460,12 +1512,24 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Kommentti sisältää merkkejä, joita tiedostoon ei voi tallentaa: %1
+Korvaa ne.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Valintaikkuna</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Videon numero sisältää merkkejä, joita tiedostoon ei voi tallentaa: %1
+Korvaa ne.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2758,10 @@ voidaan muuntaa!</translation>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Kaikkien tarkastusten kokonaispituus</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Grafiikan merkinnät kokonaisuudessaan:</translation>
     </message>
 </context>
 <context>

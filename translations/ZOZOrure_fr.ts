@@ -1437,6 +1437,58 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <translation>Le fichier %1 n&apos;a pas été enregistré :
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 contient des caractères que le fichier (Windows-1252) ne connaît pas : %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Sens</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Numéro de vidéo</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Observation %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>À l&apos;ouverture, %1 reviendrait comme photo de %2 : dans le fichier, une photo à la même distance et au même temps vidéo appartient à l&apos;observation précédente. Modifiez la distance de l&apos;une des deux.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>À l&apos;ouverture, %1 reviendrait comme partie du commentaire de %2 : le fichier lit les textes au même temps vidéo comme un seul texte. Écrivez le texte dans le commentaire de %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>À l&apos;ouverture, %1 reviendrait comme commentaire de %2 : dans le fichier, un texte libre à la même distance et au même temps vidéo est le commentaire de l&apos;observation précédente. Modifiez la distance ou écrivez le texte dans le commentaire de %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>À l&apos;ouverture, %1 reviendrait comme %2 : dans le fichier, d&apos;un texte libre sans texte il ne reste que sa photo. Saisissez un texte.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 n&apos;a pas de texte : un texte libre sans texte n&apos;est pas écrit dans le fichier. Saisissez un texte ou supprimez l&apos;observation.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1460,12 +1512,24 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Le commentaire contient des caractères que le fichier ne peut pas enregistrer : %1
+Veuillez les remplacer.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Le numéro de vidéo contient des caractères que le fichier ne peut pas enregistrer : %1
+Veuillez les remplacer.</translation>
     </message>
 </context>
 <context>
@@ -2694,6 +2758,10 @@ peuvent être converties !</translation>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Longueur totale de toutes les inspections</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Libellés complets du graphique :</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,58 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <translation>Datoteka %1 nije spremljena:
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 sadrži znakove koje datoteka (Windows-1252) ne poznaje: %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materijal</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Smjer</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Broj videa</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kôd</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Komentar</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Opažanje %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>Pri otvaranju %1 bi se vratilo kao fotografija za %2: u datoteci fotografija na istoj udaljenosti i u istom vremenu videa pripada prethodnom opažanju. Promijenite udaljenost jednog od njih.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Pri otvaranju %1 bi se vratilo kao dio komentara za %2: datoteka tekstove s istim vremenom videa čita kao jedan tekst. Upišite tekst u komentar za %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Pri otvaranju %1 bi se vratilo kao komentar za %2: u datoteci je slobodni tekst na istoj udaljenosti i u istom vremenu videa komentar prethodnog opažanja. Promijenite udaljenost ili upišite tekst u komentar za %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>Pri otvaranju %1 bi se vratilo kao %2: u datoteci od slobodnog teksta bez teksta ostaje samo njegova fotografija. Unesite tekst.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 nema teksta: slobodni tekst bez teksta ne upisuje se u datoteku. Unesite tekst ili izbrišite opažanje.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1461,12 +1513,24 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Komentar sadrži znakove koje datoteka ne može spremiti: %1
+Zamijenite ih.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Dijalog</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Broj videa sadrži znakove koje datoteka ne može spremiti: %1
+Zamijenite ih.</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2759,10 @@ können umgewandelt werden!</source>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Ukupna duljina svih inspekcija</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Natpisi grafike u punoj duljini:</translation>
     </message>
 </context>
 <context>

@@ -1438,6 +1438,58 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <translation>Plik %1 nie został zapisany:
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 zawiera znaki, których plik (Windows-1252) nie zna: %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Przekrój</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Materiał</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Kierunek</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Numer wideo</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Komentarz</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Obserwacja %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>Po otwarciu %1 wróciłaby jako zdjęcie pozycji %2: w pliku zdjęcie w tej samej odległości i w tym samym czasie wideo należy do poprzedniej obserwacji. Zmień odległość jednej z nich.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Po otwarciu %1 wróciłaby jako część komentarza pozycji %2: plik odczytuje teksty z tego samego czasu wideo jako jeden tekst. Wpisz tekst do komentarza pozycji %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>Po otwarciu %1 wróciłaby jako komentarz pozycji %2: w pliku tekst swobodny w tej samej odległości i w tym samym czasie wideo jest komentarzem poprzedniej obserwacji. Zmień odległość lub wpisz tekst do komentarza pozycji %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>Po otwarciu %1 wróciłaby jako %2: w pliku z tekstu swobodnego bez tekstu zostaje tylko jego zdjęcie. Wprowadź tekst.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 nie ma tekstu: tekst swobodny bez tekstu nie trafia do pliku. Wprowadź tekst lub usuń obserwację.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1461,12 +1513,24 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Komentarz zawiera znaki, których plik nie może zapisać: %1
+Zastąp je.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Okno dialogowe</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Numer wideo zawiera znaki, których plik nie może zapisać: %1
+Zastąp je.</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2759,10 @@ können umgewandelt werden!</source>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Łączna długość wszystkich inspekcji</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Opisy grafiki w pełnym brzmieniu:</translation>
     </message>
 </context>
 <context>

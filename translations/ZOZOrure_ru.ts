@@ -1438,6 +1438,58 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>Файл %1 не сохранён:
 %2</translation>
     </message>
+    <message>
+        <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
+        <translation>%1%2 содержит символы, неизвестные файлу (Windows-1252): %3</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Форма сечения</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Материал</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Videonummer</source>
+        <translation>Номер видео</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <source>Kommentar</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2)</source>
+        <translation>Наблюдение %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung einer der beiden.</source>
+        <translation>При открытии %1 вернулось бы как фото к %2: в файле фото на том же расстоянии и с тем же временем видео относится к предыдущему наблюдению. Измените расстояние у одного из двух.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>При открытии %1 вернулось бы как часть комментария к %2: тексты с одинаковым временем видео файл читает как один текст. Напишите текст в комментарий к %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als Kommentar von %2 zurück: ein freier Text an derselben Entfernung und Videozeit ist in der Datei der Kommentar der Beobachtung davor. Ändern Sie die Entfernung oder schreiben Sie den Text in den Kommentar von %2.</source>
+        <translation>При открытии %1 вернулось бы как комментарий к %2: в файле свободный текст на том же расстоянии и с тем же временем видео является комментарием к предыдущему наблюдению. Измените расстояние или напишите текст в комментарий к %2.</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
+        <translation>При открытии %1 вернулось бы как %2: в файле от свободного текста без текста остаётся только его фото. Введите текст.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 не содержит текста: свободный текст без текста не попадает в файл. Введите текст или удалите наблюдение.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001DamageDialog</name>
@@ -1461,12 +1513,24 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>&gt;XXXX</source>
         <translation>&gt;XXXX</translation>
     </message>
+    <message>
+        <source>Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Комментарий содержит символы, которые файл не может сохранить: %1
+Замените их.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
         <source>Dialog</source>
         <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
+Bitte ersetzen Sie sie.</source>
+        <translation>Номер видео содержит символы, которые файл не может сохранить: %1
+Замените их.</translation>
     </message>
 </context>
 <context>
@@ -2695,6 +2759,10 @@ können umgewandelt werden!</source>
     <message>
         <source>Gesamtlänge aller Untersuchungen</source>
         <translation>Общая длина всех обследований</translation>
+    </message>
+    <message>
+        <source>Beschriftungen der Graphik in voller Länge:</source>
+        <translation>Полные подписи графика:</translation>
     </message>
 </context>
 <context>
