@@ -7,3 +7,8 @@ if(ZZ_SANITIZE OR ZZ_FUZZ)
 else()
   set_property(TEST ${TEST_NAME} PROPERTY PROCESSORS 2)
 endif()
+# Under the sanitizers libvlc decodes several times slower than real time, and its time reports
+# lag the picture by more than they do in the program as users run it: the tests allow for that.
+if(ZZ_SANITIZE OR ZZ_FUZZ)
+  set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT "ZZ_SLOW_DECODING=1")
+endif()

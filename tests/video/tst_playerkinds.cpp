@@ -15,6 +15,13 @@ namespace {
 
 const int kWatchdogMs = 30000;
 
+// How many times the usual distance between picture and position is allowed: more where the
+// build decodes slower than real time (the sanitizers), as on a machine too busy to keep up.
+int slack()
+{
+    return qEnvironmentVariableIsSet("ZZ_SLOW_DECODING") ? 3 : 1;
+}
+
 } // namespace
 
 // The player over every kind of video cameras write (see TestVideos::sourceKinds).
@@ -82,7 +89,7 @@ void TestPlayerKinds::everyKindOfVideoShowsWhereItSays()
     const QList<double> times = TestVideos::frameTimes(video);
     const QList<int> numbers = TestVideos::frameNumbers(video);
     QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
-    const int toleranceMs = qMax(100, int(std::lround(3000.0 / kind.rate)));
+    const int toleranceMs = slack() * qMax(100, int(std::lround(3000.0 / kind.rate)));
     int shots = 0;
     // The picture a photo takes now, and where the player says it is.
     const auto check = [&](const char *step) {
@@ -154,7 +161,7 @@ void TestPlayerKinds::aFastRunAfterAJumpShowsWholePictures()
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first() >= 0, "a garbled picture");
         const int frame = int(std::lround(QTime(0, 0).msecsTo(m_player->position()) * 25 / 1000.0));
-        QVERIFY2(qAbs(frame - shown.first()) <= 3, qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(shown.first())));
+        QVERIFY2(qAbs(frame - shown.first()) <= 3 * slack(), qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(shown.first())));
         m_player->slower();
         m_player->slower();
     }
