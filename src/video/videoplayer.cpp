@@ -222,12 +222,16 @@ bool VideoPlayer::snapshot(const QString &path)
         return false;
     // libvlc gives up when no picture is ready within half a second, as right after a seek or on
     // a machine busy with other work, and says so only in its log: the file is then missing. A
-    // picture is on its way; it is asked for again for a while.
+    // picture is on its way; it is asked for again for a while. A refusal (no video output at
+    // all) is final.
     bool taken = false;
     QElapsedTimer clock;
     clock.start();
-    while (!taken && clock.elapsed() < kSnapshotPatienceMs)
-        taken = m_clipRenderer->takeSnapshot(png) && QFileInfo::exists(png);
+    while (!taken && clock.elapsed() < kSnapshotPatienceMs) {
+        if (!m_clipRenderer->takeSnapshot(png))
+            return false;
+        taken = QFileInfo::exists(png);
+    }
     if (!taken)
         return false;
     const QImage picture(png, "PNG");
