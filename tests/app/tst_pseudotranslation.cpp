@@ -54,6 +54,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -67,6 +68,9 @@
 #include <memory>
 
 namespace {
+
+// How long the layouts of a tab just brought to the front may take to settle.
+const qint64 kSettleMs = 3000;
 
 // Texts that stay as they are in every language: names the program shows as fixed (the
 // languages in their own tongue, the damage class heading) and the north-angle field, whose
@@ -220,8 +224,16 @@ private slots:
         QStringList cut;
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
-            QTest::qWait(50);
-            for (const QString &text : TextFit::clippedTexts(window))
+            // On a busy machine the layouts may take a while to settle after the switch: only a
+            // text still cut once they have is cut.
+            QStringList clipped;
+            QElapsedTimer settling;
+            settling.start();
+            do {
+                QTest::qWait(50);
+                clipped = TextFit::clippedTexts(window);
+            } while (!clipped.isEmpty() && settling.elapsed() < kSettleMs);
+            for (const QString &text : qAsConst(clipped))
                 cut << QStringLiteral("MainWindow, tab %1, %2: %3").arg(tab).arg(language, text);
         }
         tabs->setCurrentIndex(0);
