@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,8 +27,6 @@ const double kMaxRate = 16.0;
 const int kSettleLimitMs = 8000;
 // How long a photo is asked for before it counts as not taken.
 const qint64 kSnapshotPatienceMs = 5000;
-// How long a refused photo waits before it is asked for again.
-const unsigned long kSnapshotRetryMs = 20;
 
 } // namespace
 
@@ -225,18 +222,12 @@ bool VideoPlayer::snapshot(const QString &path)
         return false;
     // libvlc gives up when no picture is ready within half a second, as right after a seek or on
     // a machine busy with other work, and says so only in its log: the file is then missing. A
-    // picture is on its way; it is asked for again for a while. Right after a start libvlc may
-    // refuse at once, having no video output yet: it is given a moment before the next try.
+    // picture is on its way; it is asked for again for a while.
     bool taken = false;
     QElapsedTimer clock;
     clock.start();
-    while (!taken && clock.elapsed() < kSnapshotPatienceMs) {
-        if (!m_clipRenderer->takeSnapshot(png)) {
-            QThread::msleep(kSnapshotRetryMs);
-            continue;
-        }
-        taken = QFileInfo::exists(png);
-    }
+    while (!taken && clock.elapsed() < kSnapshotPatienceMs)
+        taken = m_clipRenderer->takeSnapshot(png) && QFileInfo::exists(png);
     if (!taken)
         return false;
     const QImage picture(png, "PNG");
