@@ -228,7 +228,9 @@ private:
     // leave its folder.
     QString photoPath(const QString &name) const;
     void removePhoto(const QString &name);
-    void takeSnapshot(const QString &name);
+    // Saves the video's current picture as the photo of that name; false when no picture file
+    // came of it, which the user has been told.
+    bool takeSnapshot(const QString &name);
 
 private slots:
     void mainData_changed();

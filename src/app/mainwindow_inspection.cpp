@@ -271,11 +271,17 @@ void MainWindow::removePhoto(const QString &name)
         QFile::remove(path);
 }
 
-void MainWindow::takeSnapshot(const QString &name)
+bool MainWindow::takeSnapshot(const QString &name)
 {
     const QString path = photoPath(name);
-    if (!path.isEmpty() && !ui->videoWidget->snapshot(path))
-        qDebug() << "No picture could be saved as" << path;
+    if (!path.isEmpty() && ui->videoWidget->snapshot(path))
+        return true;
+    // A full disk, a folder that refuses writing or a video without a picture: the observation
+    // must not name a photo that is not there, and the user must know it was not taken.
+    qDebug() << "No picture could be saved as" << path;
+    Reporter::error(tr("Das Foto %1 konnte nicht gespeichert werden!")
+                        .arg(QDir::toNativeSeparators(path.isEmpty() ? name : path)));
+    return false;
 }
 
 // Observations -----------------------------------------------------------------------------------
@@ -359,10 +365,11 @@ void MainWindow::on_addInvestigation_clicked()
     dialog.setTime(ui->videoWidget->position());
     if (!dialog.exec())
         return;
-    const ObservationRecord record = dialog.damage();
+    ObservationRecord record = dialog.damage();
+    if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
+        record.photoFile.clear(); // the observation is kept, without the photo
     investigation->mutableObservations().append(record);
     if (!record.photoFile.isEmpty()) {
-        takeSnapshot(record.photoFile);
         if (!saveInspection())
             markInspectionChanged();
     } else {
@@ -392,14 +399,16 @@ void MainWindow::on_editInvestigation_clicked()
     if (!dialog.exec())
         return;
     qDebug() << "Replacing current damage table.";
-    const ObservationRecord result = dialog.damage();
+    ObservationRecord result = dialog.damage();
+    // The earlier picture stays on disk when a new one is taken, and stays the observation's
+    // when the new one could not be written.
+    if (!result.photoFile.isEmpty() && result.photoFile != previous.photoFile && !takeSnapshot(result.photoFile))
+        result.photoFile = previous.photoFile;
     investigation->mutableObservations()[row] = result;
     if (result.photoFile == previous.photoFile) {
         markInspectionChanged();
     } else {
-        if (!result.photoFile.isEmpty())
-            takeSnapshot(result.photoFile); // the earlier picture stays on disk
-        else
+        if (result.photoFile.isEmpty())
             removePhoto(previous.photoFile);
         if (!saveInspection())
             markInspectionChanged();
@@ -448,7 +457,6 @@ void MainWindow::photo_requested()
     if (!ui->videoWidget->isPlayEnabled())
         ui->videoWidget->on_pause_clicked(); // and it stays paused
     const QTime time = ui->videoWidget->position();
-    QString photo;
     const bool standard = investigation->normKind() != NormFreetext;
 
     if (standard) {
@@ -462,7 +470,9 @@ void MainWindow::photo_requested()
         if (qAbs(tied.videoTime.secsTo(time)) <= kPhotoTieSeconds) {
             if (!tied.photoFile.isEmpty())
                 return;
-            photo = photoFileName(*investigation, ObservationRecord(), time);
+            const QString photo = photoFileName(*investigation, ObservationRecord(), time);
+            if (!takeSnapshot(photo))
+                return;
             tied.photoFile = photo;
             investigation->mutableObservations()[row] = tied;
         } else {
@@ -472,16 +482,20 @@ void MainWindow::photo_requested()
             dialog.setPhoto(time);
             if (!dialog.exec())
                 return;
-            const ObservationRecord record = dialog.damage();
+            ObservationRecord record = dialog.damage();
+            if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
+                record.photoFile.clear(); // the observation is kept, without the photo
             investigation->mutableObservations().append(record);
-            photo = record.photoFile;
-            if (photo.isEmpty()) {
-                // Nothing to write a picture for, but the observation must not go unnoticed.
+            if (record.photoFile.isEmpty()) {
+                // No picture to go with it, but the observation must not go unnoticed.
                 markInspectionChanged();
                 updateObservationTable();
                 return;
             }
         }
+        if (!saveInspection())
+            markInspectionChanged();
+        updateObservationTable();
     } else {
         QStringList taken;
         const QStringList pictures =
@@ -493,14 +507,7 @@ void MainWindow::photo_requested()
         dialog.setName(QStringLiteral("img_%1").arg(time.toString(QStringLiteral("hhmmss"))));
         if (dialog.exec() != QDialog::Accepted)
             return;
-        photo = dialog.name() + QStringLiteral(".jpg");
-    }
-
-    takeSnapshot(photo);
-    if (standard) {
-        if (!saveInspection())
-            markInspectionChanged();
-        updateObservationTable();
+        takeSnapshot(dialog.name() + QStringLiteral(".jpg"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "model/investigation.h"
 #include "project/project.h"
 #include "project/project3d.h"
+#include "support/filesizelimit.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
 #include "support/model/inspections.h"
@@ -728,6 +729,86 @@ private slots:
             QCOMPARE(TestFiles::readAll(path), before);
             QVERIFY(QDir(files).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
         }
+    }
+
+    // A photo that could not be written, as on a full disk: the user is told, no file is left,
+    // and no observation names it, neither the open one nor the one saved.
+    void aPhotoNotWrittenIsNamedNowhere_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before"); // photo of the observation there is
+        QTest::addColumn<int>("count");      // observations afterwards
+        QTest::newRow("added with a photo") << QString("add") << QString() << 2;
+        QTest::newRow("edit, photo replaced") << QString("edit") << QString("old.jpg") << 1;
+        QTest::newRow("edit, photo added") << QString("edit") << QString() << 1;
+        QTest::newRow("photo button, the observation selected") << QString("tie") << QString() << 1;
+        QTest::newRow("photo button, a new observation") << QString("dialog") << QString() << 2;
+    }
+
+    void aPhotoNotWrittenIsNamedNowhere()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QFETCH(int, count);
+        if (!before.isEmpty())
+            TestFiles::writeFile(files + QLatin1Char('/') + before, "earlier picture");
+        QString path;
+        openWithVideo(NormEN135082, {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1), before)}, false, &path);
+        const QTime at = TestVideos::settled([this] { return video()->position(); });
+        // The photo button ties the picture to the selected observation within 5 s of it.
+        if (how == QLatin1String("tie"))
+            window->currentInspection()->mutableObservations()[0].videoTime = QTime(0, 0, at.second());
+        else if (how == QLatin1String("dialog"))
+            window->currentInspection()->mutableObservations()[0].videoTime = QTime(0, 0, at.second()).addSecs(10);
+        QVERIFY(window->saveInspection());
+        window->updateObservationTable();
+        table()->setCurrentCell(0, 0);
+        const QStringList filesBefore = QDir(files).entryList(QDir::Files, QDir::Name);
+        const qint64 saved = QFileInfo(path).size();
+
+        ModalAnswerer answer;
+        const ObservationRecord entered = observation(2.0, QStringLiteral("BAB"), QTime(0, 0, 2), QStringLiteral("new.jpg"));
+        if (how == QLatin1String("dialog"))
+            answer.expect("ENDamageDataDialog", [](QWidget *w) {
+                auto *dialog = static_cast<ENDamageDataDialog *>(w);
+                ObservationRecord record = dialog->damage();
+                QVERIFY(!record.photoFile.isEmpty());
+                record.distance = 3.0;
+                dialog->setDamage(record);
+                formChild<QPushButton>(*w, "accept")->click();
+            });
+        else if (how != QLatin1String("tie"))
+            answer.expect("ENDamageDataDialog", enterObservation(entered));
+        {
+            // Room for the inspection's file, none for a picture.
+            FileSizeLimit full(saved + 4096);
+            QVERIFY(full.isActive());
+            if (how == QLatin1String("add"))
+                formChild<QPushButton>(*window, "addInvestigation")->click();
+            else if (how == QLatin1String("edit"))
+                formChild<QPushButton>(*window, "editInvestigation")->click();
+            else
+                emit video()->wantPicture();
+            QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        }
+
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().startsWith(QStringLiteral("Das Foto ") + files + QLatin1Char('/')),
+                 qPrintable(capture->errors().first()));
+        QCOMPARE(QDir(files).entryList(QDir::Files, QDir::Name), filesBefore);
+        const QVector<ObservationRecord> now = window->currentInspection()->observations();
+        QCOMPARE(now.size(), count);
+        QCOMPARE(table()->rowCount(), count);
+        // An edit keeps the photo the observation had, which is still there.
+        QCOMPARE(now.first().photoFile, before);
+        std::unique_ptr<Investigation> reread(Project::loadInspectionFile(path));
+        QVERIFY(reread);
+        for (const QVector<ObservationRecord> &observations : {now, reread->observations()}) {
+            for (const ObservationRecord &o : observations)
+                QVERIFY2(o.photoFile.isEmpty() || QFileInfo::exists(files + QLatin1Char('/') + o.photoFile), qPrintable(o.photoFile));
+        }
+        // What the user entered is kept, to be saved with the inspection.
+        QCOMPARE(window->isChanged(MainWindow::InspectionChange), how != QLatin1String("tie"));
     }
 
     void tiedPhotoName()
