@@ -117,11 +117,12 @@ void MainWindow::buildToolBox()
     const QString extras = tr("Extras");
     const QString open = tr("Öffnen"), save = tr("Speichern"), close = tr("Schließen"), print = tr("Drucken");
     const QString start = tr("Untersuchung starten");
+    const QString finalize = tr("Finalisieren");
 
     ToolBox *box = ui->toolBox;
     box->addSection(projects, {open, tr("Neu"), close, save, tr("Importieren"), tr("Exportieren"), print,
                                tr("Verwaltung")});
-    box->addSection(inspection, {open, save, close, print, start});
+    box->addSection(inspection, {open, save, close, print, finalize, start});
     box->addStretch();
     box->addSection(extras, {tr("Einstellungen"), tr("Firmendaten"), tr("Info"), tr("Debugausgabe")});
     box->addButton(close);
@@ -141,7 +142,7 @@ void MainWindow::buildToolBox()
     if (QPushButton *openButton = box->button(keys.projectOpen))
         openButton->setFocus(Qt::OtherFocusReason);
     box->setVisible(keys.inspectionStart, false);
-    for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint})
+    for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint, commandKey(inspection, finalize)})
         box->setEnabled(k, false);
 
     connect(box, &ToolBox::clicked, this, &MainWindow::toolBox_clicked);

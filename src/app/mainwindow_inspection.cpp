@@ -70,7 +70,6 @@ void MainWindow::registerInspectionCommands()
     commands.insert(keys.inspectionClose, &MainWindow::closeInspectionCommand);
     commands.insert(keys.inspectionPrint, &MainWindow::printInspection);
     commands.insert(keys.inspectionStart, &MainWindow::startInspection);
-    // No panel element: reached through its key only.
     commands.insert(inspectionKeys.finalize, &MainWindow::finalizeInspection);
 
     connect(ui->mainDataWidget, &MainDataWidget::dataChanged, this, &MainWindow::mainData_changed);
@@ -97,7 +96,7 @@ void MainWindow::adjustUi()
     if (!investigation) {
         if (observationTab >= 0)
             ui->fileWidget->removeTab(observationTab);
-        for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint})
+        for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint, inspectionKeys.finalize})
             box->setEnabled(k, false);
         box->setVisible(inspectionKeys.projectsSection, true);
         ui->mainDataWidget->setEnabled(false);
@@ -123,6 +122,8 @@ void MainWindow::adjustUi()
         ui->mainDataWidget->setInvestigation(investigation);
 
         const QString video = investigation->videoFile();
+        // Finalizing re-encodes the inspection's video; without one there is nothing to do.
+        box->setEnabled(inspectionKeys.finalize, !video.isEmpty());
         ui->videoWidget->setFile(video);
         if (!video.isEmpty()) {
             ui->videoWidget->setPlayEnabled(true);

@@ -1151,6 +1151,54 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
+    // The panel offers finalizing exactly while an inspection with a video is open, and its
+    // element reaches the command.
+    void finalizeOnThePanel_data()
+    {
+        QTest::addColumn<QString>("open"); // "nothing", "standard", "standard with video", "video"
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no inspection") << QString("nothing") << false;
+        QTest::newRow("inspection without video") << QString("standard") << false;
+        QTest::newRow("inspection with video") << QString("standard with video") << true;
+        QTest::newRow("a video opened as free text") << QString("video") << true;
+    }
+
+    void finalizeOnThePanel()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, enabled);
+        QPushButton *button = toolBox()->button(QStringLiteral("Untersuchung_Finalisieren"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Finalisieren"));
+        QVERIFY(button->isVisibleTo(toolBox()));
+        const QString videoPath = files + QStringLiteral("/K1.mpg");
+        if (open != QLatin1String("nothing") && open != QLatin1String("standard"))
+            QVERIFY(!TestVideos::shortPal(files, QStringLiteral("K1.mpg"), 2).isEmpty());
+        if (open == QLatin1String("video"))
+            openFile(videoPath);
+        else if (open != QLatin1String("nothing"))
+            openFile(writeInspection(NormEN135082, files, QStringLiteral("K1")));
+        QCOMPARE(bool(window->currentInspection()), open != QLatin1String("nothing"));
+        QCOMPARE(button->isEnabled(), enabled);
+        if (!enabled)
+            return;
+
+        if (open == QLatin1String("standard with video")) {
+            ModalAnswerer answer;
+            answer.watchMessage();
+            button->click();
+            // The modal progress window may come and go between two looks of the answerer.
+            QCOMPARE(answer.pending(), 0);
+            for (const QString &other : answer.unexpected())
+                QCOMPARE(other, QStringLiteral("ProgressDialog"));
+            QCOMPARE(answer.texts(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+            QVERIFY(QFileInfo(files + QStringLiteral("/K1_finalized.avi")).size() > 1000);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }
+        click(QStringLiteral("Untersuchung_Schließen"));
+        QVERIFY(!button->isEnabled());
+    }
+
 private:
     ToolBox *toolBox() const { return formChild<ToolBox>(*window, "toolBox"); }
     QTabWidget *fileWidget() const { return formChild<QTabWidget>(*window, "fileWidget"); }
