@@ -757,6 +757,10 @@ Vent et øjeblik!</translation>
         <source>Feststellung</source>
         <translation>Observation</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Fotoet %1 kunne ikke gemmes!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -757,6 +757,10 @@ Please wait a moment!</translation>
         <source>Feststellung</source>
         <translation>Observation</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>The photo %1 could not be saved!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -757,6 +757,10 @@ Bitte warten Sie einen Moment!</source>
         <source>Feststellung</source>
         <translation>Observación</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>¡No se pudo guardar la foto %1!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -757,6 +757,10 @@ Odota hetki!</translation>
         <source>Feststellung</source>
         <translation>Havainto</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Valokuvaa %1 ei voitu tallentaa!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

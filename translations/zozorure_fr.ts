@@ -757,6 +757,10 @@ Veuillez patienter un instant !</translation>
         <source>Feststellung</source>
         <translation>Observation</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>La photo %1 n&apos;a pas pu être enregistrée !</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

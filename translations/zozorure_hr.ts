@@ -757,6 +757,10 @@ Pričekajte trenutak!</translation>
         <source>Feststellung</source>
         <translation>Opažanje</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Fotografija %1 nije mogla biti spremljena!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -757,6 +757,10 @@ Vent et øyeblikk!</translation>
         <source>Feststellung</source>
         <translation>Observasjon</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Bildet %1 kunne ikke lagres!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

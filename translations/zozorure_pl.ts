@@ -757,6 +757,10 @@ Proszę chwilę poczekać!</translation>
         <source>Feststellung</source>
         <translation>Obserwacja</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Nie można zapisać zdjęcia %1!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

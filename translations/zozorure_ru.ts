@@ -757,6 +757,10 @@ Bitte warten Sie einen Moment!</source>
         <source>Feststellung</source>
         <translation>Наблюдение</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Не удалось сохранить фотографию %1!</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
