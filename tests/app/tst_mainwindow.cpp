@@ -626,8 +626,8 @@ private slots:
     void windowStateIsSavedAndRestored()
     {
         // Larger than the form's 1142 x 746 and than the window's least size.
-        window->resize(1320, 900);
-        QCOMPARE(window->size(), QSize(1320, 900));
+        window->resize(1320, 960);
+        QCOMPARE(window->size(), QSize(1320, 960));
         formChild<MainDataWidget>(*window, "mainDataWidget")->setDataVisible(false);
         {
             ModalAnswerer answer;
@@ -642,7 +642,7 @@ private slots:
 
         MainWindow next;
         next.init();
-        QCOMPARE(next.size(), QSize(1320, 900));
+        QCOMPARE(next.size(), QSize(1320, 960));
         QVERIFY(!formChild<MainDataWidget>(next, "mainDataWidget")->isDataVisible());
         formChild<MainDataWidget>(*window, "mainDataWidget")->setDataVisible(true);
         settings->remove(QStringLiteral("mainDataVisible"));
