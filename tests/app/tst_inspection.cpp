@@ -1253,6 +1253,11 @@ private:
         QVERIFY(window->currentInspection());
         playButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(video()->position() > QTime(0, 0), kWatchdogMs);
+        // The clock runs before the first picture is drawn on a busy machine, and a player paused
+        // before it has drawn one has no picture to give for a photo.
+        const QString probe = files + QStringLiteral("/probe.png");
+        QTRY_VERIFY_WITH_TIMEOUT(video()->snapshot(probe), kWatchdogMs);
+        QVERIFY(QFile::remove(probe));
         if (!playing)
             video()->on_pause_clicked();
         if (opened)
