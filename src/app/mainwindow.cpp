@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSurfaceFormat>
@@ -67,6 +68,12 @@ void MainWindow::init()
 {
     showMessage(tr("loading ui..."));
     ui->setupUi(this);
+    // On a short screen the command panels scroll inside their frames; they keep the frames'
+    // background, which the scroll area would cover.
+    for (QScrollArea *scroll : {ui->toolScroll, ui->tool3DScroll}) {
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->widget()->setAutoFillBackground(false);
+    }
     ui->graphicsView->installEventFilter(this);
     loadTranslation();
 
