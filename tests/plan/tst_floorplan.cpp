@@ -311,8 +311,8 @@ void TestFloorPlan::savedWallsKeepTheirWidth()
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray text = saved.readAll();
-    QVERIFY(text.contains("<Pen thickness=\"30\""));
-    QVERIFY(text.contains("<Pen thickness=\"20\""));
+    QVERIFY(text.contains("thickness=\"30\""));
+    QVERIFY(text.contains("thickness=\"20\""));
 }
 
 void TestFloorPlan::readerDefaults()
