@@ -6,6 +6,7 @@
 #include "plan/selectablelineitem.h"
 #include "plan/selectablepixmapitem.h"
 #include "plan/selectabletextitem.h"
+#include "plantestdata.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -181,6 +182,7 @@ private slots:
     void init();
     void writesTheGoldenFile();
     void readsEveryElementBack();
+    void savedWallsKeepTheirWidth();
     void readerDefaults();
     void loadAppends();
     void firstBackupIsKept();
@@ -284,6 +286,33 @@ void TestFloorPlan::readsEveryElementBack()
     // Written again, the file is the same.
     QVERIFY(read.save(path(QStringLiteral("again.tkp"))));
     compareWithGolden(path(QStringLiteral("again.tkp")), path(QStringLiteral("plan.tkp")));
+}
+
+// A plan file holds thicknesses in scene units: a plan saved before keeps the walls it had, when
+// opened and when saved and opened again (a thickness of 30 at 0.01 m per unit: a 0.3 m wall).
+void TestFloorPlan::savedWallsKeepTheirWidth()
+{
+    const QString file = path(QStringLiteral("plan.tkp"));
+    QVERIFY(QFile::copy(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/plan.tkp"), file));
+    for (const char *round : {"opened", "saved and opened again"}) {
+        GraphicsScene scene;
+        FloorPlan plan(&scene);
+        QVERIFY(plan.load(file));
+        QCOMPARE(plan.ratio(), 0.01);
+        const QList<SelectableItem *> elements = plan.elements();
+        QCOMPARE(elements.size(), 4);
+        QVERIFY(qobject_cast<SelectableBoxItem *>(elements.at(0)));
+        QVERIFY(qobject_cast<SelectableLineItem *>(elements.at(1)));
+        // Within a pixel at one pixel per unit.
+        QVERIFY2(qAbs(drawnStrokeWidth(elements.at(0), 1) - 30) <= 1, round);
+        QVERIFY2(qAbs(drawnStrokeWidth(elements.at(1), 1) - 20) <= 1, round);
+        QVERIFY(plan.save(file));
+    }
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY(text.contains("thickness=\"30\""));
+    QVERIFY(text.contains("thickness=\"20\""));
 }
 
 void TestFloorPlan::readerDefaults()
