@@ -285,6 +285,41 @@ void planSeeds()
     write(QStringLiteral("plan"), QStringLiteral("plan.tkp"), read(path));
 }
 
+// Markup that the document tree's parser tells apart its own way, each holding end tags that
+// close nothing, then a reference to NUL (where Qt's stream reader stops) and nesting past the
+// read guard's limit: the shape of a file that once slipped past the guard and overflowed the
+// stack. Small, so that mutations of them stay fast.
+QList<QPair<QString, QByteArray>> pastTheStreamReader(const QByteArray &element)
+{
+    const QByteArray closing = QByteArray("</" + element + ">").repeated(40);
+    const QByteArray deep = "&#0;" + QByteArray("<" + element + ">").repeated(40) + QByteArray("</" + element + ">").repeated(40);
+    return {{QStringLiteral("instruction"), "<?pi " + closing + "?>" + deep},
+            {QStringLiteral("comment"), "<!-- " + closing + " -->" + deep},
+            {QStringLiteral("cdata"), "<![CDATA[" + closing + "]]>" + deep},
+            {QStringLiteral("attribute"), "<" + element + " a=\"/>&#0;\">" + deep + "</" + element + ">"}};
+}
+
+// Each seed of a target again, with the markup above after the start tag of its document element.
+void markupSeeds(const QString &subfolder, const QByteArray &element, int prefixLength = 0)
+{
+    const QDir folder(target + subfolder);
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (name.startsWith(QLatin1String("deep-")))
+            continue;
+        const QByteArray seed = read(folder.filePath(name));
+        int at = prefixLength;
+        // The document element's start tag: the first one that is no declaration or instruction.
+        while ((at = seed.indexOf('<', at)) >= 0 && at + 1 < seed.size() && (seed.at(at + 1) == '?' || seed.at(at + 1) == '!'))
+            ++at;
+        const int end = at < 0 ? -1 : seed.indexOf('>', at);
+        if (end < 0)
+            continue;
+        for (const auto &markup : pastTheStreamReader(element))
+            write(subfolder, QStringLiteral("deep-%1-%2").arg(markup.first, name),
+                  seed.left(end + 1) + markup.second + seed.mid(end + 1));
+    }
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2) {
@@ -300,5 +335,10 @@ int main(int argc, char **argv)
     projectSeeds();
     configSeeds();
     planSeeds();
+    for (const char *inspection : {"en135082", "dwam1492", "isybau2006", "dandas"})
+        markupSeeds(QString::fromLatin1(inspection), "a");
+    markupSeeds(QStringLiteral("project"), "Inspections", 1);
+    markupSeeds(QStringLiteral("project3d"), "OBJECTS");
+    markupSeeds(QStringLiteral("plan"), "Element");
     return 0;
 }

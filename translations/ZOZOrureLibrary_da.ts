@@ -299,6 +299,10 @@ Vælg venligst et andet navn!</translation>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementerne er indlejret dybere end %1 niveauer.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Det er ikke en almindelig fil (men f.eks. en mappe, en enhed eller en pipe); den læses ikke.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

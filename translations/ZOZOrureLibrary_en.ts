@@ -299,6 +299,10 @@ Please choose another name!</translation>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>The elements are nested deeper than %1 levels.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>It is not a regular file (but, for example, a folder, a device or a pipe); it is not read.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

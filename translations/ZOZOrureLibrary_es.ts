@@ -299,6 +299,10 @@ Bitte anderen Namen wählen!</source>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Los elementos están anidados a más de %1 niveles.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>No es un archivo normal (sino, por ejemplo, una carpeta, un dispositivo o una tubería); no se lee.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

@@ -299,6 +299,10 @@ Valitse toinen nimi!</translation>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementit on sisäkkäin syvemmällä kuin %1 tasoa.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Se ei ole tavallinen tiedosto (vaan esimerkiksi kansio, laite tai putki); sitä ei lueta.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

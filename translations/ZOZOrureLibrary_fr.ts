@@ -299,6 +299,10 @@ Veuillez choisir un autre nom !</translation>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Les éléments sont imbriqués sur plus de %1 niveaux.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (mais par exemple un dossier, un périphérique ou un tube) ; il n&apos;est pas lu.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

@@ -299,6 +299,10 @@ Odaberite drugi naziv!</translation>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementi su ugniježđeni dublje od %1 razina.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>To nije obična datoteka (nego npr. mapa, uređaj ili cijev); ne čita se.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

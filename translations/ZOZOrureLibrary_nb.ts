@@ -299,6 +299,10 @@ Velg et annet navn!</translation>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementene er nøstet dypere enn %1 nivåer.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Det er ikke en vanlig fil (men for eksempel en mappe, en enhet eller et rør); den leses ikke.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

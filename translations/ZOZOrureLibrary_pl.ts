@@ -299,6 +299,10 @@ Wybierz inną nazwę!</translation>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementy są zagnieżdżone głębiej niż %1 poziomów.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>To nie jest zwykły plik (lecz np. folder, urządzenie lub potok); nie zostanie odczytany.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

@@ -299,6 +299,10 @@ Bitte anderen Namen wählen!</source>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Элементы вложены глубже %1 уровней.</translation>
     </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Это не обычный файл (а, например, папка, устройство или канал); он не читается.</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

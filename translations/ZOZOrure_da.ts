@@ -1222,6 +1222,10 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; er ingen inspektionslængde.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 blev ikke læst: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

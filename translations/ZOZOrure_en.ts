@@ -1222,6 +1222,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; is no inspection length.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 was not read: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

@@ -1222,6 +1222,10 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; no es una longitud de inspección.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 no se ha leído: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

@@ -1222,6 +1222,10 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; ei ole tarkastuspituus.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>Tiedostoa %1 ei luettu: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

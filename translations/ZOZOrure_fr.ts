@@ -1222,6 +1222,10 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1 : « %2 » n&apos;est pas une longueur d&apos;inspection.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 n&apos;a pas été lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

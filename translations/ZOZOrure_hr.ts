@@ -1223,6 +1223,10 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; nije duljina inspekcije.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 nije pročitana: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

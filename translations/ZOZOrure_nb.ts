@@ -1222,6 +1222,10 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; er ingen inspeksjonslengde.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 ble ikke lest: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

@@ -1223,6 +1223,10 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: „%2” nie jest długością inspekcji.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>Nie odczytano %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

@@ -1223,6 +1223,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: «%2» не является длиной обследования.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 не прочитан: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>

@@ -375,21 +375,33 @@ void Investigation::readSideFile(const QString &path)
     // A missing side file simply fails to open: no separate look-up, since every inspection of a
     // project opened asks for one. Read whole in one read of its size and taken apart in memory,
     // as reading it line by line in text mode asked the system for its size before every read.
-    QFile file(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // It comes from elsewhere like the inspection file: a pipe, a device or a huge file in its
+    // place is refused, and the inspection is read without it and not saved over.
+    const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
+    QByteArray read;
+    QString refusal;
+    if (!ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal)) {
+        // One that cannot be opened is left out without a word, as ever; one refused is named.
+        const QFileInfo info(sidePath);
+        if (info.exists() && (!info.isFile() || info.size() > ReadGuard::SmallFileLimit))
+            noteReadProblem(QCoreApplication::translate("Investigation", "%1 wurde nicht gelesen: %2")
+                                .arg(QDir::toNativeSeparators(sidePath), refusal));
         return;
-    QByteArray bytes = file.readAll();
-    file.close();
+    }
+    QByteArray bytes = read;
     // Text mode drops every carriage return.
     bytes.replace('\r', QByteArray());
     QString line;
     QStringList further;
     const auto starts = [&bytes](char c) { return !bytes.isEmpty() && bytes.at(0) == c; };
     if (starts('\xef') || starts('\xfe') || starts('\xff') || starts('\0')) {
-        // A byte-order mark or a wide encoding: the text stream tells them apart.
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        // A byte-order mark or a wide encoding: the text stream tells them apart, from the bytes
+        // read in text mode as the file would be.
+        QBuffer buffer;
+        buffer.setData(read);
+        if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text))
             return;
-        QTextStream stream(&file);
+        QTextStream stream(&buffer);
         stream.setCodec("UTF-8");
         line = stream.readLine();
         while (!stream.atEnd())
@@ -423,7 +435,7 @@ void Investigation::readSideFile(const QString &path)
             m_header.inspectionLength = length;
         else
             noteReadProblem(QCoreApplication::translate("Investigation", "%1: \"%2\" ist keine Inspektionslänge.")
-                                .arg(QDir::toNativeSeparators(file.fileName()), value));
+                                .arg(QDir::toNativeSeparators(sidePath), value));
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -337,8 +338,9 @@ XmlContent examineXml(const QString &path, Examine examine)
     if (!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal)) {
         // Too large to read: its start still tells the kind, so that the inspection's own load
         // can say why it is not read.
-        QFile file(path);
-        if (ReadGuard::sizeRefusal(path, ReadGuard::LargeFileLimit).isEmpty() || !file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (ReadGuard::sizeRefusal(path, ReadGuard::LargeFileLimit).isEmpty()
+            || !ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), refusal))
             return {};
         bytes = file.read(1024 * 1024);
     }
@@ -494,12 +496,11 @@ Investigation *loadXmlInOnePass(const QString &path)
     // Held messages never reach a handler, so they could not be held back here.
     if (Reporter::isHeld())
         return nullptr;
-    QFile file(path);
-    // Unbuffered: the whole file in one read of its size, not copied through a buffer.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // A file the guard refuses goes the long way, whose load says why.
+    QByteArray bytes;
+    QString refusal;
+    if (!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal))
         return nullptr;
-    const QByteArray bytes = file.readAll();
-    file.close();
     const ByteScan scan = scanBytes(bytes);
     if (!scan.sure)
         return nullptr;
@@ -743,17 +744,19 @@ void Project::convertFolder()
     }
     reportSkipped();
 
-    QFile orderFile(projectFolder.absoluteFilePath(QStringLiteral(".project")));
-    if (!orderFile.open(QIODevice::ReadOnly))
+    const QString orderPath = projectFolder.absoluteFilePath(QStringLiteral(".project"));
+    QFile orderFile;
+    QString refusal;
+    if (!ReadGuard::openFile(orderFile, orderPath, std::numeric_limits<qint64>::max(), refusal))
         return;
     QDataStream stream(&orderFile);
     stream.setVersion(QDataStream::Qt_5_15);
     QStringList order;
-    const QString tooLarge = ReadGuard::sizeRefusal(orderFile.fileName(), ReadGuard::SmallFileLimit);
+    const QString tooLarge = ReadGuard::sizeRefusal(orderPath, ReadGuard::SmallFileLimit);
     if (!tooLarge.isEmpty() || !ReadGuard::readStringList(stream, order)) {
         QString text = tr("Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen "
                           "geordnet.")
-                           .arg(QDir::toNativeSeparators(orderFile.fileName()));
+                           .arg(QDir::toNativeSeparators(orderPath));
         if (!tooLarge.isEmpty())
             text += QLatin1Char('\n') + tooLarge;
         Reporter::notice(text);

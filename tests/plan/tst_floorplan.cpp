@@ -437,6 +437,14 @@ void TestFloorPlan::failedLoadsAreReportedAndNotSavedOver_data()
     QTest::newRow("nested beyond any plan") << "<ZOZOrure_FloorPlan>" + QByteArray("<a>").repeated(200000)
                                                    + QByteArray("</a>").repeated(200000) + "</ZOZOrure_FloorPlan>"
                                             << 0 << 0.5 << QStringLiteral("verschachtelt");
+    // The stream reader stops at the reference to NUL; the tree's parser reads on, and the end
+    // tags in the instruction before it close nothing.
+    QTest::newRow("100000 levels behind an instruction and a reference to NUL")
+        << TestFiles::deepPastTheStreamReader("<ZOZOrure_FloorPlan>", 100010, "a", 100000, "</ZOZOrure_FloorPlan>") << 0 << 0.5
+        << QStringLiteral("verschachtelt");
+    QTest::newRow("40000 levels behind an instruction and a reference to NUL")
+        << TestFiles::deepPastTheStreamReader("<ZOZOrure_FloorPlan>", 100010, "a", 40000, "</ZOZOrure_FloorPlan>") << 0 << 0.5
+        << QStringLiteral("verschachtelt");
     QTest::newRow("one entity expanded 20000 times")
         << "<!DOCTYPE ZOZOrure_FloorPlan [<!ENTITY e \"" + QByteArray("x").repeated(5000) + "\">]><ZOZOrure_FloorPlan ratio=\""
                + QByteArray("&e;").repeated(20000) + "\"/>"
