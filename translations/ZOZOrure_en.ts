@@ -2830,6 +2830,10 @@ It is not overwritten.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>The order of the pipe sections in %1 could not be read; they are sorted by name.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>The file is not a project file: its root element is &quot;%1&quot; instead of &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2858,6 +2862,10 @@ It is not overwritten.</translation>
 %2</source>
         <translation>The 3D project file %1 could not be written!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>The file is not a 3D project file: its root element is &quot;%1&quot; instead of &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

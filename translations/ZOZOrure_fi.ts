@@ -2830,6 +2830,10 @@ Sitä ei korvata.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>Putkiosuuksien järjestystä tiedostossa %1 ei voitu lukea; ne on järjestetty nimen mukaan.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Tiedosto ei ole projektitiedosto: sen juurielementti on &quot;%1&quot; eikä &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2858,6 +2862,10 @@ Sitä ei korvata.</translation>
 %2</source>
         <translation>3D-projektitiedostoa %1 ei voitu kirjoittaa!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Tiedosto ei ole 3D-projektitiedosto: sen juurielementti on &quot;%1&quot; eikä &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

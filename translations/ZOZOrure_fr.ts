@@ -2830,6 +2830,10 @@ Il ne sera pas écrasé.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>L&apos;ordre des tronçons dans %1 n&apos;a pas pu être lu ; ils sont triés par nom.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Le fichier n&apos;est pas un fichier de projet : son élément racine est &quot;%1&quot; au lieu de &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2858,6 +2862,10 @@ Il ne sera pas écrasé.</translation>
 %2</source>
         <translation>Impossible d&apos;écrire le fichier de projet 3D %1 !
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Le fichier n&apos;est pas un fichier de projet 3D : son élément racine est &quot;%1&quot; au lieu de &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@
 namespace {
 
 const QString kProjectFile = QStringLiteral("project.xml");
+const QString kRootTag = QStringLiteral("ZOZOrureProject");
 
 // A name from a file or the user that stays inside its folder.
 bool isPlainName(const QString &name)
@@ -625,6 +626,11 @@ void Project::readFile()
         && !document.setContent(bytes, &error, &line)) {
         error = tr("Zeile %1: %2").arg(line).arg(error);
     }
+    // Another program's document under this name would open as an empty project, and the next
+    // save would put one in its place.
+    if (error.isEmpty() && document.documentElement().tagName() != kRootTag)
+        error = tr("Die Datei ist keine Projektdatei: ihr Wurzelelement ist \"%1\" statt \"%2\".")
+                    .arg(document.documentElement().tagName(), kRootTag);
     if (!error.isEmpty()) {
         m_loadFailed = true;
         m_loadError = error;
@@ -791,7 +797,7 @@ bool Project::writeFile(const QString &path)
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ")));
-    QDomElement root = document.createElement(QStringLiteral("ZOZOrureProject"));
+    QDomElement root = document.createElement(kRootTag);
     root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     document.appendChild(root);
     QDomElement properties = document.createElement(QStringLiteral("Properties"));

@@ -31,6 +31,7 @@ namespace {
 
 const QString kFileName = QStringLiteral("project3d.xml");
 const QString kPlanFileName = QStringLiteral("plan.tkp");
+const QString kRootTag = QStringLiteral("ZOZOrureProject3D");
 
 // The object a "Type" value names; null for any other value (older files hold "Pipe", which
 // is rebuilt from the courses and never read).
@@ -227,6 +228,11 @@ bool Project3D::load()
         && !document.setContent(bytes, &error, &line, &column)) {
         error = tr("%1 (Zeile %2, Spalte %3)").arg(error).arg(line).arg(column);
     }
+    // Another program's document under this name would open as an empty network, and the next
+    // save would put one in its place.
+    if (error.isEmpty() && document.documentElement().tagName() != kRootTag)
+        error = tr("Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist \"%1\" statt \"%2\".")
+                    .arg(document.documentElement().tagName(), kRootTag);
     if (!error.isEmpty()) {
         // Opening empty and saving later would put an empty network in place of the user's.
         m_loadFailed = true;
@@ -321,7 +327,7 @@ bool Project3D::writeFile(const QString &path)
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ")));
-    QDomElement root = document.createElement(QStringLiteral("ZOZOrureProject3D"));
+    QDomElement root = document.createElement(kRootTag);
     root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     document.appendChild(root);
 

@@ -559,6 +559,12 @@ private slots:
         QTest::newRow("broken") << false << projectFile(QStringLiteral("P"), {{QStringLiteral("A.h"), QStringLiteral("0")}}).left(150);
         QTest::newRow("empty") << false << QByteArray();
         QTest::newRow("unreadable") << true << QByteArray();
+        // Another program's document under the project's name: read, it would be an empty project.
+        QTest::newRow("another program's document")
+            << false << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                   "width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\"/></svg>\n");
+        QTest::newRow("a root not ours, with our elements")
+            << false << projectFile(QStringLiteral("P"), {{QStringLiteral("A.h"), QStringLiteral("0")}}).replace("ZOZOrureProject", "Projekt");
         // Hostile files: each would exhaust the stack, memory or time of the document reader.
         const QByteArray valid = projectFile(QStringLiteral("P"), {{QStringLiteral("A.h"), QStringLiteral("0")}});
         QByteArray nested = valid;

@@ -602,6 +602,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("broken") << QByteArray(kDeclaration + "<ZOZOrureProject3D version=\"1.0\"><OBJECTS>");
         QTest::newRow("empty") << QByteArray();
+        // Another program's document under the file's name: read, it would be an empty network.
+        QTest::newRow("another program's document")
+            << QByteArray(kDeclaration + "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"10\" height=\"10\"/></svg>");
+        QTest::newRow("the project file") << QByteArray(kDeclaration + "<ZOZOrureProject version=\"1.0\"><Properties Name=\"P\"/></ZOZOrureProject>");
         // Hostile files: each would exhaust the stack, memory or time of the document reader.
         const QByteArray valid = kDeclaration + "<ZOZOrureProject3D version=\"1.0\"><OBJECTS/></ZOZOrureProject3D>";
         QByteArray nested = valid;
