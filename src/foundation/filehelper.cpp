@@ -3,6 +3,7 @@
 #include "foundation/global.h"
 #include "foundation/platform/mediainfo.h"
 #include "foundation/platform/platform.h"
+#include "foundation/reporter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -744,6 +745,19 @@ private:
 };
 
 } // namespace
+
+bool FileHelper::backUpFirstVersion(const QString &path)
+{
+    const QString backup = path + QStringLiteral(".bak");
+    if (!QFileInfo::exists(path) || QFileInfo::exists(backup))
+        return true;
+    FileProgress progress;
+    if (copyFile(path, backup, progress))
+        return true;
+    Reporter::error(tr("Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.\n%2")
+                        .arg(QDir::toNativeSeparators(backup), progress.errorString()));
+    return false;
+}
 
 int FileHelper::removeStaleSaveFiles(const QString &path)
 {
