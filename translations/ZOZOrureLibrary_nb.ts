@@ -157,6 +157,12 @@ Velg et annet navn!</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Kopieringen ble avbrutt.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>Sikkerhetskopien %1 kunne ikke opprettes; filen lagres uten den.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,13 @@ Velg et annet navn!</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementene er nøstet dypere enn %1 nivåer.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Filen %1 er endret av et annet program siden den ble åpnet, og ble ikke overskrevet.</translation>
     </message>
 </context>
 <context>

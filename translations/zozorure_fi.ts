@@ -757,6 +757,10 @@ Odota hetki!</translation>
         <source>Feststellung</source>
         <translation>Havainto</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen. Korvataanko silti?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -757,6 +757,10 @@ Veuillez patienter un instant !</translation>
         <source>Feststellung</source>
         <translation>Observation</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

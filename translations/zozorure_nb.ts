@@ -757,6 +757,10 @@ Vent et øyeblikk!</translation>
         <source>Feststellung</source>
         <translation>Observasjon</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Filen %1 er endret av et annet program siden den ble åpnet. Overskrive likevel?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
