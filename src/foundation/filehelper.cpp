@@ -749,7 +749,8 @@ private:
 bool FileHelper::backUpFirstVersion(const QString &path)
 {
     const QString backup = path + QStringLiteral(".bak");
-    if (!QFileInfo::exists(path) || QFileInfo::exists(backup))
+    // Only a file has a version to keep: a folder in its place is the save's own failure.
+    if (!QFileInfo(path).isFile() || QFileInfo::exists(backup))
         return true;
     FileProgress progress;
     if (copyFile(path, backup, progress))
