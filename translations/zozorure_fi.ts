@@ -761,6 +761,10 @@ Odota hetki!</translation>
         <source>Das Foto %1 konnte nicht gespeichert werden!</source>
         <translation>Valokuvaa %1 ei voitu tallentaa!</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen. Korvataanko silti?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

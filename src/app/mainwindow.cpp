@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -41,10 +42,14 @@
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
+    // Every save made while the window is open asks here, whichever dialog started it.
+    previousOverwriteQuestion =
+        Reporter::setOverwriteQuestion([this](const QString &path) { return askOverwriteChanged(path); });
 }
 
 MainWindow::~MainWindow()
 {
+    Reporter::setOverwriteQuestion(previousOverwriteQuestion);
     // The view goes first: the courses it owns read the project's inspections.
     delete viewer;
     delete project3D;
@@ -328,6 +333,17 @@ void MainWindow::saveProject()
         return;
     projectChanged = false;
     project3DChanged = false;
+}
+
+bool MainWindow::askOverwriteChanged(const QString &path)
+{
+    MessageDialog question(tr("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. "
+                              "Trotzdem überschreiben?")
+                               .arg(QDir::toNativeSeparators(path)),
+                           MessageDialog::Yes | MessageDialog::No, -1, this);
+    // Escape keeps the other's file.
+    question.setEscapeResult(MessageDialog::No);
+    return question.exec() == MessageDialog::Yes;
 }
 
 void MainWindow::closeCommand()

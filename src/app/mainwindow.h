@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/reporter.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -324,6 +326,10 @@ private:
         QString settings, firmData;
     };
     ExtrasKeys extrasKeys;
+
+    // A save found its file changed by someone else since it was read: "Ja" writes over it.
+    bool askOverwriteChanged(const QString &path);
+    Reporter::OverwriteQuestion previousOverwriteQuestion;
 
     // State ------------------------------------------------------------------------------------
     Ui::MainWindow *ui;

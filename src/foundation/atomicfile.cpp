@@ -86,6 +86,8 @@ bool AtomicFile::open()
     discard();
     m_errorString.clear();
     m_written = 0;
+    m_checksum.reset();
+    m_stamp = FileStamp();
     m_committed = false;
     const QByteArray target = QFile::encodeName(m_targetPath);
     struct stat existing;
@@ -128,6 +130,7 @@ bool AtomicFile::write(const QByteArray &data)
             return fail(systemError(errno));
         if (written == 0)
             return fail(systemError(ENOSPC)); // a regular file takes nothing only when it is full
+        m_checksum.addData(at, int(written));
         at += written;
         left -= written;
         m_written += written;
@@ -175,10 +178,16 @@ bool AtomicFile::commit(qint64 expectedSize)
         ::close(fd);
         return fail(systemError(code));
     }
+    // Taken before the rename, which keeps the file as it is: taken after, another writer's file
+    // could come in between and pass for this one.
+    FileStamp stamp = FileStamp::ofDescriptor(fd, m_targetPath);
+    if (m_written == expectedSize)
+        stamp.setChecksum(m_checksum.result());
     ::close(fd);
     if (::rename(temporary.constData(), QFile::encodeName(m_targetPath).constData()) != 0)
         return fail(systemError(errno));
     m_committed = true;
+    m_stamp = stamp;
     FileHelper::noteSaveFile(m_temporaryPath, false);
     m_temporaryPath.clear();
     // The rename itself reaches the disk with the folder.

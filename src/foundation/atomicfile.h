@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/filestamp.h"
+
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 // Replaces a file so that it is either the complete new content or, after any failure (a full
@@ -41,6 +44,9 @@ public:
 
     // The target after symbolic links were followed.
     QString targetPath() const { return m_targetPath; }
+    // After a commit, the target as this file put it there: what a store checks a later save
+    // against (see FileStamp).
+    FileStamp stamp() const { return m_stamp; }
     // Why the last step failed; empty while none did.
     QString errorString() const { return m_errorString; }
 
@@ -53,5 +59,7 @@ private:
     QString m_errorString;
     int m_fd = -1;
     qint64 m_written = 0;
+    QCryptographicHash m_checksum{QCryptographicHash::Sha1};
+    FileStamp m_stamp;
     bool m_committed = false;
 };

@@ -93,6 +93,10 @@ public:
     // Each folder is listed once per session (what another program leaves in it later is found
     // in the next), so saving many files into one folder costs no more than into an empty one.
     static int removeStaleSaveFiles(const QString &path);
+    // Keeps the first version of the file at path as "path.bak": copies it there when path is a
+    // regular file and no backup exists yet. A copy that fails (a full disk) is reported and
+    // leaves no part of a backup behind; false then. The save that follows goes on either way.
+    static bool backUpFirstVersion(const QString &path);
     // The temporary file of a save at path was made (exists) or is gone: keeps what
     // removeStaleSaveFiles knows of an already listed folder true.
     static void noteSaveFile(const QString &path, bool exists);

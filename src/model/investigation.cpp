@@ -172,6 +172,8 @@ void Investigation::beginLoad()
     m_loadError.clear();
     m_failedPath.clear();
     m_failedIdentity.clear();
+    m_fileStamp = FileStamp();
+    m_sideStamp = FileStamp();
 }
 
 void Investigation::noteReadProblem(const QString &problem)
@@ -194,6 +196,8 @@ void Investigation::noteLoadFailure(const QString &problem)
 
 bool Investigation::finishLoad(const QString &path)
 {
+    // Every reader has read the side file by now, whichever way it reads it.
+    m_sideStamp = FileStamp::ofContentAt(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
     if (m_structureProblems.isEmpty() && m_readProblems.isEmpty()) {
         m_loadResult = LoadResult::Loaded;
         m_changed = false;
@@ -220,6 +224,15 @@ bool Investigation::finishLoad(const QString &path)
     return false;
 }
 
+bool Investigation::mayReplaceFiles(const QString &path) const
+{
+    // Another instance saves both files: one question for the two.
+    const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
+    if (!m_fileStamp.changedOnDisk(path) && !m_sideStamp.changedOnDisk(sidePath))
+        return true;
+    return Reporter::overwriteChanged(path);
+}
+
 bool Investigation::mayWrite(const QString &path) const
 {
     if (!m_loadFailed)
@@ -239,6 +252,8 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
 {
     QString refusal;
     bool read = false;
+    // Looked at before the read: a change in between then shows as a change.
+    m_fileStamp = FileStamp::of(path);
     if (m_loadingContent) {
         // Bytes a caller already read from path, within the same limits as a read of the file.
         bytes = *m_loadingContent;
@@ -252,7 +267,9 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
         read = xml ? ReadGuard::readXml(path, ReadGuard::LargeFileLimit, ReadGuard::XmlUse::Stream, bytes, refusal)
                    : ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
     }
-    if (!read)
+    if (read)
+        m_fileStamp.setContent(bytes);
+    else
         noteLoadFailure(refusal);
     return read;
 }
@@ -322,7 +339,11 @@ bool Investigation::save()
                             .arg(path, file.errorString()));
         return false;
     }
-    if (!written || !file.write(bytes) || !file.commit()) {
+    const bool filled = written && file.write(bytes);
+    // The user may keep another's changes: then nothing is written, and nothing more is said.
+    if (filled && !mayReplaceFiles(path))
+        return false;
+    if (!filled || !file.commit()) {
         // Qt's own words for a write given up, from Qt's catalogue, as it reported such a file.
         static const char qtContext[] = "QSaveFile";
         static const char qtText[] = "Writing canceled by application";
@@ -331,6 +352,7 @@ bool Investigation::save()
                             .arg(path, reason));
         return false;
     }
+    noteFileWritten(file.stamp());
     return finishSave(path);
 }
 
@@ -367,6 +389,7 @@ bool Investigation::writeSideFile(const QString &path) const
                             .arg(sidePath, file.errorString()));
         return false;
     }
+    noteSideFileWritten(file.stamp());
     return true;
 }
 

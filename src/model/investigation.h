@@ -3,6 +3,7 @@
 #include "model/modelutils.h"
 #include "model/overlaypages.h"
 #include "model/records.h"
+#include "foundation/filestamp.h"
 #include "foundation/records/reportrecords.h"
 
 #include <QIODevice>
@@ -271,6 +272,13 @@ protected:
     // Ends a save whose inspection file was written: writes the side file; true (and the
     // inspection no longer changed) when that succeeded.
     bool finishSave(const QString &path);
+    // The check every writer makes right before its file at path takes the old one's place:
+    // true while neither that file nor its side file changed on disk since this inspection
+    // read or wrote them, or when the user decides to write over the other changes.
+    bool mayReplaceFiles(const QString &path) const;
+    // What a writer notes once it replaced the inspection file or the side file.
+    void noteFileWritten(const FileStamp &stamp) { m_fileStamp = stamp; }
+    void noteSideFileWritten(const FileStamp &stamp) const { m_sideStamp = stamp; }
 
     QVector<PrintJob> makeInspectionJobs(int reverseDirection);
     QVector<PrintJob> makePhotoJobs(int reverseDirection);
@@ -308,4 +316,8 @@ private:
     QString m_failedPath;
     QString m_failedIdentity;
     const QByteArray *m_loadingContent = nullptr;
+    // The inspection file and the side file as last read or written, for the check before a
+    // save replaces them.
+    FileStamp m_fileStamp;
+    mutable FileStamp m_sideStamp;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/filestamp.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -100,4 +102,6 @@ private:
     bool m_loadFailed = false;
     QString m_loadError;
     QString m_failedPath;
+    // The plan file as last read or written, for the check before a save replaces it.
+    FileStamp m_fileStamp;
 };

@@ -622,10 +622,13 @@ void Project::readFile()
     QByteArray bytes;
     QString error;
     int line = 0;
+    // Looked at before the read: a change in between then shows as a change.
+    m_fileStamp = FileStamp::of(m_path);
     if (ReadGuard::readXml(m_path, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error)
         && !document.setContent(bytes, &error, &line)) {
         error = tr("Zeile %1: %2").arg(line).arg(error);
     }
+    m_fileStamp.setContent(bytes);
     // Another program's document under this name would open as an empty project, and the next
     // save would put one in its place.
     if (error.isEmpty() && document.documentElement().tagName() != kRootTag)
@@ -822,9 +825,7 @@ bool Project::writeFile(const QString &path)
         list.appendChild(entry);
     }
 
-    const QString backup = path + QLatin1String(".bak");
-    if (QFileInfo::exists(path) && !QFileInfo::exists(backup) && !QFile::copy(path, backup))
-        qDebug() << "no backup of" << path;
+    FileHelper::backUpFirstVersion(path);
 
     FileHelper::removeStaleSaveFiles(path);
     AtomicFile file(path);
@@ -833,11 +834,16 @@ bool Project::writeFile(const QString &path)
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    if (!file.write(FileText::xmlDocument(document, 2)) || !file.commit()) {
+    const bool filled = file.write(FileText::xmlDocument(document, 2));
+    // The user may keep another's changes: then nothing is written, and nothing more is said.
+    if (filled && !m_fileStamp.mayReplace(path))
+        return false;
+    if (!filled || !file.commit()) {
         Reporter::error(tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
+    m_fileStamp = file.stamp();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "view3d/inspectionsource.h"
 #include "model/records.h"
+#include "foundation/filestamp.h"
 #include "foundation/records/reportrecords.h"
 
 #include <QCoreApplication>
@@ -137,4 +138,6 @@ private:
     bool m_loadFailed = false;
     QString m_loadError;
     QStringList m_skipped;
+    // project.xml as last read or written, for the check before a save replaces it.
+    FileStamp m_fileStamp;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/filestamp.h"
+
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
@@ -116,4 +118,6 @@ private:
     bool m_ownsContents = true;
     bool m_loadFailed = false;
     QString m_loadError;
+    // project3d.xml as last read or written, for the check before a save replaces it.
+    FileStamp m_fileStamp;
 };

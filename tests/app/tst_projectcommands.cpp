@@ -538,6 +538,57 @@ private slots:
         QVERIFY(QFile::remove(desktop));
     }
 
+    // Another instance of the program added an inspection to the open project and saved: the
+    // window's save asks before it writes over that, "Nein" keeps the other's file and the
+    // window's changes unsaved, "Ja" writes them.
+    void saveAsksBeforeReplacingAnotherInstancesFile_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Nein") << int(MessageDialog::No);
+        QTest::newRow("Ja") << int(MessageDialog::Yes);
+    }
+    void saveAsksBeforeReplacingAnotherInstancesFile()
+    {
+        QFETCH(int, button);
+        const QString name = QStringLiteral("Shared%1").arg(++round);
+        const QString file = makeProject(name, {{"A", {}, "", ""}});
+        openProject(name);
+        {
+            Project other(file);
+            auto *added = new EN135082;
+            added->setFolder(root + QLatin1Char('/') + name + QStringLiteral("/B/"));
+            QVERIFY(QDir().mkpath(added->folder()));
+            added->setFileName(QStringLiteral("B.xml"));
+            other.addInspection(added);
+            QVERIFY(added->save());
+            QVERIFY(other.save());
+        }
+        const QByteArray others = TestFiles::readAll(file);
+        window->currentProject()->setPrintTitle(QStringLiteral("Titel des Fensters"));
+        window->setChanged(MainWindow::ProjectChange, true);
+
+        ModalAnswerer answer;
+        answer.message(button);
+        click(QStringLiteral("Projekte_Speichern"));
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(answer.texts(), QStringList{QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen "
+                                                            "Programm geändert. Trotzdem überschreiben?")
+                                                 .arg(file)});
+        QCOMPARE(capture->errors(), QStringList());
+        if (button == MessageDialog::No) {
+            QCOMPARE(TestFiles::readAll(file), others);
+            QCOMPARE(namesByPosition(file), (QStringList{QStringLiteral("A.xml"), QStringLiteral("B.xml")}));
+            QVERIFY(window->isChanged(MainWindow::ProjectChange));
+            // Closing would ask to save: the test leaves nothing changed.
+            window->setChanged(MainWindow::ProjectChange, false);
+        } else {
+            QCOMPARE(namesByPosition(file), QStringList{QStringLiteral("A.xml")});
+            QCOMPARE(TestFiles::xmlRoot(file).firstChildElement(QStringLiteral("Properties")).attribute(QStringLiteral("PrintTitle")),
+                     QStringLiteral("Titel des Fensters"));
+            QVERIFY(!window->isChanged(MainWindow::ProjectChange));
+        }
+    }
+
     void cleanupTestCase()
     {
         window->close();
