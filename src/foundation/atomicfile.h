@@ -13,7 +13,9 @@
 // lose its last block without a word (Qt's QSaveFile does on a full disk); nothing here buffers.
 //
 // Like QSaveFile, an existing target keeps its permissions, a read-only target or a folder is
-// refused, and a symbolic link is followed, so the file it points to is replaced.
+// refused, and a symbolic link is followed, so the file it points to is replaced. Read-only is
+// what the target's mode bits say for this user, even for root, which the system would let
+// replace (and so take over) any file.
 class AtomicFile
 {
 public:
