@@ -1,6 +1,7 @@
 #include "plan/floorplan.h"
 
 #include "foundation/atomicfile.h"
+#include "foundation/filehelper.h"
 #include "foundation/filetext.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
@@ -204,6 +205,7 @@ bool FloorPlan::save(const QString &path)
     if (QFile::exists(path) && !QFile::exists(backup))
         QFile::copy(path, backup);
 
+    FileHelper::removeStaleSaveFiles(path);
     AtomicFile file(path);
     if (!file.open()) {
         Reporter::error(tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
