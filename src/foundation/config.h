@@ -21,7 +21,7 @@ public:
     // Reads every key (missing keys give their defaults) and installs the language's translators.
     void load();
     // Writes the whole file anew; false when it could not be written (the old file then stays).
-    bool save() const;
+    [[nodiscard]] bool save() const;
 
     QString filePath() const;
     QString dataDirectory() const { return m_dataDirectory; }
