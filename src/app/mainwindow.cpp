@@ -39,6 +39,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
@@ -311,9 +312,15 @@ void MainWindow::loadProject3D()
 void MainWindow::newProject()
 {
     OpenProjectDialog dialog(1, this);
+    // The open project goes before the new one's folder is made: a save that fails on the way
+    // keeps it open, and no folder of a project that was never opened is left behind.
+    dialog.setCreatesProject(false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!maybeSave() || !closeProject())
+        return;
+    const QFileInfo folder(QFileInfo(dialog.projectFile()).absolutePath());
+    if (!std::unique_ptr<Project>(Project::create(folder.fileName(), folder.absolutePath())))
         return;
     project = new Project(dialog.projectFile());
     project3D = new Project3D;

@@ -200,7 +200,7 @@ public:
     // The titles of the observation table's columns, in the current language.
     void showObservationHeaders();
     // Writes the open inspection; the changed mark is cleared only when the write succeeded.
-    bool saveInspection();
+    [[nodiscard]] bool saveInspection();
     // The standards "Untersuchung starten" offers for a user-interface language.
     static QStringList offeredStandards(int languageIndex);
     // Whether a photo name read from a file may be used as a file of the inspection's folder.
@@ -215,7 +215,8 @@ private:
         QString projectsSection, open, finalize;
     };
     InspectionKeys inspectionKeys;
-    void saveInspectionCommand() { saveInspection(); }
+    // A failed save was reported by the writer and leaves the inspection marked as changed.
+    void saveInspectionCommand() { static_cast<void>(saveInspection()); }
     void closeInspectionCommand() { closeInspection(); }
     // Closes the open inspection, asking first when it was changed; false when a wanted save
     // failed and the inspection stays open.

@@ -746,9 +746,10 @@ void MainWindow::startInspection()
             (*it)->build(0.0);
             project3DChanged = true;
         }
-        project->save();
+        // A project file that could not be written (the store said why) no longer matches the
+        // project: closing must still ask.
+        projectChanged = !project->save();
         written = replacement->save();
-        projectChanged = false;
         openInspectionByName(fileName);
         recreateLabels();
     } else {

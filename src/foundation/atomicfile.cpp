@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -51,6 +54,24 @@ auto retried(Call call) -> decltype(call())
         result = call();
     while (result < 0 && errno == EINTR);
     return result;
+}
+
+// Whether the file's mode bits let this process write it: the owner's bits when it owns the
+// file, else the group's when it is in the file's group, else the others'.
+bool writableByMode(const struct stat &file)
+{
+    if (file.st_uid == ::geteuid())
+        return file.st_mode & S_IWUSR;
+    bool inGroup = file.st_gid == ::getegid();
+    if (!inGroup) {
+        const int count = ::getgroups(0, nullptr);
+        if (count > 0) {
+            std::vector<gid_t> groups(size_t(count), 0);
+            const int listed = ::getgroups(count, groups.data());
+            inGroup = listed > 0 && std::find(groups.begin(), groups.begin() + listed, file.st_gid) != groups.begin() + listed;
+        }
+    }
+    return file.st_mode & (inGroup ? S_IWGRP : S_IWOTH);
 }
 
 } // namespace
@@ -95,8 +116,10 @@ bool AtomicFile::open()
     if (exists && S_ISDIR(existing.st_mode))
         return fail(systemError(EISDIR));
     // Replacing a read-only file would go through, since only the folder's permission counts.
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        return fail(systemError(errno));
+    // The mode bits decide, as they would for any user: root passes every access() test and
+    // would otherwise take over another user's read-only file.
+    if (exists && !writableByMode(existing))
+        return fail(systemError(EACCES));
 
     const QString prefix = m_targetPath + QLatin1Char('.');
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -23,7 +23,7 @@ public:
     // then neither created nor announced (an exported viewer brings its projects on its medium).
     void load(const QString &projectsRoot = QString());
     // Writes the whole file anew; false when it could not be written (the old file then stays).
-    bool save() const;
+    [[nodiscard]] bool save() const;
 
     QString filePath() const;
     QString dataDirectory() const { return m_dataDirectory; }

@@ -44,21 +44,21 @@ public:
     // files are copied. Returns true only when every entry was copied; a missing or unreadable
     // source, a file that could not be read or written, or a target inside the source gives false
     // (what could be copied is there).
-    static bool copyDirectory(const QString &source, const QString &target, const QString &within,
-                              QProgressBar *progressBar = nullptr);
+    [[nodiscard]] static bool copyDirectory(const QString &source, const QString &target, const QString &within,
+                                            QProgressBar *progressBar = nullptr);
     // The same copy; progress gets the source's size in bytes as total and every block copied.
     // A cancelled progress stops the copy (false): the file being written is removed, files
     // already copied stay.
-    static bool copyDirectory(const QString &source, const QString &target, const QString &within,
-                              FileProgress &progress);
+    [[nodiscard]] static bool copyDirectory(const QString &source, const QString &target, const QString &within,
+                                            FileProgress &progress);
 
     // Copies one file, overwriting target. The new content is written beside the target and
     // moved into place at the end, so a failed copy leaves an existing target as it was. Emits
     // copiedBytes after every block with the whole kilobytes completed by that block.
-    bool copyFile(const QString &source, const QString &target);
+    [[nodiscard]] bool copyFile(const QString &source, const QString &target);
     // The same copy; progress gets every block copied and the reason of a failure, and may
     // cancel it (false, the target as before).
-    static bool copyFile(const QString &source, const QString &target, FileProgress &progress);
+    [[nodiscard]] static bool copyFile(const QString &source, const QString &target, FileProgress &progress);
     // Files are copied by the kernel where it can; otherwise, and with the kernel's copy turned
     // off (for tests of the other way), read and written through a buffer. Returns the previous
     // setting.
@@ -138,7 +138,7 @@ public slots:
     void copiedBytesSlot(int kilobytes);
 
 private:
-    static bool copyTree(const QString &source, const QString &target, FileProgress &progress);
+    [[nodiscard]] static bool copyTree(const QString &source, const QString &target, FileProgress &progress);
 
     QPointer<QProgressBar> m_progressBar;
     bool m_connected = false;

@@ -85,7 +85,7 @@ public:
     // the file failed to load (see allowOverwrite()). The project and the editors call it. The
     // default writes XML through writeDocument, writeObservation and writeFilms; ISYBAU 2001
     // (fixed columns) overrides it, ISYBAU 2006 around the default.
-    virtual bool save();
+    [[nodiscard]] virtual bool save();
     // The reports' pages of the inspection, of its photos, and both. The defaults forward to
     // inspectionPrintJob() and photoPrintJob(); free text overrides them.
     virtual QVector<PrintJob> inspectionJobs();
@@ -227,7 +227,7 @@ protected:
     // reads it. The default holds the client, which the XML files have no place for, on its
     // first line, then one "name=value" line for each other header value the file cannot hold
     // (see fileHoldsInspectionLength); ISYBAU 2001 overrides both with its own list of texts.
-    virtual bool writeSideFile(const QString &path) const;
+    [[nodiscard]] virtual bool writeSideFile(const QString &path) const;
     virtual void readSideFile(const QString &path);
     // Whether the inspection file has a field for the inspection length; where it has none, a
     // length the user entered is kept in the side file.
@@ -271,7 +271,7 @@ protected:
     bool mayWrite(const QString &path) const;
     // Ends a save whose inspection file was written: writes the side file; true (and the
     // inspection no longer changed) when that succeeded.
-    bool finishSave(const QString &path);
+    [[nodiscard]] bool finishSave(const QString &path);
     // The check every writer makes right before its file at path takes the old one's place:
     // true while neither that file nor its side file changed on disk since this inspection
     // read or wrote them, or when the user decides to write over the other changes.

@@ -206,6 +206,7 @@ bool FloorPlan::save(const QString &path)
     // The first version ever saved stays as the backup; a failed copy does not stop the save.
     FileHelper::backUpFirstVersion(path);
 
+    FileHelper::removeStaleSaveFiles(path);
     AtomicFile file(path);
     if (!file.open()) {
         Reporter::error(tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2")

@@ -63,7 +63,7 @@ public:
     bool load(const QString &path);
     // Writes the plan file in one piece (the old file stays whole on failure), keeping the
     // first "<path>.bak" ever made. Failures are reported; false then.
-    bool save(const QString &path);
+    [[nodiscard]] bool save(const QString &path);
 
     bool loadFailed() const { return m_loadFailed; }
     QString loadError() const { return m_loadError; }

@@ -552,8 +552,10 @@ Project::Project(const QString &path)
     : m_path(path)
 {
     open();
+    // A folder converted to a project gets its file now. A failure is reported by the store;
+    // the project stays as converted, and its next save writes the file.
     if (m_path.isEmpty() && !m_loadFailed && QFileInfo(folder()).isDir())
-        save();
+        static_cast<void>(save());
 }
 
 Project::~Project()
@@ -871,7 +873,9 @@ bool Project::rename(const QString &newName)
     }
     if (!FileHelper::renameWithin(oldFolder, newFolder, m_root)) {
         m_name = oldName;
-        save();
+        // The file names the old folder again. Should that fail too (the store says so), no harm
+        // is left: a project is named after its folder when it is read.
+        static_cast<void>(save());
         Reporter::error(tr("Der Projektordner %1 konnte nicht umbenannt werden.").arg(QDir::toNativeSeparators(oldFolder)));
         return false;
     }

@@ -1079,6 +1079,36 @@ private slots:
         QVERIFY(fileWidget()->isEnabled());
     }
 
+    // The new inspection is written, but the project file that is to list it cannot be: the
+    // project stays marked, so that closing asks to save it again.
+    void aProjectFileThatCannotBeWrittenStaysChanged()
+    {
+        const QString name = QStringLiteral("Unwritable%1").arg(round);
+        const QString folder = root + QLatin1Char('/') + name;
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/K1")));
+        QVERIFY(QFile::copy(pal, folder + QStringLiteral("/K1/K1.mpg")));
+        openProject(name, {});
+        // A folder where the project file belongs: it cannot be put in place.
+        const QString projectFile = folder + QStringLiteral("/project.xml");
+        QVERIFY(QFile::remove(projectFile));
+        QVERIFY(QDir().mkpath(projectFile));
+
+        doubleClick(0);
+        QVERIFY(window->currentInspection());
+        ModalAnswerer answer;
+        answer.expect("InputListDialog", chooseListEntry(QStringLiteral("EN-13508-2")));
+        answer.reject("ENMainDataDialog");
+        click(QStringLiteral("Untersuchung_Untersuchung starten"));
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+
+        QCOMPARE(window->currentInspection()->fileName(), QStringLiteral("K1.xml"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/K1/K1.xml")));
+        QVERIFY(!capture->errors().isEmpty());
+        QVERIFY(capture->errors().first().contains(QStringLiteral("project.xml")));
+        QVERIFY(window->isChanged(MainWindow::ProjectChange));
+        QVERIFY(QDir().rmdir(projectFile));
+    }
+
     void printingHandsOverTheInspection()
     {
         const QString path = writeInspection(NormEN135082, files, QStringLiteral("K1"));

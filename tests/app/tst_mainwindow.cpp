@@ -441,6 +441,9 @@ private slots:
         QVERIFY(window->isChanged(MainWindow::InspectionChange));
         QCOMPARE(window->isChanged(MainWindow::Project3DChange), projectChanged);
         QVERIFY(window->windowTitle().endsWith(QStringLiteral("K1.xml")));
+        // The new project is made only once the open one is closed: no folder is left of it.
+        if (command == QLatin1String("new"))
+            QVERIFY(!QFileInfo::exists(root + QStringLiteral("/N%1").arg(round)));
         QVERIFY(QDir().rmdir(k1));
         window->currentInspection()->setChanged(false);
     }

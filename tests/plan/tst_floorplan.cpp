@@ -11,6 +11,7 @@
 #include "support/testfiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -186,6 +187,7 @@ private slots:
     void readerDefaults();
     void loadAppends();
     void firstBackupIsKept();
+    void staleSaveFilesAreRemoved();
     void saveFailureIsReported();
     void missingFileIsNoFailure();
     void failedLoadsAreReportedAndNotSavedOver_data();
@@ -390,6 +392,25 @@ void TestFloorPlan::firstBackupIsKept()
     QVERIFY(plan.save(file));
     QCOMPARE(TestFiles::readAll(backup), first);
     QVERIFY(TestFiles::readAll(file).contains("ratio=\"0.3\""));
+}
+
+// A save killed midway leaves temporary files beside the plan; the next save removes them, and
+// nothing else.
+void TestFloorPlan::staleSaveFilesAreRemoved()
+{
+    const QString file = path(QStringLiteral("plan.tkp"));
+    QCOMPARE(TestFiles::leaveStaleSaveFiles(file).size(), 3);
+    const QStringList kept{QStringLiteral("plan.tkp.backup"), QStringLiteral("other.tkp.AbCdEf"),
+                           QStringLiteral("plan.png")};
+    for (const QString &name : kept)
+        TestFiles::writeOldFile(path(name), "eigen");
+
+    FloorPlan plan(nullptr);
+    QVERIFY(plan.save(file));
+    QStringList expected = kept;
+    expected << QStringLiteral("plan.tkp");
+    expected.sort();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 void TestFloorPlan::saveFailureIsReported()
