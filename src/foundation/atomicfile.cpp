@@ -57,9 +57,12 @@ auto retried(Call call) -> decltype(call())
 }
 
 // Whether the file's mode bits let this process write it: the owner's bits when it owns the
-// file, else the group's when it is in the file's group, else the others'.
+// file, else the group's when it is in the file's group, else the others'. Root may write what
+// anyone may (an administrator repairing a user's project), but not a file nobody may write.
 bool writableByMode(const struct stat &file)
 {
+    if (::geteuid() == 0)
+        return file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH);
     if (file.st_uid == ::geteuid())
         return file.st_mode & S_IWUSR;
     bool inGroup = file.st_gid == ::getegid();
@@ -116,8 +119,8 @@ bool AtomicFile::open()
     if (exists && S_ISDIR(existing.st_mode))
         return fail(systemError(EISDIR));
     // Replacing a read-only file would go through, since only the folder's permission counts.
-    // The mode bits decide, as they would for any user: root passes every access() test and
-    // would otherwise take over another user's read-only file.
+    // The mode bits decide: root passes every access() test and would otherwise replace a
+    // read-only file.
     if (exists && !writableByMode(existing))
         return fail(systemError(EACCES));
 
@@ -135,6 +138,10 @@ bool AtomicFile::open()
         m_temporaryPath = candidate;
         FileHelper::noteSaveFile(candidate, true);
         if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+            return fail(systemError(errno));
+        // Root saving another user's file leaves it that user's, not root's.
+        if (exists && ::geteuid() == 0 && (existing.st_uid != 0 || existing.st_gid != ::getegid())
+            && ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
             return fail(systemError(errno));
         return true;
     }

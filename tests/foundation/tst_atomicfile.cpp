@@ -115,7 +115,7 @@ private slots:
         QTest::newRow("own file, read-only") << false << 0444 << false;
         QTest::newRow("own file, writable") << false << 0644 << true;
         QTest::newRow("another user's file, read-only") << true << 0444 << false;
-        QTest::newRow("another user's file, writable by its owner") << true << 0644 << false;
+        QTest::newRow("another user's file, writable by its owner") << true << 0644 << true;
         QTest::newRow("another user's file, writable by all") << true << 0666 << true;
     }
 
@@ -142,8 +142,7 @@ private slots:
         struct stat info;
         QVERIFY(::stat(name.constData(), &info) == 0);
         QCOMPARE(int(info.st_mode & 07777), mode);
-        if (!replaced)
-            QCOMPARE(info.st_uid, otherOwner ? nobody : ::geteuid());
+        QCOMPARE(info.st_uid, otherOwner ? nobody : ::geteuid());
         QCOMPARE(othersIn(dir.path(), {QStringLiteral("tsconfig.ini")}), QStringList());
     }
 
