@@ -310,7 +310,8 @@ BackedUp backedUpProject(const QString &folder)
     std::unique_ptr<Project> made(Project::create(QStringLiteral("P"), folder));
     const QString file = folder + QStringLiteral("/P/project.xml");
     made->setPrintTitle(kLong);
-    made->save();
+    if (!made->save())
+        QTest::qFail("the first project file could not be written", __FILE__, __LINE__);
     QFile::remove(file + QStringLiteral(".bak"));
     return {file, [file] {
                 Project p(file);
@@ -331,7 +332,8 @@ BackedUp backedUpProject3d(const QString &folder)
         auto *duct = new Duct(1.0, 3.0);
         duct->setName(kLong);
         made.store.addObject(duct);
-        made.store.save();
+        if (!made.store.save())
+            QTest::qFail("the first 3D file could not be written", __FILE__, __LINE__);
     }
     QFile::remove(file + QStringLiteral(".bak"));
     return {file, [projectFile] {
@@ -352,7 +354,8 @@ BackedUp backedUpPlan(const QString &folder)
     {
         PlanFixture made;
         made.plan.addElement(new SelectableTextItem(kLong));
-        made.plan.save(file);
+        if (!made.plan.save(file))
+            QTest::qFail("the first plan could not be written", __FILE__, __LINE__);
     }
     return {file, [file] {
                 PlanFixture fixture;

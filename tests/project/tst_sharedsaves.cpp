@@ -112,7 +112,8 @@ Scenario project3dFile(const QString &folder)
         Project3DInstance made;
         made.project.reset(new Project(projectFile));
         made.store.setProject(made.project.get());
-        made.store.save();
+        if (!made.store.save())
+            QTest::qFail("the first 3D file could not be written", __FILE__, __LINE__);
     }
     return {folder + QStringLiteral("/P/project3d.xml"), [projectFile] {
                 auto instance = std::make_shared<Project3DInstance>();
@@ -140,7 +141,8 @@ Scenario planFile(const QString &folder)
     {
         PlanInstance made;
         made.plan.addElement(new SelectableTextItem(QStringLiteral("Schacht 1")));
-        made.plan.save(file);
+        if (!made.plan.save(file))
+            QTest::qFail("the first plan could not be written", __FILE__, __LINE__);
     }
     return {file, [file] {
                 auto instance = std::make_shared<PlanInstance>();
