@@ -1,15 +1,13 @@
 #include "foundation/filestamp.h"
 
+#include "foundation/readguard.h"
 #include "foundation/reporter.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,37 +20,6 @@ QString absolute(const QString &path)
     return QFileInfo(path).absoluteFilePath();
 }
 
-// The content of the regular file at path when it holds at most limit bytes; false otherwise
-// or when it cannot be read. Never waits for a writer (a FIFO in the file's place).
-bool readRegular(const QString &path, qint64 limit, QByteArray &bytes)
-{
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= limit;
-    if (ok) {
-        bytes.resize(int(info.st_size));
-        qint64 done = 0;
-        while (ok && done < info.st_size) {
-            const ssize_t got = ::read(fd, bytes.data() + done, size_t(info.st_size - done));
-            if (got < 0 && errno == EINTR)
-                continue;
-            ok = got > 0;
-            done += ok ? got : 0;
-        }
-        // More than the size said: the file grows while it is read.
-        char extra;
-        ok = ok && ::read(fd, &extra, 1) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
-
 } // namespace
 
 FileStamp FileStamp::of(const QString &path)
@@ -63,12 +30,7 @@ FileStamp FileStamp::of(const QString &path)
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return stamp;
-    stamp.m_exists = true;
-    stamp.m_device = quint64(info.st_dev);
-    stamp.m_inode = quint64(info.st_ino);
-    stamp.m_size = qint64(info.st_size);
-    stamp.m_modifiedSeconds = qint64(info.st_mtim.tv_sec);
-    stamp.m_modifiedNanoseconds = qint64(info.st_mtim.tv_nsec);
+    stamp.takeFrom(info);
     return stamp;
 }
 
@@ -78,7 +40,8 @@ FileStamp FileStamp::ofContentAt(const QString &path)
     QByteArray bytes;
     // Taken after the look at the file: a change in between shows as a change, never the other
     // way round.
-    if (stamp.m_exists && stamp.m_size <= kSmallFile && readRegular(path, kSmallFile, bytes))
+    QString refused;
+    if (stamp.m_exists && stamp.m_size <= kSmallFile && ReadGuard::readFile(path, kSmallFile, bytes, refused))
         stamp.setContent(bytes);
     return stamp;
 }
@@ -90,14 +53,19 @@ FileStamp FileStamp::ofDescriptor(int fd, const QString &path)
     if (::fstat(fd, &info) != 0)
         return stamp;
     stamp.m_known = true;
-    stamp.m_exists = true;
     stamp.m_path = absolute(path);
-    stamp.m_device = quint64(info.st_dev);
-    stamp.m_inode = quint64(info.st_ino);
-    stamp.m_size = qint64(info.st_size);
-    stamp.m_modifiedSeconds = qint64(info.st_mtim.tv_sec);
-    stamp.m_modifiedNanoseconds = qint64(info.st_mtim.tv_nsec);
+    stamp.takeFrom(info);
     return stamp;
+}
+
+void FileStamp::takeFrom(const struct stat &info)
+{
+    m_exists = true;
+    m_device = quint64(info.st_dev);
+    m_inode = quint64(info.st_ino);
+    m_size = qint64(info.st_size);
+    m_modifiedSeconds = qint64(info.st_mtim.tv_sec);
+    m_modifiedNanoseconds = qint64(info.st_mtim.tv_nsec);
 }
 
 void FileStamp::setContent(const QByteArray &content)
@@ -128,7 +96,8 @@ bool FileStamp::changedOnDisk(const QString &path) const
     if (qint64(info.st_size) != m_size || m_checksum.isEmpty())
         return true;
     QByteArray bytes;
-    return !readRegular(path, m_size, bytes) || checksumOf(bytes) != m_checksum;
+    QString refused;
+    return !ReadGuard::readFile(path, m_size, bytes, refused) || checksumOf(bytes) != m_checksum;
 }
 
 bool FileStamp::mayReplace(const QString &path) const

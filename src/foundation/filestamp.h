@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct stat;
+
 // What a store knew of one of its files when it last read or wrote it, so that a save can tell
 // whether someone else (another instance of the program on a shared folder, another window)
 // replaced the file in the meantime, before writing over that work.
@@ -42,6 +44,7 @@ public:
     bool mayReplace(const QString &path) const;
 
 private:
+    void takeFrom(const struct stat &info);
     bool m_known = false;
     bool m_exists = false;
     QString m_path;
