@@ -75,7 +75,8 @@ Scenario inspectionFile(const QString &folder, int normKind, const QString &name
     made->setFolder(folder + QLatin1Char('/'));
     made->setFileName(name);
     made->mutableMainData().sectionName = QStringLiteral("H1");
-    made->save();
+    if (!made->save())
+        QTest::qFail("the first inspection could not be written", __FILE__, __LINE__);
     const QString file = folder + QLatin1Char('/') + name;
     return {file,
             [file, normKind] {
