@@ -26,11 +26,13 @@
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSurfaceFormat>
@@ -464,12 +466,23 @@ void MainWindow::restoreSettings()
     showFirmLogo();
 
     QSettings *settings = Global::instance()->settings().data();
-    restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray());
+    if (!restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray())) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            resize(firstSize(size(), minimumSizeHint(), screen->availableGeometry().size()));
+    }
     restoreState(settings->value(QStringLiteral("windowState")).toByteArray(), 0);
     ui->mainDataWidget->setDataVisible(settings->value(QStringLiteral("mainDataVisible"), true).toBool());
 
     windowTitleBase = tr("ZOZOrure %1").arg(QStringLiteral(ZZ_VERSION));
     setWindowTitle(windowTitleBase);
+}
+
+QSize MainWindow::firstSize(const QSize &form, const QSize &least, const QSize &room)
+{
+    // The frame is not known before the window is shown; a title bar and borders as most
+    // window managers draw them.
+    const QSize frame(8, 32);
+    return form.boundedTo(room - frame).expandedTo(least);
 }
 
 QString MainWindow::composeTitle(const QString &base, const TitlePart &projectPart, const TitlePart &inspectionPart)

@@ -71,6 +71,9 @@ public:
     };
     // The window title for the base text and what is open.
     static QString composeTitle(const QString &base, const TitlePart &projectPart, const TitlePart &inspectionPart);
+    // The size of a first start (no saved geometry): the form's size, made smaller where the
+    // screen's free room (less the window frame) is smaller, but never below the least size.
+    static QSize firstSize(const QSize &form, const QSize &least, const QSize &room);
 
     // Asks about what changed, the project first, then the open inspection's edits, and saves
     // what the user wants; false when the user cancelled or a wanted save failed, so the caller

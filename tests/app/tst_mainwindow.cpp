@@ -606,6 +606,28 @@ private slots:
                  title);
     }
 
+    // A first start on a field laptop's screen (1366 x 768 less a task bar) opens within it.
+    void firstSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("form");
+        QTest::addColumn<QSize>("least");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("field laptop") << QSize(1142, 746) << QSize(1298, 441) << QSize(1366, 728) << QSize(1298, 696);
+        QTest::newRow("large screen") << QSize(1142, 746) << QSize(1000, 441) << QSize(1920, 1040) << QSize(1142, 746);
+        QTest::newRow("smaller than the least size") << QSize(1142, 746) << QSize(1298, 441) << QSize(1024, 400)
+                                                     << QSize(1298, 441);
+    }
+
+    void firstSizeFitsTheScreen()
+    {
+        QFETCH(QSize, form);
+        QFETCH(QSize, least);
+        QFETCH(QSize, room);
+        QFETCH(QSize, expected);
+        QCOMPARE(MainWindow::firstSize(form, least, room), expected);
+    }
+
     void closeIsIgnoredWhileAHandlerWaits()
     {
         openFixture(QStringLiteral("Busy"));
