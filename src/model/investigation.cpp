@@ -196,8 +196,9 @@ void Investigation::noteLoadFailure(const QString &problem)
 
 bool Investigation::finishLoad(const QString &path)
 {
-    // Every reader has read the side file by now, whichever way it reads it.
-    m_sideStamp = FileStamp::ofContentAt(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
+    // Every reader has read the side file by now; one that reads it its own way left no stamp.
+    if (!m_sideStamp.isKnown())
+        m_sideStamp = FileStamp::ofContentAt(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
     if (m_structureProblems.isEmpty() && m_readProblems.isEmpty()) {
         m_loadResult = LoadResult::Loaded;
         m_changed = false;
@@ -403,7 +404,12 @@ void Investigation::readSideFile(const QString &path)
     const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
     QByteArray read;
     QString refusal;
-    if (!ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal)) {
+    // Looked at before the read, and noted with what was read: no second read for the stamp.
+    m_sideStamp = FileStamp::of(sidePath);
+    const bool taken = ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal);
+    if (taken)
+        m_sideStamp.setContent(read);
+    if (!taken) {
         // One that cannot be opened is left out without a word, as ever; one refused is named.
         const QFileInfo info(sidePath);
         if (info.exists() && (!info.isFile() || info.size() > ReadGuard::SmallFileLimit))
