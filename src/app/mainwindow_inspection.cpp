@@ -8,10 +8,9 @@
 #include "foundation/messagedialog.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
-#include "entry/endamagedatadialog.h"
 #include "entry/enmaindatadialog.h"
-#include "entry/isybau2001damagedialog.h"
 #include "entry/isybau2001maindialog.h"
+#include "entry/observationdialog.h"
 #include "entry/observationentry.h"
 #include "entry/startnewinvestdialog.h"
 #include "view3d/camera.h"
@@ -289,47 +288,6 @@ bool MainWindow::takeSnapshot(const QString &name)
 
 namespace {
 
-// The observation dialog of the inspection's standard; none for free text, which has no codes.
-class ObservationDialog
-{
-public:
-    ObservationDialog(Investigation *inspection, QWidget *parent)
-    {
-        if (inspection->normKind() > NormIsybau2001)
-            m_en.reset(new ENDamageDataDialog(inspection, parent));
-        else if (inspection->normKind() != NormFreetext)
-            m_isybau.reset(new Isybau2001DamageDialog(inspection, parent));
-    }
-    bool exists() const { return m_en || m_isybau; }
-    void setTime(const QTime &time)
-    {
-        if (m_en)
-            m_en->setTime(time);
-        else
-            m_isybau->setTime(time);
-    }
-    void setDamage(const ObservationRecord &record)
-    {
-        if (m_en)
-            m_en->setDamage(record);
-        else
-            m_isybau->setDamage(record);
-    }
-    void setPhoto(const QTime &time)
-    {
-        if (m_en)
-            m_en->setPhoto(time);
-        else
-            m_isybau->setPhoto(time);
-    }
-    bool exec() { return (m_en ? m_en->exec() : m_isybau->exec()) == QDialog::Accepted; }
-    ObservationRecord damage() const { return m_en ? m_en->damage() : m_isybau->damage(); }
-
-private:
-    std::unique_ptr<ENDamageDataDialog> m_en;
-    std::unique_ptr<Isybau2001DamageDialog> m_isybau;
-};
-
 // Pauses a playing video for a dialog and lets it play on afterwards.
 class PauseScope
 {
@@ -358,15 +316,15 @@ void MainWindow::on_addInvestigation_clicked()
 {
     if (!investigation)
         return;
-    ObservationDialog dialog(investigation, this);
-    if (!dialog.exists())
+    const std::unique_ptr<ObservationDialog> dialog = makeObservationDialog(investigation, this);
+    if (!dialog)
         return;
     // Paused first: the time is then that of the picture the photo shows.
     PauseScope pause(ui->videoWidget);
-    dialog.setTime(ui->videoWidget->position());
-    if (!dialog.exec())
+    dialog->setTime(ui->videoWidget->position());
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    ObservationRecord record = dialog.damage();
+    ObservationRecord record = dialog->damage();
     if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
         record.photoFile.clear(); // the observation is kept, without the photo
     investigation->mutableObservations().append(record);
@@ -383,8 +341,8 @@ void MainWindow::on_editInvestigation_clicked()
 {
     if (!investigation || investigation->observations().isEmpty())
         return;
-    ObservationDialog dialog(investigation, this);
-    if (!dialog.exists())
+    const std::unique_ptr<ObservationDialog> dialog = makeObservationDialog(investigation, this);
+    if (!dialog)
         return;
     qDebug() << "Pausing Video.";
     PauseScope pause(ui->videoWidget);
@@ -396,11 +354,11 @@ void MainWindow::on_editInvestigation_clicked()
     const ObservationRecord previous = investigation->observations().at(row);
     qDebug() << previous.code;
     qDebug() << "Initializing Damage data.";
-    dialog.setDamage(previous);
-    if (!dialog.exec())
+    dialog->setDamage(previous);
+    if (dialog->exec() != QDialog::Accepted)
         return;
     qDebug() << "Replacing current damage table.";
-    ObservationRecord result = dialog.damage();
+    ObservationRecord result = dialog->damage();
     // The earlier picture stays on disk when a new one is taken, and stays the observation's
     // when the new one could not be written.
     if (!result.photoFile.isEmpty() && result.photoFile != previous.photoFile && !takeSnapshot(result.photoFile))
@@ -479,11 +437,12 @@ void MainWindow::photo_requested()
         } else {
             if (investigation->normKind() == NormDanDas)
                 return;
-            ObservationDialog dialog(investigation, this);
-            dialog.setPhoto(time);
-            if (!dialog.exec())
+            // A standard other than free text always has its dialog.
+            const std::unique_ptr<ObservationDialog> dialog = makeObservationDialog(investigation, this);
+            dialog->setPhoto(time);
+            if (dialog->exec() != QDialog::Accepted)
                 return;
-            ObservationRecord record = dialog.damage();
+            ObservationRecord record = dialog->damage();
             if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
                 record.photoFile.clear(); // the observation is kept, without the photo
             investigation->mutableObservations().append(record);

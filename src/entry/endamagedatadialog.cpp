@@ -25,7 +25,7 @@ constexpr double kLargestQuantity = 10000.0;
 } // namespace
 
 ENDamageDataDialog::ENDamageDataDialog(Investigation *inspection, QWidget *parent)
-    : QDialog(parent)
+    : ObservationDialog(parent)
     , ui(new Ui::ENDamageDataDialog)
     , m_inspection(inspection)
 {

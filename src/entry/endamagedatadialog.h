@@ -1,8 +1,6 @@
 #pragma once
 
-#include "model/records.h"
-
-#include <QDialog>
+#include "entry/observationdialog.h"
 
 class DanDas;
 class EN135082Structur;
@@ -18,7 +16,7 @@ class ENDamageDataDialog;
 // in the catalogue browser; the code's catalogue entry decides which fields open. The description
 // and the clock diagram follow every edit. Fill it with setTime, setDamage or setPhoto, run it
 // with exec() and read damage() when it was accepted.
-class ENDamageDataDialog : public QDialog
+class ENDamageDataDialog : public ObservationDialog
 {
     Q_OBJECT
 
@@ -28,13 +26,13 @@ public:
     ~ENDamageDataDialog() override;
 
     // The video time of the observation; nothing on the form changes.
-    void setTime(const QTime &time);
+    void setTime(const QTime &time) override;
     // Edits an existing observation. Fields the user leaves alone keep the record's values, also
     // those the form cannot show (an unknown code, values beyond a field's range).
-    void setDamage(const ObservationRecord &record);
+    void setDamage(const ObservationRecord &record) override;
     // Starts a photo observation ("BDA") at the video time; its code cannot be changed.
-    void setPhoto(const QTime &time);
-    ObservationRecord damage() const { return m_record; }
+    void setPhoto(const QTime &time) override;
+    ObservationRecord damage() const override { return m_record; }
 
 protected:
     // Escape rejects, F1 opens the catalogue browser; every other key that reaches the dialog is

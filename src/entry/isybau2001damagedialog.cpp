@@ -47,7 +47,7 @@ void fitToColumn(QSpinBox &field, Isybau2001::NumberField column)
 } // namespace
 
 Isybau2001DamageDialog::Isybau2001DamageDialog(Investigation *inspection, QWidget *parent)
-    : QDialog(parent)
+    : ObservationDialog(parent)
     , ui(new Ui::Isybau2001DamageDialog)
     , m_inspection(inspection)
     , m_catalogue(qobject_cast<const Isybau2001 *>(inspection))

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "model/records.h"
-
-#include <QDialog>
+#include "entry/observationdialog.h"
 
 class Investigation;
 class Isybau2001;
@@ -18,7 +16,7 @@ class Isybau2001DamageDialog;
 // coded values, the clock, damage class and continuous defect. The description and the clock
 // diagram follow every edit. Fill it with setTime, setDamage or setPhoto, run it with exec() and
 // read damage() when it was accepted.
-class Isybau2001DamageDialog : public QDialog
+class Isybau2001DamageDialog : public ObservationDialog
 {
     Q_OBJECT
 
@@ -29,14 +27,14 @@ public:
     ~Isybau2001DamageDialog() override;
 
     // The video time of the observation; nothing on the form changes.
-    void setTime(const QTime &time);
+    void setTime(const QTime &time) override;
     // Edits an existing observation. A code the catalogue knows resets what that code cannot
     // carry; any other code keeps every field of the record, and fields the user leaves alone
     // keep the record's values, also those the form cannot show.
-    void setDamage(const ObservationRecord &record);
+    void setDamage(const ObservationRecord &record) override;
     // Starts a photo observation ("FOTO") at the video time; its code cannot be changed.
-    void setPhoto(const QTime &time);
-    ObservationRecord damage() const { return m_record; }
+    void setPhoto(const QTime &time) override;
+    ObservationRecord damage() const override { return m_record; }
 
 protected:
     // Escape rejects, F1 opens the catalogue browser; every other key that reaches the dialog is
