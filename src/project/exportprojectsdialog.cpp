@@ -104,7 +104,7 @@ ExportProjectsDialog::ExportProjectsDialog(Project *project, QWidget *parent)
     projectLayout->addWidget(m_list);
     layout->addWidget(m_projectBox, 1);
     auto *selectionBox = new QGroupBox(tr("Auswahl"), this);
-    selectionBox->setObjectName(QStringLiteral("groupBox"));
+    selectionBox->setObjectName(QStringLiteral("selectionBox"));
     auto *selectionLayout = new QVBoxLayout(selectionBox);
     m_exportList = new QListWidget(selectionBox);
     m_exportList->setObjectName(QStringLiteral("exportList"));
@@ -119,7 +119,7 @@ ExportProjectsDialog::ExportProjectsDialog(Project *project, QWidget *parent)
     layout->addLayout(viewerRow);
     auto *sizeRow = new QHBoxLayout;
     auto *sizeCaption = new QLabel(tr("Größe:"), this);
-    sizeCaption->setObjectName(QStringLiteral("label_3"));
+    sizeCaption->setObjectName(QStringLiteral("sizeCaption"));
     sizeRow->addWidget(sizeCaption);
     m_size = new QDoubleSpinBox(this);
     m_size->setObjectName(QStringLiteral("sizeLabel"));

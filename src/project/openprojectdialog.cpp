@@ -141,6 +141,7 @@ void OpenProjectDialog::buildForm()
     layout->addWidget(m_stack, 1);
 
     auto *browse = new QWidget(m_stack);
+    browse->setObjectName(QStringLiteral("browsePage"));
     auto *browseLayout = new QVBoxLayout(browse);
     auto *projectBox = new QGroupBox(browse);
     projectBox->setObjectName(QStringLiteral("projectBox"));
@@ -176,8 +177,10 @@ void OpenProjectDialog::buildForm()
     m_stack->addWidget(browse);
 
     auto *edit = new QWidget(m_stack);
+    edit->setObjectName(QStringLiteral("editPage"));
     auto *editLayout = new QVBoxLayout(edit);
     auto *dataBox = new QGroupBox(tr("Projektdaten"), edit);
+    dataBox->setObjectName(QStringLiteral("dataBox"));
     auto *dataLayout = new QVBoxLayout(dataBox);
     m_projectName = new QLabel(dataBox);
     m_projectName->setObjectName(QStringLiteral("projectName"));
@@ -198,6 +201,7 @@ void OpenProjectDialog::buildForm()
     dataLayout->addLayout(changeRow);
     editLayout->addWidget(dataBox);
     auto *tableBox = new QGroupBox(tr("Untersuchungen"), edit);
+    tableBox->setObjectName(QStringLiteral("inspectionBox"));
     auto *tableLayout = new QHBoxLayout(tableBox);
     m_table = new QTableWidget(0, 3, tableBox);
     m_table->setObjectName(QStringLiteral("tableWidget"));

@@ -152,7 +152,7 @@ void PrintDialog::buildForm()
     left->addWidget(m_projectBox);
 
     auto *inspectionBox = new QGroupBox(tr("Untersuchungen"), frame);
-    inspectionBox->setObjectName(QStringLiteral("groupBox_2"));
+    inspectionBox->setObjectName(QStringLiteral("inspectionBox"));
     auto *inspectionLayout = new QVBoxLayout(inspectionBox);
     m_projectLabel = new QLabel(inspectionBox);
     m_projectLabel->setObjectName(QStringLiteral("projectLabel"));
@@ -164,7 +164,7 @@ void PrintDialog::buildForm()
     left->addWidget(inspectionBox);
 
     auto *choiceBox = new QGroupBox(tr("Auswahl"), frame);
-    choiceBox->setObjectName(QStringLiteral("groupBox"));
+    choiceBox->setObjectName(QStringLiteral("choiceBox"));
     auto *choiceLayout = new QVBoxLayout(choiceBox);
     m_toc = new QCheckBox(tr("Inhaltsverzeichnis"), choiceBox);
     m_toc->setObjectName(QStringLiteral("toc"));
@@ -179,7 +179,7 @@ void PrintDialog::buildForm()
     left->addWidget(choiceBox);
 
     auto *settingsBox = new QGroupBox(tr("Einstellungen"), frame);
-    settingsBox->setObjectName(QStringLiteral("groupBox_4"));
+    settingsBox->setObjectName(QStringLiteral("settingsBox"));
     auto *settingsLayout = new QVBoxLayout(settingsBox);
     m_pageNumbers = comboBox(settingsBox, "pageNumbers",
                              {tr("keine Seitenzahlen"), tr("Seitenzahlen mit Inhaltsverzeichnis"),
@@ -250,7 +250,7 @@ void PrintDialog::buildForm()
     auto *tabs = new QTabWidget(m_planBox);
     tabs->setObjectName(QStringLiteral("tabWidget"));
     auto *tab = new QWidget(tabs);
-    tab->setObjectName(QStringLiteral("tab"));
+    tab->setObjectName(QStringLiteral("inventoryTab"));
     auto *tabForm = new QFormLayout(tab);
     tabForm->addRow(new QLabel(tr("Manuelle Daten:"), tab));
     m_date = new QDateEdit(QDate::currentDate(), tab);
@@ -268,9 +268,9 @@ void PrintDialog::buildForm()
     tabForm->addRow(tr("Ort:"), m_city);
     tabForm->addRow(tr("Straße:"), m_street);
     tabs->addTab(tab, tr("Bestandsdaten"));
-    auto *tab2 = new QWidget(tabs);
-    tab2->setObjectName(QStringLiteral("tab_2"));
-    tabs->addTab(tab2, tr("Rohrdaten"));
+    auto *pipeTab = new QWidget(tabs);
+    pipeTab->setObjectName(QStringLiteral("pipeTab"));
+    tabs->addTab(pipeTab, tr("Rohrdaten"));
     tabs->setCurrentIndex(0);
     planLayout->addWidget(tabs, 1);
     m_plan3D = new QPushButton(tr("Rohrplan"), m_planBox);
