@@ -90,6 +90,36 @@ std::unique_ptr<QThread> runInThread(Work work)
     return thread;
 }
 
+// Notes whether a frame wait ran out while it lives: a call that must not wait at all would
+// otherwise end in that wait's time-out message. Every message still reaches the test's log.
+class TimeOutWatch
+{
+public:
+    TimeOutWatch()
+    {
+        s_timedOut = false;
+        m_previous = qInstallMessageHandler(&TimeOutWatch::handle);
+        s_previous = m_previous;
+    }
+    ~TimeOutWatch() { qInstallMessageHandler(m_previous); }
+    TimeOutWatch(const TimeOutWatch &) = delete;
+    TimeOutWatch &operator=(const TimeOutWatch &) = delete;
+
+    bool timedOut() const { return s_timedOut; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (message.contains(QLatin1String("Timed out while waiting for a frame")))
+            s_timedOut = true;
+        s_previous(type, context, message);
+    }
+
+    QtMessageHandler m_previous;
+    static inline std::atomic<bool> s_timedOut{false};
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 bool waitForMetadata(Media *media)
 {
     QElapsedTimer timer;
@@ -223,16 +253,15 @@ void TestWorkflow::getOutputPopsGetsAndWaits()
     QCOMPARE(buffer, first->buffer);
     VideoClipWorkflow::postrender(cw.get(), buffer, 720, 576, 32, 720 * 576 * 4, 9000000);
 
-    // Nothing computed: a wait of 100 ms, then nothing.
+    // Nothing computed: a wait to the end of the frame wait, then nothing.
     while (cw->getNbComputedBuffers() > 0)
         cw->getOutput(ClipWorkflow::Pop, 0);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Timed out while waiting for a frame"));
-    QElapsedTimer timer;
-    timer.start();
     QVERIFY(!cw->getOutput(ClipWorkflow::Pop, 0));
-    QVERIFY2(timer.elapsed() >= 95, qPrintable(QString::number(timer.elapsed())));
 
-    // A frame that arrives during the wait is handed out.
+    // A frame that arrives during the wait is handed out. The wait is long enough that a late
+    // thread on a busy machine still arrives within it.
+    cw->setFrameWaitMs(60000);
     auto later = runInThread([&cw] {
         QThread::msleep(30);
         cw->decode(42, 20000000);
@@ -241,13 +270,16 @@ void TestWorkflow::getOutputPopsGetsAndWaits()
     later->wait();
     QVERIFY(arrived);
     QCOMPARE(arrived->buffer[0], quint8(42));
+    cw->setFrameWaitMs(100);
 
-    // Stopped or failed: nothing, without waiting.
+    // Stopped or failed: nothing, without waiting (a wait would end in a time-out).
     cw->decode(43, 20040000);
     cw->errorEncountered();
-    timer.restart();
-    QVERIFY(!cw->getOutput(ClipWorkflow::Pop, 0));
-    QVERIFY(timer.elapsed() < 90);
+    {
+        const TimeOutWatch watch;
+        QVERIFY(!cw->getOutput(ClipWorkflow::Pop, 0));
+        QVERIFY(!watch.timedOut());
+    }
     cw->stop();
     QCOMPARE(cw->getState(), ClipWorkflow::Error); // an error stays
     QCOMPARE(cw->fake()->stops, 1);
@@ -257,9 +289,9 @@ void TestWorkflow::getOutputPopsGetsAndWaits()
     stopped->decode(1, 0);
     stopped->stop();
     QCOMPARE(stopped->getState(), ClipWorkflow::Stopped);
-    timer.restart();
+    const TimeOutWatch watch;
     QVERIFY(!stopped->getOutput(ClipWorkflow::Pop, 0));
-    QVERIFY(timer.elapsed() < 90);
+    QVERIFY(!watch.timedOut());
 }
 
 void TestWorkflow::endReachedHandsOutWhatWasComputed()
@@ -276,10 +308,10 @@ void TestWorkflow::endReachedHandsOutWhatWasComputed()
     QCOMPARE(cw->getOutput(ClipWorkflow::Pop, 0)->buffer[0], quint8(7));
     QCOMPARE(cw->getOutput(ClipWorkflow::Pop, 1)->buffer[0], quint8(8));
     QCOMPARE(cw->getOutput(ClipWorkflow::Pop, 2)->buffer[0], quint8(9));
-    QElapsedTimer timer;
-    timer.start();
+    // Nothing more will come: no wait.
+    const TimeOutWatch watch;
     QVERIFY(!cw->getOutput(ClipWorkflow::Pop, 3));
-    QVERIFY(timer.elapsed() < 90); // nothing more will come: no wait
+    QVERIFY(!watch.timedOut());
 }
 
 // Frame spacing: the first frame has none; after a pause, the time stamps must first pass the
@@ -317,11 +349,14 @@ void TestWorkflow::initWaitEndsOnErrorOrCancel()
     cw->initialize();
     std::atomic<bool> cancel{true};
     QVERIFY(!cw->waitForCompleteInit(&cancel));
+    // An error ends the wait of a thread that waits without a cancel flag, whether it began
+    // to wait before the error or after it.
+    std::atomic<int> initialized{-1};
+    auto waiter = runInThread([&cw, &initialized] { initialized = cw->waitForCompleteInit() ? 1 : 0; });
     cw->errorEncountered();
-    QElapsedTimer timer;
-    timer.start();
+    QTRY_VERIFY(waiter->isFinished());
+    QCOMPARE(initialized.load(), 1);
     QVERIFY(cw->waitForCompleteInit());
-    QVERIFY(timer.elapsed() < 50);
     QVERIFY(!cw->getOutput(ClipWorkflow::Pop, 0));
 }
 
