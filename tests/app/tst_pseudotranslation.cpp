@@ -57,7 +57,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QElapsedTimer>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -72,9 +71,6 @@
 #include <memory>
 
 namespace {
-
-// How long the layouts of a tab just brought to the front may take to settle.
-const qint64 kSettleMs = 3000;
 
 // Texts that stay as they are in every language: names the program shows as fixed (the
 // languages in their own tongue, the damage class heading) and the north-angle field, whose
@@ -265,16 +261,9 @@ private slots:
         QStringList cut;
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
-            // On a busy machine the layouts may take a while to settle after the switch: only a
-            // text still cut once they have is cut.
-            QStringList clipped;
-            QElapsedTimer settling;
-            settling.start();
-            do {
-                QTest::qWait(50);
-                clipped = TextFit::clippedTexts(window);
-            } while (!clipped.isEmpty() && settling.elapsed() < kSettleMs);
-            for (const QString &text : qAsConst(clipped))
+            // Measured once the layouts have settled after the switch, however long that takes.
+            QVERIFY(TextFit::settle(window));
+            for (const QString &text : TextFit::clippedTexts(window))
                 cut << QStringLiteral("MainWindow, tab %1, %2: %3").arg(tab).arg(language, text);
         }
         tabs->setCurrentIndex(0);
@@ -301,7 +290,7 @@ private slots:
         auto *tabs = formChild<QTabWidget>(*window, "tabWidget");
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
-            QTest::qWait(50);
+            QVERIFY(TextFit::settle(window));
             for (const QString &text : TextFit::clippedTexts(window))
                 found << QStringLiteral("tab %1 at %2x%3: %4").arg(tab).arg(window->width()).arg(window->height()).arg(text);
         }
@@ -407,6 +396,8 @@ private slots:
             dialog->setParent(window, dialog->windowFlags());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        // What the dialog does once the event loop runs (its first timers) is part of it.
+        QVERIFY(TextFit::settle(dialog.get()));
         QStringList found;
         if (language == QLatin1String("pseudo"))
             found = unmarkedTexts(dialog.get(), fixed);
@@ -415,7 +406,7 @@ private slots:
         for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
             for (int page = 0; page < tabs->count(); ++page) {
                 tabs->setCurrentIndex(page);
-                QTest::qWait(20);
+                QVERIFY(TextFit::settle(dialog.get()));
                 for (const QString &text : TextFit::clippedTexts(dialog.get()))
                     found << QStringLiteral("%1, %2: %3").arg(name, language, text);
             }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -109,6 +111,42 @@ private slots:
             QVERIFY2(found.size() >= 1, "nothing reported");
             QVERIFY2(found.first().startsWith(reported), qPrintable(found.join(QLatin1Char('\n'))));
         }
+    }
+
+    // A text that grows asks its layout for room; the layouts around it follow one after the
+    // other, each once the event before it was delivered. A form measured before they have is
+    // measured wrong, and settling brings them there without a wait of a guessed length.
+    void settleLetsLayoutsFollowALongerText_data()
+    {
+        QTest::addColumn<bool>("byTimer");
+        QTest::newRow("set at once") << false;
+        QTest::newRow("set once the event loop runs") << true;
+    }
+    void settleLetsLayoutsFollowALongerText()
+    {
+        QFETCH(bool, byTimer);
+        QWidget form;
+        auto *outer = new QVBoxLayout(&form);
+        auto *box = new QGroupBox(QStringLiteral("Daten"), &form);
+        auto *inner = new QHBoxLayout(box);
+        auto *label = new QLabel(QStringLiteral("Ort"), box);
+        inner->addWidget(label);
+        outer->addWidget(box);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(TextFit::settle(&form));
+        const QString text = kLong + QLatin1Char(' ') + kLong;
+        const auto lengthen = [label, text] { label->setText(text); };
+        if (byTimer) {
+            QTimer::singleShot(0, label, lengthen);
+        } else {
+            lengthen();
+            QVERIFY(!TextFit::clippedTexts(&form).isEmpty()); // the layouts have not followed yet
+        }
+        QVERIFY(TextFit::settle(&form));
+        QCOMPARE(label->text(), text);
+        const QStringList found = TextFit::clippedTexts(&form);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };
 

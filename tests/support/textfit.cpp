@@ -2,9 +2,12 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -242,7 +245,48 @@ void checkHeader(const QHeaderView *header, QStringList &found)
     }
 }
 
+// Where every widget under root is and whether it shows, in the order of the tree.
+QVector<QPair<QRect, bool>> placement(const QWidget *root)
+{
+    QVector<QPair<QRect, bool>> places{{root->geometry(), root->isVisible()}};
+    for (const QWidget *child : root->findChildren<QWidget *>())
+        places.append({child->geometry(), child->isVisible()});
+    return places;
+}
+
+// Redoes the layout of every widget under root that asks for it; true when one did.
+bool activateLayouts(QWidget *root)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    bool redone = false;
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (QLayout *layout = widget->layout())
+            redone = layout->activate() || redone;
+    }
+    return redone;
+}
+
 } // namespace
+
+bool settle(QWidget *root)
+{
+    // An oscillating layout must end as a failure, not as a hang.
+    const int maxRounds = 200;
+    auto before = placement(root);
+    int quietRounds = 0;
+    for (int round = 0; round < maxRounds; ++round) {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        const bool redone = activateLayouts(root);
+        auto after = placement(root);
+        quietRounds = !redone && after == before ? quietRounds + 1 : 0;
+        if (quietRounds == 2)
+            return true;
+        before = std::move(after);
+    }
+    return false;
+}
 
 QStringList clippedTexts(const QWidget *root)
 {

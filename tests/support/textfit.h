@@ -14,4 +14,12 @@ namespace TextFit {
 
 QStringList clippedTexts(const QWidget *root);
 
+// Brings root and its children to the state a measurement must see: round after round it syncs
+// with the window system, delivers every waiting event (layout requests, due timers, the window
+// system's replies) and redoes every layout that asks for it, until two rounds in a row move,
+// show or hide no widget. A layout may take several rounds to settle (a text changes a size
+// hint, the parent's layout follows in the next round); a fixed wait covers them on an idle
+// machine and not on a busy one. False when root still changes after many rounds.
+bool settle(QWidget *root);
+
 } // namespace TextFit
