@@ -83,14 +83,12 @@ struct Phases
     qint64 painting = 0;
 };
 
-// Ours: the runner's pages painted onto a PDF printer, as the print dialog paints them.
+// Ours: the runner's pages painted onto a PDF printer as the print dialog paints them, each as
+// soon as it is laid out.
 int reportToPdf(const PrintJob &job, const QString &path, Phases *phases)
 {
     QElapsedTimer timer;
     timer.start();
-    const QVector<PrintPage> pages = Printer::runInspectionPages(job, false);
-    phases->layout = timer.nsecsElapsed();
-    timer.restart();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -102,14 +100,20 @@ int reportToPdf(const PrintJob &job, const QString &path, Phases *phases)
     painter.setViewport(viewport.x(), viewport.y(), int(std::lround(viewport.width() * factor)),
                         int(std::lround(viewport.height() * factor)));
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0)
+    qint64 painting = 0;
+    int painted = 0;
+    const int pages = Printer::runInspectionPages(job, false, [&](const PrintPage &page) {
+        QElapsedTimer paintTimer;
+        paintTimer.start();
+        if (painted++ > 0)
             printer.newPage();
-        pages.at(i).paint(&painter, 1);
-    }
+        page.paint(&painter, 1);
+        painting += paintTimer.nsecsElapsed();
+    });
     painter.end();
-    phases->painting = timer.nsecsElapsed();
-    return pages.size();
+    phases->painting = painting;
+    phases->layout = timer.nsecsElapsed() - painting;
+    return pages;
 }
 
 // One page as the replay keeps it: its images (with the groups around them, so that each lands
@@ -296,7 +300,7 @@ Result measure(int count, int rounds, const QString &folder)
                 QFileInfo(ours).size());
     std::printf("  replay:  %9.1f ms  %5d pages  %9lld bytes\n", result.replayMs, recorded.size(),
                 QFileInfo(replay).size());
-    std::printf("  report of the last round: layout %.1f ms, painting %.1f ms\n", phases.layout / 1e6,
+    std::printf("  report of the last round: layout %.1f ms, painting and writing %.1f ms\n", phases.layout / 1e6,
                 phases.painting / 1e6);
     std::printf("  ratio report/replay, round by round: min %.2f, median %.2f, max %.2f (goal at most 1.3)\n",
                 *std::min_element(ratios.begin(), ratios.end()), median(ratios),
