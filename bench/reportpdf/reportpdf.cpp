@@ -1,13 +1,19 @@
 // Times the inspection pages of an EN 13508-2 inspection with many observations from the print
 // job to a PDF file (the runner lays out the pipe report and the pipe graphic, a painter puts the
 // pages on a PDF printer, as the print dialog does) against a bare QPdfWriter that replays the
-// very same pages, recorded once beforehand as pictures, into a PDF. It prints the ratio (our
-// time / replay time; the goal is at most 1.3) for each number of observations, and how our time
-// per page grows from the first number to the last (the goal is linear: about 1.0). A second
-// replay of the same pictures with their images left out shows what the replay's copy of each
-// image per page costs it.
+// very same pages, recorded once beforehand, into a PDF. The replay does the same work as the
+// report: every page's images are drawn from the very images the pages hold, so that the PDF
+// embeds each of them once, as the report's does; everything else replays from a picture.
 //
-// Usage: bench_reportpdf [observations ...] [-r rounds]   (defaults: 1000 10000, 5 rounds)
+// Each round times the report and then the replay, and the ratio (report time / replay time; the
+// goal is at most 1.3) is taken round by round: its minimum, median and maximum are printed for
+// each number of observations, with how the report's time per page grows from the first number
+// to the last (the goal is linear: about 1.0). The peak memory (resident set) of the report is
+// measured in a process of its own that makes only the report, next to what that process held
+// before the report began.
+//
+// Usage: bench_reportpdf [observations ...] [-r rounds] [-k folder]
+//   (defaults: 1000 10000, 5 rounds; -k keeps the PDFs of the last round in that folder)
 
 #include "foundation/global.h"
 #include "model/en135082.h"
@@ -16,11 +22,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QPrinter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -75,14 +83,12 @@ struct Phases
     qint64 painting = 0;
 };
 
-// Ours: the runner's pages painted onto a PDF printer, as the print dialog paints them.
+// Ours: the runner's pages painted onto a PDF printer as the print dialog paints them, each as
+// soon as it is laid out.
 int reportToPdf(const PrintJob &job, const QString &path, Phases *phases)
 {
     QElapsedTimer timer;
     timer.start();
-    const QVector<PrintPage> pages = Printer::runInspectionPages(job, false);
-    phases->layout = timer.nsecsElapsed();
-    timer.restart();
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -94,40 +100,159 @@ int reportToPdf(const PrintJob &job, const QString &path, Phases *phases)
     painter.setViewport(viewport.x(), viewport.y(), int(std::lround(viewport.width() * factor)),
                         int(std::lround(viewport.height() * factor)));
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0)
+    qint64 painting = 0;
+    int painted = 0;
+    const int pages = Printer::runInspectionPages(job, false, [&](const PrintPage &page) {
+        QElapsedTimer paintTimer;
+        paintTimer.start();
+        if (painted++ > 0)
             printer.newPage();
-        pages.at(i).paint(&painter, 1);
-    }
+        page.paint(&painter, 1);
+        painting += paintTimer.nsecsElapsed();
+    });
     painter.end();
-    phases->painting = timer.nsecsElapsed();
-    return pages.size();
+    phases->painting = painting;
+    phases->layout = timer.nsecsElapsed() - painting;
+    return pages;
 }
 
-// The baseline: the same pages, recorded once as pictures, replayed by a bare PDF writer.
-int replayToPdf(const QVector<QPicture> &pictures, const QString &path)
+// One page as the replay keeps it: its images (with the groups around them, so that each lands
+// where the page puts it) and a picture of everything else.
+struct RecordedPage
+{
+    QVector<PrintElement> images;
+    QPicture rest;
+};
+
+bool holdsImage(const PrintElement &element)
+{
+    if (element.kind() == PrintElement::Image)
+        return true;
+    const QVector<PrintElement> &children = *element.children();
+    return std::any_of(children.cbegin(), children.cend(), holdsImage);
+}
+
+// The element with only its images, in groups of its groups' places without their frames or
+// grounds; the images stay the very ones the page holds, so that a PDF knows them for the same.
+PrintElement onlyImages(const PrintElement &element)
+{
+    if (element.kind() == PrintElement::Image)
+        return element;
+    PrintElement group = PrintElement::makeGroup(element.rect(), false);
+    for (const PrintElement &child : *element.children()) {
+        if (holdsImage(child))
+            group.addChild(onlyImages(child));
+    }
+    return group;
+}
+
+// The element with its images left out, groups included.
+PrintElement withoutImages(const PrintElement &element)
+{
+    PrintElement copy = element;
+    copy.children()->clear();
+    for (const PrintElement &child : *element.children()) {
+        if (child.kind() != PrintElement::Image)
+            copy.addChild(withoutImages(child));
+    }
+    return copy;
+}
+
+RecordedPage record(const PrintPage &page)
+{
+    RecordedPage recorded;
+    PrintPage bare(page.width(), page.height());
+    bare.setPageNumber(page.pageNumber());
+    for (const PrintElement &element : page.elements()) {
+        // A group's frame and ground stay with the picture; its images come first.
+        if (holdsImage(element))
+            recorded.images.append(onlyImages(element));
+        if (element.kind() != PrintElement::Image)
+            bare.addElement(withoutImages(element));
+    }
+    recorded.rest = bare.toPicture(1);
+    return recorded;
+}
+
+// The baseline: the same pages, recorded beforehand, replayed by a bare PDF writer. The images
+// lie under everything else on these pages (the letterhead's ground and logo, the flow icon), so
+// drawing them first gives the same page.
+int replayToPdf(const QVector<RecordedPage> &pages, const QString &path)
 {
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(96);
     QPainter painter(&writer);
-    for (int i = 0; i < pictures.size(); ++i) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    for (int i = 0; i < pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
-        const QPicture &picture = pictures.at(i);
+        const RecordedPage &page = pages.at(i);
+        // The writer's pixels are page pixels, 1/96 inch as on the printer.
+        for (const PrintElement &images : page.images)
+            images.paint(&painter);
         // A picture replays scaled by the target's resolution over its own; undone, a page pixel
-        // stays 1/96 inch as on the printer.
+        // stays 1/96 inch.
         painter.save();
-        painter.scale(picture.logicalDpiX() / 96.0, picture.logicalDpiY() / 96.0);
-        painter.drawPicture(0, 0, picture);
+        painter.scale(page.rest.logicalDpiX() / 96.0, page.rest.logicalDpiY() / 96.0);
+        painter.drawPicture(0, 0, page.rest);
         painter.restore();
     }
     painter.end();
-    return pictures.size();
+    return pages.size();
 }
 
-qint64 median(std::vector<qint64> values)
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it cannot be read.
+long statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+struct Peak
+{
+    long beforeKb = -1;
+    long peakKb = -1;
+};
+
+// In a process of its own: the report alone, and what the process held before and at its peak.
+int peakRun(int count, const QString &folder)
+{
+    EN135082 inspection(QStringLiteral("de"));
+    generate(inspection, count);
+    const PrintJob job = inspection.inspectionJobs().value(0);
+    const long before = statusKb("VmRSS");
+    Phases phases;
+    const int pages = reportToPdf(job, folder + QStringLiteral("/peak.pdf"), &phases);
+    std::printf("peak %ld %ld %d\n", before, statusKb("VmHWM"), pages);
+    return 0;
+}
+
+Peak measurePeak(int count)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), QString::number(count)});
+    Peak peak;
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        return peak;
+    const QList<QByteArray> fields = process.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() >= 3 && fields.at(0) == "peak") {
+        peak.beforeKb = fields.at(1).toLong();
+        peak.peakKb = fields.at(2).toLong();
+    }
+    return peak;
+}
+
+template <typename T>
+T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -140,51 +265,21 @@ struct Result
     double replayMs = 0;
 };
 
-// The page with its images left out, groups included.
-PrintElement withoutImages(const PrintElement &element)
-{
-    PrintElement copy = element;
-    copy.children()->clear();
-    for (const PrintElement &child : *element.children()) {
-        if (child.kind() != PrintElement::Image)
-            copy.addChild(withoutImages(child));
-    }
-    return copy;
-}
-
-QPicture pictureWithoutImages(const PrintPage &page)
-{
-    PrintPage bare(page.width(), page.height());
-    bare.setPageNumber(page.pageNumber());
-    for (const PrintElement &element : page.elements()) {
-        if (element.kind() != PrintElement::Image)
-            bare.addElement(withoutImages(element));
-    }
-    return bare.toPicture(1);
-}
-
 Result measure(int count, int rounds, const QString &folder)
 {
     EN135082 inspection(QStringLiteral("de"));
     generate(inspection, count);
     const PrintJob job = inspection.inspectionJobs().value(0);
-    const QString ours = folder + QStringLiteral("/report.pdf");
-    const QString replay = folder + QStringLiteral("/replay.pdf");
-    const QString bare = folder + QStringLiteral("/bare.pdf");
+    const QString ours = folder + QStringLiteral("/report-%1.pdf").arg(count);
+    const QString replay = folder + QStringLiteral("/replay-%1.pdf").arg(count);
 
-    // A picture stores its images as PNG, and a replay hands each page its own decoded copy,
-    // which the PDF then embeds once per page; the report embeds its few images once. The
-    // replay without images shows how far that flatters the report.
-    QVector<QPicture> pictures;
-    QVector<QPicture> barePictures;
-    for (const PrintPage &page : Printer::runInspectionPages(job, false)) {
-        pictures.append(page.toPicture(1));
-        barePictures.append(pictureWithoutImages(page));
-    }
+    QVector<RecordedPage> recorded;
+    for (const PrintPage &page : Printer::runInspectionPages(job, false))
+        recorded.append(record(page));
 
     std::vector<qint64> oursTimes;
     std::vector<qint64> replayTimes;
-    std::vector<qint64> bareTimes;
+    std::vector<double> ratios;
     Result result;
     Phases phases;
     for (int round = 0; round < rounds; ++round) {
@@ -193,26 +288,26 @@ Result measure(int count, int rounds, const QString &folder)
         result.pages = reportToPdf(job, ours, &phases);
         oursTimes.push_back(timer.nsecsElapsed());
         timer.restart();
-        replayToPdf(pictures, replay);
+        replayToPdf(recorded, replay);
         replayTimes.push_back(timer.nsecsElapsed());
-        timer.restart();
-        replayToPdf(barePictures, bare);
-        bareTimes.push_back(timer.nsecsElapsed());
+        ratios.push_back(double(oursTimes.back()) / double(replayTimes.back()));
     }
     result.oursMs = median(oursTimes) / 1e6;
     result.replayMs = median(replayTimes) / 1e6;
-    const double bareMs = median(bareTimes) / 1e6;
+    const Peak peak = measurePeak(count);
     std::printf("observations %d, rounds %d (medians)\n", count, rounds);
-    std::printf("  report:                 %9.1f ms  %5d pages  %9lld bytes\n", result.oursMs, result.pages,
+    std::printf("  report:  %9.1f ms  %5d pages  %9lld bytes\n", result.oursMs, result.pages,
                 QFileInfo(ours).size());
-    std::printf("  replay:                 %9.1f ms  %5d pages  %9lld bytes\n", result.replayMs, pictures.size(),
+    std::printf("  replay:  %9.1f ms  %5d pages  %9lld bytes\n", result.replayMs, recorded.size(),
                 QFileInfo(replay).size());
-    std::printf("  replay without images:  %9.1f ms  %5d pages  %9lld bytes\n", bareMs, barePictures.size(),
-                QFileInfo(bare).size());
-    std::printf("  report of the last round: layout %.1f ms, painting %.1f ms\n", phases.layout / 1e6,
+    std::printf("  report of the last round: layout %.1f ms, painting and writing %.1f ms\n", phases.layout / 1e6,
                 phases.painting / 1e6);
-    std::printf("  ratio report/replay: %.2f (goal at most 1.3); report/replay without images: %.2f\n",
-                result.oursMs / result.replayMs, result.oursMs / bareMs);
+    std::printf("  ratio report/replay, round by round: min %.2f, median %.2f, max %.2f (goal at most 1.3)\n",
+                *std::min_element(ratios.begin(), ratios.end()), median(ratios),
+                *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("  report's peak memory (resident, in a process of its own): %.1f MB, %.1f MB of it held before "
+                "the report began\n",
+                peak.peakKb / 1024.0, peak.beforeKb / 1024.0);
     return result;
 }
 
@@ -233,9 +328,14 @@ int main(int argc, char **argv)
 
     std::vector<int> counts;
     int rounds = 5;
+    QString keep;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--peak") == 0 && i + 1 < argc)
+            return peakRun(std::max(1, atoi(argv[i + 1])), home.path());
         if (std::strcmp(argv[i], "-r") == 0 && i + 1 < argc)
             rounds = std::max(1, atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "-k") == 0 && i + 1 < argc)
+            keep = QFile::decodeName(argv[++i]);
         else
             counts.push_back(std::max(1, atoi(argv[i])));
     }
@@ -244,7 +344,7 @@ int main(int argc, char **argv)
 
     std::vector<Result> results;
     for (const int count : counts)
-        results.push_back(measure(count, rounds, home.path()));
+        results.push_back(measure(count, rounds, keep.isEmpty() ? home.path() : keep));
     if (results.size() > 1) {
         const Result &first = results.front();
         const Result &last = results.back();

@@ -23,6 +23,19 @@ double Printer::addHeaderGrid(PrintPage &page, const QStringList &values,
 
 double Printer::addShortHeaderTable(PrintPage &page) const
 {
+    // Every page of the pipe graphic carries the table: laid out once, its elements are shared.
+    if (m_shortHeaderTable.isEmpty()) {
+        PrintPage table(page.width(), page.height());
+        m_shortHeaderHeight = addShortHeaderGrid(table);
+        m_shortHeaderTable = table.elements();
+    }
+    for (const PrintElement &element : qAsConst(m_shortHeaderTable))
+        page.addElement(element);
+    return m_shortHeaderHeight;
+}
+
+double Printer::addShortHeaderGrid(PrintPage &page) const
+{
     // ISYBAU 2001 names the nodes and the video its own way.
     const bool isybau2001 = m_shortHeader.value(0) == QLatin1String("ISYBAU2001");
     return addHeaderGrid(page, m_shortHeader,

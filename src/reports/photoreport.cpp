@@ -72,7 +72,7 @@ void Printer::addPhotoGrid(const QVector<QImage> &photos, int columns, int rows,
         const int cell = i % perPage;
         if (cell == 0) {
             if (i > 0)
-                m_pages.append(page);
+                addPage(page);
             page = photoPage(withHeader);
         }
         const QRectF rect(LeftMargin + cell % columns * cellWidth, top + cell / columns * cellHeight, photoWidth,
@@ -80,7 +80,7 @@ void Printer::addPhotoGrid(const QVector<QImage> &photos, int columns, int rows,
         page.addElement(PrintElement::makeImage(rect, photos.at(i), false, true));
     }
     if (!photos.isEmpty())
-        m_pages.append(page);
+        addPage(page);
 }
 
 void Printer::addPhotoRows(const QVector<QImage> &photos, int rows, double top, bool withHeader,
@@ -97,7 +97,7 @@ void Printer::addPhotoRows(const QVector<QImage> &photos, int rows, double top, 
         const int row = i % rows;
         if (row == 0) {
             if (i > 0)
-                m_pages.append(page);
+                addPage(page);
             page = photoPage(withHeader);
         }
         QStringList values;
@@ -107,5 +107,5 @@ void Printer::addPhotoRows(const QVector<QImage> &photos, int rows, double top, 
                   labels, values);
     }
     if (!photos.isEmpty())
-        m_pages.append(page);
+        addPage(page);
 }

@@ -378,11 +378,21 @@ void Printer::createPipeGraphic(const QVector<ObservationRow> &rows, bool automa
     shiftDistances(shifted, m_distanceOffset);
     const int layout = automaticLayout ? observedSides(shifted) : 0;
     const double scale = fitScale(shifted, PipeDrawingWidth, PipeDrawingHeight, layout);
-    m_pages += pipeGraphicPages(shifted, scale, PipeDrawingHeight, layout, colorDamage);
+    pipeGraphicPagesTo([this](const PrintPage &page) { addPage(page); }, shifted, scale, PipeDrawingHeight, layout,
+                       colorDamage);
 }
 
 QVector<PrintPage> Printer::pipeGraphicPages(const QVector<ObservationRow> &rows, double scale, double height,
                                              int layout, bool colorDamage)
+{
+    QVector<PrintPage> pages;
+    pipeGraphicPagesTo([&pages](const PrintPage &page) { pages.append(page); }, rows, scale, height, layout,
+                       colorDamage);
+    return pages;
+}
+
+void Printer::pipeGraphicPagesTo(const PageSink &out, const QVector<ObservationRow> &rows, double scale,
+                                 double height, int layout, bool colorDamage)
 {
     const QVector<ObservationRow> sorted = sortedRows(rows);
     const PipeLayout g = pipeLayout(layout);
@@ -421,7 +431,6 @@ QVector<PrintPage> Printer::pipeGraphicPages(const QVector<ObservationRow> &rows
     const bool abandoned = std::any_of(m_points.cbegin(), m_points.cend(),
                                        [](const PipeMarker &point) { return point.first == 7; });
 
-    QVector<PrintPage> result;
     int next = 0;
     for (int p = 0; p < pages; ++p) {
         PrintPage page = startPage(tr("Haltungs-Graphik"), jobSubtitle());
@@ -468,9 +477,8 @@ QVector<PrintPage> Printer::pipeGraphicPages(const QVector<ObservationRow> &rows
                 QRectF(g.bandLeft, m_drawingBottom + NodeDiameter / 2 + 1 * Mm, g.bandWidth, nameHeight),
                 g.bottomName, nameFont, Qt::AlignHCenter, Qt::black, false));
         }
-        result.append(page);
+        out(page);
     }
-    return result;
 }
 
 double Printer::pipeGraphicLabel(PrintPage &page, const QPointF &labelPosition, const QPointF &rowPosition,

@@ -28,12 +28,13 @@ int linesBetween(double top, double bottom, double lineHeight)
 void Printer::createPipeReport(const QVector<ObservationRow> &rows, bool withList)
 {
     if (withList) {
-        m_pages += pipeReportPages(rows, true);
+        observationListPagesTo([this](const PrintPage &page) { addPage(page); }, rows, true,
+                               tr("Haltungs-Bericht"), tr("Haltungs-Bericht:"), false);
         return;
     }
     PrintPage page = startPage(tr("Haltungs-Bericht"), jobSubtitle());
     addHeaderTable(page);
-    m_pages.append(page);
+    addPage(page);
 }
 
 QVector<PrintPage> Printer::pipeReportPages(const QVector<ObservationRow> &rows, bool withLetterhead) const
@@ -44,12 +45,21 @@ QVector<PrintPage> Printer::pipeReportPages(const QVector<ObservationRow> &rows,
 void Printer::createCutLabelList()
 {
     if (!m_cutLabelRows.isEmpty())
-        m_pages += observationListPages(m_cutLabelRows, true, tr("Haltungs-Graphik"),
-                                        tr("Beschriftungen der Graphik in voller Länge:"), true);
+        observationListPagesTo([this](const PrintPage &page) { addPage(page); }, m_cutLabelRows, true,
+                               tr("Haltungs-Graphik"), tr("Beschriftungen der Graphik in voller Länge:"), true);
 }
 
 QVector<PrintPage> Printer::observationListPages(const QVector<ObservationRow> &rows, bool withLetterhead,
                                                  const QString &title, const QString &label, bool shortHeader) const
+{
+    QVector<PrintPage> pages;
+    observationListPagesTo([&pages](const PrintPage &page) { pages.append(page); }, rows, withLetterhead, title,
+                           label, shortHeader);
+    return pages;
+}
+
+void Printer::observationListPagesTo(const PageSink &out, const QVector<ObservationRow> &rows, bool withLetterhead,
+                                     const QString &title, const QString &label, bool shortHeader) const
 {
     const QFont regular = font(10);
     const QFont bold = font(10, true);
@@ -60,13 +70,12 @@ QVector<PrintPage> Printer::observationListPages(const QVector<ObservationRow> &
     const double nextPageTop = ListTop + 2 * lineHeight;
     const int pageLines = linesBetween(nextPageTop, BottomLimit, lineHeight);
 
-    QVector<PrintPage> pages;
     PrintPage page = startPage(title, jobSubtitle(), withLetterhead);
     double y = ListTop + (shortHeader ? addShortHeaderTable(page) : addHeaderTable(page));
     addText(page, QRectF(LeftMargin, y, labelWidth, lineHeight), label, bold, Qt::AlignLeft, Qt::black, false);
     y += 2 * lineHeight;
     const auto nextPage = [&] {
-        pages.append(page);
+        out(page);
         page = startPage(title, jobSubtitle(), withLetterhead);
         addText(page, QRectF(LeftMargin, ListTop, labelWidth, lineHeight), label, bold, Qt::AlignLeft, Qt::black,
                 false);
@@ -103,6 +112,5 @@ QVector<PrintPage> Printer::observationListPages(const QVector<ObservationRow> &
             nextPage();
         }
     }
-    pages.append(page);
-    return pages;
+    out(page);
 }

@@ -127,6 +127,14 @@ Printer::~Printer()
         wrapCache.clear();
 }
 
+void Printer::addPage(const PrintPage &page)
+{
+    if (m_sink)
+        m_sink(page);
+    else
+        m_pages.append(page);
+}
+
 void Printer::setCustomLetterhead(const PrintElement &letterhead)
 {
     m_letterhead = letterhead;

@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class Firm;
 class Viewer3D;
 
@@ -42,7 +44,7 @@ struct PlanSettings
 // page (793 x 1123). It holds the data of one print job (letterhead, header lists, section data,
 // pipe markers), offers the layout operations every section shares, and collects the pages the
 // section builders append. One generator serves one job run and is discarded afterwards; the
-// runner copies the pages out first.
+// runner copies the pages out first, or hands each to a sink as soon as it is finished.
 //
 // The section builders live in their own source files beside printer.cpp (header tables, table
 // of contents, pipe report, ...); each starts its pages with startPage() and appends them to the
@@ -69,11 +71,17 @@ public:
     explicit Printer(QObject *parent = nullptr);
     ~Printer() override;
 
+    // Receives the pages of a job run one by one, in order, each as soon as it is laid out.
+    using PageSink = std::function<void(const PrintPage &page)>;
+
     // --- job runners: each lays out one print job with a fresh generator and returns its pages
 
     // The pipe report (left out for an ISYBAU 2001 inspection while text reports are off) and
     // the pipe graphic, with the rows coloured. graphicalDamages draws the damages on the pipe.
     static QVector<PrintPage> runInspectionPages(PrintJob job, bool graphicalDamages);
+    // The same pages handed to sink one at a time and not kept: a long inspection's thousands of
+    // pages can go to a printer or file in the memory of one page. Returns the number of pages.
+    static int runInspectionPages(PrintJob job, bool graphicalDamages, const PageSink &sink);
     // The photo pages in the configured photo layout, with the short header table.
     static QVector<PrintPage> runFotoPages(PrintJob job);
     // The photo pages of a free-text inspection, by photo name.
@@ -106,7 +114,11 @@ public:
     PrintElement letterhead() const { return m_letterhead; }
 
     // Element 0 the standard's name, then the values of the short header table.
-    void setShortHeader(const QStringList &shortHeader) { m_shortHeader = shortHeader; }
+    void setShortHeader(const QStringList &shortHeader)
+    {
+        m_shortHeader = shortHeader;
+        m_shortHeaderTable.clear();
+    }
     // Element 0 the standard's name, then the values of that standard's header table.
     void setNormHeader(const QStringList &normHeader) { m_normHeader = normHeader; }
     // The two node names, the direction flag (0 as inspected, otherwise against it), the section
@@ -285,6 +297,13 @@ private:
     // standard's header table or the short one.
     QVector<PrintPage> observationListPages(const QVector<ObservationRow> &rows, bool withLetterhead,
                                             const QString &title, const QString &label, bool shortHeader) const;
+    void observationListPagesTo(const PageSink &out, const QVector<ObservationRow> &rows, bool withLetterhead,
+                                const QString &title, const QString &label, bool shortHeader) const;
+    void pipeGraphicPagesTo(const PageSink &out, const QVector<ObservationRow> &rows, double scale, double height,
+                            int layout, bool colorDamage);
+    // A finished page: to the sink while a job runs into one, else to the pages.
+    void addPage(const PrintPage &page);
+    double addShortHeaderGrid(PrintPage &page) const;
     double addHeaderGrid(PrintPage &page, const QStringList &values,
                          const QVector<HeaderRow> &left, const QVector<HeaderRow> &right) const;
     double addEnHeaderTable(PrintPage &page, const QStringList &values) const;
@@ -305,11 +324,16 @@ private:
                       const QStringList &texts);
 
     QVector<PrintPage> m_pages;
+    PageSink m_sink;
     PrintElement m_letterhead;
     QString m_address;
     QString m_contact;
     QImage m_logo;
     QStringList m_shortHeader;
+    // The short header table as laid out once (it is the same on every page of a job) and its
+    // height; empty until first asked for.
+    mutable QVector<PrintElement> m_shortHeaderTable;
+    mutable double m_shortHeaderHeight = 0.0;
     QStringList m_normHeader;
     QString m_startNode;
     QString m_endNode;

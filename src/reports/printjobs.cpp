@@ -136,11 +136,23 @@ void Printer::setFirmLetterhead(const Firm &firm)
 
 QVector<PrintPage> Printer::runInspectionPages(PrintJob job, bool graphicalDamages)
 {
+    QVector<PrintPage> pages;
+    runInspectionPages(std::move(job), graphicalDamages, [&pages](const PrintPage &page) { pages.append(page); });
+    return pages;
+}
+
+int Printer::runInspectionPages(PrintJob job, bool graphicalDamages, const PageSink &sink)
+{
     const Config &c = config();
     const bool alternativeLayout = c.pipelineLayout() != 0;
     const bool colorDamage = c.colorDamage();
 
     Printer printer;
+    int count = 0;
+    printer.m_sink = [&sink, &count](const PrintPage &page) {
+        ++count;
+        sink(page);
+    };
     setCurrentLetterhead(printer);
     printer.setShortHeader(job.shortHeader);
     printer.setNormHeader(job.normHeader);
@@ -158,7 +170,7 @@ QVector<PrintPage> Printer::runInspectionPages(PrintJob job, bool graphicalDamag
     // they had to cut follows them whole.
     if (!textReport)
         printer.createCutLabelList();
-    return printer.pages();
+    return count;
 }
 
 QVector<PrintPage> Printer::runFotoPages(PrintJob job)

@@ -119,7 +119,7 @@ void Printer::createSitePlanPage(const QImage &plan, const QString &elementId, i
         legend.setRect(rect);
         page.addElement(legend);
     }
-    m_pages.append(page);
+    addPage(page);
 }
 
 QSize Printer::planPageSize(int paperSize, int orientation)

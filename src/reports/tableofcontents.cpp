@@ -37,7 +37,7 @@ void Printer::addTableOfContents(const QList<TocEntry> &entries, const QString &
     PrintPage page = startPage(heading, title);
     for (int p = 0; p < pageCount; ++p) {
         if (p > 0) {
-            m_pages.append(page);
+            addPage(page);
             page = startPage(heading, title);
         }
         y = ContentTop;
@@ -58,7 +58,7 @@ void Printer::addTableOfContents(const QList<TocEntry> &entries, const QString &
     }
 
     if (y + TotalBlockHeight > BottomLimit) {
-        m_pages.append(page);
+        addPage(page);
         page = startPage(heading, title);
         y = ContentTop;
     }
@@ -72,7 +72,7 @@ void Printer::addTableOfContents(const QList<TocEntry> &entries, const QString &
     addText(page, QRectF(LeftMargin, y + 22, width, lineHeight), QStringLiteral("%1m").arg(total, 0, 'f', 2),
             bold, Qt::AlignHCenter, Qt::black, false);
     page.addElement(PrintElement::makeRect(QRectF(LeftMargin, y + 22 - CellAboveText, width, CellHeight)));
-    m_pages.append(page);
+    addPage(page);
 }
 
 void Printer::addTocRows(PrintPage &page, const QRectF &rect, const TocEntry &entry,

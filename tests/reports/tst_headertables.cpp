@@ -71,6 +71,7 @@ private slots:
     void shortListsGiveEmptyValues();
     void longValuesStayInTheirCells_data();
     void longValuesStayInTheirCells();
+    void shortTableFollowsEachNewHeader();
 };
 
 void TestHeaderTables::valuesLandBesideTheirLabels_data()
@@ -400,6 +401,35 @@ void TestHeaderTables::longValuesStayInTheirCells()
         joined += word.text;
     }
     QCOMPARE(joined, value);
+}
+
+// One generator lays the short table out on page after page: each page shows the header set last,
+// and a new header (another standard, other values) replaces the old one whole.
+void TestHeaderTables::shortTableFollowsEachNewHeader()
+{
+    const QStringList en{QStringLiteral("EN_13508_2"), QStringLiteral("01.02.2024"), QStringLiteral("Meier")};
+    const QStringList isybau{QStringLiteral("ISYBAU2001"), QStringLiteral("03.04.2025"), QStringLiteral("Schulz"),
+                             QString(), QString(), QString(), QStringLiteral("P17")};
+    Printer printer;
+    printer.setShortHeader(en);
+    PrintPage first(793, 1123);
+    const double firstHeight = printer.addShortHeaderTable(first);
+    PrintPage second(793, 1123);
+    QCOMPARE(printer.addShortHeaderTable(second), firstHeight);
+    QCOMPARE(PageContent::joinedText(second), PageContent::joinedText(first));
+
+    printer.setShortHeader(isybau);
+    PrintPage third(793, 1123);
+    printer.addShortHeaderTable(third);
+    const QVector<Cell> all = cells(third);
+    bool found = false;
+    QCOMPARE(labelBeside(all, QStringLiteral("03.04.2025"), &found), QStringLiteral("Datum"));
+    QVERIFY(found);
+    QCOMPARE(labelBeside(all, QStringLiteral("P17"), &found), QStringLiteral("Punkt oben"));
+    QVERIFY(found);
+    const QString text = PageContent::joinedText(third);
+    QVERIFY(!text.contains(QStringLiteral("Meier")));
+    QVERIFY(!text.contains(QStringLiteral("Zulauf")));
 }
 
 QTEST_MAIN(TestHeaderTables)

@@ -335,6 +335,66 @@ private slots:
         QCOMPARE(listPages > 0, !textReport);
     }
 
+    // Handed to a sink one by one, the inspection pages are the very pages the runner returns:
+    // the observation list, the graphic and the list of the labels it cut, in order, with the
+    // same texts and the same images (one letterhead ground and flow icon for every page, so a
+    // PDF embeds each once).
+    void inspectionRunnerHandsOverThePagesOneByOne_data()
+    {
+        QTest::addColumn<bool>("textReport");
+        QTest::newRow("with the observation list") << true;
+        QTest::newRow("with the list of cut labels") << false;
+    }
+    void inspectionRunnerHandsOverThePagesOneByOne()
+    {
+        QFETCH(bool, textReport);
+        config().setMakeTextReport(textReport);
+        PrintJob job = inspectionJob(QStringLiteral("EN_13508_2"));
+        // Enough rows for several pages of the list, crowded at one place so that the graphic
+        // cuts their labels.
+        job.rows.clear();
+        for (int i = 0; i < 150; ++i) {
+            ObservationRow row;
+            row.distance = i < 100 ? 0.1 * i : 9.9;
+            row.label = QStringLiteral("BAB");
+            row.text = QStringLiteral("Riss %1 längs mit einer Bemerkung, die im Etikett der Graphik mehr als eine "
+                                      "Zeile braucht")
+                           .arg(i);
+            job.rows << row;
+        }
+        const QVector<PrintPage> returned = Printer::runInspectionPages(job, false);
+        QVector<PrintPage> handed;
+        const int count = Printer::runInspectionPages(job, false, [&handed](const PrintPage &page) {
+            handed.append(page);
+        });
+        QCOMPARE(count, handed.size());
+        QCOMPARE(pageTitles(handed), pageTitles(returned));
+        // The observation list takes several pages; without it the report is its header table.
+        QCOMPARE(pageTitles(handed).count(QStringLiteral("Haltungs-Bericht")) > 1, textReport);
+        QVERIFY(pageTitles(handed).contains(QStringLiteral("Haltungs-Graphik")));
+        QStringList texts;
+        QSet<qint64> images;
+        for (int i = 0; i < handed.size(); ++i) {
+            QCOMPARE(PageContent::joinedText(handed.at(i)), PageContent::joinedText(returned.at(i)));
+            QList<qint64> handedImages;
+            QList<qint64> returnedImages;
+            for (const PageContent::Placed &placed : PageContent::elements(handed.at(i))) {
+                if (placed.element.kind() == PrintElement::Image)
+                    handedImages << placed.element.image().cacheKey();
+            }
+            for (const PageContent::Placed &placed : PageContent::elements(returned.at(i))) {
+                if (placed.element.kind() == PrintElement::Image)
+                    returnedImages << placed.element.image().cacheKey();
+            }
+            QCOMPARE(handedImages.size(), returnedImages.size());
+            images.unite(QSet<qint64>(handedImages.cbegin(), handedImages.cend()));
+            texts << PageContent::joinedText(handed.at(i));
+        }
+        // The letterhead's ground and logo and the flow icon: the same few images throughout.
+        QVERIFY(images.size() <= 3);
+        QCOMPARE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("Beschriftungen der Graphik")), !textReport);
+    }
+
     // The rows reach the pipe graphic coloured: with colour damage on, the label takes the
     // colour of its code group.
     void inspectionRunnerColoursTheRows()
