@@ -302,7 +302,7 @@ int main(int argc, char **argv)
     }
     paths += inspectionFiles;
 
-    std::vector<double> open, bare, bareXml, kind, construct;
+    std::vector<double> open, bare, bareXml, kind, construct, ratio;
     for (int round = 0; round <= rounds; ++round) {
         timer.restart();
         int opened = 0;
@@ -341,6 +341,7 @@ int main(int argc, char **argv)
         open.push_back(openMs);
         bare.push_back(bareMs);
         bareXml.push_back(bareXmlMs);
+        ratio.push_back(openMs / bareMs);
         kind.push_back(kindMs);
         construct.push_back(constructMs);
     }
@@ -354,6 +355,10 @@ int main(int argc, char **argv)
     std::printf("of the opening, building the %d inspection objects alone: %.1f ms\n", count, median(construct));
     std::printf("ratio open/bare: %.2f (goal: at most 1.5), open/bare XML alone: %.2f, content test/bare: %.2f\n",
                 openMedian / bareMedian, openMedian / bareXmlMedian, kindMedian / bareMedian);
+    // Each round's open against the bare pass right after it, so that a machine whose speed
+    // drifts between rounds still compares like with like.
+    std::printf("ratio open/bare round by round: min %.2f, median %.2f, max %.2f\n",
+                *std::min_element(ratio.begin(), ratio.end()), median(ratio), *std::max_element(ratio.begin(), ratio.end()));
 
     // The 3D file at four sizes, each twice the one before, each in a project of its own.
     if (base3D == 0)
