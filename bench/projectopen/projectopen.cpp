@@ -1,16 +1,19 @@
 // Times opening a whole project (its "project.xml", the content test of every inspection file and
-// the loading of every inspection) of many inspections in the four XML exchange formats, against a
-// bare QXmlStreamReader pass over the same files, and prints the ratio (our time / bare time; the
-// goal is at most 1.5). The content test alone and the building of the inspection objects alone are
-// timed as well.
+// the loading of every inspection with its side file and its video looked for) of many inspections
+// in the four XML exchange formats, against a bare pass that reads the same files: a
+// QXmlStreamReader pass over "project.xml" and every inspection file, each side file read, each
+// inspection folder listed once. It prints the ratio (our time / bare time; the goal is at most
+// 1.5), and for comparison the ratio to the XML pass alone. The content test alone and the building
+// of the inspection objects alone are timed as well.
 //
-// Then the 3D file of the project ("project3d.xml": a manhole and a pipe course per inspection) is
-// read, at the given number of inspections and at four times as many, against a bare DOM parse of
-// the same file. The time per inspection at both sizes shows whether reading grows with the file
-// (ratio 1) or faster.
+// Then the 3D file of a project ("project3d.xml": a manhole and a pipe course per inspection) is
+// read at four sizes, each twice the one before, against a bare DOM parse of the same file, and the
+// store closed again. The time per doubling shows whether reading and closing grow with the file
+// (2.0) or faster.
 //
-// Usage: bench_projectopen [inspections] [observations] [rounds]
-//        (defaults: 500, 20, 5)
+// Usage: bench_projectopen [inspections] [observations] [rounds] [3D inspections]
+//        (defaults: 500, 20, 5, half the inspections; the 3D file is read at 1, 2, 4 and 8 times
+//        that; 0 leaves it out)
 
 #include "model/dandas.h"
 #include "model/dwam1492.h"
@@ -33,8 +36,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -87,9 +93,11 @@ bool generate(const QString &projectFolder, int count, int observations)
     return project.inspectionCount() == count && QFile::exists(project.path());
 }
 
-// The bare pass: every token of every file, the texts looked at. Not inlined, so that a profile
-// can count its instructions apart from the rest.
-Q_NEVER_INLINE qint64 bareRead(const QStringList &paths)
+// The bare pass: every token of every XML file, the texts looked at; with sideFiles, each also
+// read whole, and with folders, each listed once, counting the entries that begin with the base
+// name of its file (the candidates for its video). Not inlined, so that a profile can count its
+// instructions apart from the rest.
+Q_NEVER_INLINE qint64 bareRead(const QStringList &paths, const QStringList &sideFiles, const QStringList &folders)
 {
     qint64 characters = 0;
     for (const QString &path : paths) {
@@ -103,6 +111,21 @@ Q_NEVER_INLINE qint64 bareRead(const QStringList &paths)
         }
         if (reader.hasError())
             return -1;
+    }
+    for (const QString &path : sideFiles) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        characters += file.readAll().size();
+    }
+    for (const QString &folder : folders) {
+        DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return -1;
+        const QByteArray base = QFile::encodeName(QFileInfo(folder).fileName());
+        while (const dirent *entry = ::readdir(dir))
+            characters += std::strncmp(entry->d_name, base.constData(), size_t(base.size())) == 0 ? 1 : 0;
+        ::closedir(dir);
     }
     return characters;
 }
@@ -178,16 +201,23 @@ QString generate3D(const QString &projectFolder, int count)
     return store.save() ? store.path() : QString();
 }
 
+struct Times3D
+{
+    double read = -1.0;
+    double close = -1.0;
+};
+
 // Reads the 3D file of a project of count inspections, rounds times, against a bare DOM parse of
-// it; prints both and returns the median read time.
-double time3D(const QString &folder, int count, int rounds)
+// it, and closes the store each time; prints the three and returns the median read and close times
+// (negative where it failed).
+Times3D time3D(const QString &folder, int count, int rounds)
 {
     QElapsedTimer timer;
     timer.start();
     const QString file = generate3D(folder, count);
     if (file.isEmpty()) {
         std::fprintf(stderr, "cannot generate the 3D project of %d inspections\n", count);
-        return -1.0;
+        return {};
     }
     std::printf("generated the 3D project of %d inspections (%lld kB) in %.0f ms\n", count,
                 QFileInfo(file).size() / 1024, ms(timer));
@@ -198,7 +228,7 @@ double time3D(const QString &folder, int count, int rounds)
         QFile in(file);
         QDomDocument document;
         if (!in.open(QIODevice::ReadOnly) || !document.setContent(&in))
-            return -1.0;
+            return {};
         const double parseMs = ms(timer);
 
         auto store = std::make_unique<Project3D>();
@@ -213,7 +243,7 @@ double time3D(const QString &folder, int count, int rounds)
         const double closeMs = ms(timer);
         if (!ok || courses != count || objects != count) {
             std::fprintf(stderr, "3D round %d: read %d courses, %d objects of %d\n", round, courses, objects, count);
-            return -1.0;
+            return {};
         }
         if (round == 0)
             continue;
@@ -221,12 +251,14 @@ double time3D(const QString &folder, int count, int rounds)
         parse.push_back(parseMs);
         close.push_back(closeMs);
     }
-    const double loadMedian = median(load);
+    Times3D times;
+    times.read = median(load);
+    times.close = median(close);
     const double parseMedian = median(parse);
     std::printf("3D file of %d inspections: read %.1f ms (%.3f ms per inspection), bare DOM parse %.1f ms, "
                 "ratio read/parse %.2f; closing %.1f ms (median of %d)\n",
-                count, loadMedian, loadMedian / count, parseMedian, loadMedian / parseMedian, median(close), rounds);
-    return loadMedian;
+                count, times.read, times.read / count, parseMedian, times.read / parseMedian, times.close, rounds);
+    return times;
 }
 
 } // namespace
@@ -240,6 +272,7 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
     const int observations = argc > 2 ? std::max(0, atoi(argv[2])) : 20;
     const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+    const int base3D = argc > 4 ? std::max(0, atoi(argv[4])) : std::max(1, count / 2);
     qSetMessagePattern(QString()); // the model's debug lines are not part of the measure
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
         if (type != QtDebugMsg && type != QtInfoMsg)
@@ -259,13 +292,17 @@ int main(int argc, char **argv)
     const QString projectFile = projectFolder + QStringLiteral("/project.xml");
     QStringList paths{projectFile};
     QStringList inspectionFiles;
+    QStringList sideFiles;
+    QStringList folders;
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("H%1").arg(i, 4, 10, QLatin1Char('0'));
-        inspectionFiles << projectFolder + QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".xml");
+        folders << projectFolder + QLatin1Char('/') + name;
+        inspectionFiles << folders.last() + QLatin1Char('/') + name + QStringLiteral(".xml");
+        sideFiles << folders.last() + QLatin1Char('/') + name + QStringLiteral(".dat");
     }
     paths += inspectionFiles;
 
-    std::vector<double> open, bare, kind, construct;
+    std::vector<double> open, bare, bareXml, kind, construct, ratio;
     for (int round = 0; round <= rounds; ++round) {
         timer.restart();
         int opened = 0;
@@ -276,8 +313,12 @@ int main(int argc, char **argv)
         const double openMs = ms(timer);
 
         timer.restart();
-        const qint64 characters = bareRead(paths);
+        const qint64 characters = bareRead(paths, sideFiles, folders);
         const double bareMs = ms(timer);
+
+        timer.restart();
+        const qint64 xmlCharacters = bareRead(paths, QStringList(), QStringList());
+        const double bareXmlMs = ms(timer);
 
         timer.restart();
         int known = 0;
@@ -291,7 +332,7 @@ int main(int argc, char **argv)
             makeFormat(i);
         const double constructMs = ms(timer);
 
-        if (opened != count || characters < 0 || known != count) {
+        if (opened != count || characters < 0 || xmlCharacters < 0 || known != count) {
             std::fprintf(stderr, "round %d: opened %d, known %d of %d\n", round, opened, known, count);
             return 1;
         }
@@ -299,26 +340,43 @@ int main(int argc, char **argv)
             continue; // warm-up: file cache, catalogues, translators
         open.push_back(openMs);
         bare.push_back(bareMs);
+        bareXml.push_back(bareXmlMs);
+        ratio.push_back(openMs / bareMs);
         kind.push_back(kindMs);
         construct.push_back(constructMs);
     }
     const double openMedian = median(open);
     const double bareMedian = median(bare);
+    const double bareXmlMedian = median(bareXml);
     const double kindMedian = median(kind);
-    std::printf("open project: %.1f ms, content test alone: %.1f ms, bare stream pass: %.1f ms (median of %d)\n",
-                openMedian, kindMedian, bareMedian, rounds);
+    std::printf("open project: %.1f ms, content test alone: %.1f ms, bare pass over the same files: %.1f ms, "
+                "over the XML files alone: %.1f ms (median of %d)\n",
+                openMedian, kindMedian, bareMedian, bareXmlMedian, rounds);
     std::printf("of the opening, building the %d inspection objects alone: %.1f ms\n", count, median(construct));
-    std::printf("ratio open/bare: %.2f (goal: at most 1.5), content test/bare: %.2f\n", openMedian / bareMedian,
-                kindMedian / bareMedian);
+    std::printf("ratio open/bare: %.2f (goal: at most 1.5), open/bare XML alone: %.2f, content test/bare: %.2f\n",
+                openMedian / bareMedian, openMedian / bareXmlMedian, kindMedian / bareMedian);
+    // Each round's open against the bare pass right after it, so that a machine whose speed
+    // drifts between rounds still compares like with like.
+    std::printf("ratio open/bare round by round: min %.2f, median %.2f, max %.2f\n",
+                *std::min_element(ratio.begin(), ratio.end()), median(ratio), *std::max_element(ratio.begin(), ratio.end()));
 
-    // The 3D file at the given size and four times that, each in a project of its own.
-    const int small3D = count;
-    const int large3D = 4 * count;
-    const double smallMs = time3D(dir.path() + QStringLiteral("/Projekt3D-klein"), small3D, rounds);
-    const double largeMs = time3D(dir.path() + QStringLiteral("/Projekt3D-gross"), large3D, rounds);
-    if (smallMs < 0.0 || largeMs < 0.0)
-        return 1;
-    std::printf("3D file growth: time per inspection at %d / at %d inspections: %.2f (goal: about 1, linear)\n",
-                large3D, small3D, (largeMs / large3D) / (smallMs / small3D));
+    // The 3D file at four sizes, each twice the one before, each in a project of its own.
+    if (base3D == 0)
+        return 0;
+    std::vector<int> sizes;
+    std::vector<Times3D> times;
+    for (int size = base3D; size <= 8 * base3D; size *= 2) {
+        const Times3D t = time3D(dir.path() + QStringLiteral("/Projekt3D-%1").arg(size), size, rounds);
+        if (t.read < 0.0)
+            return 1;
+        sizes.push_back(size);
+        times.push_back(t);
+    }
+    for (size_t i = 1; i < sizes.size(); ++i)
+        std::printf("3D file growth from %d to %d inspections: read %.2fx, closing %.2fx (goal: about 2, linear)\n",
+                    sizes[i - 1], sizes[i], times[i].read / times[i - 1].read, times[i].close / times[i - 1].close);
+    std::printf("3D file growth: time per inspection at %d / at %d inspections: read %.2f, closing %.2f (goal: about 1)\n",
+                sizes.back(), sizes.front(), (times.back().read / sizes.back()) / (times.front().read / sizes.front()),
+                (times.back().close / sizes.back()) / (times.front().close / sizes.front()));
     return 0;
 }

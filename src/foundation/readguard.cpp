@@ -13,6 +13,7 @@
 #include <QtXml/QXmlSimpleReader>
 
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -169,6 +170,60 @@ bool openFile(QFile &file, const QString &path, qint64 limit, QString &error, QI
 bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error)
 {
     bytes.clear();
+#ifdef Q_OS_UNIX
+    // Straight from the descriptor: opening a project reads two files per inspection, and a
+    // QFile over the descriptor asked the system for its size and position again and read
+    // through a buffer of its own. Never waits, as openFile: a regular file reads the same with
+    // O_NONBLOCK set.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = notRegular();
+        ::close(fd);
+        return false;
+    }
+    if (status.st_size > limit) {
+        error = tooLarge(status.st_size, limit);
+        ::close(fd);
+        return false;
+    }
+    // In pieces, never past the limit: the file may grow while it is read. Room for its size
+    // and one byte more, so that the first read sees the end of a file that did not grow.
+    qint64 capacity = std::min<qint64>(qint64(status.st_size) + 1, limit + 1);
+    bytes.resize(int(capacity));
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == capacity) {
+            if (capacity > limit) {
+                error = tooLarge(filled, limit);
+                bytes.clear();
+                ::close(fd);
+                return false;
+            }
+            capacity = std::min<qint64>(capacity + 1024 * 1024, limit + 1);
+            bytes.resize(int(capacity));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(capacity - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = qt_error_string(errno);
+            bytes.clear();
+            ::close(fd);
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    ::close(fd);
+    bytes.resize(int(filled));
+    return true;
+#else
     QFile file;
     if (!openFile(file, path, limit, error))
         return false;
@@ -193,6 +248,7 @@ bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &err
         return false;
     }
     return true;
+#endif
 }
 
 QImage readImage(const QString &path, qint64 limit)

@@ -188,163 +188,10 @@ LaterElements mayHoldElements(const QByteArray &bytes)
     return held;
 }
 
-// The kind and the catalogue language of a document as the stream reader would find them, told
-// from its bytes without parsing it, for a document the reader parses to its end without error.
-// In such a document every "<" outside comments, character data sections and processing
-// instructions opens a tag, so the deciding elements are found by looking at those. sure is
-// false where the bytes alone cannot tell: names not spelt in ASCII, a document type declaration
-// (its entities may expand to elements), a name of two prefixes, or a first "A2" whose text is
-// more than plain ASCII (an entity, markup, a line end the reader would change).
-struct ByteScan
-{
-    bool sure = false;
-    XmlContent content;
-};
-
-ByteScan scanBytes(const QByteArray &bytes)
-{
-    ByteScan scan;
-    if (!spellsNamesInAscii(bytes))
-        return scan;
-    const char *const end = bytes.constData() + bytes.size();
-    // The first occurrence of what in [from, end), or null.
-    const auto find = [end](const char *from, const char *what) -> const char * {
-        const size_t length = std::strlen(what);
-        for (const char *at = from; at + length <= end; ++at) {
-            at = static_cast<const char *>(std::memchr(at, what[0], size_t(end - at)));
-            if (!at || at + length > end)
-                return nullptr;
-            if (std::memcmp(at, what, length) == 0)
-                return at;
-        }
-        return nullptr;
-    };
-    const auto startsWith = [end](const char *at, const char *what) {
-        const size_t length = std::strlen(what);
-        return size_t(end - at) >= length && std::memcmp(at, what, length) == 0;
-    };
-    const auto endsName = [](char c) {
-        return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r';
-    };
-    bool za = false;
-    bool fd = false;
-    bool dza = false;
-    bool a2 = false;
-    for (const char *at = bytes.constData(); at < end;) {
-        const char *open = static_cast<const char *>(std::memchr(at, '<', size_t(end - at)));
-        if (!open || open + 1 >= end)
-            break;
-        const char *name = open + 1;
-        // End tags, and names that cannot be a deciding one, are passed over by their first bytes.
-        if (*name == '/') {
-            at = name + 1;
-            continue;
-        }
-        if (*name == '!' || *name == '?') {
-            const bool comment = startsWith(name, "!--");
-            const bool data = startsWith(name, "![CDATA[");
-            if (*name == '!' && !comment && !data)
-                return scan; // a document type declaration
-            const char *close = comment ? find(name + 3, "-->") : data ? find(name + 8, "]]>") : find(name + 1, "?>");
-            if (!close)
-                return scan;
-            at = close + (*name == '?' ? 2 : 3);
-            continue;
-        }
-        const char *local = name;
-        const char *nameEnd = name;
-        int colons = 0;
-        while (nameEnd < end && !endsName(*nameEnd) && *nameEnd != '<') {
-            if (*nameEnd == ':') {
-                ++colons;
-                local = nameEnd + 1;
-            }
-            ++nameEnd;
-        }
-        if (colons > 1)
-            return scan;
-        const int length = int(nameEnd - local);
-        if (length < 2 || length > 3 || (local[0] != 'Z' && local[0] != 'F' && local[0] != 'D' && local[0] != 'A')) {
-            at = nameEnd;
-            continue;
-        }
-        const QLatin1String localName(local, int(nameEnd - local));
-        if (localName == QLatin1String("ZA")) {
-            za = true;
-        } else if (localName == QLatin1String("FD")) {
-            fd = true;
-        } else if (localName == QLatin1String("DZA")) {
-            dza = true;
-        } else if (!a2 && localName == QLatin1String("A2")) {
-            a2 = true;
-            // The end of the start tag; a quoted attribute value may hold a ">".
-            const char *tagEnd = nameEnd;
-            char quote = 0;
-            for (; tagEnd < end; ++tagEnd) {
-                if (quote) {
-                    if (*tagEnd == quote)
-                        quote = 0;
-                } else if (*tagEnd == '"' || *tagEnd == '\'') {
-                    quote = *tagEnd;
-                } else if (*tagEnd == '>') {
-                    break;
-                }
-            }
-            if (tagEnd >= end)
-                return scan;
-            if (tagEnd[-1] != '/') {
-                const char *text = tagEnd + 1;
-                const char *textEnd = static_cast<const char *>(std::memchr(text, '<', size_t(end - text)));
-                if (!textEnd || !startsWith(textEnd, "</")
-                    || !startsWith(textEnd + 2, QByteArray(name, int(nameEnd - name)).constData()))
-                    return scan;
-                const char *closeEnd = textEnd + 2 + (nameEnd - name);
-                while (closeEnd < end && (*closeEnd == ' ' || *closeEnd == '\t' || *closeEnd == '\n'))
-                    ++closeEnd;
-                if (closeEnd >= end || *closeEnd != '>')
-                    return scan;
-                for (const char *c = text; c < textEnd; ++c) {
-                    const unsigned char u = static_cast<unsigned char>(*c);
-                    if ((u < 0x20 && u != '\t' && u != '\n') || u > 0x7e || u == '&')
-                        return scan;
-                }
-                // An element without text reads as a null string.
-                if (textEnd > text)
-                    scan.content.language = QString::fromLatin1(text, int(textEnd - text));
-            }
-            nameEnd = tagEnd;
-        }
-        at = nameEnd;
-    }
-    scan.sure = true;
-    if (!a2)
-        scan.content.language = QStringLiteral("de");
-    if (za)
-        scan.content.kind = NormEN135082;
-    else if (fd)
-        scan.content.kind = NormDWAM1492;
-    else if (dza)
-        scan.content.kind = NormDanDas;
-    else
-        scan.content.kind = NormIsybau2006;
-    return scan;
-}
-
 // For the kind alone: the language matters only where a "ZA" decides, so the scan may stop at
 // the first deciding element that nothing later in the file could overrule.
-XmlContent examineXml(const QString &path, Examine examine)
+XmlContent examineBytes(const QByteArray &bytes, Examine examine)
 {
-    QByteArray bytes;
-    QString refusal;
-    if (!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal)) {
-        // Too large to read: its start still tells the kind, so that the inspection's own load
-        // can say why it is not read.
-        QFile file;
-        if (ReadGuard::sizeRefusal(path, ReadGuard::LargeFileLimit).isEmpty()
-            || !ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), refusal))
-            return {};
-        bytes = file.read(1024 * 1024);
-    }
     LaterElements later;
     if (examine != Examine::Language) {
         later = mayHoldElements(bytes);
@@ -369,6 +216,22 @@ XmlContent examineXml(const QString &path, Examine examine)
         return content;
     QXmlStreamReader recoded(QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8());
     return scanXml(recoded, later);
+}
+
+XmlContent examineXml(const QString &path, Examine examine)
+{
+    QByteArray bytes;
+    QString refusal;
+    if (!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal)) {
+        // Too large to read: its start still tells the kind, so that the inspection's own load
+        // can say why it is not read.
+        QFile file;
+        if (ReadGuard::sizeRefusal(path, ReadGuard::LargeFileLimit).isEmpty()
+            || !ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), refusal))
+            return {};
+        bytes = file.read(1024 * 1024);
+    }
+    return examineBytes(bytes, examine);
 }
 
 // Takes the messages meant for the user until pass() hands them on or the object goes (then
@@ -416,60 +279,33 @@ private:
 // it to the end anyway. So the load goes first with its messages held back; a load that found no
 // fault settles the kind. Only where it found one is the file scanned on its own: an ISYBAU 2006
 // file that failed to load keeps its inspection and its messages, a file of no known kind gives
-// neither. Null for the latter.
-Investigation *loadIsybau2006UnlessBroken(const QString &path)
+// neither. Null for the latter. bytes: the file's content where it was read already, else null.
+Investigation *loadIsybau2006UnlessBroken(const QString &path, const QByteArray *bytes)
 {
+    const auto load = [&path, bytes](Investigation *inspection) {
+        if (bytes)
+            inspection->loadContent(path, *bytes);
+        else
+            inspection->load(path);
+    };
+    const auto kind = [&path, bytes] {
+        return (bytes ? examineBytes(*bytes, Examine::Kind) : examineXml(path, Examine::Kind)).kind;
+    };
     if (Reporter::isHeld()) {
         // Held messages never reach a handler, so they could not be held back here.
-        if (examineXml(path, Examine::Kind).kind != NormIsybau2006)
+        if (kind() != NormIsybau2006)
             return nullptr;
         auto *inspection = new Isybau2006;
-        inspection->load(path);
+        load(inspection);
         return inspection;
     }
     auto inspection = std::make_unique<Isybau2006>();
     CaughtMessages messages;
-    inspection->load(path);
-    if (inspection->loadResult() != Investigation::LoadResult::Loaded
-        && examineXml(path, Examine::Kind).kind != NormIsybau2006)
+    load(inspection.get());
+    if (inspection->loadResult() != Investigation::LoadResult::Loaded && kind() != NormIsybau2006)
         return nullptr;
     messages.pass();
     return inspection.release();
-}
-
-// A new inspection of the given file's kind, not yet loaded; null for an ".xml" file of
-// unknown kind. Free-text inspections (any file that is no inspection file) are named after it.
-// An ISYBAU 2006 file may come loaded already (*loaded set).
-Investigation *makeInspection(const QString &path, bool *loaded)
-{
-    *loaded = false;
-    if (path.endsWith(QLatin1String(".h")) || path.endsWith(QLatin1String(".lh"))) {
-        auto *inspection = new Isybau2001;
-        inspection->setNormKind(path.endsWith(QLatin1String(".h")) ? NormATV : NormIsybau2001);
-        return inspection;
-    }
-    if (path.endsWith(QLatin1String(".xml"))) {
-        const XmlContent content = examineXml(path, Examine::KindLeavingFullParse);
-        if (content.unlessBroken) {
-            *loaded = true;
-            return loadIsybau2006UnlessBroken(path);
-        }
-        switch (content.kind) {
-        case NormEN135082:
-            return new EN135082(content.language);
-        case NormDWAM1492:
-            return new DWAM1492;
-        case NormDanDas:
-            return new DanDas;
-        case NormIsybau2006:
-            return new Isybau2006;
-        default:
-            return nullptr;
-        }
-    }
-    auto *inspection = new Freetext;
-    inspection->setNormKind(NormFreetext);
-    return inspection;
 }
 
 // A new inspection of a kind an ".xml" file may have (not ISYBAU 2001 or free text).
@@ -487,58 +323,49 @@ Investigation *newXmlInspection(NormKind kind, const QString &language)
     }
 }
 
-// The inspection of an ".xml" file in one parse, where its bytes tell its kind: loaded as that
-// kind with its messages held back. A load that found no fault has parsed the document to its
-// end, so the bytes told the truth; after any other the content test decides, and the load
-// stands only where it agrees. Null (nothing reported) where the bytes cannot tell or the load
-// was of the wrong kind: the caller then goes the long way.
-Investigation *loadXmlInOnePass(const QString &path)
+// The inspection of an ".xml" file, loaded; null for a file of no known kind. The file is read
+// once: its kind is told from the bytes, and the load parses the same bytes. A file the guard
+// refuses still gets the inspection of the kind its start tells, whose load says why it is not
+// read.
+Investigation *loadXmlInspection(const QString &path)
 {
-    // Held messages never reach a handler, so they could not be held back here.
-    if (Reporter::isHeld())
-        return nullptr;
-    // A file the guard refuses goes the long way, whose load says why.
     QByteArray bytes;
     QString refusal;
-    if (!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal))
+    const bool read = ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
+    const XmlContent content = read ? examineBytes(bytes, Examine::KindLeavingFullParse)
+                                    : examineXml(path, Examine::KindLeavingFullParse);
+    if (content.unlessBroken)
+        return loadIsybau2006UnlessBroken(path, read ? &bytes : nullptr);
+    if (content.kind == Project::UnknownKind)
         return nullptr;
-    const ByteScan scan = scanBytes(bytes);
-    if (!scan.sure)
-        return nullptr;
-    std::unique_ptr<Investigation> inspection(newXmlInspection(scan.content.kind, scan.content.language));
-    CaughtMessages messages;
-    inspection->loadContent(path, bytes);
-    if (inspection->loadResult() != Investigation::LoadResult::Loaded) {
-        const XmlContent content = examineXml(path, Examine::Kind);
-        if (content.kind != scan.content.kind
-            || (content.kind == NormEN135082 && content.language != scan.content.language))
-            return nullptr;
-    }
-    messages.pass();
-    return inspection.release();
+    // A file that fails to load is reported by the model and guarded against being saved over;
+    // its inspection stays in the project.
+    Investigation *inspection = newXmlInspection(content.kind, content.language);
+    if (read)
+        inspection->loadContent(path, bytes);
+    else
+        inspection->load(path);
+    return inspection;
 }
 
-// Makes and loads the inspection of a file (a free-text one named after it, in folder); null for
-// an ".xml" file of unknown kind.
+// Makes and loads the inspection of a file (a free-text one, for any file that is no inspection
+// file, named after it, in freeTextFolder); null for an ".xml" file of unknown kind.
 Investigation *inspectionForFile(const QString &path, const QString &freeTextFolder)
 {
+    Investigation *inspection = nullptr;
     if (path.endsWith(QLatin1String(".xml"))) {
-        if (Investigation *inspection = loadXmlInOnePass(path)) {
-            inspection->setVideoFile(FileHelper::videoFileFor(path));
-            return inspection;
-        }
-    }
-    bool loaded = false;
-    Investigation *inspection = makeInspection(path, &loaded);
-    if (!inspection)
-        return nullptr;
-    if (inspection->normKind() == NormFreetext) {
+        inspection = loadXmlInspection(path);
+        if (!inspection)
+            return nullptr;
+    } else if (path.endsWith(QLatin1String(".h")) || path.endsWith(QLatin1String(".lh"))) {
+        inspection = new Isybau2001;
+        inspection->setNormKind(path.endsWith(QLatin1String(".h")) ? NormATV : NormIsybau2001);
+        inspection->load(path);
+    } else {
+        inspection = new Freetext;
+        inspection->setNormKind(NormFreetext);
         inspection->setFileName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
         inspection->setFolder(freeTextFolder);
-    } else if (!loaded) {
-        // A file that fails to load is reported by the model and guarded against being saved
-        // over; its inspection stays in the project.
-        inspection->load(path);
     }
     inspection->setVideoFile(FileHelper::videoFileFor(path));
     return inspection;

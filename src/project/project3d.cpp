@@ -24,8 +24,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -81,6 +83,42 @@ QString formOf(const QDomElement &element, const ConnectedInspection *course)
     appendForm(element, form);
     return form;
 }
+
+// The project as the courses of a 3D file see it while they are read: its inspections found by
+// name in a table made once, so that reading thousands of courses does not search the list for
+// each. Everything else is the project's own.
+class InspectionsByName : public InspectionSource
+{
+public:
+    explicit InspectionsByName(Project *project)
+        : m_project(project)
+    {
+        // The first inspection of a name, as the project's own look-up answers.
+        const QList<Investigation *> inspections = project->inspections(true);
+        m_byName.reserve(inspections.size());
+        for (Investigation *inspection : inspections) {
+            if (!m_byName.contains(inspection->fileName()))
+                m_byName.insert(inspection->fileName(), inspection);
+        }
+    }
+    QString name() const override { return m_project->name(); }
+    QString rootFolder() const override { return m_project->rootFolder(); }
+    QStringList inspectionNames(bool all) const override { return m_project->inspectionNames(all); }
+    Investigation *inspectionByName(const QString &fileName) const override
+    {
+        return m_byName.value(fileName);
+    }
+    bool inspectionFolderExists(const QString &folderName) const override
+    {
+        return m_project->inspectionFolderExists(folderName);
+    }
+    void addInspection(Investigation *inspection) override { m_project->addInspection(inspection); }
+    bool removeInspection(Investigation *inspection) override { return m_project->removeInspection(inspection); }
+
+private:
+    Project *m_project;
+    QHash<QString, Investigation *> m_byName;
+};
 
 } // namespace
 
@@ -276,12 +314,17 @@ bool Project3D::load()
                 m_objects << object;
             }
         } else if (tag == QLatin1String("INSPECTIONS")) {
-            // After the objects: a course finds its parent among them.
-            const QList<Object3D *> sceneObjects = objects();
+            // After the objects: a course finds its parent among them, the last of a name as ever.
+            QHash<QString, Object3D *> sceneObjects;
+            for (Object3D *object : objects())
+                sceneObjects.insert(object->name(), object);
+            std::unique_ptr<InspectionsByName> project;
+            if (m_project)
+                project = std::make_unique<InspectionsByName>(m_project);
             for (QDomElement child = element.firstChildElement(QStringLiteral("Inspection")); !child.isNull();
                  child = child.nextSiblingElement(QStringLiteral("Inspection"))) {
                 auto *course = new ConnectedInspection;
-                course->load(child, m_project, sceneObjects);
+                course->load(child, project.get(), sceneObjects);
                 QDomDocument scratch;
                 const QString form = formOf(course->save(QStringLiteral("Inspection"), scratch), course);
                 const QDomElement kept = coursesAsRead.appendChild(m_coursesAsRead.importNode(child, true)).toElement();

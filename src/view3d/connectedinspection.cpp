@@ -641,7 +641,7 @@ void ConnectedInspection::readChildren(const QDomElement &element)
 }
 
 void ConnectedInspection::load(const QDomElement &element, InspectionSource *project,
-                               const QList<Object3D *> &sceneObjects)
+                               const QHash<QString, Object3D *> &sceneObjects)
 {
     m_name = element.attribute(QStringLiteral("Investigation"));
     m_investigation = project && !m_name.isEmpty() ? project->inspectionByName(m_name) : nullptr;
@@ -649,13 +649,7 @@ void ConnectedInspection::load(const QDomElement &element, InspectionSource *pro
     readChildren(element);
     placeEqualKeysLikeTheFirst();
     const QString parentName = element.attribute(QStringLiteral("Parent"));
-    m_parent = nullptr;
-    if (!parentName.isEmpty()) {
-        for (Object3D *object : sceneObjects) {
-            if (object->name() == parentName)
-                m_parent = object;
-        }
-    }
+    m_parent = parentName.isEmpty() ? nullptr : sceneObjects.value(parentName);
     m_frame->setReferenceSystem(m_parent ? m_parent->system() : nullptr);
     build(0.0);
     for (QDomElement branch = element.firstChildElement(QStringLiteral("Branch")); !branch.isNull();

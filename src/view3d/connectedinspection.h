@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -124,7 +125,9 @@ public:
     // The XML form: tag "Inspection" at the top level, "Branch" for branches. A branch without
     // inspection is left out, unless it was read so: then its element goes back as read.
     virtual QDomElement save(const QString &tagName, QDomDocument &document) const;
-    virtual void load(const QDomElement &element, InspectionSource *project, const QList<Object3D *> &sceneObjects);
+    // sceneObjects: the objects of the scene by name, where the course finds its parent.
+    virtual void load(const QDomElement &element, InspectionSource *project,
+                      const QHash<QString, Object3D *> &sceneObjects);
     void loadBranch(const QDomElement &element, InspectionSource *project);
 
     // Turns a frame to a place (degrees on the cross-section, 0 right, 90 top) and angle

@@ -47,5 +47,11 @@ const QList<MouseGrabber *> &MouseGrabber::grabberPool()
 
 void MouseGrabber::removeFromPool()
 {
-    pool().removeAll(this);
+    // A grabber is listed once. Frames go first to last or last to first as a whole scene
+    // closes: looked for from the end first, each leaves in constant time either way.
+    QList<MouseGrabber *> &grabbers = pool();
+    if (!grabbers.isEmpty() && grabbers.last() == this)
+        grabbers.removeLast();
+    else
+        grabbers.removeOne(this);
 }

@@ -87,7 +87,13 @@ Object3D::Object3D() : m_system(new ManipulatedSystem3D)
 
 Object3D::~Object3D()
 {
-    registryList().removeAll(this);
+    // Objects go first to last or last to first as a whole scene closes: looked for from the end
+    // first, each leaves in constant time either way.
+    QList<Object3D *> &registry = registryList();
+    if (!registry.isEmpty() && registry.last() == this)
+        registry.removeLast();
+    else
+        registry.removeOne(this);
     // After clearRegistry another object may hold the name by now: only our own entry goes.
     if (nameMap().value(m_name) == this)
         releaseName(m_name);

@@ -233,8 +233,9 @@ private slots:
         QTest::newRow("empty") << "K.xml" << QByteArray("") << int(Project::UnknownKind) << "";
         QTest::newRow("truncated after ZA") << "K.xml" << QByteArray("<Doc><A2>nl</A2><ZA><B") << int(NormEN135082) << "nl";
         QTest::newRow("unreadable") << "K.xml" << QByteArray() << int(Project::UnknownKind) << "";
-        // Opening reads a file once and tells its kind from the bytes where they suffice; these
-        // are the cases the bytes could mislead.
+        // Names that only look like deciding elements in the bytes (character data, instructions,
+        // a name of two prefixes), elements that only an entity makes, and a first "A2" whose text
+        // the parser changes: the kind and language are the parser's.
         QTest::newRow("ZA only in character data")
             << "K.xml" << QByteArray("<Doc><FD/><T><![CDATA[<ZA/> <A2>xx</A2>]]></T></Doc>") << int(NormDWAM1492) << "";
         QTest::newRow("ZA only in an instruction") << "K.xml" << QByteArray("<Doc><?p <ZA/>?><DZA/></Doc>") << int(NormDanDas) << "";

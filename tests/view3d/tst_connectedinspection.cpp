@@ -348,7 +348,7 @@ void TestConnectedInspection::saveLoadSave()
     QDomDocument document;
     QVERIFY(document.setContent(first));
     ConnectedInspection loaded;
-    loaded.load(document.documentElement(), &project, {&manhole});
+    loaded.load(document.documentElement(), &project, {{manhole.name(), &manhole}});
     QCOMPARE(loaded.parent(), &manhole);
     const auto branches = loaded.branchEntries();
     QCOMPARE(branches.size(), 2);
@@ -433,7 +433,7 @@ void TestConnectedInspection::equalKeysArePlacedApart()
     QDomDocument document;
     QVERIFY(document.setContent(first));
     ConnectedInspection loaded;
-    loaded.load(document.documentElement(), &project, {&manhole});
+    loaded.load(document.documentElement(), &project, {{manhole.name(), &manhole}});
     QCOMPARE(loaded.entries().size(), 2);
     QCOMPARE(loaded.branchEntries().size(), 2);
     QCOMPARE(loaded.branchEntries()[1].first.position, 180.0);

@@ -35,7 +35,7 @@ CountedCourse *courseAt(Object3D *parent, int *deleted)
     QDomDocument document;
     QDomElement element = document.createElement(QStringLiteral("Inspection"));
     element.setAttribute(QStringLiteral("Parent"), parent->name());
-    course->load(element, nullptr, {parent});
+    course->load(element, nullptr, {{parent->name(), parent}});
     return course;
 }
 
