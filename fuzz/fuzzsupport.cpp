@@ -60,7 +60,9 @@ QString writeInput(const QByteArray &bytes, const QString &name)
 {
     const QString path = folder() + name;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: the bytes are written at once either way, and a buffer is a large allocation,
+    // costly under the address sanitizer, for every input.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::abort();
     }
