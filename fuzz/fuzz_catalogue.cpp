@@ -27,10 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     catalogue.hasCharacter2(code, i, token);
                     for (const QString &entry2 : catalogue.character2List(code, i, token))
                         catalogue.character2Token(code, i, entry2);
-                    for (const QString &token2 : catalogue.character2Tokens(code, i, token))
+                    QStringList tokens2 = catalogue.character2Tokens(code, i, token);
+                    for (const QString &token2 : qAsConst(tokens2))
                         catalogue.characterText(code, token, token2);
                     catalogue.positionKind(code, i, token);
-                    for (const QString &token2 : catalogue.character2Tokens(code, i, token) + tokens) {
+                    // The quantities of every pair the code allows, and of none and a token no
+                    // code has: every character 1 paired with every other one as well took most
+                    // of a run with the large catalogues and asks nothing new.
+                    tokens2 << QString() << QStringLiteral("-");
+                    for (const QString &token2 : qAsConst(tokens2)) {
                         catalogue.hasQuantity1(code, i, token, token2);
                         catalogue.hasQuantity2(code, i, token, token2);
                         catalogue.quantity1Unit(code, i, token, token2);

@@ -15,7 +15,8 @@ QByteArray fileBytes(const QString &path)
 } // namespace
 
 // Reads the input as the settings file, "tsconfig.ini". Whatever it holds, the settings load;
-// what is written then reads back as it was, so a second write gives the same bytes.
+// for one input in several, what is written then reads back as it was, so a second write gives
+// the same bytes (two writes and a second read cost many times the read under test).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::init();
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     config.load();
     for (int i = -1; i < 8; ++i)
         config.classColor(i);
+    if (!Fuzz::alsoSaved(data, size))
+        return 0;
     Fuzz::check(config.save(), "the settings are written");
     const QByteArray written = fileBytes(config.filePath());
     Config again(Fuzz::folder());

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,6 +31,12 @@ void init()
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
     Reporter::setHandler([](Reporter::Kind, const QString &) {});
+    // The readers warn about what they skip in a damaged file, and nearly every input is one:
+    // writing each warning took a tenth of some targets' time. Only what is critical is shown.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     // In memory where the system offers it: every save is flushed to the disk, and a disk busy
     // with other work made the saves of the inspection targets take most of their time.
     const QString memory = QStringLiteral("/dev/shm");
@@ -53,7 +60,9 @@ QString writeInput(const QByteArray &bytes, const QString &name)
 {
     const QString path = folder() + name;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: the bytes are written at once either way, and a buffer is a large allocation,
+    // costly under the address sanitizer, for every input.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::abort();
     }
@@ -64,6 +73,11 @@ QString writeInput(const QByteArray &bytes, const QString &name)
 QString writeInput(const uint8_t *data, size_t size, const QString &name)
 {
     return writeInput(QByteArray(reinterpret_cast<const char *>(data), int(size)), name);
+}
+
+bool oneIn(uint every, const uint8_t *data, size_t size)
+{
+    return qHashBits(data, size) % every == 0;
 }
 
 void check(bool condition, const char *what)

@@ -6,21 +6,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 
 #include <memory>
 
 namespace Fuzz {
-
-// One input in this many is also saved and reloaded: a save and a second load cost many times a
-// load, and a fuzzer that runs a few dozen inputs a second never gets deep into a format.
-constexpr uint SaveEvery = 16;
-
-// Whether this input is also saved; told from its bytes, so that a finding replays alone.
-inline bool alsoSaved(const uint8_t *data, size_t size)
-{
-    return qHashBits(data, size) % SaveEvery == 0;
-}
 
 // Loads the input as an inspection file. When it loads (and the input is one of those saved), it
 // must save, and what was saved must load again with the same observations: a file the program

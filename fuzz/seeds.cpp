@@ -245,13 +245,17 @@ void projectSeeds()
     project->addInspection(dwa);
     Fuzz::check(project->save(), "the seed project is written");
     write(QStringLiteral("project"), QStringLiteral("project.xml"), prefixed(1, read(project->path())));
-    QByteArray order;
-    {
-        QDataStream stream(&order, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_5_15);
-        stream << QStringList{QStringLiteral("K2.mpg"), QStringLiteral("K1.mpg")};
+    // The order lists name the inspections the target puts in the older folder: K1.h (or now and
+    // then a video K1.mpg) and K2.xml.
+    for (const QString &first : {QStringLiteral("K1.h"), QStringLiteral("K1.mpg")}) {
+        QByteArray order;
+        {
+            QDataStream stream(&order, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_5_15);
+            stream << QStringList{QStringLiteral("K2.xml"), first};
+        }
+        write(QStringLiteral("project"), QStringLiteral("order-") + first, prefixed(0, order));
     }
-    write(QStringLiteral("project"), QStringLiteral("order"), prefixed(0, order));
 
     Project3D store;
     store.setProject(project.get());
@@ -320,6 +324,24 @@ void markupSeeds(const QString &subfolder, const QByteArray &element, int prefix
     }
 }
 
+// The read guard's own target: the markup above inside a document element, one shape as the file
+// that overflowed the stack had it (more end tags in the instruction than levels behind it), and
+// the documents of the XML targets.
+void guardSeeds()
+{
+    for (const auto &markup : pastTheStreamReader("a"))
+        write(QStringLiteral("xmlguard"), markup.first + QStringLiteral(".xml"), "<r>" + markup.second + "</r>");
+    const int levels = 40;
+    write(QStringLiteral("xmlguard"), QStringLiteral("instruction-more-end-tags.xml"),
+          "<r><?pi " + QByteArray("</a>").repeated(levels + 10) + "?>&#0;" + QByteArray("<a>").repeated(levels)
+              + QByteArray("</a>").repeated(levels) + "</r>");
+    for (const char *xml : {"en135082", "dwam1492", "isybau2006", "dandas", "project3d", "plan"}) {
+        const QDir folder(target + QString::fromLatin1(xml));
+        for (const QString &name : folder.entryList(QDir::Files))
+            write(QStringLiteral("xmlguard"), QString::fromLatin1(xml) + QLatin1Char('-') + name, read(folder.filePath(name)));
+    }
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2) {
@@ -340,5 +362,6 @@ int main(int argc, char **argv)
     markupSeeds(QStringLiteral("project"), "Inspections", 1);
     markupSeeds(QStringLiteral("project3d"), "OBJECTS");
     markupSeeds(QStringLiteral("plan"), "Element");
+    guardSeeds();
     return 0;
 }

@@ -131,21 +131,28 @@ void Isybau2001::readCatalogTexts(QXmlStreamReader &reader)
 
 void Isybau2001::buildCodeIndex()
 {
-    m_codes.clear();
-    for (const AtvCatalogType &type : qAsConst(m_catalog)) {
-        for (const AtvEntry &e : type.entries) {
-            if (type.name == kControlType) {
-                m_codes << e.name;
-                continue;
-            }
-            const QStringList conditions = ModelUtils::charactersExceptCommas(e.condition);
-            const QStringList positions = ModelUtils::charactersExceptCommas(e.position);
-            for (const QString &c : conditions) {
-                for (const QString &p : positions)
-                    m_codes << e.name.toUpper() + c + p;
+    // Some thousands of codes (each name with each of its conditions and positions), made from
+    // the catalogue, which is the program's resource and the same for every inspection: made
+    // once and shared like the catalogue, as opening a project builds an inspection per section.
+    static const QStringList codes = [](const QMap<QString, AtvCatalogType> &catalog) {
+        QStringList list;
+        for (const AtvCatalogType &type : catalog) {
+            for (const AtvEntry &e : type.entries) {
+                if (type.name == kControlType) {
+                    list << e.name;
+                    continue;
+                }
+                const QStringList conditions = ModelUtils::charactersExceptCommas(e.condition);
+                const QStringList positions = ModelUtils::charactersExceptCommas(e.position);
+                for (const QString &c : conditions) {
+                    for (const QString &p : positions)
+                        list << e.name.toUpper() + c + p;
+                }
             }
         }
-    }
+        return list;
+    }(m_catalog);
+    m_codes = codes;
 }
 
 // --- lookups

@@ -857,8 +857,15 @@ void Isybau2001::joinRows(QVector<Row> &rows, const QString &folder) const
     // A photo line names the photo by its number; the name's time is the photo's own, which
     // may lie a few seconds from the observation's: then the folder's photo of that number is it.
     static const QRegularExpression photoName(QStringLiteral("^img_(\\d{6})_(\\d+)\\.jpg$"));
-    const QStringList photos = folder.isEmpty() ? QStringList() : QDir(folder).entryList({QStringLiteral("img_*.jpg")}, QDir::Files, QDir::Name);
+    // Listed at the first photo line only: most files have none, and listing a folder is most of
+    // the cost of reading a small file.
+    QStringList photos;
+    bool photosListed = folder.isEmpty();
     auto photoFor = [&](const QTime &time, int number) {
+        if (!photosListed) {
+            photos = QDir(folder).entryList({QStringLiteral("img_*.jpg")}, QDir::Files, QDir::Name);
+            photosListed = true;
+        }
         const QString name = QStringLiteral("img_%1_%2.jpg").arg(time.toString(kTimeFormat)).arg(number);
         if (photos.contains(name))
             return name;
