@@ -1,5 +1,6 @@
 #include "support/testenv.h"
 #include "support/testvideos.h"
+#include "video/videoplatform.h"
 #include "video/vlcbackend.h"
 #include "video/vlceventwaiter.h"
 #include "video/vlcinstance.h"
@@ -117,6 +118,7 @@ private slots:
     void instanceArguments_data();
     void instanceArguments();
     void everyWrapperDetachesWhatItAttached();
+    void memoryIsHandedBackOnceNoPlayerIsLeft();
     void eventsReachTheWatcher_data();
     void eventsReachTheWatcher();
     void timeIsCarriedOnOnlyWhilePicturesMove_data();
@@ -184,6 +186,21 @@ void TestVLCBackend::everyWrapperDetachesWhatItAttached()
         QVERIFY(oneReceiver(detached, address));
         QVERIFY(oneReceiver(attached, address));
     }
+}
+
+// Handing freed memory back stalls every player still decoding (the allocator's lock is held while
+// the heap is walked, and the pages come back as faults): a player that closes while another one
+// works leaves it for the last one.
+void TestVLCBackend::memoryIsHandedBackOnceNoPlayerIsLeft()
+{
+    VLCInstance *instance = VLCBackend::getInstance()->vlcInstance();
+    const int before = VideoPlatform::memoryReleases();
+    auto working = std::make_unique<VLCMediaPlayer>(instance);
+    auto closing = std::make_unique<VLCMediaPlayer>(instance);
+    closing.reset();
+    QCOMPARE(VideoPlatform::memoryReleases(), before);
+    working.reset();
+    QCOMPARE(VideoPlatform::memoryReleases(), before + 1);
 }
 
 void TestVLCBackend::eventsReachTheWatcher_data()
