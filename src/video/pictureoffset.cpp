@@ -1,5 +1,6 @@
 #include "video/pictureoffset.h"
 
+#include "video/vlcmedia.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsourcerenderer.h"
 
@@ -94,6 +95,9 @@ qint64 PictureOffset::measureUs(VLCBackend *backend, const QString &location, do
         renderer.setOutputVideoCodec(QStringLiteral("I420"));
         renderer.setOutputWidth(64);
         renderer.setOutputHeight(48);
+        // One decoding thread: a decoder of several begins with as many pictures at once, and
+        // only the first pictures' stamps are wanted, while the copy's own decoder is at work.
+        renderer.getMedia()->addOption(QStringLiteral(":avcodec-threads=1"));
         renderer.start();
         QMutexLocker lock(&probe.mutex);
         const QDeadlineTimer deadline(timeoutMs);

@@ -13,6 +13,7 @@ namespace VideoPlatform {
 namespace {
 
 std::atomic<bool> compaction{true};
+std::atomic<int> releases{0};
 
 } // namespace
 
@@ -39,9 +40,16 @@ void limitAllocatorArenas()
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
-    if (compaction)
+    if (compaction) {
         malloc_trim(0);
+        ++releases;
+    }
 #endif
+}
+
+int memoryReleases()
+{
+    return releases;
 }
 
 void setMemoryCompaction(bool enabled)

@@ -27,6 +27,9 @@ void limitAllocatorArenas();
 // limited; with one arena per thread little of it can be handed back).
 void releaseFreedMemory();
 
+// How often freed memory was handed back so far.
+int memoryReleases();
+
 // Both of the above on (the default) or off, to measure what they save.
 void setMemoryCompaction(bool enabled);
 

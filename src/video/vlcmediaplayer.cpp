@@ -6,9 +6,14 @@
 
 #include <QDebug>
 
+#include <atomic>
+
 namespace {
 
 VLCMediaPlayer::EventHooks eventHooks = {&libvlc_event_attach, &libvlc_event_detach};
+
+// The players that exist now, on any thread.
+std::atomic<int> openPlayers{0};
 
 } // namespace
 
@@ -18,7 +23,8 @@ const QVector<int> &VLCMediaPlayer::eventTypes()
         libvlc_MediaPlayerSnapshotTaken,   libvlc_MediaPlayerTimeChanged,     libvlc_MediaPlayerPlaying,
         libvlc_MediaPlayerPaused,          libvlc_MediaPlayerStopped,         libvlc_MediaPlayerEndReached,
         libvlc_MediaPlayerPositionChanged, libvlc_MediaPlayerLengthChanged,   libvlc_MediaPlayerEncounteredError,
-        libvlc_MediaPlayerPausableChanged, libvlc_MediaPlayerSeekableChanged, libvlc_MediaPlayerVout};
+        libvlc_MediaPlayerPausableChanged, libvlc_MediaPlayerSeekableChanged, libvlc_MediaPlayerVout,
+        libvlc_MediaPlayerBuffering};
     return types;
 }
 
@@ -36,6 +42,7 @@ VLCMediaPlayer::VLCMediaPlayer(VLCInstance *instance)
     m_player = libvlc_media_player_new(instance->handle());
     if (!m_player)
         return;
+    ++openPlayers;
     m_events = libvlc_media_player_event_manager(m_player);
     // Keys and clicks stay with Qt, whichever window libvlc draws into.
     libvlc_video_set_key_input(m_player, 0);
@@ -49,7 +56,12 @@ VLCMediaPlayer::~VLCMediaPlayer()
     libvlc_media_player_stop(m_player);
     libvlc_media_player_release(m_player);
     // Its decoder and output threads have ended; what they freed would otherwise stay resident.
-    VideoPlatform::releaseFreedMemory();
+    // Only once no other player is at work: handing memory back holds the allocator's lock while
+    // it walks the whole heap, and the pages handed back are faulted in again at once by a
+    // player still decoding (a probe that closes in the middle of a finalize stalled its decoder
+    // and encoder and cost a tenth of the time).
+    if (--openPlayers == 0)
+        VideoPlatform::releaseFreedMemory();
 }
 
 void VLCMediaPlayer::disableTitleDisplay()

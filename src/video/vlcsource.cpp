@@ -79,6 +79,12 @@ bool VLCSource::preparse()
     m_isParsed = true;
     std::unique_ptr<VLCVmemRenderer> renderer(new VLCVmemRenderer(m_backend, this, nullptr));
     renderer->setRate(kPreparseRate);
+    // Only the first picture wanted (a copy is to be made, and its properties are all that
+    // counts): one decoding thread gives it soonest. A decoder of several threads begins with as
+    // many pictures at once, and sets them all up and down again, which took a 1080p video a
+    // second of the copy's time.
+    if (m_firstPictureThumbnail)
+        renderer->getMedia()->addOption(QStringLiteral(":avcodec-threads=1"));
     renderer->start();
     // A file that shows no picture cannot be played, whatever it announces.
     if (!renderer->waitForPicturesAfter(0, kFirstPictureMs)) {
