@@ -3,6 +3,7 @@
 #include "model/headerfields.h"
 #include "model/modellog.h"
 #include "model/sharedcatalogue.h"
+#include "model/xmlbytereader.h"
 
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
@@ -554,10 +555,10 @@ bool DanDas::load(const QString &path)
             if (reader.hasError())
                 noteStructureProblem(ModelUtils::xmlErrorText(reader));
         };
-        QXmlStreamReader header(recoded);
+        XmlByteReader header(recoded);
         readMainData(header);
         noteError(header);
-        QXmlStreamReader body(recoded);
+        XmlByteReader body(recoded);
         readObservations(body);
         while (!body.atEnd())
             body.readNext();
