@@ -5,14 +5,25 @@
 // file, size check, flush to the disk, rename) and writes the one-line side file the same way,
 // so the bare write does exactly that too: otherwise the ratio would measure the disk.
 //
+// Each format is timed at the given number of observations and at ten times as many, so that
+// what grows faster than the file shows: the load's growth is printed beside the bare read's.
+// The ratios are taken round by round (program and bare pass side by side) and shown as median
+// and min-max.
+//
+// The formats "isybau2001" (the fixed-column text file) and "dandas" are timed the same way;
+// the bare read of the fixed-column file decodes it and splits it into lines, its bare write
+// writes the same bytes durably.
+//
 // The row "folder" times saving a small inspection into a folder of 5,000 other files against
 // saving it into an empty folder (the goal is 1.0: a save looks at its own file's names only).
 //
-// Usage: bench_inspectionio [observations] [rounds] [formats]
-//        (defaults: 10000, 9, "en,dwa,isybau,folder")
+// Usage: bench_inspectionio [observations] [rounds] [formats] [growth]
+//        (defaults: 10000, 9, "en,dwa,isybau,folder", 10; growth 1 times one size only)
 
+#include "model/dandas.h"
 #include "model/dwam1492.h"
 #include "model/en135082.h"
+#include "model/isybau2001.h"
 #include "model/isybau2006.h"
 #include "../consolereporter.h"
 
@@ -24,6 +35,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -108,6 +120,53 @@ void generate(EN135082Investigation &inv, int count)
     }
 }
 
+// For the formats outside the EN family: codes of the catalogue, with the numbers, remarks and
+// photos those files hold. Distances and times stay inside their columns, and no two neighbours
+// share both (the fixed-column file would join them).
+void generatePlain(Investigation &inv, int count)
+{
+    QRandomGenerator random(20250506);
+    InspectionHeader h;
+    h.clear();
+    h.sectionName = QStringLiteral("H4711");
+    h.startNode = QStringLiteral("S100");
+    h.endNode = QStringLiteral("S101");
+    h.street = QStringLiteral("Lange Straße");
+    h.town = QStringLiteral("Musterhausen");
+    h.client = QStringLiteral("Stadtentwässerung");
+    h.inspector = QStringLiteral("K. Meier");
+    h.profile = QStringLiteral("A");
+    h.height = 300;
+    h.width = 300;
+    inv.setMainData(h);
+
+    QStringList codes;
+    for (const QString &code : inv.codes()) {
+        if (!code.isEmpty() && code.size() <= 4 && !code.startsWith(QLatin1Char('K')) && code != QLatin1String("II")
+            && code != QLatin1String("FOTO"))
+            codes << code;
+    }
+    QVector<ObservationRecord> &list = inv.mutableObservations();
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        ObservationRecord o;
+        o.code = codes.at(int(random.bounded(codes.size())));
+        o.distance = (i % 90000) * 0.01;
+        o.videoTime = QTime(0, 0).addSecs(i % 86400);
+        if (random.bounded(2))
+            o.quantity1 = random.bounded(10000) / 100.0;
+        if (random.bounded(3) == 0) {
+            o.clockFrom = 1 + int(random.bounded(12));
+            o.clockTo = 1 + int(random.bounded(12));
+        }
+        if (random.bounded(5) == 0)
+            o.remark = QStringLiteral("Bemerkung Nr. %1 zur Feststellung & Umgebung").arg(i);
+        if (random.bounded(10) == 0)
+            o.photoFile = QStringLiteral("img_%1_%2.jpg").arg(o.videoTime.toString(QStringLiteral("hhmmss"))).arg(i % 1000 + 1);
+        list << o;
+    }
+}
+
 // The bare read: every token of the file, the texts looked at.
 qint64 bareRead(const QString &path, std::vector<Token> *tokens)
 {
@@ -129,6 +188,17 @@ qint64 bareRead(const QString &path, std::vector<Token> *tokens)
         }
     }
     return reader.hasError() ? -1 : characters;
+}
+
+// The bare read of a fixed-column file: decoded and split into its lines.
+qint64 bareReadLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = file.readAll();
+    const QString text = QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
+    return text.splitRef(QLatin1Char('\n')).size();
 }
 
 // Replaces the file at path durably, as plainly as the system allows: a new temporary file, all
@@ -210,6 +280,12 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+QString spread(const std::vector<double> &values)
+{
+    const auto range = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("%1 (%2-%3)").arg(median(values), 0, 'f', 2).arg(*range.first, 0, 'f', 2).arg(*range.second, 0, 'f', 2);
+}
+
 double ms(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
@@ -219,23 +295,35 @@ struct Format
 {
     const char *key;  // chooses the format on the command line
     const char *name; // shown
-    std::function<std::unique_ptr<EN135082Investigation>()> make;
+    std::function<std::unique_ptr<Investigation>()> make;
+    const char *suffix;
+    bool xml;
+};
+
+// The times of one size, round by round.
+struct Times
+{
+    std::vector<double> load, save, read, write;
 };
 
 // Generates, saves and then times one format; false when something did not work.
-bool run(const Format &format, const QString &folder, int count, int rounds)
+bool run(const Format &format, const QString &folder, int count, int rounds, Times &times)
 {
-    const QString path = folder + QStringLiteral("H4711.xml");
-    const QString barePath = folder + QStringLiteral("bare.xml");
+    const QString fileName = QStringLiteral("H4711.") + QLatin1String(format.suffix);
+    const QString path = folder + fileName;
+    const QString barePath = folder + QStringLiteral("bare.") + QLatin1String(format.suffix);
     const QString sidePath = folder + QStringLiteral("H4711.dat");
 
     QElapsedTimer timer;
     timer.start();
     {
-        std::unique_ptr<EN135082Investigation> source = format.make();
-        generate(*source, count);
+        std::unique_ptr<Investigation> source = format.make();
+        if (auto *en = dynamic_cast<EN135082Investigation *>(source.get()))
+            generate(*en, count);
+        else
+            generatePlain(*source, count);
         source->setFolder(folder);
-        source->setFileName(QStringLiteral("H4711.xml"));
+        source->setFileName(fileName);
         if (!source->save()) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return false;
@@ -244,7 +332,7 @@ bool run(const Format &format, const QString &folder, int count, int rounds)
     const double generateMs = ms(timer);
 
     std::vector<Token> tokens;
-    if (bareRead(path, &tokens) < 0) {
+    if (format.xml ? bareRead(path, &tokens) < 0 : bareReadLines(path) < 0) {
         std::fprintf(stderr, "the generated file does not parse\n");
         return false;
     }
@@ -254,11 +342,18 @@ bool run(const Format &format, const QString &folder, int count, int rounds)
         return false;
     }
     const QByteArray sideLine = side.readAll();
+    QByteArray fileBytes;
+    if (!format.xml) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        fileBytes = file.readAll();
+    }
 
-    std::vector<double> load, save, read, write, construct;
+    std::vector<double> construct;
     for (int round = 0; round <= rounds; ++round) {
         timer.restart();
-        std::unique_ptr<EN135082Investigation> inv = format.make();
+        std::unique_ptr<Investigation> inv = format.make();
         const double constructMs = ms(timer);
 
         timer.restart();
@@ -277,39 +372,51 @@ bool run(const Format &format, const QString &folder, int count, int rounds)
         const double saveMs = ms(timer);
 
         timer.restart();
-        if (bareRead(path, nullptr) < 0)
+        if (format.xml ? bareRead(path, nullptr) < 0 : bareReadLines(path) < 0)
             return false;
         const double readMs = ms(timer);
 
         timer.restart();
-        if (!bareWrite(barePath, tokens, sideLine))
+        if (format.xml ? !bareWrite(barePath, tokens, sideLine)
+                       : !(durableWrite(barePath, fileBytes) && durableWrite(folder + QStringLiteral("bare.dat"), sideLine)))
             return false;
         const double writeMs = ms(timer);
 
         if (round == 0)
             continue; // warm-up
         construct.push_back(constructMs);
-        load.push_back(loadMs);
-        save.push_back(saveMs);
-        read.push_back(readMs);
-        write.push_back(writeMs);
+        times.load.push_back(loadMs);
+        times.save.push_back(saveMs);
+        times.read.push_back(readMs);
+        times.write.push_back(writeMs);
     }
 
     QFile generated(path);
     QFile bare(barePath);
     std::printf("%s inspection: %d observations, %lld bytes (bare copy %lld bytes), generated in %.1f ms\n", format.name, count,
                 generated.size(), bare.size(), generateMs);
-    std::printf("median of %d rounds:\n", rounds);
+    std::vector<double> loadRatio, saveRatio, bothRatio;
+    for (std::size_t i = 0; i < times.load.size(); ++i) {
+        loadRatio.push_back(times.load[i] / times.read[i]);
+        saveRatio.push_back(times.save[i] / times.write[i]);
+        bothRatio.push_back((times.load[i] + times.save[i]) / (times.read[i] + times.write[i]));
+    }
+    std::printf("median (min-max) of %d rounds, ratios taken round by round:\n", rounds);
     std::printf("  catalogue (construction) %8.2f ms  (not counted below)\n", median(construct));
-    std::printf("  load                     %8.2f ms   bare read  %8.2f ms   ratio %.2f\n", median(load), median(read),
-                median(load) / median(read));
-    std::printf("  save                     %8.2f ms   bare write %8.2f ms   ratio %.2f\n", median(save), median(write),
-                median(save) / median(write));
-    const double ours = median(load) + median(save);
-    const double baseline = median(read) + median(write);
-    std::printf("  load + save              %8.2f ms   bare       %8.2f ms   ratio %.2f (goal: at most 1.2)\n\n", ours, baseline,
-                ours / baseline);
+    std::printf("  load  %s ms   bare read  %s ms   ratio %s\n", qPrintable(spread(times.load)), qPrintable(spread(times.read)),
+                qPrintable(spread(loadRatio)));
+    std::printf("  save  %s ms   bare write %s ms   ratio %s\n", qPrintable(spread(times.save)), qPrintable(spread(times.write)),
+                qPrintable(spread(saveRatio)));
+    std::printf("  load + save ratio %s (goal: at most 1.2)\n\n", qPrintable(spread(bothRatio)));
     return true;
+}
+
+// How the medians grew from the smaller size to the larger one.
+void printGrowth(const char *name, int from, int to, const Times &small, const Times &large)
+{
+    std::printf("%s, %d -> %d observations: load x%.1f (bare read x%.1f), save x%.1f (bare write x%.1f)\n\n", name, from, to,
+                median(large.load) / median(small.load), median(large.read) / median(small.read),
+                median(large.save) / median(small.save), median(large.write) / median(small.write));
 }
 
 // Saves a small inspection into an empty folder and into one of 5,000 other files (the files of
@@ -375,11 +482,18 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 10000;
     const int rounds = argc > 2 ? qMax(1, atoi(argv[2])) : 9;
     const QStringList chosen = QString::fromLocal8Bit(argc > 3 ? argv[3] : "en,dwa,isybau,folder").split(QLatin1Char(','));
+    const int growth = argc > 4 ? qMax(1, atoi(argv[4])) : 10;
 
     const Format formats[] = {
-        {"en", "EN 13508-2", [] { return std::unique_ptr<EN135082Investigation>(new EN135082(QStringLiteral("de"))); }},
-        {"dwa", "DWA-M 149-2", [] { return std::unique_ptr<EN135082Investigation>(new DWAM1492); }},
-        {"isybau", "ISYBAU 2006", [] { return std::unique_ptr<EN135082Investigation>(new Isybau2006); }},
+        {"en", "EN 13508-2", [] { return std::unique_ptr<Investigation>(new EN135082(QStringLiteral("de"))); }, "xml", true},
+        {"dwa", "DWA-M 149-2", [] { return std::unique_ptr<Investigation>(new DWAM1492); }, "xml", true},
+        {"isybau", "ISYBAU 2006", [] { return std::unique_ptr<Investigation>(new Isybau2006); }, "xml", true},
+        {"isybau2001", "ISYBAU 2001", [] {
+             auto inspection = std::unique_ptr<Isybau2001>(new Isybau2001);
+             inspection->setNormKind(NormIsybau2001);
+             return std::unique_ptr<Investigation>(std::move(inspection));
+         }, "lh", false},
+        {"dandas", "DanDas", [] { return std::unique_ptr<Investigation>(new DanDas); }, "xml", true},
     };
 
     QTemporaryDir dir;
@@ -391,8 +505,14 @@ int main(int argc, char **argv)
     for (const Format &format : formats) {
         if (!chosen.contains(QLatin1String(format.key)))
             continue;
-        if (!run(format, folder, count, rounds))
+        Times small, large;
+        if (!run(format, folder, count, rounds, small))
             return 2;
+        if (growth > 1) {
+            if (!run(format, folder, count * growth, rounds, large))
+                return 2;
+            printGrowth(format.name, count, count * growth, small, large);
+        }
     }
     if (chosen.contains(QLatin1String("folder")) && !runFolder(folder + QStringLiteral("folders/"), rounds))
         return 2;

@@ -269,7 +269,12 @@ QImage readImage(const QString &path, qint64 limit)
 
 QString xmlRefusal(const QByteArray &bytes, XmlUse use)
 {
-    QXmlStreamReader reader(bytes);
+    // Fed in pieces, as from the file: handed the bytes whole, the reader would decode them all
+    // before the first token, also where only the declarations before the first element matter.
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();

@@ -3,6 +3,7 @@
 #include "model/headerfields.h"
 #include "model/modellog.h"
 #include "model/sharedcatalogue.h"
+#include "model/xmlbytereader.h"
 
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
@@ -527,8 +528,13 @@ static bool needsWindows1252(const QByteArray &bytes)
         if (!declared || declared->mibEnum() != 106) // 106: UTF-8
             return false; // the reader handles a declared encoding itself
     }
+    // Checked in pieces: decoding the whole file at once took twice its size in memory only to
+    // throw it away.
     QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    const QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    const int piece = 1 << 16;
+    for (int at = 0; at < bytes.size() && state.invalidChars == 0; at += piece)
+        utf8->toUnicode(bytes.constData() + at, qMin(piece, bytes.size() - at), &state);
     return state.invalidChars > 0 || state.remainingChars > 0;
 }
 
@@ -554,10 +560,10 @@ bool DanDas::load(const QString &path)
             if (reader.hasError())
                 noteStructureProblem(ModelUtils::xmlErrorText(reader));
         };
-        QXmlStreamReader header(recoded);
+        XmlByteReader header(recoded);
         readMainData(header);
         noteError(header);
-        QXmlStreamReader body(recoded);
+        XmlByteReader body(recoded);
         readObservations(body);
         while (!body.atEnd())
             body.readNext();

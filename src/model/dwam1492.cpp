@@ -3,6 +3,7 @@
 #include "model/exchangevaluereader.h"
 #include "model/headerfields.h"
 #include "model/sharedcatalogue.h"
+#include "model/xmlbytereader.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -394,7 +395,7 @@ bool DWAM1492::load(const QString &path)
     clear();
     QByteArray bytes;
     if (readInput(path, bytes)) {
-        QXmlStreamReader reader(bytes);
+        XmlByteReader reader(bytes);
         ExchangeValueReader values(reader, [this](const QString &problem) { noteReadProblem(problem); });
         ReadState state;
         const bool hasRoot = reader.readNextStartElement();

@@ -4,6 +4,7 @@
 #include "model/headerfields.h"
 #include "model/modellog.h"
 #include "model/sharedcatalogue.h"
+#include "model/xmlbytereader.h"
 
 #include "foundation/readguard.h"
 
@@ -173,7 +174,7 @@ bool EN135082::load(const QString &path)
     beginLoad();
     QByteArray bytes;
     if (readInput(path, bytes)) {
-        QXmlStreamReader reader(bytes);
+        XmlByteReader reader(bytes);
         readMainData(reader);
         // Read to the end, so that a file cut short is noticed wherever the reading stopped.
         while (!reader.atEnd())

@@ -1,6 +1,7 @@
 #include "model/investigation.h"
 
 #include "model/modellog.h"
+#include "model/xmlbytereader.h"
 
 #include "foundation/atomicfile.h"
 #include "foundation/filehelper.h"
@@ -289,12 +290,12 @@ bool Investigation::load(const QString &path)
     QByteArray bytes;
     // One read serves both passes.
     if (readInput(path, bytes)) {
-        QXmlStreamReader header(bytes);
+        XmlByteReader header(bytes);
         readMainData(header);
         if (header.hasError())
             noteStructureProblem(ModelUtils::xmlErrorText(header));
 
-        QXmlStreamReader reader(bytes);
+        XmlByteReader reader(bytes);
         readObservations(reader);
         // Read to the end, so that a file cut short is noticed wherever the readers stopped.
         while (!reader.atEnd())

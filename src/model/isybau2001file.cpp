@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -33,7 +34,29 @@ const QString kTimeFormat = QStringLiteral("hhmmss");
 
 QTextCodec *windows1252()
 {
-    return QTextCodec::codecForName("Windows-1252");
+    // Looked up once: finding a codec by its name compares it with every name the system knows,
+    // and a save asks for each text.
+    static QTextCodec *const codec = QTextCodec::codecForName("Windows-1252");
+    return codec;
+}
+
+// A time of the file, "hhmmss". Qt's parser of formatted times takes longer than the rest of a
+// line's reading (it looks at the time zone each time); six digits of a valid time are read
+// directly, anything else as before.
+QTime readTime(const QString &text)
+{
+    if (text.size() == 6 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })) {
+        const auto pair = [&](int at) { return (text.at(at).unicode() - '0') * 10 + (text.at(at + 1).unicode() - '0'); };
+        if (QTime::isValid(pair(0), pair(2), pair(4), 0))
+            return QTime(pair(0), pair(2), pair(4));
+    }
+    return QTime::fromString(text, kTimeFormat);
+}
+
+// The time as the file holds it, "hhmmss", for a valid time.
+QString timeText(const QTime &time)
+{
+    return QString::asprintf("%02d%02d%02d", time.hour(), time.minute(), time.second());
 }
 
 QString withoutTrailingSpace(const QString &text)
@@ -69,7 +92,7 @@ void putNumber(QString &line, int column, Isybau2001::NumberField field, double 
 
 QString timeField(const QTime &time)
 {
-    return time.isValid() ? time.toString(kTimeFormat) + QStringLiteral("00") : QString();
+    return time.isValid() ? timeText(time) + QStringLiteral("00") : QString();
 }
 
 } // namespace
@@ -337,7 +360,7 @@ QStringList Isybau2001::unreadableObservations() const
         line.sources = {i};
         const int decimals = numberColumn(NumberField::Distance).decimals;
         line.record.distance = QString::number(o.distance, 'f', decimals).toDouble();
-        line.record.videoTime = QTime::fromString(timeField(o.videoTime).left(6), kTimeFormat);
+        line.record.videoTime = readTime(timeField(o.videoTime).left(6));
         firstRow[i] = rows.size();
         const QString code = codeField(o);
         if (!code.startsWith(QLatin1String("II"))) {
@@ -604,6 +627,7 @@ bool Isybau2001::load(const QString &path)
         readHeaderLines(lines);
         QVector<Row> rows = readObservationLines(lines);
         joinRows(rows, QFileInfo(path).absolutePath() + QLatin1Char('/'));
+        m_observations.reserve(rows.size());
         for (const Row &row : qAsConst(rows))
             m_observations.append(row.record);
     }
@@ -730,6 +754,7 @@ QVector<Isybau2001::Row> Isybau2001::readObservationLines(const QStringList &lin
 {
     const Layout &l = layout();
     QVector<Row> rows;
+    rows.reserve(qMax(0, lines.size() - 5));
     for (int index = 5; index < lines.size(); ++index) {
         const QString &stored = lines.at(index);
         const int lineNumber = index + 1;
@@ -773,7 +798,7 @@ QVector<Isybau2001::Row> Isybau2001::readObservationLines(const QStringList &lin
         ObservationRecord &o = row.record;
         o.distance = fieldNumber(l.distanceColumn, NumberField::Distance);
         const QString time = getText(line, l.timeColumn, 6);
-        o.videoTime = QTime::fromString(time, kTimeFormat);
+        o.videoTime = readTime(time);
         if (!time.isEmpty() && !o.videoTime.isValid())
             problem(tr("Zeit"), time);
 
@@ -813,39 +838,58 @@ QVector<Isybau2001::Row> Isybau2001::readObservationLines(const QStringList &lin
             o.clockFrom = int(fieldNumber(kClockFromColumn, NumberField::Clock));
             o.clockTo = int(fieldNumber(kClockToColumn, NumberField::Clock));
         }
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }
 
 void Isybau2001::joinRows(QVector<Row> &rows, const QString &folder) const
 {
+    // Each step keeps the rows in one pass, a row joined into the last one kept: removing rows
+    // one by one from the middle took time by the square of the file's lines.
+    const auto isRemark = [](const Row &row) { return row.record.code.startsWith(QLatin1String("II")); };
+
     // Remark pieces of one observation follow each other with the same time.
-    for (int i = 0; i < rows.size(); ++i) {
-        if (!rows.at(i).record.code.startsWith(QLatin1String("II")))
+    int kept = 0;
+    for (int i = 0; i < rows.size();) {
+        Row &row = rows[i];
+        if (!isRemark(row)) {
+            if (kept != i)
+                rows[kept] = std::move(row);
+            ++kept;
+            ++i;
             continue;
-        QString remark = rows.at(i).remarkPiece;
-        while (i + 1 < rows.size() && rows.at(i + 1).record.code.startsWith(QLatin1String("II"))
-               && rows.at(i + 1).record.videoTime == rows.at(i).record.videoTime) {
-            remark += rows.at(i + 1).remarkPiece;
-            rows[i].sources += rows.at(i + 1).sources;
-            rows.remove(i + 1);
         }
-        rows[i].record.remark = withoutTrailingSpace(remark);
+        QString remark = row.remarkPiece;
+        int next = i + 1;
+        while (next < rows.size() && isRemark(rows.at(next)) && rows.at(next).record.videoTime == row.record.videoTime) {
+            remark += rows.at(next).remarkPiece;
+            row.sources += rows.at(next).sources;
+            ++next;
+        }
+        row.record.remark = withoutTrailingSpace(remark);
+        if (kept != i)
+            rows[kept] = std::move(row);
+        ++kept;
+        i = next;
     }
+    rows.resize(kept);
 
     // A remark belongs to the observation line before it at the same place and time.
-    for (int i = 1; i < rows.size();) {
+    kept = qMin(1, rows.size());
+    for (int i = 1; i < rows.size(); ++i) {
+        Row &before = rows[kept - 1];
         const ObservationRecord &o = rows.at(i).record;
-        const ObservationRecord &before = rows.at(i - 1).record;
-        if (o.code == QLatin1String("II") && before.distance == o.distance && before.videoTime == o.videoTime) {
-            rows[i - 1].record.remark = o.remark;
-            rows[i - 1].sources += rows.at(i).sources;
-            rows.remove(i);
+        if (o.code == QLatin1String("II") && before.record.distance == o.distance && before.record.videoTime == o.videoTime) {
+            before.record.remark = o.remark;
+            before.sources += rows.at(i).sources;
         } else {
-            ++i;
+            if (kept != i)
+                rows[kept] = std::move(rows[i]);
+            ++kept;
         }
     }
+    rows.resize(kept);
 
     // A remark line without text carries nothing, and nothing of it is written back.
     rows.erase(std::remove_if(rows.begin(), rows.end(),
@@ -856,50 +900,62 @@ void Isybau2001::joinRows(QVector<Row> &rows, const QString &folder) const
 
     // A photo line names the photo by its number; the name's time is the photo's own, which
     // may lie a few seconds from the observation's: then the folder's photo of that number is it.
+    // The folder's photos are looked up by name and by number, not searched for each line.
     static const QRegularExpression photoName(QStringLiteral("^img_(\\d{6})_(\\d+)\\.jpg$"));
+    struct Photo
+    {
+        QString name;
+        QTime taken;
+    };
     // Listed at the first photo line only: most files have none, and listing a folder is most of
     // the cost of reading a small file.
-    QStringList photos;
+    QSet<QString> photoNames;
+    QHash<int, QVector<Photo>> photosByNumber; // each number's photos in the folder's order
     bool photosListed = folder.isEmpty();
-    auto photoFor = [&](const QTime &time, int number) {
-        if (!photosListed) {
-            photos = QDir(folder).entryList({QStringLiteral("img_*.jpg")}, QDir::Files, QDir::Name);
-            photosListed = true;
+    auto listPhotos = [&]() {
+        photosListed = true;
+        const QStringList photos = QDir(folder).entryList({QStringLiteral("img_*.jpg")}, QDir::Files, QDir::Name);
+        photoNames = QSet<QString>(photos.cbegin(), photos.cend());
+        for (const QString &photo : photos) {
+            const QRegularExpressionMatch match = photoName.match(photo);
+            if (match.hasMatch())
+                photosByNumber[match.captured(2).toInt()].append({photo, readTime(match.captured(1))});
         }
-        const QString name = QStringLiteral("img_%1_%2.jpg").arg(time.toString(kTimeFormat)).arg(number);
-        if (photos.contains(name))
+    };
+    auto photoFor = [&](const QTime &time, int number) {
+        if (!photosListed)
+            listPhotos();
+        const QString name = QStringLiteral("img_%1_%2.jpg").arg(time.isValid() ? timeText(time) : QString()).arg(number);
+        if (photoNames.contains(name))
             return name;
         QString best;
         int bestDistance = -1;
-        for (const QString &photo : photos) {
-            const QRegularExpressionMatch match = photoName.match(photo);
-            if (!match.hasMatch() || match.captured(2).toInt() != number)
-                continue;
-            const QTime taken = QTime::fromString(match.captured(1), kTimeFormat);
-            const int distance = (taken.isValid() && time.isValid()) ? std::abs(taken.secsTo(time)) : 86400;
+        for (const Photo &photo : photosByNumber.value(number)) {
+            const int distance = (photo.taken.isValid() && time.isValid()) ? std::abs(photo.taken.secsTo(time)) : 86400;
             if (bestDistance < 0 || distance < bestDistance) {
-                best = photo;
+                best = photo.name;
                 bestDistance = distance;
             }
         }
         return best.isEmpty() ? name : best;
     };
-    for (int i = 0; i < rows.size();) {
+    kept = 0;
+    for (int i = 0; i < rows.size(); ++i) {
         ObservationRecord &o = rows[i].record;
-        if (o.code != QLatin1String("FOTO")) {
-            ++i;
-            continue;
-        }
-        const QString name = photoFor(o.videoTime, truncatedInt(o.quantity1) + 1);
-        if (i > 0 && rows.at(i - 1).record.distance == o.distance && rows.at(i - 1).record.videoTime == o.videoTime) {
-            rows[i - 1].record.photoFile = name;
-            rows[i - 1].sources += rows.at(i).sources;
-            rows.remove(i);
-        } else {
+        if (o.code == QLatin1String("FOTO")) {
+            const QString name = photoFor(o.videoTime, truncatedInt(o.quantity1) + 1);
+            if (kept > 0 && rows.at(kept - 1).record.distance == o.distance && rows.at(kept - 1).record.videoTime == o.videoTime) {
+                rows[kept - 1].record.photoFile = name;
+                rows[kept - 1].sources += rows.at(i).sources;
+                continue;
+            }
             o.photoFile = name;
-            ++i;
         }
+        if (kept != i)
+            rows[kept] = std::move(rows[i]);
+        ++kept;
     }
+    rows.resize(kept);
 }
 
 void Isybau2001::readSideFile(const QString &path)

@@ -3,6 +3,7 @@
 #include "model/exchangevaluereader.h"
 #include "model/headerfields.h"
 #include "model/sharedcatalogue.h"
+#include "model/xmlbytereader.h"
 
 #include "foundation/reporter.h"
 
@@ -771,7 +772,7 @@ bool Isybau2006::load(const QString &path)
 
     QByteArray bytes;
     if (readInput(path, bytes)) {
-        QXmlStreamReader reader(bytes);
+        XmlByteReader reader(bytes);
         ExchangeValueReader values(reader, [this](const QString &problem) { noteReadProblem(problem); });
         ReadState state;
         if (reader.readNextStartElement()) {

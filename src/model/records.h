@@ -40,6 +40,9 @@ struct ObservationRecord
     QString continuousDefect; // "", "A" begin, "B" end, "R..." over one pipe unit
     int continuousDefectNumber;
 };
+// Its members may be moved in memory as they are: a list of observations that grows while a
+// file is read then moves its records instead of copying each text of each one.
+Q_DECLARE_TYPEINFO(ObservationRecord, Q_MOVABLE_TYPE);
 
 // Stable sorts with this predicate order observations by ascending distance.
 inline bool lessByDistance(const ObservationRecord &a, const ObservationRecord &b)
