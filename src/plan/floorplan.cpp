@@ -243,27 +243,15 @@ QImage FloorPlan::renderTile(const TileGrid &grid, int column, int row) const
 {
     QImage tile(TilePixels, TilePixels, QImage::Format_ARGB32);
     tile.fill(Qt::transparent);
-    for (int top = 0; top < TilePixels; top += TileBandRows)
-        renderTileRows(grid, column, row, tile, top, TileBandRows);
-    return tile;
-}
-
-void FloorPlan::renderTileRows(const TileGrid &grid, int column, int row, QImage &tile, int top, int count) const
-{
-    top = std::max(0, top);
-    count = std::min(count, TilePixels - top);
-    if (!m_scene || count <= 0 || column < -grid.columns / 2 || column >= grid.columns / 2 || row < -grid.rows / 2
+    if (!m_scene || column < -grid.columns / 2 || column >= grid.columns / 2 || row < -grid.rows / 2
         || row >= grid.rows / 2)
-        return;
+        return tile;
     const QPointF c = grid.centre;
-    const double unitsPerPixel = double(TileUnits) / TilePixels;
     QPainter painter(&tile);
     // Qt 5.15's Antialiasing is the high-quality kind; its old separate hint is obsolete.
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    // The band's rows of the tile's square, at the tile's scale: whatever crosses the band's edge
-    // is drawn on both sides of it, each side clipped to its own rows.
-    m_scene->render(&painter, QRectF(0, top, TilePixels, count),
-                    QRectF(c.x() + TileUnits * column, c.y() + TileUnits * row + top * unitsPerPixel, TileUnits,
-                           count * unitsPerPixel),
-                    Qt::IgnoreAspectRatio);
+    m_scene->render(&painter, QRectF(0, 0, TilePixels, TilePixels),
+                    QRectF(c.x() + TileUnits * column, c.y() + TileUnits * row, TileUnits, TileUnits),
+                    Qt::KeepAspectRatio);
+    return tile;
 }

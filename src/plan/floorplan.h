@@ -85,12 +85,6 @@ public:
     QImage renderTile(int column, int row) const;
     // The same for a grid taken from this plan since its elements last changed.
     QImage renderTile(const TileGrid &grid, int column, int row) const;
-    // Paints the pixel rows [top, top + count) of that picture into tile, a TilePixels square
-    // picture filled transparent beforehand; the other rows stay as they are. renderTile paints
-    // in bands of TileBandRows rows: whoever paints a tile band by band over those rows, to split
-    // a tile that costs too much at a time, gets the very same picture.
-    static constexpr int TileBandRows = TilePixels / 10;
-    void renderTileRows(const TileGrid &grid, int column, int row, QImage &tile, int top, int count) const;
 
 signals:
     void ratioChanged(double ratio);

@@ -76,9 +76,6 @@ void Plain3D::finishTiles()
 {
     if (!hasPendingTiles())
         return;
-    // A tile half painted in slices is finished band by band, as it began.
-    while (hasPendingTiles() && m_paintedRows > 0)
-        paintBand();
     while (hasPendingTiles())
         paintTile(m_pending.at(m_nextPending++));
     stopPainting();
@@ -91,29 +88,12 @@ void Plain3D::paintSlice()
     QElapsedTimer slice;
     slice.start();
     while (hasPendingTiles() && slice.elapsed() < SliceMilliseconds)
-        paintBand();
+        paintTile(m_pending.at(m_nextPending++));
     emit tilesChanged();
     if (!hasPendingTiles()) {
         stopPainting();
         emit tilesFinished();
     }
-}
-
-void Plain3D::paintBand()
-{
-    const PendingTile &tile = m_pending.at(m_nextPending);
-    if (m_paintedRows == 0) {
-        m_picture = QImage(FloorPlan::TilePixels, FloorPlan::TilePixels, QImage::Format_ARGB32);
-        m_picture.fill(Qt::transparent);
-    }
-    m_plan->renderTileRows(m_grid, tile.column, tile.row, m_picture, m_paintedRows, BandRows);
-    m_paintedRows += BandRows;
-    if (m_paintedRows < FloorPlan::TilePixels)
-        return;
-    tile.mesh->setTextureForNextRender(m_picture.rgbSwapped());
-    m_picture = QImage();
-    m_paintedRows = 0;
-    ++m_nextPending;
 }
 
 void Plain3D::paintTile(const PendingTile &tile)
@@ -126,6 +106,4 @@ void Plain3D::stopPainting()
     m_slices.stop();
     m_pending.clear();
     m_nextPending = 0;
-    m_picture = QImage();
-    m_paintedRows = 0;
 }

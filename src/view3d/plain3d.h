@@ -39,11 +39,9 @@ public:
     // Gives every waiting tile its picture now.
     void finishTiles();
 
-    // Longest time one slice may keep the event loop busy; a slice ends after the band of a tile
-    // that reaches it. A tile dense with elements can cost more than a slice: it is painted in
-    // bands of BandRows pixel rows, its picture given to the tile once all bands are painted.
+    // Longest time one slice may keep the event loop busy; a slice ends after the tile that
+    // reaches it.
     static constexpr int SliceMilliseconds = 30;
-    static constexpr int BandRows = FloorPlan::TileBandRows;
 
 signals:
     // Tiles got their pictures: the ground looks different.
@@ -59,10 +57,8 @@ private:
         int row;
     };
 
-    // Paints bands of waiting tiles until the slice's time is up.
+    // Paints waiting tiles until the slice's time is up.
     void paintSlice();
-    // Paints the next band of the next waiting tile; the tile gets its picture with its last band.
-    void paintBand();
     void paintTile(const PendingTile &tile);
     void stopPainting();
 
@@ -70,8 +66,5 @@ private:
     FloorPlan::TileGrid m_grid;
     QVector<PendingTile> m_pending;
     int m_nextPending = 0;
-    // The picture of the next waiting tile, painted down to m_paintedRows.
-    QImage m_picture;
-    int m_paintedRows = 0;
     QTimer m_slices;
 };
