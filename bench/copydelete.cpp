@@ -141,7 +141,10 @@ int main(int argc, char **argv)
     // One untimed pass of each, so that neither side pays for the first use of the page cache.
     run(QStringLiteral("cp"), {QStringLiteral("-r"), source, viaCp});
     run(QStringLiteral("rm"), {QStringLiteral("-rf"), viaCp});
-    FileHelper::copyDirectory(source, viaHelper, temp.path(), &bar);
+    if (!FileHelper::copyDirectory(source, viaHelper, temp.path(), &bar)) {
+        std::fprintf(stderr, "copyDirectory failed\n");
+        return 1;
+    }
     FileHelper::removeDirectory(viaHelper, temp.path());
 
     std::vector<double> cpTimes, copyTimes, rmTimes, removeTimes;

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QPainter painter(&image);
         scene.render(&painter, QRectF(0, 0, 64, 64), scene.itemsBoundingRect().intersected(QRectF(-1e5, -1e5, 2e5, 2e5)));
     }
-    if (loaded)
-        plan.save(Fuzz::folder() + QStringLiteral("copy.tkp"));
+    // The save is run for what it does with the loaded items; a refusal is a result, not a fault.
+    if (loaded && !plan.save(Fuzz::folder() + QStringLiteral("copy.tkp")))
+        return 0;
     return 0;
 }

@@ -4,8 +4,9 @@
 
 #include <QDir>
 
-// The first byte chooses the file: a project's "project.xml" (odd), or the ".project" order list
-// of an older project folder (even), which holds two inspections to put in order.
+// The first byte chooses the file: a project's "project.xml", or (one input in eight) the ".project"
+// order list of an older project folder, which holds two inspections to put in order. Converting
+// such a folder probes both videos, which takes most of a run: the rarer choice keeps the target fast.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
@@ -13,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::init();
     QDir(Fuzz::folder()).removeRecursively();
     const QString project = Fuzz::folder() + QStringLiteral("P/");
-    if (data[0] & 1) {
+    const bool olderFolder = (data[0] & 7) == 0;
+    if (!olderFolder) {
         QDir().mkpath(project);
         Fuzz::writeInput(data + 1, size - 1, QStringLiteral("P/project.xml"));
     } else {
@@ -26,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Project read(project + QStringLiteral("project.xml"));
     read.inspectionNames();
     read.skippedInspections();
-    if (!(data[0] & 1))
+    if (olderFolder)
         Fuzz::check(read.inspectionCount() == 2, "an older folder opens the inspections it holds");
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -29,7 +30,18 @@ void init()
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
     Reporter::setHandler([](Reporter::Kind, const QString &) {});
-    tempDir = new QTemporaryDir;
+    // In memory where the system offers it: every save is flushed to the disk, and a disk busy
+    // with other work made the saves of the inspection targets take most of their time.
+    const QString memory = QStringLiteral("/dev/shm");
+    tempDir = QFileInfo(memory).isDir() && QFileInfo(memory).isWritable()
+                  ? new QTemporaryDir(memory + QStringLiteral("/zozorure-fuzz-XXXXXX"))
+                  : new QTemporaryDir;
+    if (!tempDir->isValid()) {
+        delete tempDir;
+        tempDir = new QTemporaryDir;
+    }
+    // Removed at a regular end, so that runs leave nothing in memory.
+    std::atexit([] { delete tempDir; });
 }
 
 QString folder()

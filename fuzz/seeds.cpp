@@ -106,7 +106,7 @@ QByteArray savedInspection(Inspection &inspection, const QString &fileName)
     QDir().mkpath(folder);
     inspection.setFolder(folder);
     inspection.setFileName(fileName);
-    inspection.save();
+    Fuzz::check(inspection.save(), "a seed inspection is written");
     return read(folder + fileName);
 }
 
@@ -209,7 +209,7 @@ void firmSeeds()
     firm.setCustom(letterheadElements().last().toByteArray());
     firm.setUseCustom(true);
     const QString tks = Fuzz::folder() + QStringLiteral("seed.tks");
-    firm.exportFile(tks);
+    Fuzz::check(firm.exportFile(tks), "the seed company export is written");
     write(QStringLiteral("firmfile"), QStringLiteral("firm.tks"), prefixed(1, read(tks)));
 
     const QString storeFolder = Fuzz::folder() + QStringLiteral("store/");
@@ -220,7 +220,7 @@ void firmSeeds()
     second.setName(QStringLiteral("Zweite"));
     store.addFirm(second);
     store.setCurrentFirm(QStringLiteral("Zweite"));
-    store.save();
+    Fuzz::check(store.save(), "the seed company file is written");
     write(QStringLiteral("firmfile"), QStringLiteral("tsfirm.ini"), prefixed(0, read(storeFolder + QStringLiteral("tsfirm.ini"))));
 }
 
@@ -241,9 +241,9 @@ void projectSeeds()
     QDir().mkpath(project->folder() + QStringLiteral("/H1"));
     dwa->setFolder(project->folder() + QStringLiteral("/H1/"));
     dwa->setFileName(QStringLiteral("H1.xml"));
-    dwa->save();
+    Fuzz::check(dwa->save(), "the seed project's inspection is written");
     project->addInspection(dwa);
-    project->save();
+    Fuzz::check(project->save(), "the seed project is written");
     write(QStringLiteral("project"), QStringLiteral("project.xml"), prefixed(1, read(project->path())));
     QByteArray order;
     {
@@ -256,7 +256,7 @@ void projectSeeds()
     Project3D store;
     store.setProject(project.get());
     store.addObject(new Point(0.5, 1.0));
-    store.save();
+    Fuzz::check(store.save(), "the seed 3D file is written");
     write(QStringLiteral("project3d"), QStringLiteral("project3d.xml"), read(store.path()));
 }
 
@@ -266,7 +266,7 @@ void configSeeds()
     Config config(folder);
     config.setClassColor(2, QColor(10, 200, 30));
     config.setLabelText(1);
-    config.save();
+    Fuzz::check(config.save(), "the seed settings are written");
     write(QStringLiteral("config"), QStringLiteral("tsconfig.ini"), read(config.filePath()));
 }
 
@@ -281,8 +281,43 @@ void planSeeds()
     plan.addElement(new SelectableLineItem(QPointF(10, 5)));
     plan.addElement(new SelectableTextItem(QStringLiteral("Schacht 1")));
     const QString path = Fuzz::folder() + QStringLiteral("seed.tkp");
-    plan.save(path);
+    Fuzz::check(plan.save(path), "the seed plan is written");
     write(QStringLiteral("plan"), QStringLiteral("plan.tkp"), read(path));
+}
+
+// Markup that the document tree's parser tells apart its own way, each holding end tags that
+// close nothing, then a reference to NUL (where Qt's stream reader stops) and nesting past the
+// read guard's limit: the shape of a file that once slipped past the guard and overflowed the
+// stack. Small, so that mutations of them stay fast.
+QList<QPair<QString, QByteArray>> pastTheStreamReader(const QByteArray &element)
+{
+    const QByteArray closing = QByteArray("</" + element + ">").repeated(40);
+    const QByteArray deep = "&#0;" + QByteArray("<" + element + ">").repeated(40) + QByteArray("</" + element + ">").repeated(40);
+    return {{QStringLiteral("instruction"), "<?pi " + closing + "?>" + deep},
+            {QStringLiteral("comment"), "<!-- " + closing + " -->" + deep},
+            {QStringLiteral("cdata"), "<![CDATA[" + closing + "]]>" + deep},
+            {QStringLiteral("attribute"), "<" + element + " a=\"/>&#0;\">" + deep + "</" + element + ">"}};
+}
+
+// Each seed of a target again, with the markup above after the start tag of its document element.
+void markupSeeds(const QString &subfolder, const QByteArray &element, int prefixLength = 0)
+{
+    const QDir folder(target + subfolder);
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (name.startsWith(QLatin1String("deep-")))
+            continue;
+        const QByteArray seed = read(folder.filePath(name));
+        int at = prefixLength;
+        // The document element's start tag: the first one that is no declaration or instruction.
+        while ((at = seed.indexOf('<', at)) >= 0 && at + 1 < seed.size() && (seed.at(at + 1) == '?' || seed.at(at + 1) == '!'))
+            ++at;
+        const int end = at < 0 ? -1 : seed.indexOf('>', at);
+        if (end < 0)
+            continue;
+        for (const auto &markup : pastTheStreamReader(element))
+            write(subfolder, QStringLiteral("deep-%1-%2").arg(markup.first, name),
+                  seed.left(end + 1) + markup.second + seed.mid(end + 1));
+    }
 }
 
 int main(int argc, char **argv)
@@ -300,5 +335,10 @@ int main(int argc, char **argv)
     projectSeeds();
     configSeeds();
     planSeeds();
+    for (const char *inspection : {"en135082", "dwam1492", "isybau2006", "dandas"})
+        markupSeeds(QString::fromLatin1(inspection), "a");
+    markupSeeds(QStringLiteral("project"), "Inspections", 1);
+    markupSeeds(QStringLiteral("project3d"), "OBJECTS");
+    markupSeeds(QStringLiteral("plan"), "Element");
     return 0;
 }

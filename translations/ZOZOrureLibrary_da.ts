@@ -157,6 +157,12 @@ Vælg venligst et andet navn!</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Kopieringen blev afbrudt.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>Sikkerhedskopien %1 kunne ikke oprettes; filen gemmes uden den.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Vælg venligst et andet navn!</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementerne er indlejret dybere end %1 niveauer.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Det er ikke en almindelig fil (men f.eks. en mappe, en enhed eller en pipe); den læses ikke.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet, og blev ikke overskrevet.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,12 @@ Please choose another name!</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>The copy was cancelled.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>The backup copy %1 could not be created; the file is saved without it.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Please choose another name!</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>The elements are nested deeper than %1 levels.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>It is not a regular file (but, for example, a folder, a device or a pipe); it is not read.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>The file %1 was changed by another program since it was opened and was not overwritten.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,12 @@ Bitte anderen Namen wählen!</source>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Se canceló la copia.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>No se pudo crear la copia de seguridad %1; el archivo se guarda sin ella.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Los elementos están anidados a más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>No es un archivo normal (sino, por ejemplo, una carpeta, un dispositivo o una tubería); no se lee.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>El archivo %1 fue modificado por otro programa desde que se abrió y no se sobrescribió.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,12 @@ Valitse toinen nimi!</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Kopiointi keskeytettiin.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>Varmuuskopiota %1 ei voitu luoda; tiedosto tallennetaan ilman sitä.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Valitse toinen nimi!</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementit on sisäkkäin syvemmällä kuin %1 tasoa.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Se ei ole tavallinen tiedosto (vaan esimerkiksi kansio, laite tai putki); sitä ei lueta.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen, eikä sitä korvattu.</translation>
     </message>
 </context>
 <context>

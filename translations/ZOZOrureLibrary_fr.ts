@@ -157,6 +157,12 @@ Veuillez choisir un autre nom !</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>La copie a été annulée.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>La copie de sauvegarde %1 n&apos;a pas pu être créée ; le fichier est enregistré sans elle.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Veuillez choisir un autre nom !</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Les éléments sont imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (mais par exemple un dossier, un périphérique ou un tube) ; il n&apos;est pas lu.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture et n&apos;a pas été écrasé.</translation>
     </message>
 </context>
 <context>

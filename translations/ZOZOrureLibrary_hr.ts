@@ -157,6 +157,12 @@ Odaberite drugi naziv!</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Kopiranje je prekinuto.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>Sigurnosna kopija %1 nije se mogla stvoriti; datoteka se sprema bez nje.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Odaberite drugi naziv!</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementi su ugniježđeni dublje od %1 razina.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>To nije obična datoteka (nego npr. mapa, uređaj ili cijev); ne čita se.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Datoteku %1 promijenio je drugi program nakon otvaranja i nije prepisana.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,12 @@ Velg et annet navn!</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Kopieringen ble avbrutt.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>Sikkerhetskopien %1 kunne ikke opprettes; filen lagres uten den.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Velg et annet navn!</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementene er nøstet dypere enn %1 nivåer.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Det er ikke en vanlig fil (men for eksempel en mappe, en enhet eller et rør); den leses ikke.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Filen %1 er endret av et annet program siden den ble åpnet, og ble ikke overskrevet.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,12 @@ Wybierz inną nazwę!</translation>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Kopiowanie zostało przerwane.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>Nie można utworzyć kopii zapasowej %1; plik zostanie zapisany bez niej.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Wybierz inną nazwę!</translation>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Elementy są zagnieżdżone głębiej niż %1 poziomów.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>To nie jest zwykły plik (lecz np. folder, urządzenie lub potok); nie zostanie odczytany.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia i nie został nadpisany.</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,12 @@ Bitte anderen Namen wählen!</source>
         <source>Das Kopieren wurde abgebrochen.</source>
         <translation>Копирование прервано.</translation>
     </message>
+    <message>
+        <source>Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.
+%2</source>
+        <translation>Не удалось создать резервную копию %1; файл сохраняется без неё.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Firm</name>
@@ -298,6 +304,17 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Die Elemente sind tiefer als %1 Ebenen verschachtelt.</source>
         <translation>Элементы вложены глубже %1 уровней.</translation>
+    </message>
+    <message>
+        <source>Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.</source>
+        <translation>Это не обычный файл (а, например, папка, устройство или канал); он не читается.</translation>
+    </message>
+</context>
+<context>
+    <name>Reporter</name>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
+        <translation>Файл %1 был изменён другой программой после открытия и не был перезаписан.</translation>
     </message>
 </context>
 <context>

@@ -1222,6 +1222,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; is no inspection length.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 was not read: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2826,6 +2830,10 @@ It is not overwritten.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>The order of the pipe sections in %1 could not be read; they are sorted by name.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>The file is not a project file: its root element is &quot;%1&quot; instead of &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2854,6 +2862,10 @@ It is not overwritten.</translation>
 %2</source>
         <translation>The 3D project file %1 could not be written!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>The file is not a 3D project file: its root element is &quot;%1&quot; instead of &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

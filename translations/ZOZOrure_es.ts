@@ -1222,6 +1222,10 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; no es una longitud de inspección.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 no se ha leído: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2826,6 +2830,10 @@ No se sobrescribe.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>No se ha podido leer el orden de los tramos en %1; se ordenan por nombre.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>El archivo no es un archivo de proyecto: su elemento raíz es &quot;%1&quot; en lugar de &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2854,6 +2862,10 @@ No se sobrescribe.</translation>
 %2</source>
         <translation>¡No se ha podido escribir el archivo de proyecto 3D %1!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>El archivo no es un archivo de proyecto 3D: su elemento raíz es &quot;%1&quot; en lugar de &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1222,6 +1222,10 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; ei ole tarkastuspituus.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>Tiedostoa %1 ei luettu: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2826,6 +2830,10 @@ Sitä ei korvata.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>Putkiosuuksien järjestystä tiedostossa %1 ei voitu lukea; ne on järjestetty nimen mukaan.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Tiedosto ei ole projektitiedosto: sen juurielementti on &quot;%1&quot; eikä &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2854,6 +2862,10 @@ Sitä ei korvata.</translation>
 %2</source>
         <translation>3D-projektitiedostoa %1 ei voitu kirjoittaa!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Tiedosto ei ole 3D-projektitiedosto: sen juurielementti on &quot;%1&quot; eikä &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1222,6 +1222,10 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1 : « %2 » n&apos;est pas une longueur d&apos;inspection.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 n&apos;a pas été lu : %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2826,6 +2830,10 @@ Il ne sera pas écrasé.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>L&apos;ordre des tronçons dans %1 n&apos;a pas pu être lu ; ils sont triés par nom.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Le fichier n&apos;est pas un fichier de projet : son élément racine est &quot;%1&quot; au lieu de &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2854,6 +2862,10 @@ Il ne sera pas écrasé.</translation>
 %2</source>
         <translation>Impossible d&apos;écrire le fichier de projet 3D %1 !
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Le fichier n&apos;est pas un fichier de projet 3D : son élément racine est &quot;%1&quot; au lieu de &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,10 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; nije duljina inspekcije.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 nije pročitana: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2827,6 +2831,10 @@ Neće se prebrisati.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>Redoslijed dionica u %1 nije se mogao pročitati; poredane su po nazivu.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Datoteka nije datoteka projekta: njezin korijenski element je &quot;%1&quot; umjesto &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2855,6 +2863,10 @@ Neće se prebrisati.</translation>
 %2</source>
         <translation>3D datoteka projekta %1 nije se mogla zapisati!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Datoteka nije 3D datoteka projekta: njezin korijenski element je &quot;%1&quot; umjesto &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

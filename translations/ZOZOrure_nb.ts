@@ -1222,6 +1222,10 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: &quot;%2&quot; er ingen inspeksjonslengde.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 ble ikke lest: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2826,6 +2830,10 @@ Den overskrives ikke.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>Rekkefølgen på ledningsstrekkene i %1 kunne ikke leses; de er sortert etter navn.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Filen er ikke en prosjektfil: rotelementet er &quot;%1&quot; i stedet for &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2854,6 +2862,10 @@ Den overskrives ikke.</translation>
 %2</source>
         <translation>3D-prosjektfilen %1 kunne ikke skrives!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Filen er ikke en 3D-prosjektfil: rotelementet er &quot;%1&quot; i stedet for &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

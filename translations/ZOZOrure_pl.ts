@@ -1223,6 +1223,10 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: „%2” nie jest długością inspekcji.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>Nie odczytano %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2827,6 +2831,10 @@ Nie zostanie nadpisany.</translation>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>Nie można było odczytać kolejności odcinków w %1; są uporządkowane według nazwy.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Plik nie jest plikiem projektu: jego element główny to &quot;%1&quot; zamiast &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2855,6 +2863,10 @@ Nie zostanie nadpisany.</translation>
 %2</source>
         <translation>Nie można było zapisać pliku projektu 3D %1!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Plik nie jest plikiem projektu 3D: jego element główny to &quot;%1&quot; zamiast &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>%1: &quot;%2&quot; ist keine Inspektionslänge.</source>
         <translation>%1: «%2» не является длиной обследования.</translation>
     </message>
+    <message>
+        <source>%1 wurde nicht gelesen: %2</source>
+        <translation>%1 не прочитан: %2</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -2827,6 +2831,10 @@ Sie wird nicht überschrieben.</source>
         <source>Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen geordnet.</source>
         <translation>Не удалось прочитать порядок участков в %1; они упорядочены по имени.</translation>
     </message>
+    <message>
+        <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Файл не является файлом проекта: его корневой элемент &quot;%1&quot; вместо &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>
@@ -2855,6 +2863,10 @@ Sie wird nicht überschrieben.</source>
 %2</source>
         <translation>Не удалось записать файл 3D-проекта %1!
 %2</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
+        <translation>Файл не является файлом 3D-проекта: его корневой элемент &quot;%1&quot; вместо &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

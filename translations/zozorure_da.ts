@@ -757,6 +757,14 @@ Vent et øjeblik!</translation>
         <source>Feststellung</source>
         <translation>Observation</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Fotoet %1 kunne ikke gemmes!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet. Overskriv alligevel?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

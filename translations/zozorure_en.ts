@@ -757,6 +757,14 @@ Please wait a moment!</translation>
         <source>Feststellung</source>
         <translation>Observation</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>The photo %1 could not be saved!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>The file %1 was changed by another program since it was opened. Overwrite anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

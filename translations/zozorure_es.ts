@@ -757,6 +757,14 @@ Bitte warten Sie einen Moment!</source>
         <source>Feststellung</source>
         <translation>Observación</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>¡No se pudo guardar la foto %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>El archivo %1 fue modificado por otro programa desde que se abrió. ¿Sobrescribir de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -757,6 +757,14 @@ Odota hetki!</translation>
         <source>Feststellung</source>
         <translation>Havainto</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Valokuvaa %1 ei voitu tallentaa!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen. Korvataanko silti?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

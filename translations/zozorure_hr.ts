@@ -757,6 +757,14 @@ Pričekajte trenutak!</translation>
         <source>Feststellung</source>
         <translation>Opažanje</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Fotografija %1 nije mogla biti spremljena!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Datoteku %1 promijenio je drugi program nakon otvaranja. Ipak prepisati?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -757,6 +757,14 @@ Vent et øyeblikk!</translation>
         <source>Feststellung</source>
         <translation>Observasjon</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Bildet %1 kunne ikke lagres!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Filen %1 er endret av et annet program siden den ble åpnet. Overskrive likevel?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

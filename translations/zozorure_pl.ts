@@ -757,6 +757,14 @@ Proszę chwilę poczekać!</translation>
         <source>Feststellung</source>
         <translation>Obserwacja</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Nie można zapisać zdjęcia %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia. Nadpisać mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

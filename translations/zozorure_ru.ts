@@ -757,6 +757,14 @@ Bitte warten Sie einen Moment!</source>
         <source>Feststellung</source>
         <translation>Наблюдение</translation>
     </message>
+    <message>
+        <source>Das Foto %1 konnte nicht gespeichert werden!</source>
+        <translation>Не удалось сохранить фотографию %1!</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
+        <translation>Файл %1 был изменён другой программой после открытия. Всё равно перезаписать?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

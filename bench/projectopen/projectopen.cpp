@@ -4,6 +4,11 @@
 // goal is at most 1.5). The content test alone and the building of the inspection objects alone are
 // timed as well.
 //
+// Then the 3D file of the project ("project3d.xml": a manhole and a pipe course per inspection) is
+// read, at the given number of inspections and at four times as many, against a bare DOM parse of
+// the same file. The time per inspection at both sizes shows whether reading grows with the file
+// (ratio 1) or faster.
+//
 // Usage: bench_projectopen [inspections] [observations] [rounds]
 //        (defaults: 500, 20, 5)
 
@@ -12,12 +17,19 @@
 #include "model/en135082.h"
 #include "model/isybau2006.h"
 #include "project/project.h"
+#include "project/project3d.h"
+#include "view3d/camera.h"
+#include "view3d/connectedinspection.h"
+#include "view3d/duct.h"
+#include "view3d/manipulatedsystem3d.h"
 #include "../consolereporter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -106,6 +118,117 @@ double ms(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
+// Inspections of a few observations with one bend each, a manhole per inspection and the course
+// hanging from it, bend placed, written by the program's own save. Returns the 3D file's path.
+QString generate3D(const QString &projectFolder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0'));
+        const QString folder = projectFolder + QLatin1Char('/') + name;
+        if (!QDir().mkpath(folder))
+            return QString();
+        EN135082 inv(QStringLiteral("de"));
+        InspectionHeader &h = inv.mutableMainData();
+        h.sectionName = name;
+        h.startNode = QStringLiteral("S%1").arg(i);
+        h.endNode = QStringLiteral("S%1").arg(i + 1);
+        h.width = 300;
+        h.inspectionLength = 30.0;
+        const char *codes[] = {"BDB", "BAB", "BCC", "BAF", "BDC"};
+        for (int k = 0; k < 5; ++k) {
+            ObservationRecord o;
+            o.code = QLatin1String(codes[k]);
+            o.distance = 3.0 + k * 5.0;
+            o.videoTime = QTime(0, 0).addSecs(k * 20);
+            o.quantity1 = k == 2 ? 20 : 0;
+            o.remark = QStringLiteral("Bemerkung %1").arg(k);
+            inv.mutableObservations() << o;
+        }
+        inv.setFolder(folder);
+        inv.setFileName(name + QStringLiteral(".xml"));
+        if (!inv.save())
+            return QString();
+    }
+    Project project(projectFolder + QStringLiteral("/project.xml"));
+    if (project.inspectionCount() != count)
+        return QString();
+    Project3D store;
+    store.setProject(&project);
+    const QList<Investigation *> inspections = project.inspections(true);
+    for (int i = 0; i < inspections.size(); ++i) {
+        auto *manhole = new Duct(1.0, 3.0);
+        manhole->setName(QStringLiteral("Schacht %1").arg(i), true);
+        manhole->system()->setPosition(Vector3D(i % 50 * 40.0, 0.0, i / 50 * 40.0));
+        manhole->setLabelText(manhole->name());
+        store.addObject(manhole);
+        auto *course = new ConnectedInspection(inspections.at(i), new ManipulatedSystem3D, manhole);
+        for (CourseStep step = course->build(0.0); !step.code.isEmpty(); step = course->build(0.0)) {
+            CIEntry entry;
+            entry.type = CIEntry::Elbow;
+            entry.position = step.position;
+            entry.angle = 20;
+            entry.code = step.code;
+            entry.timecode = step.timecode;
+            entry.meter = step.meter;
+            entry.index = step.index;
+            course->addEntry(entry);
+        }
+        store.addInspection(course);
+    }
+    return store.save() ? store.path() : QString();
+}
+
+// Reads the 3D file of a project of count inspections, rounds times, against a bare DOM parse of
+// it; prints both and returns the median read time.
+double time3D(const QString &folder, int count, int rounds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString file = generate3D(folder, count);
+    if (file.isEmpty()) {
+        std::fprintf(stderr, "cannot generate the 3D project of %d inspections\n", count);
+        return -1.0;
+    }
+    std::printf("generated the 3D project of %d inspections (%lld kB) in %.0f ms\n", count,
+                QFileInfo(file).size() / 1024, ms(timer));
+    Project project(folder + QStringLiteral("/project.xml"));
+    std::vector<double> load, parse, close;
+    for (int round = 0; round <= rounds; ++round) {
+        timer.restart();
+        QFile in(file);
+        QDomDocument document;
+        if (!in.open(QIODevice::ReadOnly) || !document.setContent(&in))
+            return -1.0;
+        const double parseMs = ms(timer);
+
+        auto store = std::make_unique<Project3D>();
+        store->setProject(&project);
+        timer.restart();
+        const bool ok = store->load();
+        const double loadMs = ms(timer);
+        const int courses = store->inspections().size();
+        const int objects = store->objects().size();
+        timer.restart();
+        store.reset();
+        const double closeMs = ms(timer);
+        if (!ok || courses != count || objects != count) {
+            std::fprintf(stderr, "3D round %d: read %d courses, %d objects of %d\n", round, courses, objects, count);
+            return -1.0;
+        }
+        if (round == 0)
+            continue;
+        load.push_back(loadMs);
+        parse.push_back(parseMs);
+        close.push_back(closeMs);
+    }
+    const double loadMedian = median(load);
+    const double parseMedian = median(parse);
+    std::printf("3D file of %d inspections: read %.1f ms (%.3f ms per inspection), bare DOM parse %.1f ms, "
+                "ratio read/parse %.2f; closing %.1f ms (median of %d)\n",
+                count, loadMedian, loadMedian / count, parseMedian, loadMedian / parseMedian, median(close), rounds);
+    return loadMedian;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -187,5 +310,15 @@ int main(int argc, char **argv)
     std::printf("of the opening, building the %d inspection objects alone: %.1f ms\n", count, median(construct));
     std::printf("ratio open/bare: %.2f (goal: at most 1.5), content test/bare: %.2f\n", openMedian / bareMedian,
                 kindMedian / bareMedian);
+
+    // The 3D file at the given size and four times that, each in a project of its own.
+    const int small3D = count;
+    const int large3D = 4 * count;
+    const double smallMs = time3D(dir.path() + QStringLiteral("/Projekt3D-klein"), small3D, rounds);
+    const double largeMs = time3D(dir.path() + QStringLiteral("/Projekt3D-gross"), large3D, rounds);
+    if (smallMs < 0.0 || largeMs < 0.0)
+        return 1;
+    std::printf("3D file growth: time per inspection at %d / at %d inspections: %.2f (goal: about 1, linear)\n",
+                large3D, small3D, (largeMs / large3D) / (smallMs / small3D));
     return 0;
 }

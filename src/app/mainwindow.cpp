@@ -22,13 +22,17 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSurfaceFormat>
@@ -37,13 +41,18 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
+    // Every save made while the window is open asks here, whichever dialog started it.
+    previousOverwriteQuestion =
+        Reporter::setOverwriteQuestion([this](const QString &path) { return askOverwriteChanged(path); });
 }
 
 MainWindow::~MainWindow()
 {
+    Reporter::setOverwriteQuestion(previousOverwriteQuestion);
     // The view goes first: the courses it owns read the project's inspections.
     delete viewer;
     delete project3D;
@@ -67,6 +76,12 @@ void MainWindow::init()
 {
     showMessage(tr("loading ui..."));
     ui->setupUi(this);
+    // On a short screen the command panels scroll inside their frames; they keep the frames'
+    // background, which the scroll area would cover.
+    for (QScrollArea *scroll : {ui->toolScroll, ui->tool3DScroll}) {
+        scroll->viewport()->setAutoFillBackground(false);
+        scroll->widget()->setAutoFillBackground(false);
+    }
     ui->graphicsView->installEventFilter(this);
     loadTranslation();
 
@@ -117,11 +132,12 @@ void MainWindow::buildToolBox()
     const QString extras = tr("Extras");
     const QString open = tr("Öffnen"), save = tr("Speichern"), close = tr("Schließen"), print = tr("Drucken");
     const QString start = tr("Untersuchung starten");
+    const QString finalize = tr("Finalisieren");
 
     ToolBox *box = ui->toolBox;
     box->addSection(projects, {open, tr("Neu"), close, save, tr("Importieren"), tr("Exportieren"), print,
                                tr("Verwaltung")});
-    box->addSection(inspection, {open, save, close, print, start});
+    box->addSection(inspection, {open, save, close, print, finalize, start});
     box->addStretch();
     box->addSection(extras, {tr("Einstellungen"), tr("Firmendaten"), tr("Info"), tr("Debugausgabe")});
     box->addButton(close);
@@ -141,7 +157,7 @@ void MainWindow::buildToolBox()
     if (QPushButton *openButton = box->button(keys.projectOpen))
         openButton->setFocus(Qt::OtherFocusReason);
     box->setVisible(keys.inspectionStart, false);
-    for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint})
+    for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint, commandKey(inspection, finalize)})
         box->setEnabled(k, false);
 
     connect(box, &ToolBox::clicked, this, &MainWindow::toolBox_clicked);
@@ -298,9 +314,15 @@ void MainWindow::loadProject3D()
 void MainWindow::newProject()
 {
     OpenProjectDialog dialog(1, this);
+    // The open project goes before the new one's folder is made: a save that fails on the way
+    // keeps it open, and no folder of a project that was never opened is left behind.
+    dialog.setCreatesProject(false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!maybeSave() || !closeProject())
+        return;
+    const QFileInfo folder(QFileInfo(dialog.projectFile()).absolutePath());
+    if (!std::unique_ptr<Project>(Project::create(folder.fileName(), folder.absolutePath())))
         return;
     project = new Project(dialog.projectFile());
     project3D = new Project3D;
@@ -320,6 +342,17 @@ void MainWindow::saveProject()
         return;
     projectChanged = false;
     project3DChanged = false;
+}
+
+bool MainWindow::askOverwriteChanged(const QString &path)
+{
+    MessageDialog question(tr("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. "
+                              "Trotzdem überschreiben?")
+                               .arg(QDir::toNativeSeparators(path)),
+                           MessageDialog::Yes | MessageDialog::No, -1, this);
+    // Escape keeps the other's file.
+    question.setEscapeResult(MessageDialog::No);
+    return question.exec() == MessageDialog::Yes;
 }
 
 void MainWindow::closeCommand()
@@ -433,12 +466,23 @@ void MainWindow::restoreSettings()
     showFirmLogo();
 
     QSettings *settings = Global::instance()->settings().data();
-    restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray());
+    if (!restoreGeometry(settings->value(QStringLiteral("geometry")).toByteArray())) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            resize(firstSize(size(), minimumSizeHint(), screen->availableGeometry().size()));
+    }
     restoreState(settings->value(QStringLiteral("windowState")).toByteArray(), 0);
     ui->mainDataWidget->setDataVisible(settings->value(QStringLiteral("mainDataVisible"), true).toBool());
 
     windowTitleBase = tr("ZOZOrure %1").arg(QStringLiteral(ZZ_VERSION));
     setWindowTitle(windowTitleBase);
+}
+
+QSize MainWindow::firstSize(const QSize &form, const QSize &least, const QSize &room)
+{
+    // The frame is not known before the window is shown; a title bar and borders as most
+    // window managers draw them.
+    const QSize frame(8, 32);
+    return form.boundedTo(room - frame).expandedTo(least);
 }
 
 QString MainWindow::composeTitle(const QString &base, const TitlePart &projectPart, const TitlePart &inspectionPart)

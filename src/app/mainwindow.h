@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/reporter.h"
+
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -69,6 +71,9 @@ public:
     };
     // The window title for the base text and what is open.
     static QString composeTitle(const QString &base, const TitlePart &projectPart, const TitlePart &inspectionPart);
+    // The size of a first start (no saved geometry): the form's size, made smaller where the
+    // screen's free room (less the window frame) is smaller, but never below the least size.
+    static QSize firstSize(const QSize &form, const QSize &least, const QSize &room);
 
     // Asks about what changed, the project first, then the open inspection's edits, and saves
     // what the user wants; false when the user cancelled or a wanted save failed, so the caller
@@ -198,7 +203,7 @@ public:
     // The titles of the observation table's columns, in the current language.
     void showObservationHeaders();
     // Writes the open inspection; the changed mark is cleared only when the write succeeded.
-    bool saveInspection();
+    [[nodiscard]] bool saveInspection();
     // The standards "Untersuchung starten" offers for a user-interface language.
     static QStringList offeredStandards(int languageIndex);
     // Whether a photo name read from a file may be used as a file of the inspection's folder.
@@ -213,7 +218,8 @@ private:
         QString projectsSection, open, finalize;
     };
     InspectionKeys inspectionKeys;
-    void saveInspectionCommand() { saveInspection(); }
+    // A failed save was reported by the writer and leaves the inspection marked as changed.
+    void saveInspectionCommand() { static_cast<void>(saveInspection()); }
     void closeInspectionCommand() { closeInspection(); }
     // Closes the open inspection, asking first when it was changed; false when a wanted save
     // failed and the inspection stays open.
@@ -228,7 +234,9 @@ private:
     // leave its folder.
     QString photoPath(const QString &name) const;
     void removePhoto(const QString &name);
-    void takeSnapshot(const QString &name);
+    // Saves the video's current picture as the photo of that name; false when no picture file
+    // came of it, which the user has been told.
+    bool takeSnapshot(const QString &name);
 
 private slots:
     void mainData_changed();
@@ -322,6 +330,10 @@ private:
         QString settings, firmData;
     };
     ExtrasKeys extrasKeys;
+
+    // A save found its file changed by someone else since it was read: "Ja" writes over it.
+    bool askOverwriteChanged(const QString &path);
+    Reporter::OverwriteQuestion previousOverwriteQuestion;
 
     // State ------------------------------------------------------------------------------------
     Ui::MainWindow *ui;

@@ -277,14 +277,21 @@ void MainWindow::insertFloorPlan()
     project3D->setPlan(plan);
     note.setText(tr("Plan wird gespeichert!"));
     QCoreApplication::processEvents();
-    project3D->save();
-    project3D->savePlan();
+    // The project's save writes the plan too.
+    const bool saved = project3D->save();
     note.setText(tr("3D-Ansicht wird aktualisiert!"));
     QCoreApplication::processEvents();
     viewer->setFloorPlan(plan);
     viewer->renderLater();
     note.close();
     QCoreApplication::processEvents();
+    if (!saved) {
+        // The store said why. The plan stays, marked as a change, until a save succeeds; the
+        // scale follows it when the project is opened again: the restart a new scale asks for
+        // would read the project from the disk, without the plan.
+        project3DChanged = true;
+        return;
+    }
     // The scene follows the new plan's scale; with objects in it the view asks for a restart.
     Global::instance()->meterRatio()->observe(plan);
 }
@@ -297,9 +304,14 @@ void MainWindow::deleteFloorPlan()
         return;
     viewer->clearFloorPlan();
     project3D->setPlan(QSharedPointer<FloorPlan>());
-    project3D->save();
-    // The open project's own folder: the configured root may have changed since it was opened.
-    QFile::remove(project->folder() + QStringLiteral("/plan.png"));
+    // A failed save (the store said why) leaves the files naming the plan: its picture stays
+    // with them, and closing still asks.
+    if (project3D->save()) {
+        // The open project's own folder: the configured root may have changed since it was opened.
+        QFile::remove(project->folder() + QStringLiteral("/plan.png"));
+    } else {
+        project3DChanged = true;
+    }
     viewer->renderLater();
 }
 

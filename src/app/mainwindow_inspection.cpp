@@ -70,7 +70,6 @@ void MainWindow::registerInspectionCommands()
     commands.insert(keys.inspectionClose, &MainWindow::closeInspectionCommand);
     commands.insert(keys.inspectionPrint, &MainWindow::printInspection);
     commands.insert(keys.inspectionStart, &MainWindow::startInspection);
-    // No panel element: reached through its key only.
     commands.insert(inspectionKeys.finalize, &MainWindow::finalizeInspection);
 
     connect(ui->mainDataWidget, &MainDataWidget::dataChanged, this, &MainWindow::mainData_changed);
@@ -97,7 +96,7 @@ void MainWindow::adjustUi()
     if (!investigation) {
         if (observationTab >= 0)
             ui->fileWidget->removeTab(observationTab);
-        for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint})
+        for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint, inspectionKeys.finalize})
             box->setEnabled(k, false);
         box->setVisible(inspectionKeys.projectsSection, true);
         ui->mainDataWidget->setEnabled(false);
@@ -123,6 +122,8 @@ void MainWindow::adjustUi()
         ui->mainDataWidget->setInvestigation(investigation);
 
         const QString video = investigation->videoFile();
+        // Finalizing re-encodes the inspection's video; without one there is nothing to do.
+        box->setEnabled(inspectionKeys.finalize, !video.isEmpty());
         ui->videoWidget->setFile(video);
         if (!video.isEmpty()) {
             ui->videoWidget->setPlayEnabled(true);
@@ -271,11 +272,17 @@ void MainWindow::removePhoto(const QString &name)
         QFile::remove(path);
 }
 
-void MainWindow::takeSnapshot(const QString &name)
+bool MainWindow::takeSnapshot(const QString &name)
 {
     const QString path = photoPath(name);
-    if (!path.isEmpty() && !ui->videoWidget->snapshot(path))
-        qDebug() << "No picture could be saved as" << path;
+    if (!path.isEmpty() && ui->videoWidget->snapshot(path))
+        return true;
+    // A full disk, a folder that refuses writing or a video without a picture: the observation
+    // must not name a photo that is not there, and the user must know it was not taken.
+    qDebug() << "No picture could be saved as" << path;
+    Reporter::error(tr("Das Foto %1 konnte nicht gespeichert werden!")
+                        .arg(QDir::toNativeSeparators(path.isEmpty() ? name : path)));
+    return false;
 }
 
 // Observations -----------------------------------------------------------------------------------
@@ -359,10 +366,11 @@ void MainWindow::on_addInvestigation_clicked()
     dialog.setTime(ui->videoWidget->position());
     if (!dialog.exec())
         return;
-    const ObservationRecord record = dialog.damage();
+    ObservationRecord record = dialog.damage();
+    if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
+        record.photoFile.clear(); // the observation is kept, without the photo
     investigation->mutableObservations().append(record);
     if (!record.photoFile.isEmpty()) {
-        takeSnapshot(record.photoFile);
         if (!saveInspection())
             markInspectionChanged();
     } else {
@@ -392,14 +400,16 @@ void MainWindow::on_editInvestigation_clicked()
     if (!dialog.exec())
         return;
     qDebug() << "Replacing current damage table.";
-    const ObservationRecord result = dialog.damage();
+    ObservationRecord result = dialog.damage();
+    // The earlier picture stays on disk when a new one is taken, and stays the observation's
+    // when the new one could not be written.
+    if (!result.photoFile.isEmpty() && result.photoFile != previous.photoFile && !takeSnapshot(result.photoFile))
+        result.photoFile = previous.photoFile;
     investigation->mutableObservations()[row] = result;
     if (result.photoFile == previous.photoFile) {
         markInspectionChanged();
     } else {
-        if (!result.photoFile.isEmpty())
-            takeSnapshot(result.photoFile); // the earlier picture stays on disk
-        else
+        if (result.photoFile.isEmpty())
             removePhoto(previous.photoFile);
         if (!saveInspection())
             markInspectionChanged();
@@ -448,7 +458,6 @@ void MainWindow::photo_requested()
     if (!ui->videoWidget->isPlayEnabled())
         ui->videoWidget->on_pause_clicked(); // and it stays paused
     const QTime time = ui->videoWidget->position();
-    QString photo;
     const bool standard = investigation->normKind() != NormFreetext;
 
     if (standard) {
@@ -462,7 +471,9 @@ void MainWindow::photo_requested()
         if (qAbs(tied.videoTime.secsTo(time)) <= kPhotoTieSeconds) {
             if (!tied.photoFile.isEmpty())
                 return;
-            photo = photoFileName(*investigation, ObservationRecord(), time);
+            const QString photo = photoFileName(*investigation, ObservationRecord(), time);
+            if (!takeSnapshot(photo))
+                return;
             tied.photoFile = photo;
             investigation->mutableObservations()[row] = tied;
         } else {
@@ -472,16 +483,20 @@ void MainWindow::photo_requested()
             dialog.setPhoto(time);
             if (!dialog.exec())
                 return;
-            const ObservationRecord record = dialog.damage();
+            ObservationRecord record = dialog.damage();
+            if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
+                record.photoFile.clear(); // the observation is kept, without the photo
             investigation->mutableObservations().append(record);
-            photo = record.photoFile;
-            if (photo.isEmpty()) {
-                // Nothing to write a picture for, but the observation must not go unnoticed.
+            if (record.photoFile.isEmpty()) {
+                // No picture to go with it, but the observation must not go unnoticed.
                 markInspectionChanged();
                 updateObservationTable();
                 return;
             }
         }
+        if (!saveInspection())
+            markInspectionChanged();
+        updateObservationTable();
     } else {
         QStringList taken;
         const QStringList pictures =
@@ -493,14 +508,7 @@ void MainWindow::photo_requested()
         dialog.setName(QStringLiteral("img_%1").arg(time.toString(QStringLiteral("hhmmss"))));
         if (dialog.exec() != QDialog::Accepted)
             return;
-        photo = dialog.name() + QStringLiteral(".jpg");
-    }
-
-    takeSnapshot(photo);
-    if (standard) {
-        if (!saveInspection())
-            markInspectionChanged();
-        updateObservationTable();
+        takeSnapshot(dialog.name() + QStringLiteral(".jpg"));
     }
 }
 
@@ -738,9 +746,10 @@ void MainWindow::startInspection()
             (*it)->build(0.0);
             project3DChanged = true;
         }
-        project->save();
+        // A project file that could not be written (the store said why) no longer matches the
+        // project: closing must still ask.
+        projectChanged = !project->save();
         written = replacement->save();
-        projectChanged = false;
         openInspectionByName(fileName);
         recreateLabels();
     } else {

@@ -46,8 +46,9 @@ void MainWindow::refillInspectionList(int selectedRow)
 
 void MainWindow::moveInspection(int from, int to)
 {
-    // The store saves the new order itself.
-    project->swapInspections(from, to);
+    // The store saves the new order itself; when it could not (it said why), closing still asks.
+    if (!project->swapInspections(from, to))
+        projectChanged = true;
     refillInspectionList(to);
 }
 
@@ -101,7 +102,8 @@ void MainWindow::on_sort_clicked()
         for (int i = 0; i < sorted.size(); ++i)
             project->moveInspection(sorted.at(i)->fileName(), i);
     }
-    project->save();
+    if (!project->save())
+        projectChanged = true;
     refillInspectionList(0);
 }
 
@@ -121,7 +123,9 @@ void MainWindow::importInspections()
     // changed, so that imported inspections always reach the project file.
     if (project->inspections() == before)
         return;
-    project->save();
+    // A project file that could not be written (the store said why): closing must still ask.
+    if (!project->save())
+        projectChanged = true;
     adjustProjectUi();
 }
 
@@ -167,8 +171,8 @@ void MainWindow::printProject()
     }
     // The dialog puts the plan's title and commentary into the project on its way out; they
     // belong to the project file.
-    if (project && (project->printTitle() != title || project->printCommentary() != commentary))
-        project->save();
+    if (project && (project->printTitle() != title || project->printCommentary() != commentary) && !project->save())
+        projectChanged = true;
 }
 
 void MainWindow::manageProjects()

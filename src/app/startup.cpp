@@ -26,12 +26,21 @@ void showSplashMessage(QSplashScreen &splash, const QString &text)
     QCoreApplication::processEvents();
 }
 
-// An exported viewer package starts the program with the projects on its medium.
-void takeProjectsRootFromEnvironment()
+// An exported viewer package starts the program with the projects and the company data on its
+// medium. Taken before anything reads the settings: their first read would otherwise set up, and
+// announce, a projects folder in the home of whoever runs the package.
+void takePackageFromEnvironment()
 {
+    const QString data = qEnvironmentVariable("ZOZORURE_DATA_DIR");
     const QString root = qEnvironmentVariable("ZOZORURE_PROJECTS_ROOT");
-    if (!root.isEmpty())
-        Global::instance()->config()->setProjectPath(QDir(root).absolutePath());
+    if ((!data.isEmpty() || !root.isEmpty()) && !Global::usePackageFolders(data, root))
+        qWarning("The package folders came after the settings had been read; the user's own are used.");
+    // Nor do the compiled shaders of the 3D view go into the user's cache folder.
+    if (!data.isEmpty()) {
+        QCoreApplication::setAttribute(Qt::AA_DisableShaderDiskCache);
+        if (!qEnvironmentVariableIsSet("MESA_SHADER_CACHE_DISABLE"))
+            qputenv("MESA_SHADER_CACHE_DISABLE", "true");
+    }
 }
 
 // For timing the start from outside: once the window has been painted for the first time, one
@@ -71,6 +80,7 @@ private:
 Started start(const std::function<void(MainWindow *)> &beforeInit)
 {
     Started started;
+    takePackageFromEnvironment();
     QApplication::setStyle(new ProxyStyle);
     Reporter::hold();
 
@@ -83,7 +93,6 @@ Started start(const std::function<void(MainWindow *)> &beforeInit)
     const QString appDir = QCoreApplication::applicationDirPath();
     Platform::appendToSearchPath(appDir);
     QCoreApplication::addLibraryPath(appDir + QStringLiteral("/plugins/"));
-    takeProjectsRootFromEnvironment();
 
     showSplashMessage(*started.splash, QCoreApplication::translate("Startup", "init video..."));
     qRegisterMetaType<Global::FrameChangedReason>("Global::FrameChangedReason");

@@ -59,7 +59,7 @@ private:
     // Page 0: checks the name, creates the inspection and moves on; false when it stays.
     bool createInspection();
     // Page 1: makes the folder and writes the file; false (reported) when either failed.
-    bool writeInspection();
+    [[nodiscard]] bool writeInspection();
     void setSewerSystem(Investigation *inspection, int row) const;
 
     // The fixed-column files of ISYBAU 2001 and ATV M-143-2 hold less than the form's fields

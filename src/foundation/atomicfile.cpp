@@ -7,11 +7,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,27 @@ auto retried(Call call) -> decltype(call())
     return result;
 }
 
+// Whether the file's mode bits let this process write it: the owner's bits when it owns the
+// file, else the group's when it is in the file's group, else the others'. Root may write what
+// anyone may (an administrator repairing a user's project), but not a file nobody may write.
+bool writableByMode(const struct stat &file)
+{
+    if (::geteuid() == 0)
+        return file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH);
+    if (file.st_uid == ::geteuid())
+        return file.st_mode & S_IWUSR;
+    bool inGroup = file.st_gid == ::getegid();
+    if (!inGroup) {
+        const int count = ::getgroups(0, nullptr);
+        if (count > 0) {
+            std::vector<gid_t> groups(size_t(count), 0);
+            const int listed = ::getgroups(count, groups.data());
+            inGroup = listed > 0 && std::find(groups.begin(), groups.begin() + listed, file.st_gid) != groups.begin() + listed;
+        }
+    }
+    return file.st_mode & (inGroup ? S_IWGRP : S_IWOTH);
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(const QString &path)
@@ -86,6 +110,8 @@ bool AtomicFile::open()
     discard();
     m_errorString.clear();
     m_written = 0;
+    m_checksum.reset();
+    m_stamp = FileStamp();
     m_committed = false;
     const QByteArray target = QFile::encodeName(m_targetPath);
     struct stat existing;
@@ -93,8 +119,10 @@ bool AtomicFile::open()
     if (exists && S_ISDIR(existing.st_mode))
         return fail(systemError(EISDIR));
     // Replacing a read-only file would go through, since only the folder's permission counts.
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        return fail(systemError(errno));
+    // The mode bits decide: root passes every access() test and would otherwise replace a
+    // read-only file.
+    if (exists && !writableByMode(existing))
+        return fail(systemError(EACCES));
 
     const QString prefix = m_targetPath + QLatin1Char('.');
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -110,6 +138,10 @@ bool AtomicFile::open()
         m_temporaryPath = candidate;
         FileHelper::noteSaveFile(candidate, true);
         if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+            return fail(systemError(errno));
+        // Root saving another user's file leaves it that user's, not root's.
+        if (exists && ::geteuid() == 0 && (existing.st_uid != 0 || existing.st_gid != ::getegid())
+            && ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
             return fail(systemError(errno));
         return true;
     }
@@ -128,6 +160,7 @@ bool AtomicFile::write(const QByteArray &data)
             return fail(systemError(errno));
         if (written == 0)
             return fail(systemError(ENOSPC)); // a regular file takes nothing only when it is full
+        m_checksum.addData(at, int(written));
         at += written;
         left -= written;
         m_written += written;
@@ -175,10 +208,16 @@ bool AtomicFile::commit(qint64 expectedSize)
         ::close(fd);
         return fail(systemError(code));
     }
+    // Taken before the rename, which keeps the file as it is: taken after, another writer's file
+    // could come in between and pass for this one.
+    FileStamp stamp = FileStamp::ofDescriptor(fd, m_targetPath);
+    if (m_written == expectedSize)
+        stamp.setChecksum(m_checksum.result());
     ::close(fd);
     if (::rename(temporary.constData(), QFile::encodeName(m_targetPath).constData()) != 0)
         return fail(systemError(errno));
     m_committed = true;
+    m_stamp = stamp;
     FileHelper::noteSaveFile(m_temporaryPath, false);
     m_temporaryPath.clear();
     // The rename itself reaches the disk with the folder.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/filestamp.h"
+
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QString>
 
 // Replaces a file so that it is either the complete new content or, after any failure (a full
@@ -13,7 +16,9 @@
 // lose its last block without a word (Qt's QSaveFile does on a full disk); nothing here buffers.
 //
 // Like QSaveFile, an existing target keeps its permissions, a read-only target or a folder is
-// refused, and a symbolic link is followed, so the file it points to is replaced.
+// refused, and a symbolic link is followed, so the file it points to is replaced. Read-only is
+// what the target's mode bits say for this user, even for root, which the system would let
+// replace (and so take over) any file.
 class AtomicFile
 {
 public:
@@ -25,22 +30,25 @@ public:
 
     // The whole sequence for content made in memory. False when the target was not replaced;
     // error (if given) then says why, without the file's name, which the caller's message holds.
-    static bool writeFile(const QString &path, const QByteArray &content, QString *error = nullptr);
+    [[nodiscard]] static bool writeFile(const QString &path, const QByteArray &content, QString *error = nullptr);
 
     // Creates the temporary file.
-    bool open();
+    [[nodiscard]] bool open();
     // The temporary file, for writers that open a file by its name (a printer, QSettings). What
     // they write is checked by the caller before commit.
     QString temporaryPath() const { return m_temporaryPath; }
     // Writes all of data to the temporary file.
-    bool write(const QByteArray &data);
+    [[nodiscard]] bool write(const QByteArray &data);
     // Moves the temporary file into place when it holds what write() took.
-    bool commit();
+    [[nodiscard]] bool commit();
     // The same for a file another writer filled: it must hold exactly expectedSize bytes.
-    bool commit(qint64 expectedSize);
+    [[nodiscard]] bool commit(qint64 expectedSize);
 
     // The target after symbolic links were followed.
     QString targetPath() const { return m_targetPath; }
+    // After a commit, the target as this file put it there: what a store checks a later save
+    // against (see FileStamp).
+    FileStamp stamp() const { return m_stamp; }
     // Why the last step failed; empty while none did.
     QString errorString() const { return m_errorString; }
 
@@ -53,5 +61,7 @@ private:
     QString m_errorString;
     int m_fd = -1;
     qint64 m_written = 0;
+    QCryptographicHash m_checksum{QCryptographicHash::Sha1};
+    FileStamp m_stamp;
     bool m_committed = false;
 };

@@ -158,12 +158,12 @@ bool Config::fileIsReadable(QString &refusal) const
     return false;
 }
 
-void Config::load()
+void Config::load(const QString &projectsRoot)
 {
     QString refusal;
     if (!fileIsReadable(refusal)) {
         applyDefaults();
-        m_projectPath = defaultProjectPath();
+        m_projectPath = projectsRoot.isEmpty() ? defaultProjectPath() : projectsRoot;
         m_classColors = defaultClassColors();
         Reporter::notice(QCoreApplication::translate("Config", "Die Einstellungen in %1 konnten nicht gelesen werden; es "
                                                                "gelten die Voreinstellungen.\n%2")
@@ -173,7 +173,7 @@ void Config::load()
     }
     QSettings s(filePath(), QSettings::IniFormat);
 
-    m_projectPath = s.value(QStringLiteral("Config/ProjectPath")).toString();
+    m_projectPath = projectsRoot.isEmpty() ? s.value(QStringLiteral("Config/ProjectPath")).toString() : projectsRoot;
     if (m_projectPath.isEmpty())
         m_projectPath = defaultProjectPath();
     const int language = s.value(QStringLiteral("Config/Language"), 0).toInt();

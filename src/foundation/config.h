@@ -19,9 +19,11 @@ public:
     Config &operator=(const Config &) = delete;
 
     // Reads every key (missing keys give their defaults) and installs the language's translators.
-    void load();
+    // A projects root given here is taken instead of the file's and of the default one, which is
+    // then neither created nor announced (an exported viewer brings its projects on its medium).
+    void load(const QString &projectsRoot = QString());
     // Writes the whole file anew; false when it could not be written (the old file then stays).
-    bool save() const;
+    [[nodiscard]] bool save() const;
 
     QString filePath() const;
     QString dataDirectory() const { return m_dataDirectory; }

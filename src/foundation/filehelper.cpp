@@ -3,6 +3,7 @@
 #include "foundation/global.h"
 #include "foundation/platform/mediainfo.h"
 #include "foundation/platform/platform.h"
+#include "foundation/reporter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -744,6 +745,20 @@ private:
 };
 
 } // namespace
+
+bool FileHelper::backUpFirstVersion(const QString &path)
+{
+    const QString backup = path + QStringLiteral(".bak");
+    // Only a file has a version to keep: a folder in its place is the save's own failure.
+    if (!QFileInfo(path).isFile() || QFileInfo::exists(backup))
+        return true;
+    FileProgress progress;
+    if (copyFile(path, backup, progress))
+        return true;
+    Reporter::error(tr("Die Sicherungskopie %1 konnte nicht angelegt werden; die Datei wird ohne sie gespeichert.\n%2")
+                        .arg(QDir::toNativeSeparators(backup), progress.errorString()));
+    return false;
+}
 
 int FileHelper::removeStaleSaveFiles(const QString &path)
 {

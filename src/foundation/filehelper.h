@@ -44,21 +44,21 @@ public:
     // files are copied. Returns true only when every entry was copied; a missing or unreadable
     // source, a file that could not be read or written, or a target inside the source gives false
     // (what could be copied is there).
-    static bool copyDirectory(const QString &source, const QString &target, const QString &within,
-                              QProgressBar *progressBar = nullptr);
+    [[nodiscard]] static bool copyDirectory(const QString &source, const QString &target, const QString &within,
+                                            QProgressBar *progressBar = nullptr);
     // The same copy; progress gets the source's size in bytes as total and every block copied.
     // A cancelled progress stops the copy (false): the file being written is removed, files
     // already copied stay.
-    static bool copyDirectory(const QString &source, const QString &target, const QString &within,
-                              FileProgress &progress);
+    [[nodiscard]] static bool copyDirectory(const QString &source, const QString &target, const QString &within,
+                                            FileProgress &progress);
 
     // Copies one file, overwriting target. The new content is written beside the target and
     // moved into place at the end, so a failed copy leaves an existing target as it was. Emits
     // copiedBytes after every block with the whole kilobytes completed by that block.
-    bool copyFile(const QString &source, const QString &target);
+    [[nodiscard]] bool copyFile(const QString &source, const QString &target);
     // The same copy; progress gets every block copied and the reason of a failure, and may
     // cancel it (false, the target as before).
-    static bool copyFile(const QString &source, const QString &target, FileProgress &progress);
+    [[nodiscard]] static bool copyFile(const QString &source, const QString &target, FileProgress &progress);
     // Files are copied by the kernel where it can; otherwise, and with the kernel's copy turned
     // off (for tests of the other way), read and written through a buffer. Returns the previous
     // setting.
@@ -93,6 +93,10 @@ public:
     // Each folder is listed once per session (what another program leaves in it later is found
     // in the next), so saving many files into one folder costs no more than into an empty one.
     static int removeStaleSaveFiles(const QString &path);
+    // Keeps the first version of the file at path as "path.bak": copies it there when path is a
+    // regular file and no backup exists yet. A copy that fails (a full disk) is reported and
+    // leaves no part of a backup behind; false then. The save that follows goes on either way.
+    static bool backUpFirstVersion(const QString &path);
     // The temporary file of a save at path was made (exists) or is gone: keeps what
     // removeStaleSaveFiles knows of an already listed folder true.
     static void noteSaveFile(const QString &path, bool exists);
@@ -134,7 +138,7 @@ public slots:
     void copiedBytesSlot(int kilobytes);
 
 private:
-    static bool copyTree(const QString &source, const QString &target, FileProgress &progress);
+    [[nodiscard]] static bool copyTree(const QString &source, const QString &target, FileProgress &progress);
 
     QPointer<QProgressBar> m_progressBar;
     bool m_connected = false;

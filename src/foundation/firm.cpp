@@ -22,8 +22,9 @@ namespace {
 // folder from an empty file.
 bool readableFile(const QString &path)
 {
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    QFile file;
+    QString refusal;
+    return ReadGuard::openFile(file, path, ReadGuard::SmallFileLimit, refusal);
 }
 
 QByteArray pngBytes(const QImage &image)

@@ -39,7 +39,7 @@ public:
     // Writes the record as a company file (".tks"): an INI file with the keys "Name", "Address",
     // "Contact", "Logo", "Custom" and "UseCustom" at top level. Replaces an existing file whole;
     // false when it could not be written (an existing file then stays as it was).
-    bool exportFile(const QString &path) const;
+    [[nodiscard]] bool exportFile(const QString &path) const;
     // Reads a company file into the record; missing keys give the defaults. False, with the
     // record unchanged, when the file cannot be read.
     bool importFile(const QString &path);

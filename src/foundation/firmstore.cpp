@@ -11,6 +11,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const char *const kFileName = "tsfirm.ini";
@@ -42,8 +43,9 @@ bool FirmStore::load()
         Reporter::error(text);
         return false;
     };
-    QFile probe(path);
-    if (!info.isFile() || !probe.open(QIODevice::ReadOnly))
+    QFile probe;
+    QString refusal;
+    if (!info.isFile() || !ReadGuard::openFile(probe, path, std::numeric_limits<qint64>::max(), refusal))
         return unreadable();
     const QString tooLarge = ReadGuard::sizeRefusal(path, ReadGuard::SmallFileLimit);
     if (!tooLarge.isEmpty())

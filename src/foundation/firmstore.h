@@ -24,7 +24,7 @@ public:
     void allowOverwrite() { m_loadFailed = false; }
     // Writes the whole file anew; false when it could not be written (the old file then stays)
     // or when it failed to load (reported).
-    bool save() const;
+    [[nodiscard]] bool save() const;
 
     // The current company, or a default record when the index is outside the list.
     Firm currentFirm() const;

@@ -6,11 +6,17 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFont>
 #include <QSettings>
 
 namespace {
 Global *theInstance = nullptr;
+QString packageDataDirectory;
+QString packageProjectsRoot;
+
+// The file of the user settings inside a package's data directory.
+const char *const kPackageSettingsFile = "zozorure.conf";
 
 const char *const kOrganisation = "RivuzAzed";
 const char *const kApplication = "ZozoRure";
@@ -27,14 +33,31 @@ Global *Global::instance()
     return theInstance;
 }
 
+bool Global::usePackageFolders(const QString &dataDirectory, const QString &projectsRoot)
+{
+    if (theInstance)
+        return false;
+    const auto absolute = [](const QString &folder) {
+        return folder.isEmpty() ? QString() : QDir::cleanPath(QDir(folder).absolutePath());
+    };
+    packageDataDirectory = absolute(dataDirectory);
+    packageProjectsRoot = absolute(projectsRoot);
+    return true;
+}
+
 Global::Global()
 {
     qDebug("global");
     // The video engine emits frameChanged on its own threads through connections made by name;
     // a queued call finds the argument type only by the name the signature spells.
     qRegisterMetaType<Global::FrameChangedReason>("Global::FrameChangedReason");
-    m_settings.reset(new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                   QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication)));
+    // A package keeps them on its medium: the user's own settings belong to another installation.
+    if (packageDataDirectory.isEmpty())
+        m_settings.reset(new QSettings(QSettings::NativeFormat, QSettings::UserScope,
+                                       QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication)));
+    else
+        m_settings.reset(new QSettings(packageDataDirectory + QLatin1Char('/') + QLatin1String(kPackageSettingsFile),
+                                       QSettings::IniFormat));
     // The INI backend keeps writes in memory until a later event-loop pass or its destruction,
     // neither of which comes after the last writes of the closing window.
     if (QCoreApplication *app = QCoreApplication::instance()) {
@@ -46,14 +69,19 @@ Global::Global()
 
 void Global::init()
 {
-    m_dataDirectory = Platform::dataDirectory();
+    // The user's data directory is created when missing; a package's is only read from.
+    if (packageDataDirectory.isEmpty())
+        m_dataDirectory = Platform::dataDirectory();
+    else
+        m_dataDirectory = packageDataDirectory.endsWith(QLatin1Char('/')) ? packageDataDirectory
+                                                                          : packageDataDirectory + QLatin1Char('/');
     m_videoFilter = standardVideoFilter();
 
     m_firmStore.reset(new FirmStore(m_dataDirectory));
     m_firmStore->load();
 
     m_config.reset(new Config(m_dataDirectory));
-    m_config->load();
+    m_config->load(packageProjectsRoot);
 
     m_videoDevices.reset(new VideoDeviceList(Platform::videoInputDevices()));
 

@@ -57,6 +57,13 @@ public:
     // The one instance; the first call builds it (settings, stores, devices, plan scale).
     static Global *instance();
 
+    // The folders of an exported viewer package, taken by the first instance() instead of the
+    // user's own: the data directory holding the exported "tsconfig.ini" and "tsfirm.ini" (the
+    // user settings are kept beside them), and the projects root on the medium. Either may be
+    // empty, leaving the user's one. Nothing is then created in the user's home for them. False,
+    // and nothing taken, once the instance exists.
+    static bool usePackageFolders(const QString &dataDirectory, const QString &projectsRoot);
+
     QSharedPointer<QSettings> settings() const { return m_settings; }
     QSharedPointer<FirmStore> firmStore() const { return m_firmStore; }
     QSharedPointer<Config> config() const { return m_config; }

@@ -2,6 +2,7 @@
 
 #include "foundation/atomicfile.h"
 #include "foundation/filehelper.h"
+#include "foundation/readguard.h"
 #include "foundation/records/streamcheck.h"
 
 #include <QCoreApplication>
@@ -300,10 +301,9 @@ bool hasOnlyPlainValuesOrColours(const QByteArray &data)
 
 bool hasOnlyPlainValues(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return hasOnlyPlainValues(file.readAll());
+    QByteArray bytes;
+    QString refusal;
+    return ReadGuard::readFile(path, ReadGuard::SmallFileLimit, bytes, refusal) && hasOnlyPlainValues(bytes);
 }
 
 } // namespace IniFile

@@ -1,11 +1,23 @@
 #include "foundation/readguard.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QImage>
+#include <QImageReader>
 #include <QXmlStreamReader>
+#include <QtXml/QXmlDefaultHandler>
+#include <QtXml/QXmlSimpleReader>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace ReadGuard {
 
@@ -29,59 +41,72 @@ QString tooLarge(qint64 size, qint64 limit)
         .arg(megabytes(limit));
 }
 
-// The deepest nesting of elements in bytes, told from the markup alone, for files Qt's stream
-// reader gives up on: the document tree's parser is more lenient (a character reference to NUL,
-// say, which older files hold), so such a file still reaches it, and its nesting must be known.
-// Comments, CDATA sections, processing instructions and declarations are skipped; quoted
-// attribute values may hold '>'.
-int markupDepth(const QByteArray &bytes)
+// Counts the nesting as the document tree's parser meets it, and stops that parser one level past
+// the limit, before its recursion goes deeper. QDomDocument::setContent() hands its bytes to
+// QXmlSimpleReader, which takes much that Qt's stream reader refuses (a character reference to
+// NUL, which older files hold, among it) and tells markup apart its own way (processing
+// instructions, comments, CDATA, declarations, quoted values holding '>'): only that parser knows
+// the depth the tree will have. Entity expansions count as a level, as the tree keeps them as
+// nodes of their own.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+class DepthCounter : public QXmlDefaultHandler
 {
-    const int size = bytes.size();
-    const char *data = bytes.constData();
-    const auto skipPast = [&](int from, const char *end) {
-        const int found = bytes.indexOf(end, from);
-        return found < 0 ? size : found + int(qstrlen(end));
-    };
-    const auto startsAt = [&](int at, const char *text) {
-        const int length = int(qstrlen(text));
-        return at + length <= size && qstrncmp(data + at, text, uint(length)) == 0;
-    };
-    int depth = 0;
-    int deepest = 0;
-    int i = 0;
-    while (i < size) {
-        if (data[i] != '<') {
-            ++i;
-            continue;
-        }
-        if (startsAt(i, "<!--")) {
-            i = skipPast(i + 4, "-->");
-        } else if (startsAt(i, "<![CDATA[")) {
-            i = skipPast(i + 9, "]]>");
-        } else if (i + 1 < size && (data[i + 1] == '?' || data[i + 1] == '!')) {
-            i = skipPast(i + 2, ">");
-        } else if (i + 1 < size && data[i + 1] == '/') {
-            --depth;
-            i = skipPast(i + 2, ">");
-        } else {
-            char quote = 0;
-            int j = i + 1;
-            for (; j < size; ++j) {
-                if (quote) {
-                    if (data[j] == quote)
-                        quote = 0;
-                } else if (data[j] == '"' || data[j] == '\'') {
-                    quote = data[j];
-                } else if (data[j] == '>') {
-                    break;
-                }
-            }
-            if (j >= size || data[j - 1] != '/')
-                deepest = qMax(deepest, ++depth);
-            i = j + 1;
-        }
+public:
+    bool tooDeep() const { return m_tooDeep; }
+
+    bool startElement(const QString &, const QString &, const QString &, const QXmlAttributes &) override
+    {
+        return enter();
     }
-    return deepest;
+    bool endElement(const QString &, const QString &, const QString &) override
+    {
+        --m_depth;
+        return true;
+    }
+    bool startEntity(const QString &) override { return enter(); }
+    bool endEntity(const QString &) override
+    {
+        --m_depth;
+        return true;
+    }
+
+private:
+    bool enter()
+    {
+        m_tooDeep = ++m_depth > MaxTreeDepth;
+        return !m_tooDeep;
+    }
+
+    int m_depth = 0;
+    bool m_tooDeep = false;
+};
+
+// Whether the tree's parser, set up as QDomDocument::setContent() sets it up for the readers
+// (no namespace processing), would nest the bytes' elements deeper than the limit.
+bool tooDeepForTree(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QXmlInputSource source(&buffer);
+    QXmlSimpleReader reader;
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
+    reader.setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), false);
+    DepthCounter counter;
+    reader.setContentHandler(&counter);
+    reader.setErrorHandler(&counter);
+    reader.setLexicalHandler(&counter);
+    reader.setDeclHandler(&counter);
+    reader.setDTDHandler(&counter);
+    reader.parse(&source);
+    return counter.tooDeep();
+}
+QT_WARNING_POP
+
+QString notRegular()
+{
+    return tr("Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.");
 }
 
 } // namespace
@@ -92,23 +117,67 @@ QString sizeRefusal(const QString &path, qint64 limit)
     return size > limit ? tooLarge(size, limit) : QString();
 }
 
-bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error)
+bool openFile(QFile &file, const QString &path, qint64 limit, QString &error, QIODevice::OpenMode mode)
 {
-    bytes.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    file.close();
+#ifdef Q_OS_UNIX
+    // Never waits: a pipe at the path would hold open() until a writer came, and a device or a
+    // folder has no end worth reading to. The opened descriptor is measured, not the path, so
+    // that nothing swapped in between is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = qt_error_string(errno);
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = notRegular();
+        ::close(fd);
+        return false;
+    }
+    if (status.st_size > limit) {
+        error = tooLarge(status.st_size, limit);
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = file.errorString();
+        ::close(fd);
+        return false;
+    }
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        error = notRegular();
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(mode | QIODevice::ReadOnly)) {
         error = file.errorString();
         return false;
     }
-    // The size of the open file, so that a file replaced in between is measured as read.
     if (file.size() > limit) {
         error = tooLarge(file.size(), limit);
+        file.close();
         return false;
     }
-    // In pieces, never past the limit: a device or a pipe at the path has no size to measure.
-    bytes.reserve(int(file.size()));
+#endif
+    return true;
+}
+
+bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error)
+{
+    bytes.clear();
+    QFile file;
+    if (!openFile(file, path, limit, error))
+        return false;
+    // In pieces, never past the limit: the file may grow while it is read. Each piece no larger
+    // than what remains (and one byte to see the end), as a read takes memory for all it asks.
+    const qint64 size = file.size();
+    bytes.reserve(int(size));
     for (;;) {
-        const QByteArray piece = file.read(1024 * 1024);
+        const QByteArray piece = file.read(qBound<qint64>(1, size - bytes.size() + 1, 1024 * 1024));
         if (piece.isEmpty())
             break;
         bytes += piece;
@@ -124,6 +193,22 @@ bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &err
         return false;
     }
     return true;
+}
+
+QImage readImage(const QString &path, qint64 limit)
+{
+    QFile file;
+    QString error;
+    if (!openFile(file, path, limit, error))
+        return QImage();
+    // The suffix is the first guess at the format, as for a path; where it is wrong, the content
+    // tells (a reader given a format on a device keeps to it).
+    QImageReader bySuffix(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    const QImage image = bySuffix.read();
+    if (!image.isNull() || !file.seek(0))
+        return image;
+    QImageReader byContent(&file);
+    return byContent.read();
 }
 
 QString xmlRefusal(const QByteArray &bytes, XmlUse use)
@@ -146,11 +231,12 @@ QString xmlRefusal(const QByteArray &bytes, XmlUse use)
             --depth;
         }
     }
-    if (reader.hasError() && use == XmlUse::Tree) {
-        // The tree's own parser reports what is really broken; here only what it must not see.
-        if (bytes.contains("<!ENTITY"))
+    if (use == XmlUse::Tree) {
+        // The tree's own parser reports what is really broken, and it reads on where the stream
+        // reader gave up; here only what it must not see.
+        if (reader.hasError() && bytes.contains("<!ENTITY"))
             return tr("Die Datei deklariert eigene Entitäten; solche Dateien werden nicht gelesen.");
-        if (markupDepth(bytes) > MaxTreeDepth)
+        if (tooDeepForTree(bytes))
             return tr("Die Elemente sind tiefer als %1 Ebenen verschachtelt.").arg(MaxTreeDepth);
     }
     return QString();

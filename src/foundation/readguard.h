@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
 class QDataStream;
+class QFile;
+class QImage;
 
 // What every reader of a file from outside checks before Qt's readers see its bytes. Qt's
 // document tree is built and freed recursively, so deep nesting exhausts the stack; its parser
 // expands declared entities without a bound worth the name; a data-stream list reserves what its
 // count claims; and a file of hundreds of megabytes keeps the program busy with no end in sight.
-// Each check refuses with a message for the user instead.
+// Only regular files are read: a pipe, a device or a folder at a file's place would block the
+// program or never end. Each check refuses with a message for the user instead.
 namespace ReadGuard {
 
 // Project files, the 3D project file, INI stores and company files: a few kilobytes in use.
@@ -22,8 +26,9 @@ constexpr qint64 LargeFileLimit = 200LL * 1024 * 1024;
 constexpr int MaxTreeDepth = 32;
 
 enum class XmlUse {
-    // Read into a QDomDocument: nesting is bounded, also where Qt's stream reader gives up on
-    // the bytes before their end (the tree's parser then reports what is broken).
+    // Read into a QDomDocument: nesting is bounded as the tree's own parser nests the elements,
+    // also where Qt's stream reader gives up on the bytes before their end (the tree's parser then
+    // reports what is broken).
     Tree,
     // Read with QXmlStreamReader only, which walks any depth without recursion and reports its
     // own errors; the readers keep what they read before an error.
@@ -32,9 +37,18 @@ enum class XmlUse {
 
 // Empty when the file at path is no larger than limit; else why it is refused.
 QString sizeRefusal(const QString &path, qint64 limit);
-// The whole file when it is no larger than limit. False with the reason in error otherwise, or
-// when it cannot be read.
+// Opens file at path for reading (with mode's further flags) when it is a regular file no larger
+// than limit, without waiting for anything. False with the reason in error otherwise. The file
+// is opened from a descriptor and so has no name of its own.
+bool openFile(QFile &file, const QString &path, qint64 limit, QString &error,
+              QIODevice::OpenMode mode = QIODevice::ReadOnly);
+// The whole file when it is a regular file no larger than limit. False with the reason in error
+// otherwise, or when it cannot be read.
 bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error);
+
+// The picture in the file at path, or a null image when it is no regular file no larger than
+// limit or holds no picture. The format is told as QImage(path) tells it.
+QImage readImage(const QString &path, qint64 limit = LargeFileLimit);
 
 // Empty when the bytes may be handed to Qt's XML readers for use; else why not. Entity
 // declarations are always refused: no file the program reads needs them.

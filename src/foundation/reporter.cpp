@@ -3,6 +3,7 @@
 #include "foundation/messagedialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QList>
 #include <QMessageBox>
 #include <QPair>
@@ -28,6 +29,12 @@ Reporter::Handler &current()
 {
     static Reporter::Handler handler;
     return handler;
+}
+
+Reporter::OverwriteQuestion &overwriteQuestion()
+{
+    static Reporter::OverwriteQuestion question;
+    return question;
 }
 
 bool held = false;
@@ -89,6 +96,24 @@ void release()
 bool isHeld()
 {
     return held;
+}
+
+OverwriteQuestion setOverwriteQuestion(OverwriteQuestion question)
+{
+    OverwriteQuestion previous = overwriteQuestion();
+    overwriteQuestion() = std::move(question);
+    return previous;
+}
+
+bool overwriteChanged(const QString &path)
+{
+    if (overwriteQuestion())
+        return overwriteQuestion()(path);
+    error(QCoreApplication::translate("Reporter",
+                                      "Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und "
+                                      "wurde nicht überschrieben.")
+              .arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 } // namespace Reporter

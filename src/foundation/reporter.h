@@ -27,4 +27,14 @@ void release();
 bool isHeld();
 void error(const QString &text);
 
+// A file that a save is about to replace was changed by someone else (another instance of the
+// program, another window) since this program read or last wrote it. The question answers
+// whether to write over it all the same; false keeps the other's file, and the save fails with
+// the user's changes kept unsaved. The main window asks the user; without a question installed
+// the file is kept and an error says so.
+using OverwriteQuestion = std::function<bool(const QString &path)>;
+// Installs a question and returns the previous one; an empty one restores the default.
+OverwriteQuestion setOverwriteQuestion(OverwriteQuestion question);
+bool overwriteChanged(const QString &path);
+
 } // namespace Reporter

@@ -511,13 +511,22 @@ QVector<PrintJob> DanDas::photoPrintJob()
 // --- exchange file
 
 // Text that is not UTF-8 although the file declares UTF-8 (or no encoding at all) was written
-// by a program that used the Windows code page; it is read as such, and said so.
+// by a program that used the Windows code page; it is read as such, and said so. A file that
+// states its encoding (a byte-order mark, the zero bytes of UTF-16 or UTF-32, or another
+// encoding declared) is left to the XML reader, which decodes it as it does for every standard.
 static bool needsWindows1252(const QByteArray &bytes)
 {
+    if (bytes.startsWith("\xef\xbb\xbf") || bytes.startsWith("\xfe\xff") || bytes.startsWith("\xff\xfe"))
+        return false;
+    if (bytes.size() >= 2 && (bytes.at(0) == '\0' || bytes.at(1) == '\0'))
+        return false;
     static const QRegularExpression declaration(QStringLiteral("^<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
     const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.left(200)));
-    if (match.hasMatch() && match.captured(1).compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
-        return false; // the reader handles a declared encoding itself
+    if (match.hasMatch()) {
+        const QTextCodec *declared = QTextCodec::codecForName(match.captured(1).toLatin1());
+        if (!declared || declared->mibEnum() != 106) // 106: UTF-8
+            return false; // the reader handles a declared encoding itself
+    }
     QTextCodec::ConverterState state;
     QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars > 0 || state.remainingChars > 0;

@@ -5,6 +5,8 @@
 #include "model/modellog.h"
 #include "model/sharedcatalogue.h"
 
+#include "foundation/readguard.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -144,8 +146,9 @@ void EN135082::loadCatalog()
 
 QString EN135082::fileLanguage(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString refusal;
+    if (ReadGuard::openFile(file, path, ReadGuard::LargeFileLimit, refusal)) {
         QXmlStreamReader reader(&file);
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement)

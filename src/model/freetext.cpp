@@ -1,5 +1,7 @@
 #include "model/freetext.h"
 
+#include "foundation/readguard.h"
+
 #include <QFileInfo>
 #include <QImage>
 
@@ -50,7 +52,7 @@ void Freetext::photoList(const QStringList &paths, QVector<QImage> &images, QStr
 {
     // One text per photo: its file name without folder and suffix.
     for (const QString &path : paths) {
-        images.append(QImage(path));
+        images.append(ReadGuard::readImage(path));
         const QString name = QFileInfo(path).fileName();
         const int dot = name.lastIndexOf(QLatin1Char('.'));
         texts << (dot >= 0 ? name.left(dot) : name);

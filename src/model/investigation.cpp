@@ -172,6 +172,8 @@ void Investigation::beginLoad()
     m_loadError.clear();
     m_failedPath.clear();
     m_failedIdentity.clear();
+    m_fileStamp = FileStamp();
+    m_sideStamp = FileStamp();
 }
 
 void Investigation::noteReadProblem(const QString &problem)
@@ -194,6 +196,9 @@ void Investigation::noteLoadFailure(const QString &problem)
 
 bool Investigation::finishLoad(const QString &path)
 {
+    // Every reader has read the side file by now; one that reads it its own way left no stamp.
+    if (!m_sideStamp.isKnown())
+        m_sideStamp = FileStamp::ofContentAt(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
     if (m_structureProblems.isEmpty() && m_readProblems.isEmpty()) {
         m_loadResult = LoadResult::Loaded;
         m_changed = false;
@@ -220,6 +225,15 @@ bool Investigation::finishLoad(const QString &path)
     return false;
 }
 
+bool Investigation::mayReplaceFiles(const QString &path) const
+{
+    // Another instance saves both files: one question for the two.
+    const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
+    if (!m_fileStamp.changedOnDisk(path) && !m_sideStamp.changedOnDisk(sidePath))
+        return true;
+    return Reporter::overwriteChanged(path);
+}
+
 bool Investigation::mayWrite(const QString &path) const
 {
     if (!m_loadFailed)
@@ -239,6 +253,8 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
 {
     QString refusal;
     bool read = false;
+    // Looked at before the read: a change in between then shows as a change.
+    m_fileStamp = FileStamp::of(path);
     if (m_loadingContent) {
         // Bytes a caller already read from path, within the same limits as a read of the file.
         bytes = *m_loadingContent;
@@ -252,7 +268,9 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
         read = xml ? ReadGuard::readXml(path, ReadGuard::LargeFileLimit, ReadGuard::XmlUse::Stream, bytes, refusal)
                    : ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
     }
-    if (!read)
+    if (read)
+        m_fileStamp.setContent(bytes);
+    else
         noteLoadFailure(refusal);
     return read;
 }
@@ -322,7 +340,11 @@ bool Investigation::save()
                             .arg(path, file.errorString()));
         return false;
     }
-    if (!written || !file.write(bytes) || !file.commit()) {
+    const bool filled = written && file.write(bytes);
+    // The user may keep another's changes: then nothing is written, and nothing more is said.
+    if (filled && !mayReplaceFiles(path))
+        return false;
+    if (!filled || !file.commit()) {
         // Qt's own words for a write given up, from Qt's catalogue, as it reported such a file.
         static const char qtContext[] = "QSaveFile";
         static const char qtText[] = "Writing canceled by application";
@@ -331,6 +353,7 @@ bool Investigation::save()
                             .arg(path, reason));
         return false;
     }
+    noteFileWritten(file.stamp());
     return finishSave(path);
 }
 
@@ -367,6 +390,7 @@ bool Investigation::writeSideFile(const QString &path) const
                             .arg(sidePath, file.errorString()));
         return false;
     }
+    noteSideFileWritten(file.stamp());
     return true;
 }
 
@@ -375,21 +399,38 @@ void Investigation::readSideFile(const QString &path)
     // A missing side file simply fails to open: no separate look-up, since every inspection of a
     // project opened asks for one. Read whole in one read of its size and taken apart in memory,
     // as reading it line by line in text mode asked the system for its size before every read.
-    QFile file(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // It comes from elsewhere like the inspection file: a pipe, a device or a huge file in its
+    // place is refused, and the inspection is read without it and not saved over.
+    const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
+    QByteArray read;
+    QString refusal;
+    // Looked at before the read, and noted with what was read: no second read for the stamp.
+    m_sideStamp = FileStamp::of(sidePath);
+    const bool taken = ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal);
+    if (taken)
+        m_sideStamp.setContent(read);
+    if (!taken) {
+        // One that cannot be opened is left out without a word, as ever; one refused is named.
+        const QFileInfo info(sidePath);
+        if (info.exists() && (!info.isFile() || info.size() > ReadGuard::SmallFileLimit))
+            noteReadProblem(QCoreApplication::translate("Investigation", "%1 wurde nicht gelesen: %2")
+                                .arg(QDir::toNativeSeparators(sidePath), refusal));
         return;
-    QByteArray bytes = file.readAll();
-    file.close();
+    }
+    QByteArray bytes = read;
     // Text mode drops every carriage return.
     bytes.replace('\r', QByteArray());
     QString line;
     QStringList further;
     const auto starts = [&bytes](char c) { return !bytes.isEmpty() && bytes.at(0) == c; };
     if (starts('\xef') || starts('\xfe') || starts('\xff') || starts('\0')) {
-        // A byte-order mark or a wide encoding: the text stream tells them apart.
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        // A byte-order mark or a wide encoding: the text stream tells them apart, from the bytes
+        // read in text mode as the file would be.
+        QBuffer buffer;
+        buffer.setData(read);
+        if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text))
             return;
-        QTextStream stream(&file);
+        QTextStream stream(&buffer);
         stream.setCodec("UTF-8");
         line = stream.readLine();
         while (!stream.atEnd())
@@ -423,7 +464,7 @@ void Investigation::readSideFile(const QString &path)
             m_header.inspectionLength = length;
         else
             noteReadProblem(QCoreApplication::translate("Investigation", "%1: \"%2\" ist keine Inspektionslänge.")
-                                .arg(QDir::toNativeSeparators(file.fileName()), value));
+                                .arg(QDir::toNativeSeparators(sidePath), value));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/modelutils.h"
 #include "model/overlaypages.h"
 #include "model/records.h"
+#include "foundation/filestamp.h"
 #include "foundation/records/reportrecords.h"
 
 #include <QIODevice>
@@ -84,7 +85,7 @@ public:
     // the file failed to load (see allowOverwrite()). The project and the editors call it. The
     // default writes XML through writeDocument, writeObservation and writeFilms; ISYBAU 2001
     // (fixed columns) overrides it, ISYBAU 2006 around the default.
-    virtual bool save();
+    [[nodiscard]] virtual bool save();
     // The reports' pages of the inspection, of its photos, and both. The defaults forward to
     // inspectionPrintJob() and photoPrintJob(); free text overrides them.
     virtual QVector<PrintJob> inspectionJobs();
@@ -226,7 +227,7 @@ protected:
     // reads it. The default holds the client, which the XML files have no place for, on its
     // first line, then one "name=value" line for each other header value the file cannot hold
     // (see fileHoldsInspectionLength); ISYBAU 2001 overrides both with its own list of texts.
-    virtual bool writeSideFile(const QString &path) const;
+    [[nodiscard]] virtual bool writeSideFile(const QString &path) const;
     virtual void readSideFile(const QString &path);
     // Whether the inspection file has a field for the inspection length; where it has none, a
     // length the user entered is kept in the side file.
@@ -270,7 +271,14 @@ protected:
     bool mayWrite(const QString &path) const;
     // Ends a save whose inspection file was written: writes the side file; true (and the
     // inspection no longer changed) when that succeeded.
-    bool finishSave(const QString &path);
+    [[nodiscard]] bool finishSave(const QString &path);
+    // The check every writer makes right before its file at path takes the old one's place:
+    // true while neither that file nor its side file changed on disk since this inspection
+    // read or wrote them, or when the user decides to write over the other changes.
+    bool mayReplaceFiles(const QString &path) const;
+    // What a writer notes once it replaced the inspection file or the side file.
+    void noteFileWritten(const FileStamp &stamp) { m_fileStamp = stamp; }
+    void noteSideFileWritten(const FileStamp &stamp) const { m_sideStamp = stamp; }
 
     QVector<PrintJob> makeInspectionJobs(int reverseDirection);
     QVector<PrintJob> makePhotoJobs(int reverseDirection);
@@ -308,4 +316,8 @@ private:
     QString m_failedPath;
     QString m_failedIdentity;
     const QByteArray *m_loadingContent = nullptr;
+    // The inspection file and the side file as last read or written, for the check before a
+    // save replaces them.
+    FileStamp m_fileStamp;
+    mutable FileStamp m_sideStamp;
 };

@@ -2,6 +2,8 @@
 
 #include "model/modellog.h"
 
+#include "foundation/readguard.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QtDebug>
@@ -121,7 +123,7 @@ void Investigation::photoList(const QStringList &paths, QVector<QImage> &images,
         });
         if (found == remaining.end())
             continue;
-        images.append(QImage(*found));
+        images.append(ReadGuard::readImage(*found));
         remaining.erase(found);
         QString description = observationText(i, false);
         description.remove(descriptionPhotoNote());

@@ -43,7 +43,7 @@ public:
     Isybau2001();
 
     bool load(const QString &path) override;
-    bool save() override;
+    [[nodiscard]] bool save() override;
     QVector<ObservationRow> observationRows() override;
     QList<PipeMarker> pipeMarkers() override;
     TocEntry summaryRow() override;
@@ -121,7 +121,7 @@ public:
 
 protected:
     void loadCatalog() override;
-    bool writeSideFile(const QString &path) const override;
+    [[nodiscard]] bool writeSideFile(const QString &path) const override;
     void readSideFile(const QString &path) override;
 
 private:

@@ -440,10 +440,15 @@ bool Isybau2001::save()
         Reporter::error(tr("Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2").arg(path, file.errorString()));
         return false;
     }
-    if (!file.write(bytes) || !file.commit()) {
+    const bool filled = file.write(bytes);
+    // The user may keep another's changes: then nothing is written, and nothing more is said.
+    if (filled && !mayReplaceFiles(path))
+        return false;
+    if (!filled || !file.commit()) {
         Reporter::error(tr("Die Datei %1 konnte nicht geschrieben werden!\n%2").arg(path, file.errorString()));
         return false;
     }
+    noteFileWritten(file.stamp());
     return finishSave(path);
 }
 
@@ -575,6 +580,7 @@ bool Isybau2001::writeSideFile(const QString &path) const
         Reporter::error(tr("Die Datei %1 konnte nicht geschrieben werden!\n%2").arg(sidePath, file.errorString()));
         return false;
     }
+    noteSideFileWritten(file.stamp());
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     // schemaProblems) is still written, and the save then notes that other programs may reject
     // the file. The note is not repeated by the next saves while the file, the header and the
     // problems stay the same.
-    bool save() override;
+    [[nodiscard]] bool save() override;
     // The ways in which the file written now would fail the format's schema: required header
     // values left empty (also the video's storage reference once the inspection has a video),
     // an order number that is no whole number of up to six digits, texts longer than the format

@@ -1,6 +1,7 @@
 #include "plan/floorplan.h"
 
 #include "foundation/atomicfile.h"
+#include "foundation/filehelper.h"
 #include "foundation/filetext.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
@@ -125,6 +126,8 @@ bool FloorPlan::load(const QString &path)
     m_loadFailed = false;
     m_loadError.clear();
     m_failedPath.clear();
+    // Looked at before the read: a change in between then shows as a change.
+    m_fileStamp = FileStamp::of(path);
     QFile file(path);
     if (!file.exists())
         return true;
@@ -142,6 +145,7 @@ bool FloorPlan::load(const QString &path)
     QString refusal;
     if (!ReadGuard::readXml(path, ReadGuard::LargeFileLimit, ReadGuard::XmlUse::Tree, bytes, refusal))
         return fail(tr("Der Lageplan %1 konnte nicht gelesen werden:\n%2"), refusal);
+    m_fileStamp.setContent(bytes);
     QDomDocument document;
     QString error;
     int line = 0;
@@ -200,21 +204,25 @@ bool FloorPlan::save(const QString &path)
         root.appendChild(element->toElement(ElementTag, document));
 
     // The first version ever saved stays as the backup; a failed copy does not stop the save.
-    const QString backup = path + QStringLiteral(".bak");
-    if (QFile::exists(path) && !QFile::exists(backup))
-        QFile::copy(path, backup);
+    FileHelper::backUpFirstVersion(path);
 
+    FileHelper::removeStaleSaveFiles(path);
     AtomicFile file(path);
     if (!file.open()) {
         Reporter::error(tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    if (!file.write(FileText::xmlDocument(document, 2)) || !file.commit()) {
+    const bool filled = file.write(FileText::xmlDocument(document, 2));
+    // The user may keep another's changes: then nothing is written, and nothing more is said.
+    if (filled && !m_fileStamp.mayReplace(path))
+        return false;
+    if (!filled || !file.commit()) {
         Reporter::error(tr("Der Lageplan %1 konnte nicht geschrieben werden!\n%2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
+    m_fileStamp = file.stamp();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/filestamp.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -61,7 +63,7 @@ public:
     bool load(const QString &path);
     // Writes the plan file in one piece (the old file stays whole on failure), keeping the
     // first "<path>.bak" ever made. Failures are reported; false then.
-    bool save(const QString &path);
+    [[nodiscard]] bool save(const QString &path);
 
     bool loadFailed() const { return m_loadFailed; }
     QString loadError() const { return m_loadError; }
@@ -100,4 +102,6 @@ private:
     bool m_loadFailed = false;
     QString m_loadError;
     QString m_failedPath;
+    // The plan file as last read or written, for the check before a save replaces it.
+    FileStamp m_fileStamp;
 };

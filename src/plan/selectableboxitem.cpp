@@ -163,8 +163,9 @@ void SelectableBoxItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
         if (m_showBox != 0)
             return;
     }
-    const int width = wholeThickness(m_thickness);
-    m_pen.setWidth(width);
+    // Drawn as thick as stored: a wall given in millimetres is a fraction of a unit.
+    const double width = penThickness(m_thickness);
+    m_pen.setWidthF(width);
     m_pen.setStyle(m_drawBox != 0 ? Qt::DotLine : Qt::SolidLine);
     m_pen.setColor(Qt::black);
     painter->setPen(m_pen);

@@ -13,11 +13,16 @@ namespace {
 constexpr double MaxThickness = 10000.0;
 } // namespace
 
-int wholeThickness(double thickness)
+double penThickness(double thickness)
 {
     if (!(thickness > 0))
         return 0;
-    return int(std::min(thickness, MaxThickness));
+    return std::min(thickness, MaxThickness);
+}
+
+int wholeThickness(double thickness)
+{
+    return int(penThickness(thickness));
 }
 
 SelectableItem::SelectableItem(QGraphicsItem *parent)

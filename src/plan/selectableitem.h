@@ -90,6 +90,9 @@ private:
     void init();
 };
 
-// Thickness of an element as a whole number of scene units, for pens and handles; 0 for
-// anything that is not a usable thickness.
+// Thickness of an element's pen in scene units, as stored: at most the largest usable thickness;
+// 0 for anything that is not a usable thickness.
+double penThickness(double thickness);
+// The same as a whole number of scene units, for handles; 0 for anything that is not a usable
+// thickness.
 int wholeThickness(double thickness);

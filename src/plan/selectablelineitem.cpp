@@ -105,7 +105,7 @@ QPainterPath SelectableLineItem::shape() const
 
 void SelectableLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    m_pen.setWidth(wholeThickness(m_thickness));
+    m_pen.setWidthF(penThickness(m_thickness));
     m_pen.setColor(Qt::black);
     m_pen.setStyle(Qt::SolidLine);
     painter->setPen(m_pen);

@@ -178,7 +178,9 @@ void ImportDialog::listFolder(const QString &folder)
         }
     }
 
-    const QStringList names = m_project ? m_project->inspectionNames(true) : QStringList();
+    // Entries the project keeps without having read them count as well: their files are the
+    // user's, and a folder of their name would be copied over them.
+    const QStringList names = m_project ? m_project->inspectionNames(true) + m_project->skippedInspections() : QStringList();
     m_importList->blockSignals(true);
     m_importList->clear();
     for (const QString &entry : qAsConst(entries)) {

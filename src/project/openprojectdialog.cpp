@@ -431,9 +431,11 @@ void OpenProjectDialog::on_accept_clicked()
                         : tr("Ein Ordner mit diesem Namen existiert bereits!"));
             return;
         }
-        std::unique_ptr<Project> created(Project::create(name, m_currentDir.absolutePath()));
-        if (!created)
-            return;
+        if (m_createsProject) {
+            std::unique_ptr<Project> created(Project::create(name, m_currentDir.absolutePath()));
+            if (!created)
+                return;
+        }
         accept();
     } else {
         accept();
@@ -474,7 +476,10 @@ void OpenProjectDialog::on_up_clicked()
     const int row = m_table->currentRow();
     if (!m_project || row <= 0)
         return;
-    m_project->swapInspections(row, row - 1);
+    if (!m_project->swapInspections(row, row - 1)) {
+        showSaved();
+        return;
+    }
     fillTable();
     selectRow(row - 1);
 }
@@ -484,7 +489,10 @@ void OpenProjectDialog::on_down_clicked()
     const int row = m_table->currentRow();
     if (!m_project || row < 0 || row >= m_table->rowCount() - 1)
         return;
-    m_project->swapInspections(row, row + 1);
+    if (!m_project->swapInspections(row, row + 1)) {
+        showSaved();
+        return;
+    }
     fillTable();
     selectRow(row + 1);
 }
@@ -520,8 +528,7 @@ void OpenProjectDialog::on_sort_clicked()
     }
     for (int i = 0; i < inspections.size(); ++i)
         m_project->moveInspection(inspections.at(i)->fileName(), i);
-    m_project->save();
-    fillTable();
+    saveProject();
 }
 
 void OpenProjectDialog::on_change_clicked()
@@ -587,8 +594,7 @@ void OpenProjectDialog::importInspections()
         return;
     ImportDialog dialog(m_project.get(), this);
     dialog.exec();
-    m_project->save();
-    fillTable();
+    saveProject();
 }
 
 void OpenProjectDialog::deleteProject()
@@ -644,8 +650,7 @@ void OpenProjectDialog::convertInspection()
         return;
     if (auto *older = dynamic_cast<Isybau2001 *>(inspection))
         older->convert();
-    m_project->save();
-    fillTable();
+    saveProject();
 }
 
 void OpenProjectDialog::deleteInspection()
@@ -667,8 +672,7 @@ void OpenProjectDialog::deleteInspection()
     }
     m_project->removeInspection(inspection);
     delete inspection;
-    m_project->save();
-    fillTable();
+    saveProject();
 }
 
 void OpenProjectDialog::renameInspection()
@@ -688,7 +692,7 @@ void OpenProjectDialog::renameInspection()
         fillTable();
         return;
     }
-    m_project->save();
+    const bool listed = m_project->save();
     // The 3D network names its courses' inspections by file name; they follow the rename. The
     // file is edited in place, so no 3D project is built for it.
     const QString file3D = m_project->folder() + QLatin1Char('/') + k3DFile;
@@ -698,7 +702,25 @@ void OpenProjectDialog::renameInspection()
         if (!renameConnectedInspections(file3D, oldName, newName))
             message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D)));
     }
-    fillTable();
+    if (listed)
+        fillTable();
+    else
+        showSaved();
+}
+
+void OpenProjectDialog::saveProject()
+{
+    if (m_project->save())
+        fillTable();
+    else
+        showSaved();
+}
+
+void OpenProjectDialog::showSaved()
+{
+    // The store said why the file could not be written; the page shows what the file holds,
+    // not a state that only looks saved.
+    showProject(m_project->name());
 }
 
 void OpenProjectDialog::back()

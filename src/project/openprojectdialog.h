@@ -52,6 +52,10 @@ public:
     void setPrintOpener(PrintOpener opener);
     void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
     void setFolderRemover(FolderRemover remover) { m_removeFolder = std::move(remover); }
+    // Mode 1: whether accepting makes the new project (the default). A caller that has to close
+    // another project first turns it off and makes the project itself once that succeeded, so
+    // that nothing is made for a project that is never opened.
+    void setCreatesProject(bool creates) { m_createsProject = creates; }
 
     // The folder shown on the browsing page.
     QDir currentDir() const { return m_currentDir; }
@@ -82,6 +86,10 @@ private:
     void fillList();
     void fillTable();
     void showProject(const QString &name);
+    // Writes the project file and shows the project's inspections; see showSaved.
+    void saveProject();
+    // Reads the project again after its file could not be written.
+    void showSaved();
     QString chosenProjectName() const;
     QStringList folderNames() const;
     Investigation *selectedInspection() const;
@@ -119,5 +127,6 @@ private:
 
     NameAsker m_askName;
     FolderRemover m_removeFolder;
+    bool m_createsProject = true;
     PrintOpener m_print;
 };

@@ -27,11 +27,13 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
 
 const QString kProjectFile = QStringLiteral("project.xml");
+const QString kRootTag = QStringLiteral("ZOZOrureProject");
 
 // A name from a file or the user that stays inside its folder.
 bool isPlainName(const QString &name)
@@ -337,8 +339,9 @@ XmlContent examineXml(const QString &path, Examine examine)
     if (!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal)) {
         // Too large to read: its start still tells the kind, so that the inspection's own load
         // can say why it is not read.
-        QFile file(path);
-        if (ReadGuard::sizeRefusal(path, ReadGuard::LargeFileLimit).isEmpty() || !file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (ReadGuard::sizeRefusal(path, ReadGuard::LargeFileLimit).isEmpty()
+            || !ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), refusal))
             return {};
         bytes = file.read(1024 * 1024);
     }
@@ -494,12 +497,11 @@ Investigation *loadXmlInOnePass(const QString &path)
     // Held messages never reach a handler, so they could not be held back here.
     if (Reporter::isHeld())
         return nullptr;
-    QFile file(path);
-    // Unbuffered: the whole file in one read of its size, not copied through a buffer.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // A file the guard refuses goes the long way, whose load says why.
+    QByteArray bytes;
+    QString refusal;
+    if (!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal))
         return nullptr;
-    const QByteArray bytes = file.readAll();
-    file.close();
     const ByteScan scan = scanBytes(bytes);
     if (!scan.sure)
         return nullptr;
@@ -550,8 +552,10 @@ Project::Project(const QString &path)
     : m_path(path)
 {
     open();
+    // A folder converted to a project gets its file now. A failure is reported by the store;
+    // the project stays as converted, and its next save writes the file.
     if (m_path.isEmpty() && !m_loadFailed && QFileInfo(folder()).isDir())
-        save();
+        static_cast<void>(save());
 }
 
 Project::~Project()
@@ -620,10 +624,18 @@ void Project::readFile()
     QByteArray bytes;
     QString error;
     int line = 0;
+    // Looked at before the read: a change in between then shows as a change.
+    m_fileStamp = FileStamp::of(m_path);
     if (ReadGuard::readXml(m_path, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error)
         && !document.setContent(bytes, &error, &line)) {
         error = tr("Zeile %1: %2").arg(line).arg(error);
     }
+    m_fileStamp.setContent(bytes);
+    // Another program's document under this name would open as an empty project, and the next
+    // save would put one in its place.
+    if (error.isEmpty() && document.documentElement().tagName() != kRootTag)
+        error = tr("Die Datei ist keine Projektdatei: ihr Wurzelelement ist \"%1\" statt \"%2\".")
+                    .arg(document.documentElement().tagName(), kRootTag);
     if (!error.isEmpty()) {
         m_loadFailed = true;
         m_loadError = error;
@@ -743,17 +755,19 @@ void Project::convertFolder()
     }
     reportSkipped();
 
-    QFile orderFile(projectFolder.absoluteFilePath(QStringLiteral(".project")));
-    if (!orderFile.open(QIODevice::ReadOnly))
+    const QString orderPath = projectFolder.absoluteFilePath(QStringLiteral(".project"));
+    QFile orderFile;
+    QString refusal;
+    if (!ReadGuard::openFile(orderFile, orderPath, std::numeric_limits<qint64>::max(), refusal))
         return;
     QDataStream stream(&orderFile);
     stream.setVersion(QDataStream::Qt_5_15);
     QStringList order;
-    const QString tooLarge = ReadGuard::sizeRefusal(orderFile.fileName(), ReadGuard::SmallFileLimit);
+    const QString tooLarge = ReadGuard::sizeRefusal(orderPath, ReadGuard::SmallFileLimit);
     if (!tooLarge.isEmpty() || !ReadGuard::readStringList(stream, order)) {
         QString text = tr("Die Reihenfolge der Haltungen in %1 konnte nicht gelesen werden; sie sind nach ihren Namen "
                           "geordnet.")
-                           .arg(QDir::toNativeSeparators(orderFile.fileName()));
+                           .arg(QDir::toNativeSeparators(orderPath));
         if (!tooLarge.isEmpty())
             text += QLatin1Char('\n') + tooLarge;
         Reporter::notice(text);
@@ -788,7 +802,7 @@ bool Project::writeFile(const QString &path)
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ")));
-    QDomElement root = document.createElement(QStringLiteral("ZOZOrureProject"));
+    QDomElement root = document.createElement(kRootTag);
     root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     document.appendChild(root);
     QDomElement properties = document.createElement(QStringLiteral("Properties"));
@@ -813,9 +827,7 @@ bool Project::writeFile(const QString &path)
         list.appendChild(entry);
     }
 
-    const QString backup = path + QLatin1String(".bak");
-    if (QFileInfo::exists(path) && !QFileInfo::exists(backup) && !QFile::copy(path, backup))
-        qDebug() << "no backup of" << path;
+    FileHelper::backUpFirstVersion(path);
 
     FileHelper::removeStaleSaveFiles(path);
     AtomicFile file(path);
@@ -824,11 +836,16 @@ bool Project::writeFile(const QString &path)
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    if (!file.write(FileText::xmlDocument(document, 2)) || !file.commit()) {
+    const bool filled = file.write(FileText::xmlDocument(document, 2));
+    // The user may keep another's changes: then nothing is written, and nothing more is said.
+    if (filled && !m_fileStamp.mayReplace(path))
+        return false;
+    if (!filled || !file.commit()) {
         Reporter::error(tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2")
                             .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
+    m_fileStamp = file.stamp();
     return true;
 }
 
@@ -856,7 +873,9 @@ bool Project::rename(const QString &newName)
     }
     if (!FileHelper::renameWithin(oldFolder, newFolder, m_root)) {
         m_name = oldName;
-        save();
+        // The file names the old folder again. Should that fail too (the store says so), no harm
+        // is left: a project is named after its folder when it is read.
+        static_cast<void>(save());
         Reporter::error(tr("Der Projektordner %1 konnte nicht umbenannt werden.").arg(QDir::toNativeSeparators(oldFolder)));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "view3d/inspectionsource.h"
 #include "model/records.h"
+#include "foundation/filestamp.h"
 #include "foundation/records/reportrecords.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ public:
     // Writes "project.xml" (the previous one copied to "project.xml.bak" unless such a copy
     // exists). False, reported, when it cannot be written, or when the file failed to load and
     // allowOverwrite() was not called.
-    bool save();
+    [[nodiscard]] bool save();
     // Renames the project and its folder; path() and every inspection's folder follow. False
     // (old name kept) when the name is not a plain folder name, is taken, or the folder cannot
     // be renamed.
@@ -97,7 +98,7 @@ public:
     // (the inspection not taken) when the list holds it already or the index is outside.
     bool replaceInspection(int index, Investigation *inspection);
     // Exchanges two entries and saves; false when an index is outside or the save failed.
-    bool swapInspections(int i, int j);
+    [[nodiscard]] bool swapInspections(int i, int j);
     void moveInspection(const QString &fileName, int index);
 
     // The inspection of a file, loaded, with its video: ".h" and ".lh" the fixed-column formats,
@@ -126,7 +127,7 @@ private:
     void readInspections(const QStringList &fileNames);
     void convertFolder();
     void reportSkipped();
-    bool writeFile(const QString &path);
+    [[nodiscard]] bool writeFile(const QString &path);
 
     QString m_path;
     QString m_name;
@@ -137,4 +138,6 @@ private:
     bool m_loadFailed = false;
     QString m_loadError;
     QStringList m_skipped;
+    // project.xml as last read or written, for the check before a save replaces it.
+    FileStamp m_fileStamp;
 };

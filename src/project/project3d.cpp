@@ -31,6 +31,7 @@ namespace {
 
 const QString kFileName = QStringLiteral("project3d.xml");
 const QString kPlanFileName = QStringLiteral("plan.tkp");
+const QString kRootTag = QStringLiteral("ZOZOrureProject3D");
 
 // The object a "Type" value names; null for any other value (older files hold "Pipe", which
 // is rebuilt from the courses and never read).
@@ -208,6 +209,9 @@ void Project3D::removeInspectionsAt(Object3D *object)
 bool Project3D::load()
 {
     const QString file = path();
+    // Looked at before the read, so that a change in between shows as a change; a file missing
+    // now and there at the save was made by someone else meanwhile.
+    m_fileStamp = FileStamp::of(file);
     if (file.isEmpty() || !QFileInfo::exists(file))
         return true;
 
@@ -227,6 +231,12 @@ bool Project3D::load()
         && !document.setContent(bytes, &error, &line, &column)) {
         error = tr("%1 (Zeile %2, Spalte %3)").arg(error).arg(line).arg(column);
     }
+    m_fileStamp.setContent(bytes);
+    // Another program's document under this name would open as an empty network, and the next
+    // save would put one in its place.
+    if (error.isEmpty() && document.documentElement().tagName() != kRootTag)
+        error = tr("Die Datei ist keine 3D-Projektdatei: ihr Wurzelelement ist \"%1\" statt \"%2\".")
+                    .arg(document.documentElement().tagName(), kRootTag);
     if (!error.isEmpty()) {
         // Opening empty and saving later would put an empty network in place of the user's.
         m_loadFailed = true;
@@ -321,7 +331,7 @@ bool Project3D::writeFile(const QString &path)
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ")));
-    QDomElement root = document.createElement(QStringLiteral("ZOZOrureProject3D"));
+    QDomElement root = document.createElement(kRootTag);
     root.setAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
     document.appendChild(root);
 
@@ -351,9 +361,7 @@ bool Project3D::writeFile(const QString &path)
             courseList.appendChild(element);
     }
 
-    const QString backup = path + QLatin1String(".bak");
-    if (QFileInfo::exists(path) && !QFileInfo::exists(backup) && !QFile::copy(path, backup))
-        qDebug() << "no backup of" << path;
+    FileHelper::backUpFirstVersion(path);
 
     FileHelper::removeStaleSaveFiles(path);
     AtomicFile out(path);
@@ -362,10 +370,15 @@ bool Project3D::writeFile(const QString &path)
                             .arg(QDir::toNativeSeparators(path), out.errorString()));
         return false;
     }
-    if (!out.write(FileText::xmlDocument(document, 2)) || !out.commit()) {
+    const bool filled = out.write(FileText::xmlDocument(document, 2));
+    // The user may keep another's changes: then nothing is written, and nothing more is said.
+    if (filled && !m_fileStamp.mayReplace(path))
+        return false;
+    if (!filled || !out.commit()) {
         Reporter::error(tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2")
                             .arg(QDir::toNativeSeparators(path), out.errorString()));
         return false;
     }
+    m_fileStamp = out.stamp();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/filestamp.h"
+
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
@@ -48,9 +50,9 @@ public:
     // Saves "project.xml", then every inspection of the project that was changed in memory and
     // did not fail to load, then "project3d.xml" (through a temporary file, after keeping the
     // first ".bak") and the plan. Nothing without a project. False, reported, when a part failed.
-    bool save();
+    [[nodiscard]] bool save();
     // Writes the plan to "plan.tkp" in the project folder when there is one.
-    bool savePlan();
+    [[nodiscard]] bool savePlan();
 
     bool loadFailed() const { return m_loadFailed; }
     QString loadError() const { return m_loadError; }
@@ -93,7 +95,7 @@ public:
 
 private:
     void deleteOwned();
-    bool writeFile(const QString &path);
+    [[nodiscard]] bool writeFile(const QString &path);
 
     QSharedPointer<FloorPlan> m_plan;
     Project *m_project = nullptr;
@@ -116,4 +118,6 @@ private:
     bool m_ownsContents = true;
     bool m_loadFailed = false;
     QString m_loadError;
+    // project3d.xml as last read or written, for the check before a save replaces it.
+    FileStamp m_fileStamp;
 };

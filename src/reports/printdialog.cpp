@@ -321,8 +321,10 @@ void PrintDialog::storePlanTexts()
     m_project->setPrintTitle(m_title->text());
     m_project->setPrintCommentary(m_commentary->text());
     // The texts belong to the project file: kept only in memory they would be gone with a
-    // project this dialog opened itself, or whenever nothing else saves the project.
-    m_project->save();
+    // project this dialog opened itself, or whenever nothing else saves the project. A failure
+    // is reported by the store; the dialog is on its way out (or to another project) and has
+    // nothing left to try, while a caller's project keeps the texts for the caller's own save.
+    static_cast<void>(m_project->save());
 }
 
 void PrintDialog::setProject(Project *project)

@@ -1,8 +1,11 @@
 #include "video/avifile.h"
 
+#include "foundation/readguard.h"
+
 #include <QFile>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -94,8 +97,9 @@ void forEachChunk(const Bytes &bytes, qint64 begin, qint64 limit, Visit visit)
 AviFile AviFile::read(const QString &path)
 {
     AviFile result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < kListHeader)
+    QFile file;
+    QString refusal;
+    if (!ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), refusal) || file.size() < kListHeader)
         return result;
     const uchar *data = file.map(0, file.size());
     if (!data)

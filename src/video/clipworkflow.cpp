@@ -9,12 +9,15 @@
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
+#include "foundation/readguard.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -89,8 +92,10 @@ VLCSourceRenderer *ClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher
 
 bool ClipWorkflow::isProgramStream(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(4) == QByteArray::fromHex("000001ba");
+    QFile file;
+    QString refusal;
+    return ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), refusal)
+           && file.read(4) == QByteArray::fromHex("000001ba");
 }
 
 ClipWorkflow::State ClipWorkflow::getState() const

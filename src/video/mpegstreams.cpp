@@ -1,10 +1,13 @@
 #include "video/mpegstreams.h"
 
+#include "foundation/readguard.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QVector>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -91,10 +94,10 @@ class Scanner
 {
 public:
     Scanner(const QString &path, MpegStreams::Kind kind)
-        : m_file(path)
-        , m_kind(kind)
+        : m_kind(kind)
     {
-        m_open = m_file.open(QIODevice::ReadOnly);
+        QString refusal;
+        m_open = ReadGuard::openFile(m_file, path, std::numeric_limits<qint64>::max(), refusal);
         m_size = m_file.size();
     }
 
@@ -332,8 +335,9 @@ private:
 
 MpegStreams::Kind MpegStreams::kindOf(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    QString refusal;
+    if (!ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), refusal))
         return None;
     const QByteArray start = file.read(4 * kPacket);
     if (start.startsWith(QByteArray::fromHex("000001ba")))

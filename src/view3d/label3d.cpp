@@ -32,7 +32,7 @@ Label3D::Label3D(Object3D *owner) : m_owner(owner), m_frame(new System3D)
     m_font.setPointSize(std::max(1, Global::instance()->config()->labelFontSize()));
     if (owner)
         m_frame->setReferenceSystem(owner->system());
-    updateSize();
+    forgetSize();
 }
 
 Label3D::~Label3D()
@@ -43,13 +43,13 @@ Label3D::~Label3D()
 void Label3D::setText(const QString &text)
 {
     m_text = text;
-    updateSize();
+    forgetSize();
 }
 
 void Label3D::setFontSize(double size)
 {
     m_font.setPointSize(std::max(1, int(size)));
-    updateSize();
+    forgetSize();
 }
 
 void Label3D::setOffset(const QPointF &offset)
@@ -75,15 +75,19 @@ int Label3D::wrappedLineCount(const QString &text, const QFont &font)
     return words.size();
 }
 
-void Label3D::updateSize()
+QRectF Label3D::box() const
 {
-    const QFontMetrics metrics(m_font);
-    const int lines = wrappedLineCount(m_text, m_font);
-    const int spacing = metrics.lineSpacing();
-    if (lines == 1)
-        m_box = QRectF(0, 0, metrics.horizontalAdvance(m_text) + 6, 2 * spacing);
-    else
-        m_box = QRectF(0, 0, WrappedBoxWidth, spacing * (lines + 1));
+    if (!m_boxValid) {
+        const QFontMetrics metrics(m_font);
+        const int lines = wrappedLineCount(m_text, m_font);
+        const int spacing = metrics.lineSpacing();
+        if (lines == 1)
+            m_box = QRectF(0, 0, metrics.horizontalAdvance(m_text) + 6, 2 * spacing);
+        else
+            m_box = QRectF(0, 0, WrappedBoxWidth, spacing * (lines + 1));
+        m_boxValid = true;
+    }
+    return m_box;
 }
 
 QPointF Label3D::anchorPoint(const Camera *camera, bool *inFront) const
@@ -96,7 +100,7 @@ QPointF Label3D::anchorPoint(const Camera *camera, bool *inFront) const
 
 bool Label3D::contains(const QPoint &pos, const Camera *camera) const
 {
-    return m_box.translated(anchorPoint(camera, nullptr)).contains(pos);
+    return box().translated(anchorPoint(camera, nullptr)).contains(pos);
 }
 
 void Label3D::mousePressEvent(QMouseEvent *event)
@@ -188,10 +192,11 @@ void Label3D::layOut(double scale) const
     font.setPointSizeF(m_font.pointSizeF() / scale);
     m_paintedTextFont = font;
 
+    const QRectF textBox = Label3D::box();
     const double m = 3.0 / scale;
     const double r = 5.0 / scale;
     const QPointF tip(-m_x / scale, -m_y / scale);
-    const QRectF box(-m, -m, m_box.width() / scale + 2 * m, m_box.height() / scale + 2 * m);
+    const QRectF box(-m, -m, textBox.width() / scale + 2 * m, textBox.height() / scale + 2 * m);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     if (m_rounded)
@@ -211,8 +216,8 @@ void Label3D::layOut(double scale) const
     m_outline = path;
 
     // Left-aligned, wrapped to the box and centred in it from top to bottom.
-    const double width = int(m_box.width() / scale);
-    const double height = int(m_box.height() / scale);
+    const double width = int(textBox.width() / scale);
+    const double height = int(textBox.height() / scale);
     m_staticText = QStaticText(QString(m_text).replace(QLatin1Char('\n'), QChar::LineSeparator));
     m_staticText.setTextFormat(Qt::PlainText);
     m_staticText.setTextWidth(width);
@@ -244,5 +249,5 @@ void Label3D::initFromDOMElement(const QDomElement &element)
     for (QDomElement text = element.firstChildElement(QStringLiteral("Text")); !text.isNull();
          text = text.nextSiblingElement(QStringLiteral("Text")))
         m_text = text.firstChild().nodeValue();
-    updateSize();
+    forgetSize();
 }

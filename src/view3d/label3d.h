@@ -48,7 +48,7 @@ public:
     QPointF offset() const { return QPointF(m_x, m_y); }
     void setOffset(const QPointF &offset);
     // The text box (left and top 0), from the text and the font.
-    QRectF box() const { return m_box; }
+    QRectF box() const;
     Object3D *owner() const { return m_owner; }
     // The anchor's frame; its reference is the owner's frame.
     System3D *frame() const { return m_frame; }
@@ -76,7 +76,7 @@ public:
     static int wrappedLineCount(const QString &text, const QFont &font);
 
 private:
-    void updateSize();
+    void forgetSize() { m_boxValid = false; }
     void layOut(double scale) const;
     void drawLaidOut(QPainter *painter) const;
     void makeSprite() const;
@@ -84,7 +84,10 @@ private:
     double m_x = 0.0;
     double m_y = 0.0;
     QString m_text;
-    QRectF m_box;
+    // Measured when first asked for: most labels of a large network are read long before they
+    // are drawn, and many never are.
+    mutable QRectF m_box;
+    mutable bool m_boxValid = false;
     QFont m_font;
     QColor m_background = QColor(240, 230, 150, 200);
     bool m_visible = true;

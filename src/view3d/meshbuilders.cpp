@@ -171,42 +171,65 @@ MeshBuffer *Object3D::makeCylinder(double radius, double height, int segments)
 
 MeshBuffer *Object3D::makeSphere(double radius, int subdivisions)
 {
-    clearScratch();
-    midpointCache.clear();
-    const double t = (1.0 + std::sqrt(5.0)) / 2.0;
-    const Vector3D corners[12] = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0},
-                                  {0, -1, t}, {0, 1, t}, {0, -1, -t}, {0, 1, -t},
-                                  {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-    for (const Vector3D &corner : corners)
-        addVertex(corner);
-    // Counter-clockwise seen from outside.
-    static const quint32 faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
-                                         {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
-                                         {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
-                                         {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
-    for (const auto &face : faces)
-        addTriangle(face[0], face[1], face[2]);
-    for (int level = 0; level < subdivisions; ++level) {
-        const QVector<quint32> coarse = scratchIndices;
-        scratchIndices.clear();
-        for (int i = 0; i + 2 < coarse.size(); i += 3) {
-            const quint32 a = coarse[i], b = coarse[i + 1], c = coarse[i + 2];
-            const quint32 ab = midpointVertex(a, b);
-            const quint32 bc = midpointVertex(b, c);
-            const quint32 ca = midpointVertex(c, a);
-            addTriangle(a, ab, ca);
-            addTriangle(b, bc, ab);
-            addTriangle(c, ca, bc);
-            addTriangle(ab, bc, ca);
+    // Every joint of every course is such a sphere: the unit sphere of a level is subdivided once
+    // and only scaled for each radius, which gives the very numbers subdividing again would.
+    struct UnitSphere
+    {
+        QVector<float> positions;
+        QVector<quint32> indices;
+    };
+    static QMap<int, UnitSphere> unitSpheres;
+    auto unit = unitSpheres.constFind(subdivisions);
+    if (unit == unitSpheres.constEnd()) {
+        clearScratch();
+        midpointCache.clear();
+        const double t = (1.0 + std::sqrt(5.0)) / 2.0;
+        const Vector3D corners[12] = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0},
+                                      {0, -1, t}, {0, 1, t}, {0, -1, -t}, {0, 1, -t},
+                                      {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+        for (const Vector3D &corner : corners)
+            addVertex(corner);
+        // Counter-clockwise seen from outside.
+        static const quint32 faces[20][3] = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                             {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                             {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                             {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
+        for (const auto &face : faces)
+            addTriangle(face[0], face[1], face[2]);
+        for (int level = 0; level < subdivisions; ++level) {
+            const QVector<quint32> coarse = scratchIndices;
+            scratchIndices.clear();
+            for (int i = 0; i + 2 < coarse.size(); i += 3) {
+                const quint32 a = coarse[i], b = coarse[i + 1], c = coarse[i + 2];
+                const quint32 ab = midpointVertex(a, b);
+                const quint32 bc = midpointVertex(b, c);
+                const quint32 ca = midpointVertex(c, a);
+                addTriangle(a, ab, ca);
+                addTriangle(b, bc, ab);
+                addTriangle(c, ca, bc);
+                addTriangle(ab, bc, ca);
+            }
         }
+        midpointCache.clear();
+        unit = unitSpheres.insert(subdivisions, UnitSphere{scratchPositions, scratchIndices});
+        clearScratch();
     }
-    midpointCache.clear();
+    // Joints in a row mostly share their radius: they share the scaled numbers too.
+    static QVector<float> positions;
+    static float scaledBy = 0.0f;
+    static int scaledLevel = -1;
     const float scale = float(toUnits(radius));
-    for (float &value : scratchPositions)
-        value *= scale;
+    if (scaledLevel != subdivisions || scaledBy != scale || positions.isEmpty()) {
+        positions = unit->positions;
+        for (float &value : positions)
+            value *= scale;
+        scaledBy = scale;
+        scaledLevel = subdivisions;
+    }
+    auto *mesh = new MeshBuffer;
     // Outward, as long as the radius; the shaders normalise them.
-    scratchNormals = scratchPositions;
-    return takeScratch();
+    mesh->setData(positions, positions, QVector<float>(), unit->indices);
+    return mesh;
 }
 
 MeshBuffer *Object3D::makeArrowBar(double length, double width, bool arrowAtStart, bool arrowAtEnd)

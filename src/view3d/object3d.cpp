@@ -7,11 +7,13 @@
 #include "view3d/label3d.h"
 #include "view3d/manipulatedsystem3d.h"
 
+#include <QHash>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,6 +27,51 @@ QMap<QString, Object3D *> &nameMap()
 {
     static QMap<QString, Object3D *> map;
     return map;
+}
+
+// Per base name, a counter below which every "<base>_<counter>" is taken: a search for the first
+// free one starts there instead of at 1, so giving thousands of objects the same base stays
+// linear. Only bases without '%' are kept (see numberedName).
+QHash<QString, int> &firstFreeCandidates()
+{
+    static QHash<QString, int> counters;
+    return counters;
+}
+
+QString numberedName(const QString &base, int counter)
+{
+    // A base holding an argument marker such as "%1" takes part in the second arg(); such names
+    // stay as they always were, found by counting up from 1.
+    return QStringLiteral("%1_%2").arg(base).arg(counter, 6, 10, QLatin1Char('0'));
+}
+
+// A name freed may be "<base>_<counter>" below the counter kept for that base: the search for
+// that base starts there again.
+void releaseName(const QString &name)
+{
+    nameMap().remove(name);
+    QHash<QString, int> &counters = firstFreeCandidates();
+    if (counters.isEmpty())
+        return;
+    const int separator = name.lastIndexOf(QLatin1Char('_'));
+    const int digits = name.size() - separator - 1;
+    if (separator < 0 || digits < 6)
+        return;
+    // Only the exact form numberedName writes: six digits or more, no surplus leading zero.
+    if (digits > 10 || (digits > 6 && name.at(separator + 1) == QLatin1Char('0')))
+        return;
+    qint64 counter = 0;
+    for (int i = separator + 1; i < name.size(); ++i) {
+        const ushort c = name.at(i).unicode();
+        if (c < '0' || c > '9')
+            return;
+        counter = counter * 10 + (c - '0');
+    }
+    if (counter < 1 || counter > std::numeric_limits<int>::max())
+        return;
+    const auto it = counters.find(name.left(separator));
+    if (it != counters.end() && counter < it.value())
+        it.value() = counter;
 }
 
 } // namespace
@@ -43,7 +90,7 @@ Object3D::~Object3D()
     registryList().removeAll(this);
     // After clearRegistry another object may hold the name by now: only our own entry goes.
     if (nameMap().value(m_name) == this)
-        nameMap().remove(m_name);
+        releaseName(m_name);
     clearMeshes();
     delete m_label;
     delete m_system;
@@ -76,8 +123,17 @@ QString Object3D::uniqueName(const QString &base)
     const QString first = base.isEmpty() ? QStringLiteral("object") : base;
     if (!nameMap().contains(first))
         return first;
-    for (int counter = 1;; ++counter) {
-        const QString candidate = QStringLiteral("%1_%2").arg(base).arg(counter, 6, 10, QLatin1Char('0'));
+    if (base.contains(QLatin1Char('%'))) {
+        for (int counter = 1;; ++counter) {
+            const QString candidate = numberedName(base, counter);
+            if (!nameMap().contains(candidate))
+                return candidate;
+        }
+    }
+    int &counter = firstFreeCandidates()[base];
+    counter = std::max(counter, 1);
+    for (;; ++counter) {
+        const QString candidate = numberedName(base, counter);
         if (!nameMap().contains(candidate))
             return candidate;
     }
@@ -86,7 +142,7 @@ QString Object3D::uniqueName(const QString &base)
 void Object3D::setName(const QString &name, bool takeOver)
 {
     if (nameMap().value(m_name) == this)
-        nameMap().remove(m_name);
+        releaseName(m_name);
     if (takeOver && !name.isEmpty()) {
         Object3D *holder = nameMap().value(name);
         if (holder && holder != this) {
@@ -114,6 +170,7 @@ void Object3D::clearRegistry()
 {
     registryList().clear();
     nameMap().clear();
+    firstFreeCandidates().clear();
 }
 
 QString Object3D::labelText() const

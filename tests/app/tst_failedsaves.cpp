@@ -296,6 +296,74 @@ QStringList entriesBeside(const QString &file)
     return info.dir().entryList({info.fileName() + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
 }
 
+// The stores that keep the first version of their file as "%1.bak", each with a file of that
+// first version larger than the disk has room for and no backup yet: the copy fails, while the
+// smaller new content fits. The save goes on; the user is told that the backup is missing.
+struct BackedUp
+{
+    QString file;
+    std::function<bool()> saveSmaller;
+};
+
+BackedUp backedUpProject(const QString &folder)
+{
+    std::unique_ptr<Project> made(Project::create(QStringLiteral("P"), folder));
+    const QString file = folder + QStringLiteral("/P/project.xml");
+    made->setPrintTitle(kLong);
+    if (!made->save())
+        QTest::qFail("the first project file could not be written", __FILE__, __LINE__);
+    QFile::remove(file + QStringLiteral(".bak"));
+    return {file, [file] {
+                Project p(file);
+                p.setPrintTitle(QStringLiteral("kurz"));
+                return p.save();
+            }};
+}
+
+BackedUp backedUpProject3d(const QString &folder)
+{
+    std::unique_ptr<Project>(Project::create(QStringLiteral("P"), folder));
+    const QString projectFile = folder + QStringLiteral("/P/project.xml");
+    const QString file = folder + QStringLiteral("/P/project3d.xml");
+    {
+        Project3DFixture made;
+        made.project.reset(new Project(projectFile));
+        made.store.setProject(made.project.get());
+        auto *duct = new Duct(1.0, 3.0);
+        duct->setName(kLong);
+        made.store.addObject(duct);
+        if (!made.store.save())
+            QTest::qFail("the first 3D file could not be written", __FILE__, __LINE__);
+    }
+    QFile::remove(file + QStringLiteral(".bak"));
+    return {file, [projectFile] {
+                Project3DFixture fixture;
+                fixture.project.reset(new Project(projectFile));
+                fixture.store.setProject(fixture.project.get());
+                fixture.store.load();
+                if (fixture.store.objects().size() != 1)
+                    return false;
+                fixture.store.objects().first()->setName(QStringLiteral("kurz"));
+                return fixture.store.save();
+            }};
+}
+
+BackedUp backedUpPlan(const QString &folder)
+{
+    const QString file = folder + QStringLiteral("/plan.tkp");
+    {
+        PlanFixture made;
+        made.plan.addElement(new SelectableTextItem(kLong));
+        if (!made.plan.save(file))
+            QTest::qFail("the first plan could not be written", __FILE__, __LINE__);
+    }
+    return {file, [file] {
+                PlanFixture fixture;
+                fixture.plan.addElement(new SelectableTextItem(QStringLiteral("kurz")));
+                return fixture.plan.save(file);
+            }};
+}
+
 } // namespace
 
 class TestFailedSaves : public QObject
@@ -341,6 +409,43 @@ private slots:
             QCOMPARE(readAll(file), before.value(file));
             QCOMPARE(entriesBeside(file), besideBefore.value(file));
         }
+    }
+
+    void fullDiskForTheBackupIsReported_data()
+    {
+        QTest::addColumn<int>("store");
+        QTest::newRow("project.xml") << 0;
+        QTest::newRow("project3d.xml") << 1;
+        QTest::newRow("plan") << 2;
+    }
+    void fullDiskForTheBackupIsReported()
+    {
+        QFETCH(int, store);
+        const QString folder = env->root() + QStringLiteral("/files");
+        QVERIFY(QDir().mkpath(folder));
+        const std::function<BackedUp(const QString &)> make[] = {backedUpProject, backedUpProject3d, backedUpPlan};
+        const BackedUp backedUp = make[store](folder);
+        const QString backup = backedUp.file + QStringLiteral(".bak");
+        QVERIFY(readAll(backedUp.file).size() > kLimit);
+        QVERIFY(!QFileInfo::exists(backup));
+        const QStringList besideBefore = entriesBeside(backedUp.file);
+
+        enum { SavedAndToldOfTheBackup, SavedSilently, NotSaved };
+        const ReporterCapture *messages = capture.get();
+        const int result = runWithFileSizeLimit(kLimit, [&backedUp, &backup, messages] {
+            if (!backedUp.saveSmaller())
+                return int(NotSaved);
+            for (const QString &error : messages->errors()) {
+                if (error.contains(QDir::toNativeSeparators(backup)))
+                    return int(SavedAndToldOfTheBackup);
+            }
+            return int(SavedSilently);
+        });
+        QCOMPARE(result, int(SavedAndToldOfTheBackup));
+        // The save is whole, and no part of a backup is left.
+        QVERIFY(readAll(backedUp.file).contains("kurz"));
+        QVERIFY(!QFileInfo::exists(backup));
+        QCOMPARE(entriesBeside(backedUp.file), besideBefore);
     }
 
 private:

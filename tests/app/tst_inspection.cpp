@@ -16,6 +16,7 @@
 #include "model/investigation.h"
 #include "project/project.h"
 #include "project/project3d.h"
+#include "support/filesizelimit.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
 #include "support/model/inspections.h"
@@ -730,6 +731,86 @@ private slots:
         }
     }
 
+    // A photo that could not be written, as on a full disk: the user is told, no file is left,
+    // and no observation names it, neither the open one nor the one saved.
+    void aPhotoNotWrittenIsNamedNowhere_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("before"); // photo of the observation there is
+        QTest::addColumn<int>("count");      // observations afterwards
+        QTest::newRow("added with a photo") << QString("add") << QString() << 2;
+        QTest::newRow("edit, photo replaced") << QString("edit") << QString("old.jpg") << 1;
+        QTest::newRow("edit, photo added") << QString("edit") << QString() << 1;
+        QTest::newRow("photo button, the observation selected") << QString("tie") << QString() << 1;
+        QTest::newRow("photo button, a new observation") << QString("dialog") << QString() << 2;
+    }
+
+    void aPhotoNotWrittenIsNamedNowhere()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, before);
+        QFETCH(int, count);
+        if (!before.isEmpty())
+            TestFiles::writeFile(files + QLatin1Char('/') + before, "earlier picture");
+        QString path;
+        openWithVideo(NormEN135082, {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1), before)}, false, &path);
+        const QTime at = TestVideos::settled([this] { return video()->position(); });
+        // The photo button ties the picture to the selected observation within 5 s of it.
+        if (how == QLatin1String("tie"))
+            window->currentInspection()->mutableObservations()[0].videoTime = QTime(0, 0, at.second());
+        else if (how == QLatin1String("dialog"))
+            window->currentInspection()->mutableObservations()[0].videoTime = QTime(0, 0, at.second()).addSecs(10);
+        QVERIFY(window->saveInspection());
+        window->updateObservationTable();
+        table()->setCurrentCell(0, 0);
+        const QStringList filesBefore = QDir(files).entryList(QDir::Files, QDir::Name);
+        const qint64 saved = QFileInfo(path).size();
+
+        ModalAnswerer answer;
+        const ObservationRecord entered = observation(2.0, QStringLiteral("BAB"), QTime(0, 0, 2), QStringLiteral("new.jpg"));
+        if (how == QLatin1String("dialog"))
+            answer.expect("ENDamageDataDialog", [](QWidget *w) {
+                auto *dialog = static_cast<ENDamageDataDialog *>(w);
+                ObservationRecord record = dialog->damage();
+                QVERIFY(!record.photoFile.isEmpty());
+                record.distance = 3.0;
+                dialog->setDamage(record);
+                formChild<QPushButton>(*w, "accept")->click();
+            });
+        else if (how != QLatin1String("tie"))
+            answer.expect("ENDamageDataDialog", enterObservation(entered));
+        {
+            // Room for the inspection's file, none for a picture.
+            FileSizeLimit full(saved + 4096);
+            QVERIFY(full.isActive());
+            if (how == QLatin1String("add"))
+                formChild<QPushButton>(*window, "addInvestigation")->click();
+            else if (how == QLatin1String("edit"))
+                formChild<QPushButton>(*window, "editInvestigation")->click();
+            else
+                emit video()->wantPicture();
+            QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        }
+
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().startsWith(QStringLiteral("Das Foto ") + files + QLatin1Char('/')),
+                 qPrintable(capture->errors().first()));
+        QCOMPARE(QDir(files).entryList(QDir::Files, QDir::Name), filesBefore);
+        const QVector<ObservationRecord> now = window->currentInspection()->observations();
+        QCOMPARE(now.size(), count);
+        QCOMPARE(table()->rowCount(), count);
+        // An edit keeps the photo the observation had, which is still there.
+        QCOMPARE(now.first().photoFile, before);
+        std::unique_ptr<Investigation> reread(Project::loadInspectionFile(path));
+        QVERIFY(reread);
+        for (const QVector<ObservationRecord> &observations : {now, reread->observations()}) {
+            for (const ObservationRecord &o : observations)
+                QVERIFY2(o.photoFile.isEmpty() || QFileInfo::exists(files + QLatin1Char('/') + o.photoFile), qPrintable(o.photoFile));
+        }
+        // What the user entered is kept, to be saved with the inspection.
+        QCOMPARE(window->isChanged(MainWindow::InspectionChange), how != QLatin1String("tie"));
+    }
+
     void tiedPhotoName()
     {
         std::unique_ptr<Investigation> inspection = makeInspection(NormEN135082);
@@ -998,6 +1079,36 @@ private slots:
         QVERIFY(fileWidget()->isEnabled());
     }
 
+    // The new inspection is written, but the project file that is to list it cannot be: the
+    // project stays marked, so that closing asks to save it again.
+    void aProjectFileThatCannotBeWrittenStaysChanged()
+    {
+        const QString name = QStringLiteral("Unwritable%1").arg(round);
+        const QString folder = root + QLatin1Char('/') + name;
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/K1")));
+        QVERIFY(QFile::copy(pal, folder + QStringLiteral("/K1/K1.mpg")));
+        openProject(name, {});
+        // A folder where the project file belongs: it cannot be put in place.
+        const QString projectFile = folder + QStringLiteral("/project.xml");
+        QVERIFY(QFile::remove(projectFile));
+        QVERIFY(QDir().mkpath(projectFile));
+
+        doubleClick(0);
+        QVERIFY(window->currentInspection());
+        ModalAnswerer answer;
+        answer.expect("InputListDialog", chooseListEntry(QStringLiteral("EN-13508-2")));
+        answer.reject("ENMainDataDialog");
+        click(QStringLiteral("Untersuchung_Untersuchung starten"));
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+
+        QCOMPARE(window->currentInspection()->fileName(), QStringLiteral("K1.xml"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/K1/K1.xml")));
+        QVERIFY(!capture->errors().isEmpty());
+        QVERIFY(capture->errors().first().contains(QStringLiteral("project.xml")));
+        QVERIFY(window->isChanged(MainWindow::ProjectChange));
+        QVERIFY(QDir().rmdir(projectFile));
+    }
+
     void printingHandsOverTheInspection()
     {
         const QString path = writeInspection(NormEN135082, files, QStringLiteral("K1"));
@@ -1070,6 +1181,54 @@ private slots:
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
+    // The panel offers finalizing exactly while an inspection with a video is open, and its
+    // element reaches the command.
+    void finalizeOnThePanel_data()
+    {
+        QTest::addColumn<QString>("open"); // "nothing", "standard", "standard with video", "video"
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no inspection") << QString("nothing") << false;
+        QTest::newRow("inspection without video") << QString("standard") << false;
+        QTest::newRow("inspection with video") << QString("standard with video") << true;
+        QTest::newRow("a video opened as free text") << QString("video") << true;
+    }
+
+    void finalizeOnThePanel()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, enabled);
+        QPushButton *button = toolBox()->button(QStringLiteral("Untersuchung_Finalisieren"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Finalisieren"));
+        QVERIFY(button->isVisibleTo(toolBox()));
+        const QString videoPath = files + QStringLiteral("/K1.mpg");
+        if (open != QLatin1String("nothing") && open != QLatin1String("standard"))
+            QVERIFY(!TestVideos::shortPal(files, QStringLiteral("K1.mpg"), 2).isEmpty());
+        if (open == QLatin1String("video"))
+            openFile(videoPath);
+        else if (open != QLatin1String("nothing"))
+            openFile(writeInspection(NormEN135082, files, QStringLiteral("K1")));
+        QCOMPARE(bool(window->currentInspection()), open != QLatin1String("nothing"));
+        QCOMPARE(button->isEnabled(), enabled);
+        if (!enabled)
+            return;
+
+        if (open == QLatin1String("standard with video")) {
+            ModalAnswerer answer;
+            answer.watchMessage();
+            button->click();
+            // The modal progress window may come and go between two looks of the answerer.
+            QCOMPARE(answer.pending(), 0);
+            for (const QString &other : answer.unexpected())
+                QCOMPARE(other, QStringLiteral("ProgressDialog"));
+            QCOMPARE(answer.texts(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+            QVERIFY(QFileInfo(files + QStringLiteral("/K1_finalized.avi")).size() > 1000);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        }
+        click(QStringLiteral("Untersuchung_Schließen"));
+        QVERIFY(!button->isEnabled());
+    }
+
 private:
     ToolBox *toolBox() const { return formChild<ToolBox>(*window, "toolBox"); }
     QTabWidget *fileWidget() const { return formChild<QTabWidget>(*window, "fileWidget"); }
@@ -1124,6 +1283,11 @@ private:
         QVERIFY(window->currentInspection());
         playButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(video()->position() > QTime(0, 0), kWatchdogMs);
+        // The clock runs before the first picture is drawn on a busy machine, and a player paused
+        // before it has drawn one has no picture to give for a photo.
+        const QString probe = files + QStringLiteral("/probe.png");
+        QTRY_VERIFY_WITH_TIMEOUT(video()->snapshot(probe), kWatchdogMs);
+        QVERIFY(QFile::remove(probe));
         if (!playing)
             video()->on_pause_clicked();
         if (opened)

@@ -14,6 +14,7 @@
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
 #include "support/pagecontent.h"
+#include "support/screenfit.h"
 #include "support/testenv.h"
 #include "support/textfit.h"
 #include "support/videotestmain.h"
@@ -297,6 +298,10 @@ private slots:
                 }
             }
         }
+        // With all of them shown the window still shrinks to a laptop screen.
+        const QString overflow = ScreenFit::overflow(window);
+        if (!overflow.isEmpty())
+            cut << QStringLiteral("language %1: %2").arg(language).arg(overflow);
         for (QWidget *hidden : waiting)
             hidden->hide();
         formChild<QTabWidget>(*window, "tabWidget")->setCurrentIndex(0);

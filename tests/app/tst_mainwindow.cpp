@@ -441,6 +441,9 @@ private slots:
         QVERIFY(window->isChanged(MainWindow::InspectionChange));
         QCOMPARE(window->isChanged(MainWindow::Project3DChange), projectChanged);
         QVERIFY(window->windowTitle().endsWith(QStringLiteral("K1.xml")));
+        // The new project is made only once the open one is closed: no folder is left of it.
+        if (command == QLatin1String("new"))
+            QVERIFY(!QFileInfo::exists(root + QStringLiteral("/N%1").arg(round)));
         QVERIFY(QDir().rmdir(k1));
         window->currentInspection()->setChanged(false);
     }
@@ -603,6 +606,28 @@ private slots:
                  title);
     }
 
+    // A first start on a field laptop's screen (1366 x 768 less a task bar) opens within it.
+    void firstSizeFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("form");
+        QTest::addColumn<QSize>("least");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("field laptop") << QSize(1142, 746) << QSize(1298, 441) << QSize(1366, 728) << QSize(1298, 696);
+        QTest::newRow("large screen") << QSize(1142, 746) << QSize(1000, 441) << QSize(1920, 1040) << QSize(1142, 746);
+        QTest::newRow("smaller than the least size") << QSize(1142, 746) << QSize(1298, 441) << QSize(1024, 400)
+                                                     << QSize(1298, 441);
+    }
+
+    void firstSizeFitsTheScreen()
+    {
+        QFETCH(QSize, form);
+        QFETCH(QSize, least);
+        QFETCH(QSize, room);
+        QFETCH(QSize, expected);
+        QCOMPARE(MainWindow::firstSize(form, least, room), expected);
+    }
+
     void closeIsIgnoredWhileAHandlerWaits()
     {
         openFixture(QStringLiteral("Busy"));
@@ -626,8 +651,8 @@ private slots:
     void windowStateIsSavedAndRestored()
     {
         // Larger than the form's 1142 x 746 and than the window's least size.
-        window->resize(1320, 900);
-        QCOMPARE(window->size(), QSize(1320, 900));
+        window->resize(1320, 960);
+        QCOMPARE(window->size(), QSize(1320, 960));
         formChild<MainDataWidget>(*window, "mainDataWidget")->setDataVisible(false);
         {
             ModalAnswerer answer;
@@ -642,7 +667,7 @@ private slots:
 
         MainWindow next;
         next.init();
-        QCOMPARE(next.size(), QSize(1320, 900));
+        QCOMPARE(next.size(), QSize(1320, 960));
         QVERIFY(!formChild<MainDataWidget>(next, "mainDataWidget")->isDataVisible());
         formChild<MainDataWidget>(*window, "mainDataWidget")->setDataVisible(true);
         settings->remove(QStringLiteral("mainDataVisible"));

@@ -358,6 +358,65 @@ private slots:
         QCOMPARE(view->inspections(), QList<ConnectedInspection *>{course});
     }
 
+    // Every command of the window that writes the project file on its own: when the file cannot
+    // be written, the store says so and the project stays marked, so that closing asks to save.
+    void aProjectFileThatCannotBeWrittenStaysChanged_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"import", "sort", "down", "print"})
+            QTest::newRow(command) << QString::fromLatin1(command);
+    }
+
+    void aProjectFileThatCannotBeWrittenStaysChanged()
+    {
+        QFETCH(QString, command);
+        const QString name = QStringLiteral("Unwritable%1").arg(++round);
+        const QString file = makeProject(name, {{"A", {}, "", ""}, {"B", {}, "", ""}});
+        openProject(name);
+        // A folder where the project file belongs: it cannot be put in place.
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkpath(file));
+        capture->clear();
+
+        ModalAnswerer answer;
+        if (command == QLatin1String("import")) {
+            const QString stick = env->root() + QStringLiteral("/stick-") + name;
+            TestFiles::writeFile(stick + QStringLiteral("/V1/clip.mpg"), QByteArray(64, 'v'));
+            answer.expect("ImportDialog", [stick](QWidget *dialog) {
+                ModalAnswerer folder;
+                folder.expect("QFileDialog", [stick](QWidget *w) {
+                    auto *line = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                    QVERIFY(line);
+                    line->setText(stick);
+                    static_cast<QDialog *>(w)->accept();
+                });
+                formChild<QPushButton>(*dialog, "chooseImport")->click();
+                QVERIFY(folder.done());
+                formChild<QPushButton>(*dialog, "accept")->click();
+            });
+            click(QStringLiteral("Projekte_Importieren"));
+        } else if (command == QLatin1String("sort")) {
+            answer.expect("InputListDialog", chooseOrder(QStringLiteral("nach Dateiname")));
+            formChild<QPushButton>(*window, "sort")->click();
+        } else if (command == QLatin1String("down")) {
+            clickCell(0, 0);
+            formChild<QPushButton>(*window, "down")->click();
+        } else {
+            answer.expect("PrintDialog", [](QWidget *dialog) {
+                formChild<QLineEdit>(*dialog, "title_bd")->setText(QStringLiteral("Netzplan Nord"));
+                formChild<QPushButton>(*dialog, "close")->click();
+            });
+            click(QStringLiteral("Projekte_Drucken"));
+        }
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+
+        QVERIFY(!capture->errors().isEmpty());
+        QVERIFY(capture->errors().first().contains(QStringLiteral("project.xml")));
+        QVERIFY(window->isChanged(MainWindow::ProjectChange));
+        window->setChanged(MainWindow::ProjectChange, false);
+        QVERIFY(QDir().rmdir(file));
+    }
+
     void importWithoutAProjectDoesNothing()
     {
         ModalAnswerer answer;
@@ -536,6 +595,57 @@ private slots:
         QVERIFY(!DebugLog::isOpen());
         QVERIFY(QFileInfo(desktop).isFile());
         QVERIFY(QFile::remove(desktop));
+    }
+
+    // Another instance of the program added an inspection to the open project and saved: the
+    // window's save asks before it writes over that, "Nein" keeps the other's file and the
+    // window's changes unsaved, "Ja" writes them.
+    void saveAsksBeforeReplacingAnotherInstancesFile_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Nein") << int(MessageDialog::No);
+        QTest::newRow("Ja") << int(MessageDialog::Yes);
+    }
+    void saveAsksBeforeReplacingAnotherInstancesFile()
+    {
+        QFETCH(int, button);
+        const QString name = QStringLiteral("Shared%1").arg(++round);
+        const QString file = makeProject(name, {{"A", {}, "", ""}});
+        openProject(name);
+        {
+            Project other(file);
+            auto *added = new EN135082;
+            added->setFolder(root + QLatin1Char('/') + name + QStringLiteral("/B/"));
+            QVERIFY(QDir().mkpath(added->folder()));
+            added->setFileName(QStringLiteral("B.xml"));
+            other.addInspection(added);
+            QVERIFY(added->save());
+            QVERIFY(other.save());
+        }
+        const QByteArray others = TestFiles::readAll(file);
+        window->currentProject()->setPrintTitle(QStringLiteral("Titel des Fensters"));
+        window->setChanged(MainWindow::ProjectChange, true);
+
+        ModalAnswerer answer;
+        answer.message(button);
+        click(QStringLiteral("Projekte_Speichern"));
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(answer.texts(), QStringList{QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen "
+                                                            "Programm geändert. Trotzdem überschreiben?")
+                                                 .arg(file)});
+        QCOMPARE(capture->errors(), QStringList());
+        if (button == MessageDialog::No) {
+            QCOMPARE(TestFiles::readAll(file), others);
+            QCOMPARE(namesByPosition(file), (QStringList{QStringLiteral("A.xml"), QStringLiteral("B.xml")}));
+            QVERIFY(window->isChanged(MainWindow::ProjectChange));
+            // Closing would ask to save: the test leaves nothing changed.
+            window->setChanged(MainWindow::ProjectChange, false);
+        } else {
+            QCOMPARE(namesByPosition(file), QStringList{QStringLiteral("A.xml")});
+            QCOMPARE(TestFiles::xmlRoot(file).firstChildElement(QStringLiteral("Properties")).attribute(QStringLiteral("PrintTitle")),
+                     QStringLiteral("Titel des Fensters"));
+            QVERIFY(!window->isChanged(MainWindow::ProjectChange));
+        }
     }
 
     void cleanupTestCase()

@@ -2,10 +2,12 @@
 // With a translation installed that gives every text as "[" + text + "]", every text the main
 // window, its panels and the dialogs show must carry the brackets: one without them never went
 // through the translation and stays German in every language. In that pseudo language and in
-// each of the ten languages, every text they show must fit the room it is given.
+// each of the ten languages, every text they show must fit the room it is given, and every
+// window must be able to shrink to a laptop screen of 1366 x 768.
 #include "app/configdialog.h"
 #include "app/firmdatadialog.h"
 #include "app/startup.h"
+#include "foundation/buttonwidget.h"
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
 #include "foundation/firmstore.h"
@@ -48,6 +50,7 @@
 #include "project/openprojectdialog.h"
 #include "project/project.h"
 #include "support/formaccess.h"
+#include "support/screenfit.h"
 #include "support/testenv.h"
 #include "support/textfit.h"
 #include "support/videotestmain.h"
@@ -59,6 +62,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTranslator>
@@ -128,6 +132,43 @@ QStringList unmarkedTexts(QWidget *root, const QStringList &fixed = {})
             check(action, "action tool tip", action->toolTip() == action->text() ? QString() : action->toolTip());
         }
     }
+    found.removeDuplicates();
+    return found;
+}
+
+// Where the main window cannot shrink to the smallest screen, in each state its panels take: the
+// buttons that wait for an open inspection shown, and each of the sections a selection in the 3D
+// view brings up (one at a time, as the selection does).
+QStringList mainWindowOverflow(QWidget *window)
+{
+    QStringList found;
+    const auto measure = [&found, window](const QString &state) {
+        const QString line = ScreenFit::overflow(window);
+        if (!line.isEmpty())
+            found << state + QStringLiteral(": ") + line;
+    };
+    QList<QPushButton *> waiting;
+    QList<QPair<ToolBox *, QString>> selectionSections;
+    for (ToolBox *panel : window->findChildren<ToolBox *>()) {
+        for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+            if (button->isHidden())
+                waiting << button;
+        }
+        for (ButtonWidget *section : panel->findChildren<ButtonWidget *>()) {
+            if (section->isHidden())
+                selectionSections.append({panel, section->text()});
+        }
+    }
+    for (QPushButton *button : qAsConst(waiting))
+        button->show();
+    measure(QStringLiteral("with an inspection open"));
+    for (const auto &section : qAsConst(selectionSections)) {
+        section.first->setVisible(section.second, true);
+        measure(QStringLiteral("section %1 shown").arg(section.second));
+        section.first->setVisible(section.second, false);
+    }
+    for (QPushButton *button : qAsConst(waiting))
+        button->hide();
     found.removeDuplicates();
     return found;
 }
@@ -239,6 +280,34 @@ private slots:
         tabs->setCurrentIndex(0);
         cut.removeDuplicates();
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The main window can be made small enough for a laptop screen in every language, with the
+    // header panel open and every element of its panels that may show.
+    void mainWindowFitsScreen_data()
+    {
+        mainWindow_data();
+    }
+    void mainWindowFitsScreen()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QStringList found = mainWindowOverflow(window);
+        // At that size every text still fits, the panels scrolled where they must.
+        const QSize before = window->size();
+        window->resize(ScreenFit::clientArea());
+        auto *tabs = formChild<QTabWidget>(*window, "tabWidget");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QTest::qWait(50);
+            for (const QString &text : TextFit::clippedTexts(window))
+                found << QStringLiteral("tab %1 at %2x%3: %4").arg(tab).arg(window->width()).arg(window->height()).arg(text);
+        }
+        tabs->setCurrentIndex(0);
+        window->resize(before);
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(language) + found.join(QLatin1Char('\n'))));
     }
 
     // Every dialog, opened on its own; the texts its form keeps fixed are named per dialog.
@@ -353,6 +422,13 @@ private slots:
         }
         for (const QString &text : TextFit::clippedTexts(dialog.get()))
             found << QStringLiteral("%1, %2: %3").arg(name, language, text);
+        // It can be made small enough for a laptop screen, and opens no larger than that unless
+        // it opens maximised, which the window manager fits to the screen.
+        const QString overflow = ScreenFit::overflow(dialog.get());
+        if (!overflow.isEmpty())
+            found << QStringLiteral("%1, %2: %3").arg(name, language, overflow);
+        if (!dialog->isMaximized() && !ScreenFit::fits(dialog->size()))
+            found << QStringLiteral("%1, %2: opens at %3x%4").arg(name, language).arg(dialog->width()).arg(dialog->height());
         found.removeDuplicates();
         dialog.reset();
         text.reset();

@@ -22,8 +22,6 @@ private slots:
     {
         TestEnvironment env;
         qputenv("PATH", "/usr/bin:/bin");
-        const QString medium = env.root() + QStringLiteral("/medium");
-        qputenv("ZOZORURE_PROJECTS_ROOT", QFile::encodeName(medium));
 
         MainWindow *window = nullptr;
         QStringList notices;
@@ -39,7 +37,6 @@ private slots:
             finished.reset(new QSignalSpy(w, &MainWindow::finishedInit));
         });
         Reporter::setHandler(previous);
-        qunsetenv("ZOZORURE_PROJECTS_ROOT");
 
         QStringList texts;
         for (const QList<QVariant> &args : *messages) {
@@ -58,9 +55,11 @@ private slots:
 
         QCOMPARE(qgetenv("PATH"), "/usr/bin:/bin:" + QFile::encodeName(QCoreApplication::applicationDirPath()));
         QVERIFY(QMetaType::type("Global::FrameChangedReason") != 0);
-        QCOMPARE(Global::instance()->config()->projectPath(), medium);
-
-        // The first run's notice about the projects folder waited for the main window.
+        // The first run sets up a projects folder in the documents folder and says so; that notice
+        // waited for the main window.
+        const QString projects = env.home() + QStringLiteral("/Documents/ZazudIradezod");
+        QCOMPARE(Global::instance()->config()->projectPath(), projects);
+        QVERIFY(QFileInfo(projects).isDir());
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices.first().startsWith(QStringLiteral("Als Projektverzeichnis wurde")), qPrintable(notices.first()));
         QCOMPARE(windowShownAtNotice, QList<bool>{true});

@@ -974,32 +974,7 @@ private slots:
         const QString picture = pictures.filePath(QStringLiteral("plan.png"));
         QVERIFY(markedImage(640, 480).save(picture));
 
-        {
-            ModalAnswerer modal;
-            modal.message(MessageDialog::Ok); // "Laden"
-            modal.expect("LoadPlanDialog", [picture](QWidget *w) {
-                {
-                    ModalAnswerer file;
-                    file.expect("QFileDialog", chooseFile(picture));
-                    formChild<QPushButton>(*w, "addImage")->click();
-                    QVERIFY(file.done());
-                }
-                ModalAnswerer measure;
-                measure.message(MessageDialog::Ok);
-                measure.expect("InputDoubleDialog", [](QWidget *input) {
-                    input->findChild<QDoubleSpinBox *>()->setValue(10.0);
-                    static_cast<QDialog *>(input)->accept();
-                });
-                auto *view = w->findChild<GraphicsView *>(QStringLiteral("graphicsView"));
-                PointClicker clicker(view, QPoint(100, 100), QPoint(350, 100));
-                formChild<QPushButton>(*w, "measure")->click();
-                QVERIFY(measure.done());
-                formChild<QPushButton>(*w, "accept")->click();
-            });
-            click3D(QStringLiteral("Grundplan_Einfügen"));
-            QVERIFY2(modal.done(), qPrintable(modal.unexpected().join(QLatin1Char(','))));
-            QCOMPARE(modal.texts(), QStringList{QStringLiteral("Plan aus Datei laden oder selber erstellen?")});
-        }
+        insertMeasuredPlan(picture);
         Global::instance()->config()->setProjectPath(root);
 
         // Reopened from its own folder, with the plan on the ground and the scale of the plan.
@@ -1022,6 +997,43 @@ private slots:
         QVERIFY2(again.done(), qPrintable(again.unexpected().join(QLatin1Char(',')) + again.texts().join(QLatin1Char(','))));
         QCOMPARE(again.texts(), QStringList{QStringLiteral("Der vorhandene Grundplan wird überschrieben!")});
         QVERIFY(window->view3D()->hasFloorPlan());
+    }
+
+    // A new plan whose file cannot be written stays in the project and on the view, marked as a
+    // change: the scale it brings is not followed by reading the project again from the disk,
+    // which would drop it after its error message.
+    void aPlanThatCannotBeWrittenStays()
+    {
+        const QString name = openNew();
+        addDuct(Vector3D(0, 0, 0));
+        window->adjustProjectUi();
+        click(QStringLiteral("Projekte_Speichern"));
+        QVERIFY(!window->isChanged(MainWindow::Project3DChange));
+        // A folder where the plan's file belongs: it cannot be put in place.
+        const QString planFile = folder(name) + QStringLiteral("/plan.tkp");
+        QVERIFY(QDir().mkpath(planFile));
+        QTemporaryDir pictures;
+        const QString picture = pictures.filePath(QStringLiteral("plan.png"));
+        QVERIFY(markedImage(640, 480).save(picture));
+        Project *project = window->currentProject();
+        capture->clear();
+
+        insertMeasuredPlan(picture);
+
+        QVERIFY(!capture->errors().isEmpty());
+        QVERIFY(capture->errors().first().contains(QStringLiteral("plan.tkp")));
+        QCOMPARE(window->currentProject(), project);
+        QVERIFY(window->currentProject3D()->plan());
+        QVERIFY(window->view3D()->hasFloorPlan());
+        QCOMPARE(window->view3D()->objects().size(), 1);
+        QVERIFY(window->isChanged(MainWindow::Project3DChange));
+
+        // Once the file can be written, saving keeps the plan.
+        QVERIFY(QDir().rmdir(planFile));
+        click(QStringLiteral("Projekte_Speichern"));
+        QVERIFY(!window->isChanged(MainWindow::Project3DChange));
+        QVERIFY(QFileInfo(planFile).isFile());
+        QVERIFY(!TestFiles::xmlRoot(folder(name) + QStringLiteral("/project3d.xml")).elementsByTagName(QStringLiteral("PLAN")).isEmpty());
     }
 
     void screenshotOfTheTabShowsTheManhole()
@@ -1073,6 +1085,36 @@ private:
     }
 
     QString folder(const QString &name) const { return root + QLatin1Char('/') + name; }
+
+    // "Grundplan_Einfügen", "Laden": the picture, measured at ten metres over 250 pixels, becomes
+    // the plan.
+    void insertMeasuredPlan(const QString &picture)
+    {
+        ModalAnswerer modal;
+        modal.message(MessageDialog::Ok); // "Laden"
+        modal.expect("LoadPlanDialog", [picture](QWidget *w) {
+            {
+                ModalAnswerer file;
+                file.expect("QFileDialog", chooseFile(picture));
+                formChild<QPushButton>(*w, "addImage")->click();
+                QVERIFY(file.done());
+            }
+            ModalAnswerer measure;
+            measure.message(MessageDialog::Ok);
+            measure.expect("InputDoubleDialog", [](QWidget *input) {
+                input->findChild<QDoubleSpinBox *>()->setValue(10.0);
+                static_cast<QDialog *>(input)->accept();
+            });
+            auto *view = w->findChild<GraphicsView *>(QStringLiteral("graphicsView"));
+            PointClicker clicker(view, QPoint(100, 100), QPoint(350, 100));
+            formChild<QPushButton>(*w, "measure")->click();
+            QVERIFY(measure.done());
+            formChild<QPushButton>(*w, "accept")->click();
+        });
+        click3D(QStringLiteral("Grundplan_Einfügen"));
+        QVERIFY2(modal.done(), qPrintable(modal.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(modal.texts(), QStringList{QStringLiteral("Plan aus Datei laden oder selber erstellen?")});
+    }
 
     QDomElement properties(const QString &name) const
     {

@@ -103,22 +103,46 @@ private slots:
         QCOMPARE(othersIn(dir.path(), {QStringLiteral("plan.tkp"), QStringLiteral("ordner")}), QStringList());
     }
 
-    // A read-only file is not replaced, as with Qt's own classes, although its folder would let
-    // the rename through. Permission bits do not stop root: the save runs as an ordinary user.
+    // A file its mode bits do not let this user write is not replaced, as with Qt's own classes,
+    // although its folder would let the rename through. Root is held to the bits too: it would
+    // otherwise replace another user's read-only file and own the new one. The rows with another
+    // user's file need root to hand the file over; as any other user the own file still counts.
+    void readOnlyFileIsRefused_data()
+    {
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("own file, read-only") << false << 0444 << false;
+        QTest::newRow("own file, writable") << false << 0644 << true;
+        QTest::newRow("another user's file, read-only") << true << 0444 << false;
+        QTest::newRow("another user's file, writable by its owner") << true << 0644 << true;
+        QTest::newRow("another user's file, writable by all") << true << 0666 << true;
+    }
+
     void readOnlyFileIsRefused()
     {
+        QFETCH(bool, otherOwner);
+        QFETCH(int, mode);
+        QFETCH(bool, replaced);
+        const uid_t nobody = 65534;
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
         QTemporaryDir dir;
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
         const QString path = dir.filePath(QStringLiteral("tsconfig.ini"));
         writeFile(path, "alt");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        const int saved = runWithFileSizeLimit(1 << 20, [&] {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                return 3;
-            return AtomicFile::writeFile(path, "neu") ? 1 : 0;
-        });
-        QCOMPARE(saved, 0);
-        QCOMPARE(readAll(path), QByteArray("alt"));
+        const QByteArray name = QFile::encodeName(path);
+        if (otherOwner)
+            QVERIFY(::chown(name.constData(), nobody, nobody) == 0);
+        QVERIFY(::chmod(name.constData(), mode_t(mode)) == 0);
+
+        QString reason;
+        QCOMPARE(AtomicFile::writeFile(path, "neu", &reason), replaced);
+        QCOMPARE(readAll(path), replaced ? QByteArray("neu") : QByteArray("alt"));
+        QCOMPARE(reason.isEmpty(), replaced);
+        struct stat info;
+        QVERIFY(::stat(name.constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
+        QCOMPARE(info.st_uid, otherOwner ? nobody : ::geteuid());
         QCOMPARE(othersIn(dir.path(), {QStringLiteral("tsconfig.ini")}), QStringList());
     }
 

@@ -1,5 +1,6 @@
 #include "foundation/config.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,6 +133,30 @@ private slots:
         QCOMPARE(c.projectPath(), QStringLiteral("/srv/projects"));
         QVERIFY(capture->notices().isEmpty());
         QVERIFY(!QFileInfo::exists(env->home() + QStringLiteral("/Documents/ZazudIradezod")));
+    }
+
+    // A projects root given to load (an exported viewer's medium) wins over the file's, a missing
+    // and an unreadable file alike; no default folder is set up or announced for it.
+    void givenProjectsRootIsTakenAndNothingSetUp_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // empty: no file
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("stored path") << QByteArray("[Config]\nProjectPath=/home/exporter/projects\nLanguage=0\n");
+        QTest::newRow("no path stored") << QByteArray("[Config]\nLanguage=0\n");
+        QTest::newRow("unreadable") << QByteArray("[Config]\nProjectPath=@Variant(\\0\\0\\0\\x7f)\n");
+    }
+    void givenProjectsRootIsTakenAndNothingSetUp()
+    {
+        QFETCH(QByteArray, file);
+        if (!file.isEmpty())
+            TestFiles::writeFile(dataDir + QStringLiteral("tsconfig.ini"), file);
+        const QString medium = env->root() + QStringLiteral("/USB Stick");
+        Config c(dataDir);
+        c.load(medium);
+        QCOMPARE(c.projectPath(), medium);
+        for (const QString &notice : capture->notices())
+            QVERIFY2(!notice.startsWith(QStringLiteral("Als Projektverzeichnis")), qPrintable(notice));
+        QVERIFY(!QFileInfo::exists(env->home() + QStringLiteral("/Documents")));
     }
 
     void saveLoadRoundTripsEveryKey()

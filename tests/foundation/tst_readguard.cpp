@@ -1,10 +1,16 @@
 #include "foundation/readguard.h"
 
+#include "support/testfiles.h"
+
 #include <QBuffer>
 #include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -50,6 +56,41 @@ private slots:
         QTest::newRow("deep behind a reference to NUL")
             << QByteArray("<r a=\"x&#0;\"><!-- <c> --><b q='>'/>" + nested(50000) + "</r>") << true << false
             << QStringLiteral("verschachtelt");
+        // Each markup the tree's parser tells apart its own way, holding what would close or
+        // open elements were it read as elements; the stream reader has stopped before the
+        // nesting at a reference to NUL.
+        const QByteArray closing = QByteArray("</b>").repeated(100);
+        const QByteArray deep = "&#0;" + nested(ReadGuard::MaxTreeDepth + 1);
+        QTest::newRow("end tags in an instruction") << "<r><?pi " + closing + "?>" + deep + "</r>" << true << false
+                                                    << QStringLiteral("verschachtelt");
+        QTest::newRow("end tags in a comment") << "<r><!-- " + closing + " -->" + deep + "</r>" << true << false
+                                               << QStringLiteral("verschachtelt");
+        QTest::newRow("end tags in CDATA") << "<r><![CDATA[ " + closing + " ]]>" + deep + "</r>" << true << false
+                                           << QStringLiteral("verschachtelt");
+        QTest::newRow("end tags in a document type")
+            << "<!DOCTYPE r [<!ELEMENT r ANY><?pi " + closing + "?><!-- " + closing + " --><!ATTLIST r a CDATA \"x>\">]><r>"
+                   + deep + "</r>"
+            << true << false << QStringLiteral("verschachtelt");
+        QTest::newRow("'>' and '/>' in attribute values")
+            << "<r>&#0;" + QByteArray("<a b=\"/>\" c='>'>").repeated(ReadGuard::MaxTreeDepth + 1)
+                   + QByteArray("</a>").repeated(ReadGuard::MaxTreeDepth + 1) + "</r>"
+            << true << false << QStringLiteral("verschachtelt");
+        QTest::newRow("references in the text") << "<r>" + QByteArray("<a>&#0;&#x3c;&lt;&amp;&#65;").repeated(40)
+                                                       + QByteArray("</a>").repeated(40) + "</r>"
+                                                << true << false << QStringLiteral("verschachtelt");
+        // What only looks like nesting is none: start tags in an instruction, many empty elements.
+        QTest::newRow("start tags in an instruction")
+            << "<r><?pi " + QByteArray("<b>").repeated(100) + "?>&#0;" + nested(ReadGuard::MaxTreeDepth - 1) + "</r>" << false
+            << false << QString();
+        QTest::newRow("empty elements") << "<r>&#0;" + QByteArray("<a/><b c=\"/\" />").repeated(1000) + "</r>" << false
+                                        << false << QString();
+        // Made to beat a count of the markup: only the tree's parser sees these levels.
+        QTest::newRow("100000 levels behind 100010 end tags in an instruction")
+            << TestFiles::deepPastTheStreamReader("<r>", 100010, "a", 100000, "</r>") << true << false
+            << QStringLiteral("verschachtelt");
+        QTest::newRow("40000 levels behind 100010 end tags in an instruction")
+            << TestFiles::deepPastTheStreamReader("<r>", 100010, "a", 40000, "</r>") << true << false
+            << QStringLiteral("verschachtelt");
         QTest::newRow("entity behind a reference to NUL")
             << QByteArray("<r a=\"&#0;\"/><!DOCTYPE r [<!ENTITY e \"x\">]>") << true << false << QStringLiteral("Entitäten");
     }
@@ -94,11 +135,54 @@ private slots:
         QVERIFY(!ReadGuard::readFile(dir.filePath(QStringLiteral("fehlt.xml")), ReadGuard::LargeFileLimit, bytes, error));
         QVERIFY(!error.isEmpty());
 
-        // A device has no size to measure; the limit holds all the same.
+        // A device has no size to measure, and no end: it is no file to read.
         error.clear();
         QVERIFY(!ReadGuard::readFile(QStringLiteral("/dev/zero"), 3 * 1024 * 1024, bytes, error));
         QVERIFY(bytes.isEmpty());
-        QVERIFY2(error.contains(QStringLiteral("3 MB")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("keine gewöhnliche Datei")), qPrintable(error));
+    }
+
+    // What stands in a file's place and is none is refused at once, never waited for or read.
+    void onlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        TestFiles::addNoReadableFileRows();
+    }
+    void onlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.dat"));
+        TestFiles::placeNoReadableFile(path, kind);
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray bytes("vorher");
+        QString error;
+        QVERIFY(!ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, error));
+        QVERIFY(bytes.isEmpty());
+        QVERIFY2(error.contains(kind == QLatin1String("sparse") ? QStringLiteral("1536 MB") : QStringLiteral("keine gewöhnliche")),
+                 qPrintable(error));
+        QFile file;
+        QVERIFY(!ReadGuard::openFile(file, path, std::numeric_limits<qint64>::max(), error) || kind == QLatin1String("sparse"));
+        QVERIFY(!ReadGuard::readXml(path, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error));
+        QVERIFY(ReadGuard::readImage(path).isNull());
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Pictures read as QImage reads a path: by the suffix first, by the content where it is wrong.
+    void images()
+    {
+        QTemporaryDir dir;
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (const QString &name : {QStringLiteral("foto.png"), QStringLiteral("foto.jpg"), QStringLiteral("foto")}) {
+            const QString path = dir.filePath(name);
+            QVERIFY(picture.save(path, "PNG"));
+            const QImage read = ReadGuard::readImage(path);
+            QVERIFY2(read == QImage(path), qPrintable(name));
+            QCOMPARE(read.size(), QSize(4, 3));
+        }
+        QVERIFY(ReadGuard::readImage(dir.filePath(QStringLiteral("fehlt.png"))).isNull());
     }
 
     void stringLists_data()

@@ -275,6 +275,29 @@ private slots:
         checkTextsWithoutUncarriedCharacters(FormatContract::format(format));
     }
 
+    // Other programs write the XML formats in any encoding the XML reader knows.
+    void xmlReadInOtherEncodings_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<bool>("byteOrderMark");
+        for (const Format &f : formats()) {
+            if (!f.fileName.endsWith(QLatin1String(".xml")))
+                continue;
+            QTest::addRow("%s: UTF-16LE, marked", qPrintable(f.name)) << f.name << QByteArray("UTF-16LE") << true;
+            QTest::addRow("%s: UTF-16BE, marked", qPrintable(f.name)) << f.name << QByteArray("UTF-16BE") << true;
+            QTest::addRow("%s: UTF-8, marked", qPrintable(f.name)) << f.name << QByteArray("UTF-8") << true;
+            QTest::addRow("%s: UTF-8", qPrintable(f.name)) << f.name << QByteArray("UTF-8") << false;
+        }
+    }
+    void xmlReadInOtherEncodings()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, encoding);
+        QFETCH(bool, byteOrderMark);
+        checkReadInEncoding(FormatContract::format(format), encoding, byteOrderMark);
+    }
+
     // Every value a header dialog takes is stored, in the file where it has a field, else in the
     // side file, and comes back when the inspection is opened again.
     void headerFieldsComeBack_data()

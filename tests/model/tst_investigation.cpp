@@ -5,6 +5,7 @@
 
 #include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -355,6 +356,38 @@ private slots:
         inv.setFileName(QStringLiteral("H2"));
         QVERIFY(inv.save());
         QVERIFY(QFile::exists(env->root() + QStringLiteral("/Projekt.2025/H2/H2.dat")));
+    }
+
+    // Something other than a side file in its place is refused at once and named; the inspection
+    // is read without it and not saved over, and the thing is left as it was.
+    void sideFileThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        addNoReadableFileRows();
+    }
+    void sideFileThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = folder + QStringLiteral("H1.xml");
+        const QString side = folder + QStringLiteral("H1.dat");
+        writeFile(path, kValidFile);
+        placeNoReadableFile(side, kind);
+        QElapsedTimer timer;
+        timer.start();
+        TestInvestigation inv;
+        QVERIFY(!inv.load(path));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(inv.loadResult(), Investigation::LoadResult::Partial);
+        QCOMPARE(inv.mainData().street, QStringLiteral("Hauptstraße"));
+        QCOMPARE(inv.observations().size(), 2);
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().contains(QStringLiteral("H1.dat")), qPrintable(capture->errors().first()));
+        QVERIFY(!inv.save());
+        QCOMPARE(readAll(path), kValidFile);
+        const QFileInfo info(side);
+        QCOMPARE(info.isDir(), kind == QLatin1String("folder"));
+        QCOMPARE(info.isSymLink(), kind == QLatin1String("device"));
+        QCOMPARE(info.isFile(), kind == QLatin1String("sparse"));
     }
 
     // Bytes handed over by a caller pass the same guard as a file read: a document declaring its

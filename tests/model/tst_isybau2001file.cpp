@@ -407,6 +407,58 @@ private slots:
         QCOMPARE(inv.mainData().street, QStringLiteral("Weg"));
     }
 
+    // The format has no end record: a file ends with its last observation line, so only a cut
+    // inside the five header records can be told. Each such cut of a written file is reported
+    // and the file kept; the whole file is not.
+    void fileCutAtALineEnd_data()
+    {
+        QTest::addColumn<int>("normKind");
+        QTest::addColumn<int>("lines"); // the lines kept; -1 for the whole file
+        for (int kind : {int(NormATV), int(NormIsybau2001)}) {
+            for (int lines = 0; lines < 5; ++lines)
+                QTest::addRow("%s, %d of 5 header lines", kind == NormATV ? "ATV" : "ISYBAU", lines) << kind << lines;
+            QTest::addRow("%s, whole file", kind == NormATV ? "ATV" : "ISYBAU") << kind << -1;
+        }
+    }
+    void fileCutAtALineEnd()
+    {
+        QFETCH(int, normKind);
+        QFETCH(int, lines);
+        Isybau2001 out;
+        out.setNormKind(normKind);
+        out.setFolder(folder);
+        out.setFileName(normKind == NormATV ? QStringLiteral("H1.h") : QStringLiteral("H1.lh"));
+        out.setMainData(storedHeader(normKind == NormATV));
+        out.mutableObservations() = storedObservations();
+        QVERIFY(out.save());
+        const QString path = out.filePath();
+        QByteArray content = readAll(path);
+        if (lines >= 0) {
+            int end = 0;
+            for (int i = 0; i < lines; ++i)
+                end = content.indexOf('\n', end) + 1;
+            QVERIFY(end > 0 || lines == 0);
+            content.truncate(end);
+            writeFile(path, content);
+        }
+
+        Isybau2001 in;
+        in.setNormKind(normKind);
+        const bool loaded = in.load(path);
+        QCOMPARE(loaded, lines < 0);
+        if (lines < 0) {
+            QVERIFY2(capture->errors().isEmpty(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+            QCOMPARE(in.observations().size(), storedObservations().size());
+            return;
+        }
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().contains(QStringLiteral("unvollständig (%1 von 5 Zeilen)").arg(lines)),
+                 qPrintable(capture->errors().first()));
+        QVERIFY(in.observations().isEmpty());
+        QVERIFY(!in.save());
+        QCOMPARE(readAll(path), content);
+    }
+
     void malformedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -38,6 +38,8 @@ private slots:
     void sizeFieldsInMetresReachTheElement_data();
     void sizeFieldsInMetresReachTheElement();
     void thicknessAndFrameReachTheElement();
+    void wallsAreDrawnAsThickAsTheFieldSays_data();
+    void wallsAreDrawnAsThickAsTheFieldSays();
     void handleResizeShowsTheSize();
     void symbolsAreOfferedInOrder();
     void cancelledChoicesAddNothing();
@@ -146,16 +148,16 @@ void TestCreatePlanDialog::newElementShowsItsGroups_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QList<bool>>("shown"); // frame, thickness, length, width
-    QTest::addColumn<int>("thickness");
+    QTest::addColumn<int>("thickness"); // millimetres, a tenth of a scene unit
     QTest::addColumn<double>("length");
     QTest::addColumn<double>("width");
     QTest::addColumn<bool>("frame");
     // A line's size is its length by 0: the width field shows its minimum.
-    QTest::newRow("line") << "line" << QList<bool>{false, true, true, false} << 20 << 2.0 << 0.1 << false;
-    QTest::newRow("rectangle") << "rect" << QList<bool>{false, true, true, true} << 30 << 10.0 << 10.0 << true;
-    QTest::newRow("text") << "text" << QList<bool>{true, false, true, true} << 1 << 0.93 << 0.93 << false;
-    QTest::newRow("picture") << "image" << QList<bool>{true, false, true, true} << 1 << 2.93 << 1.93 << false;
-    QTest::newRow("symbol") << "symbol" << QList<bool>{true, false, true, true} << 1 << 2.49 << 2.49 << false;
+    QTest::newRow("line") << "line" << QList<bool>{false, true, true, false} << 200 << 2.0 << 0.1 << false;
+    QTest::newRow("rectangle") << "rect" << QList<bool>{false, true, true, true} << 300 << 10.0 << 10.0 << true;
+    QTest::newRow("text") << "text" << QList<bool>{true, false, true, true} << 10 << 0.93 << 0.93 << false;
+    QTest::newRow("picture") << "image" << QList<bool>{true, false, true, true} << 10 << 2.93 << 1.93 << false;
+    QTest::newRow("symbol") << "symbol" << QList<bool>{true, false, true, true} << 10 << 2.49 << 2.49 << false;
 }
 
 void TestCreatePlanDialog::newElementShowsItsGroups()
@@ -172,7 +174,7 @@ void TestCreatePlanDialog::newElementShowsItsGroups()
     QCOMPARE(selected(), element);
     QCOMPARE(groupsShown(), shown);
     QCOMPARE(child<QSpinBox>("lineThickness")->value(), thickness);
-    QCOMPARE(element->thickness(), double(thickness));
+    QCOMPARE(element->thickness(), thickness / 10.0);
     QCOMPARE(child<QDoubleSpinBox>("width")->value(), length);
     QCOMPARE(child<QDoubleSpinBox>("height")->value(), width);
     QCOMPARE(child<QCheckBox>("frame")->isChecked(), frame);
@@ -213,7 +215,7 @@ void TestCreatePlanDialog::thicknessAndFrameReachTheElement()
 {
     SelectableItem *line = add(QStringLiteral("line"));
     child<QSpinBox>("lineThickness")->setValue(45);
-    QCOMPARE(line->thickness(), 45.0);
+    QCOMPARE(line->thickness(), 4.5);
 
     auto *text = qobject_cast<SelectableTextItem *>(add(QStringLiteral("text")));
     QVERIFY(text);
@@ -225,7 +227,48 @@ void TestCreatePlanDialog::thicknessAndFrameReachTheElement()
     QCOMPARE(text->showBox(), 1);
     QCOMPARE(text->drawBox(), 1);
     // The line kept its thickness while the text was shown.
-    QCOMPARE(line->thickness(), 45.0);
+    QCOMPARE(line->thickness(), 4.5);
+}
+
+// The field counts millimetres; the plan draws a hundredth of a metre per scene unit.
+void TestCreatePlanDialog::wallsAreDrawnAsThickAsTheFieldSays_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("millimetres");
+    QTest::newRow("wall 300 mm") << "rect" << 300;
+    QTest::newRow("wall 30 mm") << "rect" << 30;
+    QTest::newRow("wall 25 mm") << "rect" << 25;
+    QTest::newRow("line 200 mm") << "line" << 200;
+    QTest::newRow("line 5 mm") << "line" << 5;
+}
+
+void TestCreatePlanDialog::wallsAreDrawnAsThickAsTheFieldSays()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, millimetres);
+    SelectableItem *element = add(kind);
+    QVERIFY(element);
+    type(child<QDoubleSpinBox>("width"), QStringLiteral("1"));
+    if (kind == QLatin1String("rect"))
+        type(child<QDoubleSpinBox>("height"), QStringLiteral("1"));
+    child<QSpinBox>("lineThickness")->setValue(millimetres);
+    QCOMPARE(child<QSpinBox>("lineThickness")->value(), millimetres);
+
+    // Measured at 4 pixels per scene unit: within a pixel.
+    const double pixelsPerUnit = 4;
+    const double metresPerUnit = m_dialog->plan()->ratio();
+    QCOMPARE(metresPerUnit, 0.01);
+    const double drawn = drawnStrokeWidth(element, pixelsPerUnit) * metresPerUnit;
+    const double expected = millimetres / 1000.0;
+    QVERIFY2(qAbs(drawn - expected) <= metresPerUnit / pixelsPerUnit,
+             qPrintable(QStringLiteral("drawn %1 m for %2 mm").arg(drawn).arg(millimetres)));
+
+    // Selected again, the field shows what it was given and the element keeps its thickness.
+    const double thickness = element->thickness();
+    select(add(QStringLiteral("text")));
+    select(element);
+    QCOMPARE(child<QSpinBox>("lineThickness")->value(), millimetres);
+    QCOMPARE(element->thickness(), thickness);
 }
 
 void TestCreatePlanDialog::handleResizeShowsTheSize()

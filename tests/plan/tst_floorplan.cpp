@@ -6,10 +6,12 @@
 #include "plan/selectablelineitem.h"
 #include "plan/selectablepixmapitem.h"
 #include "plan/selectabletextitem.h"
+#include "plantestdata.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -181,9 +183,11 @@ private slots:
     void init();
     void writesTheGoldenFile();
     void readsEveryElementBack();
+    void savedWallsKeepTheirWidth();
     void readerDefaults();
     void loadAppends();
     void firstBackupIsKept();
+    void staleSaveFilesAreRemoved();
     void saveFailureIsReported();
     void missingFileIsNoFailure();
     void failedLoadsAreReportedAndNotSavedOver_data();
@@ -286,6 +290,33 @@ void TestFloorPlan::readsEveryElementBack()
     compareWithGolden(path(QStringLiteral("again.tkp")), path(QStringLiteral("plan.tkp")));
 }
 
+// A plan file holds thicknesses in scene units: a plan saved before keeps the walls it had, when
+// opened and when saved and opened again (a thickness of 30 at 0.01 m per unit: a 0.3 m wall).
+void TestFloorPlan::savedWallsKeepTheirWidth()
+{
+    const QString file = path(QStringLiteral("plan.tkp"));
+    QVERIFY(QFile::copy(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/plan.tkp"), file));
+    for (const char *round : {"opened", "saved and opened again"}) {
+        GraphicsScene scene;
+        FloorPlan plan(&scene);
+        QVERIFY(plan.load(file));
+        QCOMPARE(plan.ratio(), 0.01);
+        const QList<SelectableItem *> elements = plan.elements();
+        QCOMPARE(elements.size(), 4);
+        QVERIFY(qobject_cast<SelectableBoxItem *>(elements.at(0)));
+        QVERIFY(qobject_cast<SelectableLineItem *>(elements.at(1)));
+        // Within a pixel at one pixel per unit.
+        QVERIFY2(qAbs(drawnStrokeWidth(elements.at(0), 1) - 30) <= 1, round);
+        QVERIFY2(qAbs(drawnStrokeWidth(elements.at(1), 1) - 20) <= 1, round);
+        QVERIFY(plan.save(file));
+    }
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    QVERIFY(text.contains("thickness=\"30\""));
+    QVERIFY(text.contains("thickness=\"20\""));
+}
+
 void TestFloorPlan::readerDefaults()
 {
     TestFiles::writeFile(path(QStringLiteral("plan.tkp")), R"(<?xml version="1.0"?>
@@ -363,6 +394,25 @@ void TestFloorPlan::firstBackupIsKept()
     QVERIFY(TestFiles::readAll(file).contains("ratio=\"0.3\""));
 }
 
+// A save killed midway leaves temporary files beside the plan; the next save removes them, and
+// nothing else.
+void TestFloorPlan::staleSaveFilesAreRemoved()
+{
+    const QString file = path(QStringLiteral("plan.tkp"));
+    QCOMPARE(TestFiles::leaveStaleSaveFiles(file).size(), 3);
+    const QStringList kept{QStringLiteral("plan.tkp.backup"), QStringLiteral("other.tkp.AbCdEf"),
+                           QStringLiteral("plan.png")};
+    for (const QString &name : kept)
+        TestFiles::writeOldFile(path(name), "eigen");
+
+    FloorPlan plan(nullptr);
+    QVERIFY(plan.save(file));
+    QStringList expected = kept;
+    expected << QStringLiteral("plan.tkp");
+    expected.sort();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
 void TestFloorPlan::saveFailureIsReported()
 {
     TestFiles::writeFile(path(QStringLiteral("file")), "not a folder");
@@ -408,6 +458,14 @@ void TestFloorPlan::failedLoadsAreReportedAndNotSavedOver_data()
     QTest::newRow("nested beyond any plan") << "<ZOZOrure_FloorPlan>" + QByteArray("<a>").repeated(200000)
                                                    + QByteArray("</a>").repeated(200000) + "</ZOZOrure_FloorPlan>"
                                             << 0 << 0.5 << QStringLiteral("verschachtelt");
+    // The stream reader stops at the reference to NUL; the tree's parser reads on, and the end
+    // tags in the instruction before it close nothing.
+    QTest::newRow("100000 levels behind an instruction and a reference to NUL")
+        << TestFiles::deepPastTheStreamReader("<ZOZOrure_FloorPlan>", 100010, "a", 100000, "</ZOZOrure_FloorPlan>") << 0 << 0.5
+        << QStringLiteral("verschachtelt");
+    QTest::newRow("40000 levels behind an instruction and a reference to NUL")
+        << TestFiles::deepPastTheStreamReader("<ZOZOrure_FloorPlan>", 100010, "a", 40000, "</ZOZOrure_FloorPlan>") << 0 << 0.5
+        << QStringLiteral("verschachtelt");
     QTest::newRow("one entity expanded 20000 times")
         << "<!DOCTYPE ZOZOrure_FloorPlan [<!ENTITY e \"" + QByteArray("x").repeated(5000) + "\">]><ZOZOrure_FloorPlan ratio=\""
                + QByteArray("&e;").repeated(20000) + "\"/>"

@@ -323,7 +323,8 @@ void TestPlanElements::bodyDragMovesElement()
     QVERIFY(box->selectedFlag());
 }
 
-// The file keeps the pen as last painted: thickness as width, black, dotted for dotted boxes.
+// The file keeps the pen as last painted: thickness as width (a fraction too), black, dotted for
+// dotted boxes.
 void TestPlanElements::paintingSetsTheStoredPen()
 {
     QGraphicsScene scene;
@@ -340,7 +341,7 @@ void TestPlanElements::paintingSetsTheStoredPen()
     QCOMPARE(box->pen().width(), 30);
     QCOMPARE(box->pen().style(), Qt::DotLine);
     QCOMPARE(box->pen().color(), QColor(Qt::black));
-    QCOMPARE(line->pen().width(), 20);
+    QCOMPARE(line->pen().widthF(), 20.7);
     QCOMPARE(line->pen().style(), Qt::SolidLine);
     QCOMPARE(line->pen().capStyle(), Qt::FlatCap);
 }

@@ -179,6 +179,47 @@ private slots:
             QCOMPARE(project->inspectionByName(entry + QStringLiteral(".xml"))->mainData().street, QStringLiteral("vom Stick"));
     }
 
+    // An inspection the project lists but could not read stays the project's: the folder of its
+    // name on a stick is offered unchecked and never copied over it.
+    void keptButUnreadInspectionsAreHeld_data()
+    {
+        QTest::addColumn<QByteArray>("held"); // the project's D1.xml
+        QTest::newRow("kind not to be told") << QByteArray("<Doc><Kopf><Strasse>Ha");
+        QTest::newRow("read in part") << QByteArray("<?xml version=\"1.0\"?><DATA><DZA><A2>da</A2></DZA><DZB><AAA>D1</AAA></DZB><DZC><A>RB</A><C>2");
+    }
+    void keptButUnreadInspectionsAreHeld()
+    {
+        QFETCH(QByteArray, held);
+        const QString heldFile = root + QStringLiteral("/P/D1/D1.xml");
+        put(heldFile, held);
+        writeFile(root + QStringLiteral("/P/project.xml"),
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ZOZOrureProject version=\"1.0\"><Properties Name=\"P\"/>"
+                  "<Inspections><Inspection><Name>D1.xml</Name><Position>0</Position></Inspection></Inspections>"
+                  "</ZOZOrureProject>\n");
+        project.reset(new Project(root + QStringLiteral("/P/project.xml")));
+        QVERIFY(!project->loadFailed());
+        QCOMPARE(capture->errors().size(), 1);
+        capture->clear();
+
+        auto imported = makeInspection(NormDWAM1492);
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/D1")));
+        imported->setFolder(source + QStringLiteral("/D1"));
+        imported->setFileName(QStringLiteral("D1.xml"));
+        imported->mutableMainData().street = QStringLiteral("vom Stick");
+        QVERIFY(imported->save());
+
+        ImportDialog dialog(project.get());
+        choose(dialog, source);
+        auto *list = formChild<ListWidget>(dialog, "importList");
+        QCOMPARE(itemTexts(list), QStringList{QStringLiteral("D1")});
+        QCOMPARE(list->item(0)->checkState(), Qt::Unchecked);
+        QCOMPARE(list->item(0)->flags(), Qt::NoItemFlags);
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        QCOMPARE(readAll(heldFile), held);
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/P/D1/D1.dat")));
+        QVERIFY(capture->errors().isEmpty());
+    }
+
     // A folder whose inspection cannot be loaded is reported and leaves nothing in the project:
     // a new folder goes again, a folder that was there keeps only what it held.
     void aFolderThatFailsToLoadLeavesNothing()

@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -106,6 +107,36 @@ private slots:
         QCOMPARE(again.inspectionByName(QStringLiteral("H1.xml"))->normKind(), NormKind(NormEN135082));
         QCOMPARE(again.inspectionByName(QStringLiteral("H2.h"))->folder(), folder + QStringLiteral("/H2/"));
         QVERIFY(capture->errors().isEmpty());
+    }
+
+    // A side file that is no file does not hold up the project: its inspection opens with what
+    // its own file holds, reported and kept from being saved over.
+    void inspectionWithNoReadableSideFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        addNoReadableFileRows();
+    }
+    void inspectionWithNoReadableSideFile()
+    {
+        QFETCH(QString, kind);
+        saveInspection(NormEN135082, QStringLiteral("H1.xml"));
+        saveInspection(NormATV, QStringLiteral("H2.h"));
+        const QString inspectionFile = folder + QStringLiteral("/H1/H1.xml");
+        const QByteArray bytes = readAll(inspectionFile);
+        placeNoReadableFile(folder + QStringLiteral("/H1/H1.dat"), kind);
+        QElapsedTimer timer;
+        timer.start();
+        Project p(folder + QStringLiteral("/project.xml"));
+        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!p.loadFailed());
+        QCOMPARE(p.inspectionCount(), 2);
+        Investigation *h1 = p.inspectionByName(QStringLiteral("H1.xml"));
+        QVERIFY(h1);
+        QCOMPARE(h1->loadResult(), Investigation::LoadResult::Partial);
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().contains(QStringLiteral("H1.dat")), qPrintable(capture->errors().first()));
+        QVERIFY(!h1->save());
+        QCOMPARE(readAll(inspectionFile), bytes);
     }
 
     // The 3D view reaches the open project only through the view's own interface.
@@ -528,11 +559,27 @@ private slots:
         QTest::newRow("broken") << false << projectFile(QStringLiteral("P"), {{QStringLiteral("A.h"), QStringLiteral("0")}}).left(150);
         QTest::newRow("empty") << false << QByteArray();
         QTest::newRow("unreadable") << true << QByteArray();
+        // Another program's document under the project's name: read, it would be an empty project.
+        QTest::newRow("another program's document")
+            << false << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                   "width=\"10\" height=\"10\"><rect width=\"10\" height=\"10\"/></svg>\n");
+        QTest::newRow("a root not ours, with our elements")
+            << false << projectFile(QStringLiteral("P"), {{QStringLiteral("A.h"), QStringLiteral("0")}}).replace("ZOZOrureProject", "Projekt");
         // Hostile files: each would exhaust the stack, memory or time of the document reader.
         const QByteArray valid = projectFile(QStringLiteral("P"), {{QStringLiteral("A.h"), QStringLiteral("0")}});
         QByteArray nested = valid;
         nested.replace("<Inspections>", "<Inspections>" + QByteArray("<X>").repeated(50000) + QByteArray("</X>").repeated(50000));
         QTest::newRow("nested 50000 levels deep") << false << nested;
+        // The stream reader stops at the reference to NUL; the tree's parser reads on, and the end
+        // tags in the instruction before it close nothing.
+        const QByteArray head = valid.left(valid.indexOf("<Inspections>") + 13);
+        const QByteArray tail = valid.mid(valid.indexOf("</Inspections>"));
+        QTest::newRow("100000 levels behind an instruction and a reference to NUL")
+            << false << deepPastTheStreamReader(head, 100010, "X", 100000, tail);
+        QTest::newRow("40000 levels behind an instruction and a reference to NUL")
+            << false << deepPastTheStreamReader(head, 100010, "X", 40000, tail);
+        QTest::newRow("40 levels behind an instruction and a reference to NUL")
+            << false << deepPastTheStreamReader(head, 100, "X", 40, tail);
         QByteArray expanding = valid;
         expanding.replace("<ZOZOrureProject ", "<!DOCTYPE ZOZOrureProject [<!ENTITY e \"" + QByteArray("x").repeated(5000)
                                                      + "\">]>\n<ZOZOrureProject ");

@@ -602,11 +602,25 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("broken") << QByteArray(kDeclaration + "<ZOZOrureProject3D version=\"1.0\"><OBJECTS>");
         QTest::newRow("empty") << QByteArray();
+        // Another program's document under the file's name: read, it would be an empty network.
+        QTest::newRow("another program's document")
+            << QByteArray(kDeclaration + "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"10\" height=\"10\"/></svg>");
+        QTest::newRow("the project file") << QByteArray(kDeclaration + "<ZOZOrureProject version=\"1.0\"><Properties Name=\"P\"/></ZOZOrureProject>");
         // Hostile files: each would exhaust the stack, memory or time of the document reader.
         const QByteArray valid = kDeclaration + "<ZOZOrureProject3D version=\"1.0\"><OBJECTS/></ZOZOrureProject3D>";
         QByteArray nested = valid;
         nested.replace("<OBJECTS/>", QByteArray("<OBJECTS>").repeated(50000) + QByteArray("</OBJECTS>").repeated(50000));
         QTest::newRow("nested 50000 levels deep") << nested;
+        // The stream reader stops at the reference to NUL; the tree's parser reads on, and the end
+        // tags in the instruction before it close nothing.
+        const QByteArray head = kDeclaration + "<ZOZOrureProject3D version=\"1.0\"><OBJECTS>";
+        const QByteArray tail = "</OBJECTS></ZOZOrureProject3D>";
+        QTest::newRow("100000 levels behind an instruction and a reference to NUL")
+            << deepPastTheStreamReader(head, 100010, "OBJECTS", 100000, tail);
+        QTest::newRow("40000 levels behind an instruction and a reference to NUL")
+            << deepPastTheStreamReader(head, 100010, "OBJECTS", 40000, tail);
+        QTest::newRow("40 levels behind an instruction and a reference to NUL")
+            << deepPastTheStreamReader(head, 100, "OBJECTS", 40, tail);
         QTest::newRow("one entity expanded 20000 times")
             << QByteArray(kDeclaration + "<!DOCTYPE ZOZOrureProject3D [<!ENTITY e \"" + QByteArray("x").repeated(5000)
                           + "\">]><ZOZOrureProject3D version=\"1.0\"><Properties ShowFlags=\""

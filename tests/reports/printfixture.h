@@ -64,7 +64,7 @@ inline QString makeProject(const QString &root, const QString &name = QStringLit
                        QStringLiteral("Stadt Süd"), QColor(40, 40, 200));
     }();
     const QString file = folder + QStringLiteral("/project.xml");
-    Project(file).save();
+    [&] { QVERIFY(Project(file).save()); }();
     return file;
 }
 
@@ -92,7 +92,7 @@ inline QString makePlainProject(const QString &root, int count, const QString &n
         }
     }();
     const QString file = folder + QStringLiteral("/project.xml");
-    Project(file).save();
+    [&] { QVERIFY(Project(file).save()); }();
     return file;
 }
 

@@ -29,3 +29,24 @@ int runWithFileSizeLimit(qint64 limit, const std::function<int()> &work)
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
+
+FileSizeLimit::FileSizeLimit(qint64 limit)
+{
+    if (::getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+        return;
+    m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = m_saved;
+    small.rlim_cur = rlim_t(limit);
+    m_active = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+    if (!m_active)
+        std::signal(SIGXFSZ, m_previousSignal);
+}
+
+void FileSizeLimit::restore()
+{
+    if (!m_active)
+        return;
+    ::setrlimit(RLIMIT_FSIZE, &m_saved);
+    std::signal(SIGXFSZ, m_previousSignal);
+    m_active = false;
+}

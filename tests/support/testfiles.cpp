@@ -10,6 +10,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace TestFiles {
 
 Elements parse(const QString &path, QString *declaration)
@@ -115,6 +117,37 @@ QStringList leaveStaleSaveFiles(const QString &target)
     for (const QString &path : made)
         writeOldFile(path, "halb geschrieben");
     return made;
+}
+
+QByteArray deepPastTheStreamReader(const QByteArray &start, int endTags, const QByteArray &element, int levels,
+                                   const QByteArray &end)
+{
+    return start + "<?pi " + QByteArray("</" + element + ">").repeated(endTags) + "?>&#0;"
+           + QByteArray("<" + element + ">").repeated(levels) + QByteArray("</" + element + ">").repeated(levels) + end;
+}
+
+void placeNoReadableFile(const QString &path, const QString &kind)
+{
+    QFile::remove(path);
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("pipe")) {
+        QVERIFY2(::mkfifo(native.constData(), 0600) == 0, native.constData());
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("sparse")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(1536LL * 1024 * 1024));
+    } else {
+        QCOMPARE(kind, QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(path));
+    }
+}
+
+void addNoReadableFileRows()
+{
+    for (const char *kind : {"pipe", "device", "sparse", "folder"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
 } // namespace TestFiles

@@ -34,4 +34,17 @@ QStringList leaveStaleSaveFiles(const QString &target);
 // Writes the file with a modification time an hour back.
 void writeOldFile(const QString &path, const QByteArray &bytes);
 
+// Puts at path what a reader must refuse without waiting or reading on for ever: "pipe" (a FIFO
+// no one writes to), "device" (a link to /dev/zero), "sparse" (a file of 1.5 GB that takes no
+// room on the disk) or "folder". A failure to make it fails the running test.
+void placeNoReadableFile(const QString &path, const QString &kind);
+// The kinds placeNoReadableFile() makes, as rows of a test table with a column "kind".
+void addNoReadableFileRows();
+
+// XML that only the document tree's parser reads to its end: after start, a processing
+// instruction holding endTags end tags, then a character reference to NUL (where Qt's stream
+// reader stops), then levels nested elements named element, and end.
+QByteArray deepPastTheStreamReader(const QByteArray &start, int endTags, const QByteArray &element, int levels,
+                                   const QByteArray &end);
+
 } // namespace TestFiles

@@ -1,3 +1,4 @@
+#include "support/filesizelimit.h"
 #include "support/testvideos.h"
 #include "video/avifile.h"
 #include "video/clipworkflow.h"
@@ -135,38 +136,6 @@ Run finalizeAndWait(const QString &path)
 {
     return finalizeAndWait(path, [](VideoFinalyzer &) {});
 }
-
-// Files this process writes cannot grow past limit bytes until restore(), as on a nearly full
-// disk: a write past it fails (the signal the system sends for it is ignored), the part below the
-// limit on the disk. Child processes started meanwhile would inherit it.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(qint64 limit)
-    {
-        if (getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
-            return;
-        m_previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = m_saved;
-        small.rlim_cur = rlim_t(limit);
-        m_active = setrlimit(RLIMIT_FSIZE, &small) == 0;
-    }
-    ~FileSizeLimit() { restore(); }
-    bool isActive() const { return m_active; }
-    void restore()
-    {
-        if (!m_active)
-            return;
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousSignal);
-        m_active = false;
-    }
-
-private:
-    struct rlimit m_saved;
-    void (*m_previousSignal)(int) = SIG_DFL;
-    bool m_active = false;
-};
 
 QByteArray contents(const QString &path)
 {

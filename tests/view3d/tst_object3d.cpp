@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 class TestObject3D : public QObject
@@ -20,6 +21,9 @@ private slots:
     void initTestCase();
     void cleanup();
     void namesAreUnique();
+    void freedNamesAreGivenAgain_data();
+    void freedNamesAreGivenAgain();
+    void numberedNamesAreTheFirstFree();
     void loadedNameIsTakenOver();
     void registryGivesPickingIds();
     void pickingColours_data();
@@ -78,6 +82,124 @@ void TestObject3D::namesAreUnique()
     QCOMPARE(Object3D::uniqueName(QString()), QStringLiteral("object"));
     QCOMPARE(Object3D::objectNamed(QStringLiteral("Schacht 1")), &third);
     QCOMPARE(Object3D::objectNamed(QStringLiteral("object_000001")), second.get());
+}
+
+void TestObject3D::freedNamesAreGivenAgain_data()
+{
+    // Steps separated by ';': "new a" makes object a, "del a" deletes it, "name a X" and
+    // "take a X" call setName(X) without and with taking over, "ask X" calls uniqueName(X),
+    // "clear" clears the registry. Each step but del and clear gives a name.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("a freed number is the next")
+        << QStringLiteral("new a; new b; new c; new d; del c; new e; new f")
+        << QStringLiteral("object, object_000001, object_000002, object_000003, object_000002, object_000004");
+    QTest::newRow("the bare name freed")
+        << QStringLiteral("new a; new b; del a; new c; new d")
+        << QStringLiteral("object, object_000001, object, object_000002");
+    QTest::newRow("renaming frees the old name")
+        << QStringLiteral("new a; new b; new c; name b S; new d; ask object")
+        << QStringLiteral("object, object_000001, object_000002, S, object_000001, object_000003");
+    QTest::newRow("the holder moved by a take-over")
+        << QStringLiteral("new a; name a S; new b; take b S; new c; name c S; del a; name c S; ask S")
+        << QStringLiteral("object, S, object, S, object, S_000002, S_000001, S_000002");
+    QTest::newRow("names no longer known after clearing")
+        << QStringLiteral("new a; new b; new c; clear; new d; new e; del b; del a; new f")
+        << QStringLiteral("object, object_000001, object_000002, object, object_000001, object_000002");
+    QTest::newRow("empty base")
+        << QStringLiteral("new a; new b; name b; name a _000001; ask; del b; new c; ask")
+        << QStringLiteral("object, object_000001, _000001, _000001_000001, object, object, _000001");
+    QTest::newRow("a numbered-looking name never numbered")
+        << QStringLiteral("new a; name a S_000001; new b; name b S; new c; name c S; del a; new d; name d S")
+        << QStringLiteral("object, S_000001, object, S, object, S_000002, object, S_000001");
+    QTest::newRow("a freed name only like a numbered one")
+        << QStringLiteral("new a; name a S; new b; name b S; new c; name c S_0000001; new d; name d S_1; del c; del d; ask S")
+        << QStringLiteral("object, S, object, S_000001, object, S_0000001, object, S_1, S_000002");
+    QTest::newRow("past six digits")
+        << QStringLiteral("new a; name a S; new b; name b S_000001; new c; name c S_999999; new d; name d S_1000000; new e; name e S; del c; new f; name f S; del d; ask S")
+        << QStringLiteral("object, S, object, S_000001, object, S_999999, object, S_1000000, object, S_000002, object, S_000003, S_000004");
+    QTest::newRow("argument markers in the base")
+        << QStringLiteral("new a; name a S%1; new b; name b S%1; new c; name c S%1; del b; new d; name d S%1")
+        << QStringLiteral("object, S%1, object, S000001_%2, object, S000002_%2, object, S000001_%2");
+}
+
+void TestObject3D::freedNamesAreGivenAgain()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, names);
+    std::map<QString, std::unique_ptr<BareObject>> objects;
+    QStringList given;
+    for (const QString &step : steps.split(QLatin1Char(';'))) {
+        const QStringList words = step.trimmed().split(QLatin1Char(' '));
+        const QString verb = words.at(0);
+        const QString key = words.value(1);
+        const QString argument = verb == QLatin1String("ask") ? key : words.value(2);
+        if (verb == QLatin1String("new")) {
+            objects[key] = std::make_unique<BareObject>();
+            given << objects[key]->name();
+        } else if (verb == QLatin1String("del")) {
+            QVERIFY2(objects.erase(key) == 1, qPrintable(step));
+        } else if (verb == QLatin1String("name") || verb == QLatin1String("take")) {
+            QVERIFY2(objects.count(key) == 1, qPrintable(step));
+            objects[key]->setName(argument, verb == QLatin1String("take"));
+            given << objects[key]->name();
+        } else if (verb == QLatin1String("ask")) {
+            given << Object3D::uniqueName(argument);
+        } else {
+            QCOMPARE(verb, QStringLiteral("clear"));
+            Object3D::clearRegistry();
+        }
+        for (const auto &entry : objects) {
+            if (Object3D::registry().contains(entry.second.get()))
+                QCOMPARE(Object3D::objectNamed(entry.second->name()), entry.second.get());
+        }
+    }
+    QCOMPARE(given.join(QStringLiteral(", ")), names);
+    objects.clear();
+    Object3D::clearRegistry();
+}
+
+void TestObject3D::numberedNamesAreTheFirstFree()
+{
+    // Many objects of a few bases, freed and made in a mixed order: each new name is the first
+    // free form of its base, as counting up from 1 finds it.
+    // The object being renamed gives its own name up first.
+    const auto firstFree = [](const QString &base, const Object3D *renamed) {
+        const auto isFree = [renamed](const QString &name) {
+            const Object3D *holder = Object3D::objectNamed(name);
+            return !holder || holder == renamed;
+        };
+        if (isFree(base))
+            return base;
+        for (int counter = 1;; ++counter) {
+            const QString candidate = base + QStringLiteral("_%1").arg(counter, 6, 10, QLatin1Char('0'));
+            if (isFree(candidate))
+                return candidate;
+        }
+    };
+    std::vector<std::unique_ptr<BareObject>> objects;
+    const QStringList bases{QStringLiteral("object"), QStringLiteral("Schacht"), QStringLiteral("Schacht_000007")};
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const quint32 action = next(10);
+        if (action < 3 && !objects.empty()) {
+            objects.erase(objects.begin() + int(next(quint32(objects.size()))));
+        } else if (action < 5 && !objects.empty()) {
+            BareObject *object = objects.at(next(quint32(objects.size()))).get();
+            const QString base = bases.at(int(next(3)));
+            const QString expected = firstFree(base, object);
+            object->setName(base);
+            QCOMPARE(object->name(), expected);
+        } else {
+            const QString expected = firstFree(QStringLiteral("object"), nullptr);
+            objects.push_back(std::make_unique<BareObject>());
+            QCOMPARE(objects.back()->name(), expected);
+        }
+    }
 }
 
 void TestObject3D::loadedNameIsTakenOver()

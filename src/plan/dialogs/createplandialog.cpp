@@ -16,10 +16,14 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 namespace {
 
-// A drawn plan counts in centimetres; the size fields show metres.
+// A drawn plan counts in centimetres; the size fields show metres, the thickness field
+// millimetres.
 constexpr double UnitsPerMetre = 100.0;
+constexpr double MillimetresPerUnit = 1000.0 / UnitsPerMetre;
 
 // The picture of the file, or an empty one when it cannot be read or is too large for the plan
 // file to hold it again.
@@ -203,7 +207,7 @@ void CreatePlanDialog::reject()
 void CreatePlanDialog::on_lineThickness_valueChanged(int arg1)
 {
     if (SelectableItem *element = selectedElement()) {
-        element->setThickness(double(arg1));
+        element->setThickness(arg1 / MillimetresPerUnit);
         element->update();
     }
 }
@@ -253,7 +257,8 @@ void CreatePlanDialog::sceneSelectionChanged(SelectableItem *item)
     else if (qobject_cast<SelectableLineItem *>(item))
         setGroupsVisible(false, true, true, false);
 
-    ui->lineThickness->setValue(int(item->thickness()));
+    // Rounded: a thickness given in whole millimetres comes back as those millimetres.
+    ui->lineThickness->setValue(int(std::lround(item->thickness() * MillimetresPerUnit)));
     sceneElementSizeChanged(item->size());
     if (auto *box = qobject_cast<SelectableBoxItem *>(item))
         ui->frame->setChecked(box->showBox() == 0);

@@ -16,7 +16,7 @@ class CreatePlanDialog;
 // Draws a site plan from nothing: walls as lines and rectangles, sanitary symbols, pictures and
 // rich texts, each put in the middle of the view and selected, then moved, resized, turned or
 // removed. One scene unit is one centimetre (scale 0.01 metres per unit); the size fields show
-// metres.
+// metres, the thickness field millimetres.
 class CreatePlanDialog : public QDialog
 {
     Q_OBJECT

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <algorithm>
@@ -612,6 +613,48 @@ void checkTextsWithoutUncarriedCharacters(const Format &f)
     check(QStringLiteral("client"), in->mainData().client);
     QVERIFY(!in->observations().isEmpty());
     check(QStringLiteral("remark"), in->observations().at(0).remark);
+}
+
+void checkReadInEncoding(const Format &f, const QByteArray &encoding, bool byteOrderMark)
+{
+    Place place;
+    const QString path = place.folder + f.fileName;
+    writeFile(path, readAll(f.fixture));
+    if (!f.sideFixture.isEmpty())
+        writeFile(sidePath(path), readAll(f.sideFixture));
+    std::unique_ptr<Investigation> written = makeInspection(f.normKind);
+    QVERIFY(written->load(path));
+    QVERIFY(!written->observations().isEmpty());
+    const QString remark = QStringLiteral("Wurzeleinwuchs über der Muffe, Öffnung größer als 5 cm");
+    written->mutableObservations()[0].remark = remark;
+    QVERIFY(written->save());
+    std::unique_ptr<Investigation> expected = makeInspection(f.normKind);
+    QVERIFY(expected->load(path));
+
+    QString text = QString::fromUtf8(readAll(path));
+    const QString declared = QStringLiteral("encoding=\"UTF-8\"");
+    QVERIFY2(text.contains(declared), qPrintable(text.left(100)));
+    if (encoding.startsWith("UTF-16"))
+        text.replace(declared, QStringLiteral("encoding=\"UTF-16\""));
+    QTextCodec *codec = QTextCodec::codecForName(encoding);
+    QVERIFY(codec);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    QByteArray bytes = codec->fromUnicode(text.constData(), text.size(), &state);
+    if (byteOrderMark) {
+        const QChar mark(0xFEFF);
+        bytes.prepend(codec->fromUnicode(&mark, 1, &state));
+    }
+    writeFile(path, bytes);
+
+    place.capture.clear();
+    std::unique_ptr<Investigation> read = makeInspection(f.normKind);
+    QVERIFY2(read->load(path), qPrintable(place.capture.errors().join(QLatin1Char('\n'))));
+    QVERIFY(place.capture.errors().isEmpty());
+    QCOMPARE(storedHeader(f, read->mainData()), storedHeader(f, expected->mainData()));
+    QCOMPARE(read->observations().size(), expected->observations().size());
+    for (int i = 0; i < expected->observations().size(); ++i)
+        QCOMPARE(recordFields(read->observations().at(i)), recordFields(expected->observations().at(i)));
+    QCOMPARE(read->observations().at(0).remark, remark);
 }
 
 void checkFreeTextWritesNothing()

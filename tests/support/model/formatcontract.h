@@ -76,6 +76,11 @@ void checkWhatCanBeReadIsKept(const Format &format);
 // office program, an escape), U+FFFE, U+FFFF and a lone surrogate are saved, and the file loads
 // again with each of those characters left out or replaced by a blank, the rest as written.
 void checkTextsWithoutUncarriedCharacters(const Format &format);
+// An XML file this program wrote, with umlauts in its header and in an observation, loads as it
+// was when another program has written it in another encoding the XML reader knows: the encoding
+// given by name ("UTF-16LE", "UTF-16BE", "UTF-8"), with a byte-order mark or without one, and
+// declared in the file.
+void checkReadInEncoding(const Format &format, const QByteArray &encoding, bool byteOrderMark);
 // Free text keeps nothing on disk: saving writes no file and leaves a file of its name alone.
 void checkFreeTextWritesNothing();
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+struct stat;
+
+// What a store knew of one of its files when it last read or wrote it, so that a save can tell
+// whether someone else (another instance of the program on a shared folder, another window)
+// replaced the file in the meantime, before writing over that work.
+//
+// The system's word on the file (which file it is, its size and modification time) answers at
+// the cost of one stat(); only when that differs at the same size is the file read again and
+// its checksum compared with that of the content this program read or wrote, so that a copy
+// put back or a save of the same content does not count as a change.
+class FileStamp
+{
+public:
+    // Nothing known: no file is ever taken as changed.
+    FileStamp() = default;
+
+    // The file at path as it is now; a missing file is noted as missing.
+    static FileStamp of(const QString &path);
+    // The same, with the checksum of its content read from it when it is a small regular file.
+    static FileStamp ofContentAt(const QString &path);
+    // The file open at fd, which is to be found at path.
+    static FileStamp ofDescriptor(int fd, const QString &path);
+
+    // Notes the content this program read from the file or wrote to it.
+    void setContent(const QByteArray &content);
+    void setChecksum(const QByteArray &checksum) { m_checksum = checksum; }
+    static QByteArray checksumOf(const QByteArray &content);
+
+    bool isKnown() const { return m_known; }
+
+    // Whether the file at path is no longer the one noted. A file that is gone holds nothing to
+    // lose and counts as unchanged; so does another file than the one noted (this store's file
+    // moved elsewhere, a copy saved under a new name).
+    bool changedOnDisk(const QString &path) const;
+
+    // Whether a save may replace the file at path now: yes while it is unchanged, else the
+    // user is asked (see Reporter::overwriteChanged) whether to write over the other changes.
+    bool mayReplace(const QString &path) const;
+
+private:
+    void takeFrom(const struct stat &info);
+    bool m_known = false;
+    bool m_exists = false;
+    QString m_path;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    qint64 m_size = 0;
+    qint64 m_modifiedSeconds = 0;
+    qint64 m_modifiedNanoseconds = 0;
+    QByteArray m_checksum;
+};
