@@ -247,9 +247,9 @@ QImage FloorPlan::renderTile(int column, int row) const
     return renderTile(tileGrid(), column, row);
 }
 
-QImage FloorPlan::renderTile(const TileGrid &grid, int column, int row) const
+QImage FloorPlan::renderTile(const TileGrid &grid, int column, int row, QImage::Format format) const
 {
-    QImage tile(TilePixels, TilePixels, QImage::Format_ARGB32);
+    QImage tile(TilePixels, TilePixels, format);
     tile.fill(Qt::transparent);
     if (!m_scene || column < -grid.columns / 2 || column >= grid.columns / 2 || row < -grid.rows / 2
         || row >= grid.rows / 2)

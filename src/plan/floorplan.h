@@ -85,8 +85,10 @@ public:
     int tileRows() const;
     // A 1000 x 1000 picture of the tile; fully transparent outside the counts.
     QImage renderTile(int column, int row) const;
-    // The same for a grid taken from this plan since its elements last changed.
-    QImage renderTile(const TileGrid &grid, int column, int row) const;
+    // The same for a grid taken from this plan since its elements last changed, in the given
+    // 32-bit format (for a texture, the byte order it is uploaded in saves a copy).
+    QImage renderTile(const TileGrid &grid, int column, int row,
+                      QImage::Format format = QImage::Format_ARGB32) const;
 
 signals:
     void ratioChanged(double ratio);

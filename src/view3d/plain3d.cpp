@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 Plain3D::Plain3D(const QSharedPointer<FloorPlan> &plan) : m_plan(plan)
 {
     m_slices.setInterval(0);
@@ -85,10 +87,16 @@ void Plain3D::finishTiles()
 
 void Plain3D::paintSlice()
 {
+    // A tile is begun only when, at the pace of the slowest tile of this slice, it ends within
+    // the slice: a slice outlasts its time by no more than one tile misjudged.
     QElapsedTimer slice;
     slice.start();
-    while (hasPendingTiles() && slice.elapsed() < SliceMilliseconds)
+    qint64 slowest = 0;
+    do {
+        const qint64 begun = slice.nsecsElapsed();
         paintTile(m_pending.at(m_nextPending++));
+        slowest = std::max(slowest, slice.nsecsElapsed() - begun);
+    } while (hasPendingTiles() && slice.nsecsElapsed() + slowest < SliceMilliseconds * 1000000LL);
     emit tilesChanged();
     if (!hasPendingTiles()) {
         stopPainting();
@@ -98,7 +106,11 @@ void Plain3D::paintSlice()
 
 void Plain3D::paintTile(const PendingTile &tile)
 {
-    tile.mesh->setTextureForNextRender(m_plan->renderTile(m_grid, tile.column, tile.row).rgbSwapped());
+    // Painted in the bytes' order of the texture upload (red first), which the textures keep as
+    // ARGB32 with red and blue swapped: no swapped copy of each picture is made.
+    QImage picture = m_plan->renderTile(m_grid, tile.column, tile.row, QImage::Format_RGBA8888);
+    picture.reinterpretAsFormat(QImage::Format_ARGB32);
+    tile.mesh->setTextureForNextRender(picture);
 }
 
 void Plain3D::stopPainting()

@@ -39,8 +39,8 @@ public:
     // Gives every waiting tile its picture now.
     void finishTiles();
 
-    // Longest time one slice may keep the event loop busy; a slice ends after the tile that
-    // reaches it.
+    // Longest time one slice may keep the event loop busy; a slice begins no tile that would
+    // end past it at the pace of its slowest tile so far (its first tile it always paints).
     static constexpr int SliceMilliseconds = 30;
 
 signals:
