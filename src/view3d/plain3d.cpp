@@ -79,7 +79,7 @@ void Plain3D::finishTiles()
     if (!hasPendingTiles())
         return;
     while (hasPendingTiles())
-        paintTile(m_pending.at(m_nextPending++));
+        paintBand();
     stopPainting();
     emit tilesChanged();
     emit tilesFinished();
@@ -87,14 +87,16 @@ void Plain3D::finishTiles()
 
 void Plain3D::paintSlice()
 {
-    // A tile is begun only when, at the pace of the slowest tile of this slice, it ends within
-    // the slice: a slice outlasts its time by no more than one tile misjudged.
+    // A band is begun only when, at the pace of the slowest band of this slice, it ends within
+    // the slice: a slice outlasts its time by no more than one band misjudged. A tile costs
+    // more than a slice when it is dense with elements, and its picture's memory is taken
+    // up as it is painted: so tiles are painted band by band.
     QElapsedTimer slice;
     slice.start();
     qint64 slowest = 0;
     do {
         const qint64 begun = slice.nsecsElapsed();
-        paintTile(m_pending.at(m_nextPending++));
+        paintBand();
         slowest = std::max(slowest, slice.nsecsElapsed() - begun);
     } while (hasPendingTiles() && slice.nsecsElapsed() + slowest < SliceMilliseconds * 1000000LL);
     emit tilesChanged();
@@ -104,13 +106,22 @@ void Plain3D::paintSlice()
     }
 }
 
-void Plain3D::paintTile(const PendingTile &tile)
+void Plain3D::paintBand()
 {
+    const PendingTile &tile = m_pending.at(m_nextPending);
     // Painted in the bytes' order of the texture upload (red first), which the textures keep as
     // ARGB32 with red and blue swapped: no swapped copy of each picture is made.
-    QImage picture = m_plan->renderTile(m_grid, tile.column, tile.row, QImage::Format_RGBA8888);
-    picture.reinterpretAsFormat(QImage::Format_ARGB32);
-    tile.mesh->setTextureForNextRender(picture);
+    if (m_paintedRows == 0)
+        m_picture = QImage(FloorPlan::TilePixels, FloorPlan::TilePixels, QImage::Format_RGBA8888);
+    m_plan->renderTileRows(m_grid, tile.column, tile.row, m_picture, m_paintedRows);
+    m_paintedRows += FloorPlan::TileBandRows;
+    if (m_paintedRows < FloorPlan::TilePixels)
+        return;
+    m_picture.reinterpretAsFormat(QImage::Format_ARGB32);
+    tile.mesh->setTextureForNextRender(m_picture);
+    m_picture = QImage();
+    m_paintedRows = 0;
+    ++m_nextPending;
 }
 
 void Plain3D::stopPainting()
@@ -118,4 +129,6 @@ void Plain3D::stopPainting()
     m_slices.stop();
     m_pending.clear();
     m_nextPending = 0;
+    m_picture = QImage();
+    m_paintedRows = 0;
 }
