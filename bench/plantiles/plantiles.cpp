@@ -92,6 +92,9 @@ int main(int argc, char **argv)
     const int count = argc > 1 ? std::max(2, atoi(argv[1])) : 5000;
 
     const QSharedPointer<FloorPlan> plan = makePlan(count);
+    // What the scene defers after its elements were added runs once here, as the program's
+    // event loop runs it after a plan is loaded: it is the plan's making, not the ground's.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
     const int columns = plan->tileColumns();
     const int rows = plan->tileRows();
     std::printf("plan: %d elements, %d scene items, %d x %d tiles of %d px\n", count,

@@ -1,8 +1,11 @@
-// Times the program's start, from starting the process to its main window being mapped on the
-// display, against a bare Qt program that shows an empty QMainWindow, and prints the ratio of the
-// medians (our time / bare time; the goal is at most 3). The two alternate on one X server, each
-// started on the same seeded data folder (projects folder set, so no first-run notice waits) and
-// closed again through the window manager's close request.
+// Times the program's start, from starting the process to the first paint of its main window,
+// against a bare Qt program that shows an empty QMainWindow and is timed the same way, and prints
+// the ratio of the medians (our time / bare time; the goal is at most 3). Both write "painted" to
+// their standard output once their window has been painted (the program when
+// ZOZORURE_REPORT_FIRST_PAINT is set). The time until the window is mapped on the display is
+// printed too. The two alternate on one X server, each started on the same seeded data folder
+// (projects folder set, so no first-run notice waits) and closed again through the window
+// manager's close request.
 //
 // Usage (on a display of its own, for example):
 //   scripts/with-xvfb.sh build/bench/bench_startup [rounds]      (default 10)
@@ -28,35 +31,42 @@ struct Subject
     QString title;
 };
 
-// Milliseconds from the start of the process until its window is mapped; -1 when it never was.
-double timeToWindow(const Subject &subject, const QProcessEnvironment &environment)
+struct Times
+{
+    double mapped = -1; // milliseconds from the start of the process until its window is mapped
+    double painted = -1; // ... until it reported its first paint
+};
+
+Times timeToWindow(const Subject &subject, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
     process.start(subject.program, QStringList());
+    Times times;
     if (!process.waitForStarted())
-        return -1;
-    unsigned long window = 0;
-    double elapsed = -1;
+        return times;
     // Polled as fast as the helper can look: each look opens a connection to the display.
     while (clock.elapsed() < 120000 && process.state() == QProcess::Running) {
-        for (unsigned long found : XWindows::findByTitle(subject.title)) {
-            if (XWindows::isViewable(found)) {
-                window = found;
-                elapsed = double(clock.nsecsElapsed()) / 1e6;
+        if (times.mapped < 0) {
+            for (unsigned long found : XWindows::findByTitle(subject.title)) {
+                if (XWindows::isViewable(found))
+                    times.mapped = double(clock.nsecsElapsed()) / 1e6;
             }
         }
-        if (window)
+        while (times.painted < 0 && process.canReadLine()) {
+            if (process.readLine().trimmed() == "painted")
+                times.painted = double(clock.nsecsElapsed()) / 1e6;
+        }
+        if (times.mapped >= 0 && times.painted >= 0)
             break;
         // Also how the process's end is noticed: there is no event loop here.
-        process.waitForFinished(2);
+        process.waitForReadyRead(2);
     }
-    if (!window) {
-        std::fprintf(stderr, "%s: no window; exit code %d, its messages:\n%s\n", qPrintable(subject.program),
-                     process.exitCode(), process.readAllStandardError().constData());
+    if (times.mapped < 0 || times.painted < 0) {
+        std::fprintf(stderr, "%s: no window%s; exit code %d, its messages:\n%s\n", qPrintable(subject.program),
+                     times.mapped < 0 ? "" : " painted", process.exitCode(), process.readAllStandardError().constData());
     }
     // Asked again until it ends: a window made anew while it settles can miss a first request.
     QElapsedTimer closing;
@@ -70,7 +80,7 @@ double timeToWindow(const Subject &subject, const QProcessEnvironment &environme
         process.kill();
         process.waitForFinished();
     }
-    return elapsed;
+    return times;
 }
 
 double median(std::vector<double> values)
@@ -107,6 +117,7 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("ZOZORURE_REPORT_FIRST_PAINT"), QStringLiteral("1"));
 
     const Subject program{QStringLiteral(ZZ_PROGRAM), QStringLiteral("ZOZOrure 1.0")};
     const Subject bare{QStringLiteral(ZZ_BARE_PROGRAM), QStringLiteral("bare main window")};
@@ -114,22 +125,27 @@ int main(int argc, char *argv[])
     timeToWindow(program, environment);
     timeToWindow(bare, environment);
 
-    std::vector<double> ours;
-    std::vector<double> baseline;
+    std::vector<double> oursMapped, oursPainted, bareMapped, barePainted;
     for (int i = 0; i < rounds; ++i) {
-        const double a = timeToWindow(program, environment);
-        const double b = timeToWindow(bare, environment);
-        if (a < 0 || b < 0) {
-            std::fprintf(stderr, "round %d: the window of %s did not come up\n", i + 1, a < 0 ? "the program" : "the bare program");
+        const Times a = timeToWindow(program, environment);
+        const Times b = timeToWindow(bare, environment);
+        if (a.painted < 0 || b.painted < 0 || a.mapped < 0 || b.mapped < 0) {
+            std::fprintf(stderr, "round %d: the window of %s did not come up\n", i + 1,
+                         a.painted < 0 || a.mapped < 0 ? "the program" : "the bare program");
             return 1;
         }
-        ours.push_back(a);
-        baseline.push_back(b);
-        std::printf("round %2d: program %8.1f ms   bare %8.1f ms\n", i + 1, a, b);
+        oursMapped.push_back(a.mapped);
+        oursPainted.push_back(a.painted);
+        bareMapped.push_back(b.mapped);
+        barePainted.push_back(b.painted);
+        std::printf("round %2d: program mapped %8.1f ms, painted %8.1f ms   bare mapped %8.1f ms, painted %8.1f ms\n",
+                    i + 1, a.mapped, a.painted, b.mapped, b.painted);
     }
-    const double m = median(ours);
-    const double base = median(baseline);
-    std::printf("median start to mapped window: program %.1f ms, bare Qt main window %.1f ms\n", m, base);
-    std::printf("ratio: %.2f (goal: at most 3)\n", m / base);
+    const double mapped = median(oursMapped), baseMapped = median(bareMapped);
+    const double painted = median(oursPainted), basePainted = median(barePainted);
+    std::printf("median start to mapped window: program %.1f ms, bare Qt main window %.1f ms, ratio %.2f\n", mapped,
+                baseMapped, mapped / baseMapped);
+    std::printf("median start to first paint: program %.1f ms, bare Qt main window %.1f ms\n", painted, basePainted);
+    std::printf("ratio: %.2f (goal: at most 3)\n", painted / basePainted);
     return 0;
 }

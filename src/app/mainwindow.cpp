@@ -29,14 +29,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QOpenGLContext>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSurfaceFormat>
-#include <QTimer>
 #include <QTranslator>
 #include <QtMath>
 
@@ -219,20 +217,15 @@ void MainWindow::build3DView()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(container);
 
-    // Connected before the page is made current: the context may come as soon as it shows.
+    // Connected before the page is made current: the context may come as soon as it shows. The
+    // window's own attempt tells whether a context can be had at all; a context made only to ask
+    // would load the OpenGL driver before the window is painted.
     connect(viewer, &Window3D::contextInit, this, &MainWindow::setTabWidget);
-    ui->tabWidget->setCurrentWidget(ui->tab_4);
-    // The first context loads the OpenGL driver, which takes a noticeable part of the start:
-    // asked once the event loop runs, after the window is on the screen.
-    QTimer::singleShot(0, this, [this, format] {
-        QOpenGLContext probe;
-        probe.setFormat(format);
-        if (!probe.create()) {
-            // No context will ever come; the 3D view stays empty.
-            qWarning() << "No OpenGL context: the 3D view cannot be shown.";
-            setTabWidget();
-        }
+    connect(viewer, &Window3D::contextFailed, this, [this] {
+        qWarning() << "No OpenGL context: the 3D view cannot be shown.";
+        setTabWidget();
     });
+    ui->tabWidget->setCurrentWidget(ui->tab_4);
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->info3dTab));
 }
 

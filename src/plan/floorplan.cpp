@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -247,19 +248,34 @@ QImage FloorPlan::renderTile(int column, int row) const
     return renderTile(tileGrid(), column, row);
 }
 
-QImage FloorPlan::renderTile(const TileGrid &grid, int column, int row) const
+QImage FloorPlan::renderTile(const TileGrid &grid, int column, int row, QImage::Format format) const
 {
-    QImage tile(TilePixels, TilePixels, QImage::Format_ARGB32);
-    tile.fill(Qt::transparent);
+    QImage tile(TilePixels, TilePixels, format);
+    for (int top = 0; top < TilePixels; top += TileBandRows)
+        renderTileRows(grid, column, row, tile, top);
+    return tile;
+}
+
+void FloorPlan::renderTileRows(const TileGrid &grid, int column, int row, QImage &tile, int top) const
+{
+    const int count = std::min(TileBandRows, TilePixels - top);
+    if (top < 0 || count <= 0 || tile.size() != QSize(TilePixels, TilePixels) || tile.depth() != 32)
+        return;
+    // Only the band's rows are touched: a new picture's memory is taken up band by band.
+    for (int y = top; y < top + count; ++y)
+        std::memset(tile.scanLine(y), 0, size_t(tile.bytesPerLine()));
     if (!m_scene || column < -grid.columns / 2 || column >= grid.columns / 2 || row < -grid.rows / 2
         || row >= grid.rows / 2)
-        return tile;
+        return;
     const QPointF c = grid.centre;
+    const double unitsPerPixel = double(TileUnits) / TilePixels;
     QPainter painter(&tile);
     // Qt 5.15's Antialiasing is the high-quality kind; its old separate hint is obsolete.
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    m_scene->render(&painter, QRectF(0, 0, TilePixels, TilePixels),
-                    QRectF(c.x() + TileUnits * column, c.y() + TileUnits * row, TileUnits, TileUnits),
-                    Qt::KeepAspectRatio);
-    return tile;
+    // The band's rows of the tile's square at the tile's scale; what crosses the band's edge is
+    // drawn in both bands, each clipped to its own rows.
+    m_scene->render(&painter, QRectF(0, top, TilePixels, count),
+                    QRectF(c.x() + TileUnits * column, c.y() + TileUnits * row + top * unitsPerPixel, TileUnits,
+                           count * unitsPerPixel),
+                    Qt::IgnoreAspectRatio);
 }

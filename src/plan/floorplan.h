@@ -85,8 +85,16 @@ public:
     int tileRows() const;
     // A 1000 x 1000 picture of the tile; fully transparent outside the counts.
     QImage renderTile(int column, int row) const;
-    // The same for a grid taken from this plan since its elements last changed.
-    QImage renderTile(const TileGrid &grid, int column, int row) const;
+    // The same for a grid taken from this plan since its elements last changed, in the given
+    // 32-bit format (for a texture, the byte order it is uploaded in saves a copy).
+    QImage renderTile(const TileGrid &grid, int column, int row,
+                      QImage::Format format = QImage::Format_ARGB32) const;
+    // Paints the band of TileBandRows pixel rows from top (a multiple of TileBandRows) of that
+    // picture into tile, a TilePixels square 32-bit picture, clearing those rows first; the other
+    // rows stay as they are. renderTile paints band by band, so whoever paints all bands of a
+    // tile over time, to split a tile that costs too much at once, gets the very same picture.
+    static constexpr int TileBandRows = TilePixels / 10;
+    void renderTileRows(const TileGrid &grid, int column, int row, QImage &tile, int top) const;
 
 signals:
     void ratioChanged(double ratio);

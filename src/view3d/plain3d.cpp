@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 Plain3D::Plain3D(const QSharedPointer<FloorPlan> &plan) : m_plan(plan)
 {
     m_slices.setInterval(0);
@@ -77,7 +79,7 @@ void Plain3D::finishTiles()
     if (!hasPendingTiles())
         return;
     while (hasPendingTiles())
-        paintTile(m_pending.at(m_nextPending++));
+        paintBand();
     stopPainting();
     emit tilesChanged();
     emit tilesFinished();
@@ -85,10 +87,18 @@ void Plain3D::finishTiles()
 
 void Plain3D::paintSlice()
 {
+    // A band is begun only when, at the pace of the slowest band of this slice, it ends within
+    // the slice: a slice outlasts its time by no more than one band misjudged. A tile costs
+    // more than a slice when it is dense with elements, and its picture's memory is taken
+    // up as it is painted: so tiles are painted band by band.
     QElapsedTimer slice;
     slice.start();
-    while (hasPendingTiles() && slice.elapsed() < SliceMilliseconds)
-        paintTile(m_pending.at(m_nextPending++));
+    qint64 slowest = 0;
+    do {
+        const qint64 begun = slice.nsecsElapsed();
+        paintBand();
+        slowest = std::max(slowest, slice.nsecsElapsed() - begun);
+    } while (hasPendingTiles() && slice.nsecsElapsed() + slowest < SliceMilliseconds * 1000000LL);
     emit tilesChanged();
     if (!hasPendingTiles()) {
         stopPainting();
@@ -96,9 +106,22 @@ void Plain3D::paintSlice()
     }
 }
 
-void Plain3D::paintTile(const PendingTile &tile)
+void Plain3D::paintBand()
 {
-    tile.mesh->setTextureForNextRender(m_plan->renderTile(m_grid, tile.column, tile.row).rgbSwapped());
+    const PendingTile &tile = m_pending.at(m_nextPending);
+    // Painted in the bytes' order of the texture upload (red first), which the textures keep as
+    // ARGB32 with red and blue swapped: no swapped copy of each picture is made.
+    if (m_paintedRows == 0)
+        m_picture = QImage(FloorPlan::TilePixels, FloorPlan::TilePixels, QImage::Format_RGBA8888);
+    m_plan->renderTileRows(m_grid, tile.column, tile.row, m_picture, m_paintedRows);
+    m_paintedRows += FloorPlan::TileBandRows;
+    if (m_paintedRows < FloorPlan::TilePixels)
+        return;
+    m_picture.reinterpretAsFormat(QImage::Format_ARGB32);
+    tile.mesh->setTextureForNextRender(m_picture);
+    m_picture = QImage();
+    m_paintedRows = 0;
+    ++m_nextPending;
 }
 
 void Plain3D::stopPainting()
@@ -106,4 +129,6 @@ void Plain3D::stopPainting()
     m_slices.stop();
     m_pending.clear();
     m_nextPending = 0;
+    m_picture = QImage();
+    m_paintedRows = 0;
 }

@@ -39,8 +39,10 @@ public:
     // Gives every waiting tile its picture now.
     void finishTiles();
 
-    // Longest time one slice may keep the event loop busy; a slice ends after the tile that
-    // reaches it.
+    // Longest time one slice may keep the event loop busy. Tiles are painted in bands of
+    // FloorPlan::TileBandRows rows, a tile getting its picture with its last band; a slice begins
+    // no band that would end past it at the pace of its slowest band so far (its first band it
+    // always paints).
     static constexpr int SliceMilliseconds = 30;
 
 signals:
@@ -57,14 +59,18 @@ private:
         int row;
     };
 
-    // Paints waiting tiles until the slice's time is up.
+    // Paints bands of waiting tiles until the slice's time is up.
     void paintSlice();
-    void paintTile(const PendingTile &tile);
+    // Paints the next band of the next waiting tile; the tile gets its picture with its last band.
+    void paintBand();
     void stopPainting();
 
     QSharedPointer<FloorPlan> m_plan;
     FloorPlan::TileGrid m_grid;
     QVector<PendingTile> m_pending;
     int m_nextPending = 0;
+    // The picture of the next waiting tile, painted down to m_paintedRows.
+    QImage m_picture;
+    int m_paintedRows = 0;
     QTimer m_slices;
 };

@@ -167,6 +167,7 @@ void Window3D::renderNow()
             qWarning() << "Window3D: no OpenGL context could be created";
             delete m_context;
             m_context = nullptr;
+            emit contextFailed();
             return;
         }
         first = true;
@@ -181,6 +182,10 @@ void Window3D::renderNow()
         createPickingFramebuffer();
         emit contextInit();
     }
+    // Whoever waited for the context may have hidden the window meanwhile (the main window goes
+    // back to its first page): a frame nobody sees is not drawn; the next exposure draws it.
+    if (!isVisible())
+        return;
     render();
     m_context->swapBuffers(this);
 }

@@ -107,6 +107,8 @@ signals:
     void mouseGrabberChanged(MouseGrabber *mouseGrabber);
     // The OpenGL context has been set up and is current; the scene can be built.
     void contextInit();
+    // No OpenGL context could be made for the window when it was first shown: it stays empty.
+    void contextFailed();
     // For the embedding application; the window never closes itself.
     void toClose();
 

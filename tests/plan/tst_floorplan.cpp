@@ -21,6 +21,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 const QString Declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>");
@@ -784,6 +786,21 @@ void TestFloorPlan::tiles()
     QCOMPARE(tile.pixel(100, 100), qRgba(255, 255, 255, 255));
     QCOMPARE(qAlpha(tile.pixel(100, 900)), 0);
     QVERIFY(!transparent(plan.renderTile(-2, -1)));
+
+    // A band clears and paints its own rows of a picture and leaves the others as they were.
+    QImage banded(1000, 1000, QImage::Format_ARGB32);
+    banded.fill(Qt::red);
+    const int top = FloorPlan::TileBandRows;
+    plan.renderTileRows(plan.tileGrid(), 0, 0, banded, top);
+    for (int y : {0, top - 1, 2 * top, 999})
+        QCOMPARE(banded.pixel(500, y), qRgb(255, 0, 0));
+    for (int y = top; y < 2 * top; ++y) {
+        QCOMPARE(std::memcmp(banded.constScanLine(y), tile.constScanLine(y), size_t(tile.bytesPerLine())), 0);
+    }
+    // Outside the grid, the band is cleared.
+    plan.renderTileRows(plan.tileGrid(), 2, 0, banded, 0);
+    QCOMPARE(banded.pixel(500, 0), qRgba(0, 0, 0, 0));
+    QCOMPARE(banded.pixel(500, top), tile.pixel(500, top));
 }
 
 QTEST_MAIN(TestFloorPlan)

@@ -64,6 +64,7 @@ private slots:
     void groundWithoutPlan();
     void groundWithPlan();
     void groundTilesInSlices();
+    void finishingAfterSomeSlices();
     void numberArrays_data();
     void numberArrays();
     void modelFile();
@@ -195,6 +196,41 @@ void TestGround::groundTilesInSlices()
         planTiles += sliced[k]->textureImage().width() == FloorPlan::TilePixels ? 1 : 0;
     }
     QCOMPARE(planTiles, columns * rows);
+}
+
+void TestGround::finishingAfterSomeSlices()
+{
+    // Tiles dense enough that a slice ends within a tile: finishing then completes the tile
+    // begun, band by band, and all others, each as painted at once.
+    QSharedPointer<FloorPlan> plan(new FloorPlan(new GraphicsScene, FloorPlan::SceneOwnership::Owned));
+    for (int i = 0; i < 400; ++i) {
+        auto *room = new SelectableBoxItem;
+        room->setSize(QSizeF(60, 40));
+        room->setPos(QPointF((i % 20) * 49.3, (i / 20) * 47.1));
+        plan->addElement(room);
+    }
+    Plain3D ground(plan);
+    QSignalSpy finished(&ground, &Plain3D::tilesFinished);
+    ground.buildGeometry();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ground.finishTiles();
+    QVERIFY(!ground.hasPendingTiles());
+    QCOMPARE(finished.count(), 1);
+
+    const FloorPlan::TileGrid grid = plan->tileGrid();
+    const QList<MeshBuffer *> tiles = ground.meshes();
+    int planTiles = 0;
+    for (int i = 0; i < 20; ++i) {
+        for (int j = 0; j < 20; ++j) {
+            const MeshBuffer &tile = *tiles[i * 20 + j];
+            if (tile.textureImage().width() != FloorPlan::TilePixels)
+                continue;
+            QCOMPARE(tile.textureImage().rgbSwapped(), plan->renderTile(grid, i - 10, j - 10));
+            ++planTiles;
+        }
+    }
+    QCOMPARE(planTiles, grid.columns * grid.rows);
 }
 
 void TestGround::numberArrays_data()

@@ -6,6 +6,7 @@
 
 #include <QDomDocument>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QSignalSpy>
@@ -74,6 +75,7 @@ class TestWindow3D : public QObject
 private slots:
     void renderLaterCoalesces();
     void resizeBeforeRenderingOnlyUpdatesCamera();
+    void shownWithoutOpenGL();
     void defaultDragBindings_data();
     void defaultDragBindings();
     void dragMovesAndReleaseEnds();
@@ -111,6 +113,24 @@ void TestWindow3D::resizeBeforeRenderingOnlyUpdatesCamera()
     QCOMPARE(window.context(), nullptr);
     QCOMPARE(window.pickingFramebuffer(), GLuint(0));
     QVERIFY(window.grabFrame().isNull());
+}
+
+void TestWindow3D::shownWithoutOpenGL()
+{
+    {
+        QOpenGLContext probe;
+        if (probe.create())
+            QSKIP("This platform has OpenGL.");
+    }
+    // Whoever waits for the context learns that none comes (the main window leaves the 3D page).
+    TestWindow window;
+    QSignalSpy failed(&window, &Window3D::contextFailed);
+    QSignalSpy made(&window, &Window3D::contextInit);
+    QTest::ignoreMessage(QtWarningMsg, "Window3D: no OpenGL context could be created");
+    window.show();
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(made.count(), 0);
+    QCOMPARE(window.context(), nullptr);
 }
 
 void TestWindow3D::defaultDragBindings_data()

@@ -67,6 +67,17 @@ protected:
     void pickAt(const QPoint &) override {}
     void selectPicked(const QPoint &) override {}
 
+public:
+    // Frames drawn so far.
+    int frames = 0;
+
+protected:
+    void render() override
+    {
+        ++frames;
+        Window3D::render();
+    }
+
 private:
     QOpenGLShaderProgram m_program;
 };
@@ -113,6 +124,7 @@ private slots:
     void contextHasDepthAndStencil();
     void pickingFramebufferFollowsResize();
     void grabFrameAndDepth();
+    void noFrameWhileHidden();
 
 private:
     TriangleWindow *m_window = nullptr;
@@ -173,6 +185,27 @@ void TestWindow3DGL::pickingFramebufferFollowsResize()
     QVERIFY(m_window->pickingFramebuffer() != 0);
     QCOMPARE(pickingAttachmentSize(*m_window, GL_DEPTH_ATTACHMENT), QSize(400, 300));
     QCOMPARE(pickingAttachmentSize(*m_window, GL_COLOR_ATTACHMENT0), QSize(400, 300));
+}
+
+void TestWindow3DGL::noFrameWhileHidden()
+{
+    // As the main window does: once the context exists, the window's page is left, hiding it.
+    TriangleWindow window;
+    window.resize(200, 150);
+    connect(&window, &Window3D::contextInit, &window, &QWindow::hide);
+    window.show();
+    QTRY_VERIFY(window.context());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.frames, 0);
+    window.renderLater();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.frames, 0);
+
+    // Shown again, it draws.
+    disconnect(&window, &Window3D::contextInit, &window, &QWindow::hide);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.frames > 0);
 }
 
 void TestWindow3DGL::grabFrameAndDepth()
