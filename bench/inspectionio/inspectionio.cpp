@@ -69,7 +69,7 @@ void generate(EN135082Investigation &inv, int count)
     inv.setMainData(h);
 
     const QStringList codes = inv.codes();
-    QVector<ObservationRecord> &list = inv.mutableObservations();
+    QVector<ObservationRecord> list;
     list.reserve(count);
     for (int i = 0; i < count; ++i) {
         ObservationRecord o;
@@ -106,6 +106,7 @@ void generate(EN135082Investigation &inv, int count)
         o.joint = random.bounded(8) == 0 ? 1 : 0;
         list << o;
     }
+    inv.setObservations(list);
 }
 
 // The bare read: every token of the file, the texts looked at.
