@@ -86,17 +86,17 @@ void addObservations(Investigation &inspection)
     o.videoTime = QTime(0, 1, 2);
     o.remark = QStringLiteral("Riss mit Wurzel");
     o.photoFile = QStringLiteral("img_1_1.jpg");
-    inspection.mutableObservations() << o;
+    inspection.addObservation(o);
     o.clear();
     o.distance = 10;
     o.code = QStringLiteral("BBA");
     o.character1 = QStringLiteral("A");
     o.continuousDefect = QStringLiteral("A");
     o.continuousDefectNumber = 1;
-    inspection.mutableObservations() << o;
+    inspection.addObservation(o);
     o.distance = 12;
     o.continuousDefect = QStringLiteral("B");
-    inspection.mutableObservations() << o;
+    inspection.addObservation(o);
 }
 
 template <class Inspection>

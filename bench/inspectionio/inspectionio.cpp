@@ -81,7 +81,7 @@ void generate(EN135082Investigation &inv, int count)
     inv.setMainData(h);
 
     const QStringList codes = inv.codes();
-    QVector<ObservationRecord> &list = inv.mutableObservations();
+    QVector<ObservationRecord> list;
     list.reserve(count);
     for (int i = 0; i < count; ++i) {
         ObservationRecord o;
@@ -118,6 +118,7 @@ void generate(EN135082Investigation &inv, int count)
         o.joint = random.bounded(8) == 0 ? 1 : 0;
         list << o;
     }
+    inv.setObservations(list);
 }
 
 // For the formats outside the EN family: codes of the catalogue, with the numbers, remarks and

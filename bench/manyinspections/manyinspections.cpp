@@ -43,7 +43,7 @@ void fill(EN135082Investigation &inv, int number)
     inv.setMainData(h);
 
     const QStringList codes = inv.codes();
-    QVector<ObservationRecord> &list = inv.mutableObservations();
+    QVector<ObservationRecord> list;
     for (int i = 0; i < 8; ++i) {
         ObservationRecord o;
         o.code = codes.at((number * 7 + i * 13) % codes.size());
@@ -57,6 +57,7 @@ void fill(EN135082Investigation &inv, int number)
         }
         list << o;
     }
+    inv.setObservations(list);
 }
 
 // The bare read: every token of the file, the texts looked at.

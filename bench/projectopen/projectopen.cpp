@@ -68,13 +68,14 @@ bool generate(const QString &projectFolder, int count, int observations)
         if (!QDir().mkpath(folder))
             return false;
         std::unique_ptr<Investigation> inv = makeFormat(i);
-        InspectionHeader &h = inv->mutableMainData();
+        InspectionHeader h = inv->mainData();
         h.sectionName = name;
         h.startNode = QStringLiteral("S%1").arg(i);
         h.endNode = QStringLiteral("S%1").arg(i + 1);
         h.street = QStringLiteral("Lange Straße");
         h.town = QStringLiteral("Musterhausen");
         h.inspectionLength = observations * 1.5;
+        inv->setMainData(h);
         const QStringList codes = inv->codes();
         for (int k = 0; k < observations && !codes.isEmpty(); ++k) {
             ObservationRecord o;
@@ -82,7 +83,7 @@ bool generate(const QString &projectFolder, int count, int observations)
             o.distance = k * 1.5;
             o.videoTime = QTime(0, 0).addSecs(k * 10);
             o.remark = QStringLiteral("Bemerkung %1").arg(k);
-            inv->mutableObservations() << o;
+            inv->addObservation(o);
         }
         inv->setFolder(folder);
         inv->setFileName(name + QStringLiteral(".xml"));
@@ -151,12 +152,13 @@ QString generate3D(const QString &projectFolder, int count)
         if (!QDir().mkpath(folder))
             return QString();
         EN135082 inv(QStringLiteral("de"));
-        InspectionHeader &h = inv.mutableMainData();
+        InspectionHeader h = inv.mainData();
         h.sectionName = name;
         h.startNode = QStringLiteral("S%1").arg(i);
         h.endNode = QStringLiteral("S%1").arg(i + 1);
         h.width = 300;
         h.inspectionLength = 30.0;
+        inv.setMainData(h);
         const char *codes[] = {"BDB", "BAB", "BCC", "BAF", "BDC"};
         for (int k = 0; k < 5; ++k) {
             ObservationRecord o;
@@ -165,7 +167,7 @@ QString generate3D(const QString &projectFolder, int count)
             o.videoTime = QTime(0, 0).addSecs(k * 20);
             o.quantity1 = k == 2 ? 20 : 0;
             o.remark = QStringLiteral("Bemerkung %1").arg(k);
-            inv.mutableObservations() << o;
+            inv.addObservation(o);
         }
         inv.setFolder(folder);
         inv.setFileName(name + QStringLiteral(".xml"));

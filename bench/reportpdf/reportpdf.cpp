@@ -57,7 +57,7 @@ void generate(EN135082 &inspection, int count)
     inspection.setMainData(h);
 
     const QStringList codes = inspection.codes();
-    QVector<ObservationRecord> &list = inspection.mutableObservations();
+    QVector<ObservationRecord> list;
     for (int i = 0; i < count; ++i) {
         ObservationRecord o;
         o.code = codes.at(int(random.bounded(codes.size())));
@@ -75,6 +75,7 @@ void generate(EN135082 &inspection, int count)
             o.remark = QStringLiteral("Bemerkung Nr. %1 zur Feststellung").arg(i);
         list << o;
     }
+    inspection.setObservations(list);
 }
 
 struct Phases

@@ -93,7 +93,7 @@ std::unique_ptr<Investigation> makeInspection(int number)
     header.width = 300;
     header.inspectionLength = 30.0 + number % 7;
     inspection->setMainData(header);
-    QVector<ObservationRecord> &list = inspection->mutableObservations();
+    QVector<ObservationRecord> list;
     for (int i = 0; i < 4; ++i) {
         ObservationRecord o;
         o.code = QStringLiteral("BAB");
@@ -102,6 +102,7 @@ std::unique_ptr<Investigation> makeInspection(int number)
         o.remark = QStringLiteral("Riss %1").arg(i + 1);
         list << o;
     }
+    inspection->setObservations(list);
     return inspection;
 }
 

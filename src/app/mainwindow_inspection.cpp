@@ -56,6 +56,16 @@ constexpr int kDanish = 1;
 // A photo is tied to the selected observation when the video stands this close to it.
 constexpr int kPhotoTieSeconds = 5;
 
+// The index in the inspection's list of the observation a row of the observation table shows;
+// -1 for none. The table lists the observations along the pipe, which need not be the list's
+// order (a file keeps the order it was written in).
+int observationAt(const QTableWidget *table, int row)
+{
+    const QTableWidgetItem *item = row >= 0 ? table->item(row, 0) : nullptr;
+    const QVariant index = item ? item->data(Qt::UserRole) : QVariant();
+    return index.isValid() ? index.toInt() : -1;
+}
+
 } // namespace
 
 void MainWindow::registerInspectionCommands()
@@ -145,8 +155,8 @@ void MainWindow::updateObservationTable()
         table->setRowCount(0);
         return;
     }
-    // The rows come sorted by distance, and the inspection's own list is sorted with them, so
-    // row i of the table is observation i of the list.
+    // The rows come in distance order; the first cell of each keeps the index of its observation
+    // in the inspection's list (see observationAt()).
     const QVector<ObservationRow> rows = investigation->observationRows();
     table->setRowCount(rows.size());
     table->setColumnCount(3);
@@ -155,7 +165,9 @@ void MainWindow::updateObservationTable()
     for (int i = 0; i < rows.size(); ++i) {
         qDebug() << "-Damage" << i;
         const ObservationRow &row = rows.at(i);
-        table->setItem(i, 0, new QTableWidgetItem(QStringLiteral("%1m").arg(row.distance, 0, 'f', 2)));
+        auto *distance = new QTableWidgetItem(QStringLiteral("%1m").arg(row.distance, 0, 'f', 2));
+        distance->setData(Qt::UserRole, row.index);
+        table->setItem(i, 0, distance);
         table->setItem(i, 1, new QTableWidgetItem(row.label));
         table->setItem(i, 2, new QTableWidgetItem(row.text));
     }
@@ -210,9 +222,10 @@ void MainWindow::on_tableWidget_cellClicked(int row, int column)
     Q_UNUSED(column)
     qDebug() << "on_tableWidget_cellClicked";
     ui->tableWidget->setCurrentCell(row, 0);
-    if (!investigation || row < 0 || row >= investigation->observations().size())
+    const int index = observationAt(ui->tableWidget, row);
+    if (!investigation || index < 0 || index >= investigation->observations().size())
         return;
-    ui->videoWidget->seek(investigation->observations().at(row).videoTime);
+    ui->videoWidget->seek(investigation->observations().at(index).videoTime);
 }
 
 void MainWindow::on_tableWidget_cellDoubleClicked(int row, int column)
@@ -327,7 +340,7 @@ void MainWindow::on_addInvestigation_clicked()
     ObservationRecord record = dialog->damage();
     if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
         record.photoFile.clear(); // the observation is kept, without the photo
-    investigation->mutableObservations().append(record);
+    investigation->addObservation(record);
     if (!record.photoFile.isEmpty()) {
         if (!saveInspection())
             markInspectionChanged();
@@ -348,10 +361,13 @@ void MainWindow::on_editInvestigation_clicked()
     PauseScope pause(ui->videoWidget);
     qDebug() << "Selecting initial table row.";
     int row = ui->tableWidget->currentRow();
-    if (row < 0 || row >= investigation->observations().size())
+    if (row < 0 || row >= ui->tableWidget->rowCount())
         row = 0;
+    const int index = observationAt(ui->tableWidget, row);
+    if (index < 0 || index >= investigation->observations().size())
+        return;
     qDebug() << "Saving previous damage data.";
-    const ObservationRecord previous = investigation->observations().at(row);
+    const ObservationRecord previous = investigation->observations().at(index);
     qDebug() << previous.code;
     qDebug() << "Initializing Damage data.";
     dialog->setDamage(previous);
@@ -363,7 +379,7 @@ void MainWindow::on_editInvestigation_clicked()
     // when the new one could not be written.
     if (!result.photoFile.isEmpty() && result.photoFile != previous.photoFile && !takeSnapshot(result.photoFile))
         result.photoFile = previous.photoFile;
-    investigation->mutableObservations()[row] = result;
+    investigation->replaceObservation(index, result);
     if (result.photoFile == previous.photoFile) {
         markInspectionChanged();
     } else {
@@ -385,8 +401,11 @@ void MainWindow::on_removeInvestigation_clicked()
         return;
     QTableWidget *table = ui->tableWidget;
     int row = table->currentRow();
-    if (row < 0 || row >= investigation->observations().size() || row >= table->rowCount())
+    if (row < 0 || row >= table->rowCount())
         row = 0;
+    const int index = observationAt(table, row);
+    if (index < 0 || index >= investigation->observations().size())
+        return;
     const auto cell = [table, row](int column) {
         const QTableWidgetItem *item = table->item(row, column);
         return item ? item->text() : QString();
@@ -396,8 +415,8 @@ void MainWindow::on_removeInvestigation_clicked()
     question.setEscapeResult(MessageDialog::No);
     if (question.exec() != MessageDialog::Yes)
         return;
-    const QString photo = investigation->observations().at(row).photoFile;
-    investigation->mutableObservations().remove(row);
+    const QString photo = investigation->observations().at(index).photoFile;
+    investigation->removeObservation(index);
     if (!photo.isEmpty()) {
         removePhoto(photo);
         if (!saveInspection())
@@ -419,13 +438,13 @@ void MainWindow::photo_requested()
     const bool standard = investigation->normKind() != NormFreetext;
 
     if (standard) {
-        const int row = ui->tableWidget->currentRow();
-        if (row < 0 || row >= investigation->observations().size()) {
+        const int index = observationAt(ui->tableWidget, ui->tableWidget->currentRow());
+        if (index < 0 || index >= investigation->observations().size()) {
             MessageDialog notice(tr("Bitte wählen Sie zunächst die relevante Feststellung aus!"), 0, 2500, this);
             notice.exec();
             return;
         }
-        ObservationRecord tied = investigation->observations().at(row);
+        ObservationRecord tied = investigation->observations().at(index);
         if (qAbs(tied.videoTime.secsTo(time)) <= kPhotoTieSeconds) {
             if (!tied.photoFile.isEmpty())
                 return;
@@ -433,7 +452,7 @@ void MainWindow::photo_requested()
             if (!takeSnapshot(photo))
                 return;
             tied.photoFile = photo;
-            investigation->mutableObservations()[row] = tied;
+            investigation->replaceObservation(index, tied);
         } else {
             if (investigation->normKind() == NormDanDas)
                 return;
@@ -445,7 +464,7 @@ void MainWindow::photo_requested()
             ObservationRecord record = dialog->damage();
             if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
                 record.photoFile.clear(); // the observation is kept, without the photo
-            investigation->mutableObservations().append(record);
+            investigation->addObservation(record);
             if (record.photoFile.isEmpty()) {
                 // No picture to go with it, but the observation must not go unnoticed.
                 markInspectionChanged();

@@ -187,7 +187,7 @@ void ENMainDataDialog::loadHeader()
 
 void ENMainDataDialog::storeHeader()
 {
-    InspectionHeader &h = m_investigation->mutableMainData();
+    InspectionHeader h = m_investigation->mainData();
     for (const TextField &f : qAsConst(m_textFields))
         h.*f.field = f.edit->text();
     h.date = ui->date->date();
@@ -200,6 +200,7 @@ void ENMainDataDialog::storeHeader()
     // Whether a field is part of this standard's form, not whether its tab is on screen.
     h.width = ui->width->isHidden() ? h.height : ui->width->value();
     h.videoMedium = ui->video->isHidden() ? m_videoMedium->code() : ui->video->text();
+    m_investigation->setMainData(h);
 }
 
 void ENMainDataDialog::on_section_currentIndexChanged(int)

@@ -100,7 +100,7 @@ void Isybau2001MainDialog::loadHeader()
 
 void Isybau2001MainDialog::storeHeader()
 {
-    InspectionHeader &h = m_investigation->mutableMainData();
+    InspectionHeader h = m_investigation->mainData();
     h.inspector = ui->operator_2->text();
     h.client = ui->customer->text();
     h.town = ui->city->text();
@@ -124,6 +124,7 @@ void Isybau2001MainDialog::storeHeader()
     else if (m_investigation->profileOptions().contains(h.profile))
         h.width = h.height;
     h.date = ui->date->date();
+    m_investigation->setMainData(h);
 }
 
 void Isybau2001MainDialog::on_accept_clicked()

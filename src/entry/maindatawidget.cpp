@@ -132,7 +132,7 @@ void MainDataWidget::storeText(QString InspectionHeader::*field, const QString &
 {
     if (!writes())
         return;
-    m_investigation->mutableMainData().*field = text;
+    m_investigation->setMainDataText(field, text);
     emit dataChanged();
 }
 
@@ -190,7 +190,7 @@ void MainDataWidget::on_height_valueChanged(int value)
 {
     if (!writes())
         return;
-    InspectionHeader &h = m_investigation->mutableMainData();
+    InspectionHeader h = m_investigation->mainData();
     h.height = value;
     // A circular profile has one size.
     if (m_circular) {
@@ -198,6 +198,7 @@ void MainDataWidget::on_height_valueChanged(int value)
         const QSignalBlocker blocker(ui->width);
         ui->width->setValue(value);
     }
+    m_investigation->setMainData(h);
     emit dataChanged();
 }
 
@@ -205,7 +206,9 @@ void MainDataWidget::on_width_valueChanged(int value)
 {
     if (!writes())
         return;
-    m_investigation->mutableMainData().width = value;
+    InspectionHeader h = m_investigation->mainData();
+    h.width = value;
+    m_investigation->setMainData(h);
     emit dataChanged();
 }
 
@@ -213,7 +216,9 @@ void MainDataWidget::on_date_dateChanged(const QDate &date)
 {
     if (!writes())
         return;
-    m_investigation->mutableMainData().date = date;
+    InspectionHeader h = m_investigation->mainData();
+    h.date = date;
+    m_investigation->setMainData(h);
     emit dataChanged();
 }
 
@@ -232,7 +237,7 @@ void MainDataWidget::on_section_currentTextChanged(const QString &)
     ui->widthLabel->setEnabled(!m_circular);
     if (!writes())
         return;
-    InspectionHeader &h = m_investigation->mutableMainData();
+    InspectionHeader h = m_investigation->mainData();
     if (m_circular) {
         h.width = h.height;
         const QSignalBlocker blocker(ui->width);
@@ -241,6 +246,7 @@ void MainDataWidget::on_section_currentTextChanged(const QString &)
         h.width = ui->width->value();
     }
     h.profile = m_profile->selectedCode();
+    m_investigation->setMainData(h);
     emit dataChanged();
 }
 
@@ -248,7 +254,7 @@ void MainDataWidget::updateFreeText(QLineEdit *edit, bool special, QString Inspe
 {
     edit->setEnabled(special);
     if (writes())
-        m_investigation->mutableMainData().*freeText = special ? edit->text() : QString();
+        m_investigation->setMainDataText(freeText, special ? edit->text() : QString());
 }
 
 void MainDataWidget::on_material_currentTextChanged(const QString &text)
@@ -257,7 +263,7 @@ void MainDataWidget::on_material_currentTextChanged(const QString &text)
                    &InspectionHeader::materialText);
     if (!writes())
         return;
-    m_investigation->mutableMainData().material = m_material->selectedCode();
+    m_investigation->setMainDataText(&InspectionHeader::material, m_material->selectedCode());
     emit dataChanged();
 }
 
@@ -267,7 +273,7 @@ void MainDataWidget::on_system_currentTextChanged(const QString &text)
                    &InspectionHeader::sewerKindText);
     if (!writes())
         return;
-    m_investigation->mutableMainData().sewerKind = m_system->selectedCode();
+    m_investigation->setMainDataText(&InspectionHeader::sewerKind, m_system->selectedCode());
     emit dataChanged();
 }
 
@@ -275,7 +281,7 @@ void MainDataWidget::on_direction_currentTextChanged(const QString &)
 {
     if (!writes())
         return;
-    m_investigation->mutableMainData().direction = m_direction->selectedCode();
+    m_investigation->setMainDataText(&InspectionHeader::direction, m_direction->selectedCode());
     emit dataChanged();
 }
 

@@ -197,17 +197,18 @@ bool StartNewInvestDialog::createInspection()
     const QString projectName = m_project ? m_project->name() : QString();
     inspection->setFolder(QStringLiteral("%1/%2/%3/").arg(root, projectName, name));
 
-    InspectionHeader &header = inspection->mutableMainData();
+    InspectionHeader header = inspection->mainData();
     header.clear();
     // Both sizes: the header editors take the height as the width of a circular profile.
     header.height = ui->diameter->value();
     header.width = ui->diameter->value();
+    inspection->setMainData(header);
     setSewerSystem(inspection.get(), ui->system->currentIndex());
 
     m_inspection = inspection.release();
     if (m_project)
         m_project->addInspection(m_inspection);
-    m_inspection->mutableObservations().append(endNode(ui->meter->value()));
+    m_inspection->setObservations({endNode(ui->meter->value())});
     if (m_course)
         m_course->setInvestigation(m_inspection);
     // A wizard finished at once shows the pipe of the first length.
@@ -218,7 +219,7 @@ bool StartNewInvestDialog::createInspection()
 void StartNewInvestDialog::setSewerSystem(Investigation *inspection, int row) const
 {
     const bool known = row >= 0 && row < 3;
-    InspectionHeader &header = inspection->mutableMainData();
+    InspectionHeader header = inspection->mainData();
     switch (inspection->normKind()) {
     case NormATV:
     case NormIsybau2001:
@@ -253,6 +254,7 @@ void StartNewInvestDialog::setSewerSystem(Investigation *inspection, int row) co
     default:
         break;
     }
+    inspection->setMainData(header);
 }
 
 bool StartNewInvestDialog::writeInspection()
@@ -365,10 +367,11 @@ ObservationRecord StartNewInvestDialog::widthChangeRecord() const
 
 void StartNewInvestDialog::insertBeforeEnd(const ObservationRecord &record)
 {
-    QVector<ObservationRecord> &observations = m_inspection->mutableObservations();
+    QVector<ObservationRecord> observations = m_inspection->observations();
     const ObservationRecord end = observations.takeLast();
     observations.append(record);
     observations.append(end);
+    m_inspection->setObservations(observations);
 }
 
 void StartNewInvestDialog::rebuild()
@@ -399,10 +402,11 @@ void StartNewInvestDialog::on_meter_valueChanged(double value)
 {
     if (!m_inspection)
         return;
-    QVector<ObservationRecord> &observations = m_inspection->mutableObservations();
+    QVector<ObservationRecord> observations = m_inspection->observations();
     if (!observations.isEmpty())
         observations.removeLast();
     observations.append(endNode(value));
+    m_inspection->setObservations(observations);
     rebuild();
 }
 
@@ -432,12 +436,13 @@ bool StartNewInvestDialog::startPart(Mode mode)
     }
 
     setEditing(mode);
-    QVector<ObservationRecord> &observations = m_inspection->mutableObservations();
+    QVector<ObservationRecord> observations = m_inspection->observations();
     ObservationRecord end = observations.takeLast();
     if (mode == BendPending)
         end.distance += 0.5;
     observations.append(record);
     observations.append(end);
+    m_inspection->setObservations(observations);
 
     m_pending = entry;
     if (m_course)
@@ -488,11 +493,12 @@ void StartNewInvestDialog::updatePending()
     if (m_course)
         m_course->addEntry(m_pending);
 
-    QVector<ObservationRecord> &observations = m_inspection->mutableObservations();
+    QVector<ObservationRecord> observations = m_inspection->observations();
     const ObservationRecord end = observations.takeLast();
     observations.removeLast();
     observations.append(m_mode == BendPending ? bendRecord() : branchRecord());
     observations.append(end);
+    m_inspection->setObservations(observations);
     rebuild();
 }
 
@@ -526,12 +532,13 @@ void StartNewInvestDialog::on_back_clicked()
     if (!m_inspection)
         return;
     if (m_mode == BendPending || m_mode == BranchPending) {
-        QVector<ObservationRecord> &observations = m_inspection->mutableObservations();
+        QVector<ObservationRecord> observations = m_inspection->observations();
         ObservationRecord end = observations.takeLast();
         if (m_mode == BendPending)
             end.distance -= 0.5;
         observations.removeLast();
         observations.append(end);
+        m_inspection->setObservations(observations);
         if (m_course)
             m_course->removeEntry(m_pending);
         rebuild();

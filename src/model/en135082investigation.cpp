@@ -5,11 +5,11 @@
 
 EN135082Investigation::EN135082Investigation() = default;
 
-QList<PipeMarker> EN135082Investigation::pipeMarkers()
+QList<PipeMarker> EN135082Investigation::pipeMarkers() const
 {
-    std::stable_sort(m_observations.begin(), m_observations.end(), lessByDistance);
     QList<PipeMarker> markers;
-    for (const ObservationRecord &o : qAsConst(m_observations)) {
+    for (const int i : distanceOrder()) {
+        const ObservationRecord &o = m_observations.at(i);
         int kind = -1;
         if (o.code == QLatin1String("BAA"))
             kind = 3;

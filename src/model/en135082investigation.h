@@ -15,7 +15,7 @@ public:
     EN135082Investigation();
 
     // Sorts the observations by distance (in place, stable) and returns the marked points.
-    QList<PipeMarker> pipeMarkers() override;
+    QList<PipeMarker> pipeMarkers() const override;
     bool hasStructuralDamage() const override;
     int codeGroup(const QString &code) const override;
     // Appends every code of the catalogue (types in token order, codes in file order).

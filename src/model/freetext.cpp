@@ -33,8 +33,8 @@ QVector<PrintJob> Freetext::photoJobs()
 
 QVector<PrintJob> Freetext::printJobs() { return {}; }
 QStringList Freetext::photoFiles() const { return {}; }
-QVector<ObservationRow> Freetext::observationRows() { return {}; }
-QList<PipeMarker> Freetext::pipeMarkers() { return {}; }
+QVector<ObservationRow> Freetext::observationRows() const { return {}; }
+QList<PipeMarker> Freetext::pipeMarkers() const { return {}; }
 TocEntry Freetext::summaryRow() { return TocEntry(); }
 bool Freetext::hasStructuralDamage() const { return false; }
 int Freetext::codeGroup(const QString &) const { return 0; }

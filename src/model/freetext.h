@@ -17,8 +17,8 @@ public:
     QVector<PrintJob> photoJobs() override;
     QVector<PrintJob> printJobs() override;
     QStringList photoFiles() const override;
-    QVector<ObservationRow> observationRows() override;
-    QList<PipeMarker> pipeMarkers() override;
+    QVector<ObservationRow> observationRows() const override;
+    QList<PipeMarker> pipeMarkers() const override;
     TocEntry summaryRow() override;
     bool hasStructuralDamage() const override;
     int codeGroup(const QString &code) const override;

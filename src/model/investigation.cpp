@@ -21,8 +21,10 @@
 #include <QXmlStreamWriter>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -131,6 +133,69 @@ bool Investigation::containsCode(const QString &code, bool complete) const
             return true;
     }
     return false;
+}
+
+// --- editing the header and the observations
+
+void Investigation::setMainData(const InspectionHeader &header)
+{
+    m_header = header;
+    m_changed = true;
+}
+
+void Investigation::setMainDataText(QString InspectionHeader::*field, const QString &text)
+{
+    m_header.*field = text;
+    m_changed = true;
+}
+
+int Investigation::addObservation(const ObservationRecord &observation)
+{
+    // Searched from the end: in a list in distance order the new one goes behind every
+    // observation at its distance, as a stable sort would put it.
+    int index = m_observations.size();
+    while (index > 0 && m_observations.at(index - 1).distance > observation.distance)
+        --index;
+    m_observations.insert(index, observation);
+    m_changed = true;
+    return index;
+}
+
+int Investigation::replaceObservation(int index, const ObservationRecord &observation)
+{
+    if (index < 0 || index >= m_observations.size())
+        return -1;
+    if (m_observations.at(index).distance == observation.distance) {
+        m_observations[index] = observation;
+        m_changed = true;
+        return index;
+    }
+    m_observations.remove(index);
+    return addObservation(observation);
+}
+
+void Investigation::removeObservation(int index)
+{
+    if (index < 0 || index >= m_observations.size())
+        return;
+    m_observations.remove(index);
+    m_changed = true;
+}
+
+void Investigation::setObservations(const QVector<ObservationRecord> &observations)
+{
+    m_observations = observations;
+    m_changed = true;
+}
+
+QVector<int> Investigation::distanceOrder() const
+{
+    QVector<int> order(m_observations.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return lessByDistance(m_observations.at(a), m_observations.at(b));
+    });
+    return order;
 }
 
 void Investigation::clear()

@@ -94,12 +94,14 @@ public:
     // The photos of the observations found in the folder, for copying and listing them. Free
     // text overrides it.
     virtual QStringList photoFiles() const;
-    // Sorts the observations by distance (in place, stable) and returns them as report rows.
-    // The print jobs call it; ISYBAU 2001 and free text override it.
-    virtual QVector<ObservationRow> observationRows();
-    // The markers of the pipe graphic in the reports; empty by default. The EN family, ISYBAU
-    // 2001 and free text override it.
-    virtual QList<PipeMarker> pipeMarkers();
+    // The observations as report rows in distance order (stable: equal distances keep the
+    // list's order); each row's index names its observation in observations(). Reads only:
+    // the list keeps its order. The print jobs and the main window's table call it; ISYBAU 2001
+    // and free text override it.
+    virtual QVector<ObservationRow> observationRows() const;
+    // The markers of the pipe graphic in the reports, in distance order; empty by default. The
+    // EN family, ISYBAU 2001 and free text override it.
+    virtual QList<PipeMarker> pipeMarkers() const;
     // The inspection's row of the project's table of contents; the project calls it. Every
     // standard implements it, mostly through makeSummaryRow().
     virtual TocEntry summaryRow() = 0;
@@ -129,7 +131,8 @@ public:
     virtual QVector<PrintJob> inspectionPrintJob() = 0;
     virtual QVector<PrintJob> photoPrintJob() = 0;
     // The images and captions of the photos among paths that belong to observations, in the
-    // order of the observations; the photo jobs call it. Free text overrides it.
+    // order of the observation rows (along the pipe); the photo jobs call it. Free text
+    // overrides it.
     virtual void photoList(const QStringList &paths, QVector<QImage> &images, QStringList &texts) const;
     // The length shown and printed: the stored length, stretched to the farthest observation
     // and by an observation before the start. Reports, lists and the 3D view call it; free text
@@ -156,13 +159,30 @@ public:
     // Made on first use: opening a project builds every inspection, and few are edited.
     QCompleter *completer() const;
 
+    // --- the header and the observations
+    // The writers below are the only way to change them from outside the model; each marks the
+    // inspection changed (see isChanged()). The list's order is the file's order after a load
+    // and is changed only by these writers: reads never reorder it.
+
     InspectionHeader mainData() const { return m_header; }
-    void setMainData(const InspectionHeader &header) { m_header = header; }
-    // The header itself, for the editors that write its fields in place.
-    InspectionHeader &mutableMainData() { return m_header; }
-    QVector<ObservationRecord> observations() const { return m_observations; }
-    // The list itself, for the editors that append and replace observations.
-    QVector<ObservationRecord> &mutableObservations() { return m_observations; }
+    // The whole header: the editors take a copy, change it and hand it back.
+    void setMainData(const InspectionHeader &header);
+    // One text of the header, for editors that write a field at a time.
+    void setMainDataText(QString InspectionHeader::*field, const QString &text);
+    const QVector<ObservationRecord> &observations() const { return m_observations; }
+    // Inserts the observation after the last one at or before its distance (in a list in
+    // distance order that keeps the list in order, behind those at the same distance) and
+    // returns its index.
+    int addObservation(const ObservationRecord &observation);
+    // Replaces the observation at index: in its place when the distance is unchanged, otherwise
+    // taken out and put where addObservation() would. Returns its new index; -1 (nothing
+    // changed) for an index outside the list.
+    int replaceObservation(int index, const ObservationRecord &observation);
+    // Removes the observation at index; an index outside the list changes nothing.
+    void removeObservation(int index);
+    // The whole list, in the order given: for writers that build the list as a whole (the
+    // new-inspection wizard).
+    void setObservations(const QVector<ObservationRecord> &observations);
     QString observationText(int index, bool raw) const;
     bool containsCode(const QString &code, bool complete) const;
     QStringList codes() const { return m_codes; }
@@ -186,7 +206,8 @@ public:
     void allowOverwrite() { m_loadFailed = false; }
 
     // Whether the inspection was edited in memory since it was last loaded or saved successfully.
-    // The editors set it; a successful load() or save() clears it.
+    // The writers of the header and the observations set it; a successful load() or save()
+    // clears it.
     bool isChanged() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
 
@@ -283,6 +304,9 @@ protected:
     QVector<PrintJob> makeInspectionJobs(int reverseDirection);
     QVector<PrintJob> makePhotoJobs(int reverseDirection);
     TocEntry makeSummaryRow(int kind, const QString &materialText, const QString &sewerText);
+    // The indexes of the observations in distance order (stable); the reads that present the
+    // observations along the pipe walk through it and leave the list as it is.
+    QVector<int> distanceOrder() const;
     // Every "*.jpg" file of the folder, with its folder.
     QStringList folderPhotos() const;
     // The note a description ends with when its observation has a photo (", Foto angelegt" in the

@@ -14,14 +14,14 @@
 // table of contents. These only read the header, the observations and the standard's virtual
 // texts.
 
-QVector<ObservationRow> Investigation::observationRows()
+QVector<ObservationRow> Investigation::observationRows() const
 {
-    std::stable_sort(m_observations.begin(), m_observations.end(), lessByDistance);
     QVector<ObservationRow> rows;
     rows.reserve(m_observations.size());
-    for (int i = 0; i < m_observations.size(); ++i) {
+    for (const int i : distanceOrder()) {
         const ObservationRecord &o = m_observations.at(i);
         ObservationRow row;
+        row.index = i;
         row.distance = o.distance;
         row.videoTime = o.videoTime;
         row.label = o.code + o.character1 + o.character2;
@@ -34,7 +34,7 @@ QVector<ObservationRow> Investigation::observationRows()
     return rows;
 }
 
-QList<PipeMarker> Investigation::pipeMarkers()
+QList<PipeMarker> Investigation::pipeMarkers() const
 {
     return {};
 }
@@ -114,7 +114,7 @@ TocEntry Investigation::makeSummaryRow(int kind, const QString &materialText, co
 void Investigation::photoList(const QStringList &paths, QVector<QImage> &images, QStringList &texts) const
 {
     QStringList remaining = paths;
-    for (int i = 0; i < m_observations.size(); ++i) {
+    for (const int i : distanceOrder()) {
         const ObservationRecord &o = m_observations.at(i);
         if (o.photoFile.isEmpty())
             continue;

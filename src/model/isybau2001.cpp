@@ -477,12 +477,11 @@ bool Isybau2001::hasStructuralDamage() const
                        [this](const ObservationRecord &o) { return codeGroup(o.code) == 1; });
 }
 
-QList<PipeMarker> Isybau2001::pipeMarkers()
+QList<PipeMarker> Isybau2001::pipeMarkers() const
 {
-    QVector<ObservationRecord> sorted = m_observations;
-    std::stable_sort(sorted.begin(), sorted.end(), lessByDistance);
     QList<PipeMarker> markers;
-    for (const ObservationRecord &o : qAsConst(sorted)) {
+    for (const int i : distanceOrder()) {
+        const ObservationRecord &o = m_observations.at(i);
         const QString &code = o.code;
         int kind = -1;
         if (code == QLatin1String("IAB")) {
@@ -507,14 +506,14 @@ QList<PipeMarker> Isybau2001::pipeMarkers()
     return markers;
 }
 
-QVector<ObservationRow> Isybau2001::observationRows()
+QVector<ObservationRow> Isybau2001::observationRows() const
 {
-    std::stable_sort(m_observations.begin(), m_observations.end(), lessByDistance);
     QVector<ObservationRow> rows;
     rows.reserve(m_observations.size());
-    for (int i = 0; i < m_observations.size(); ++i) {
+    for (const int i : distanceOrder()) {
         const ObservationRecord &o = m_observations.at(i);
         ObservationRow row;
+        row.index = i;
         row.distance = o.distance;
         row.videoTime = o.videoTime;
         row.label = o.code;

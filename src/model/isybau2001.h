@@ -44,8 +44,8 @@ public:
 
     bool load(const QString &path) override;
     [[nodiscard]] bool save() override;
-    QVector<ObservationRow> observationRows() override;
-    QList<PipeMarker> pipeMarkers() override;
+    QVector<ObservationRow> observationRows() const override;
+    QList<PipeMarker> pipeMarkers() const override;
     TocEntry summaryRow() override;
     bool hasStructuralDamage() const override;
     int codeGroup(const QString &code) const override;

@@ -548,7 +548,7 @@ void OpenProjectDialog::on_change_clicked()
     for (Investigation *inspection : m_project->inspections()) {
         if (inspection->normKind() == NormFreetext)
             continue;
-        inspection->mutableMainData().*fields[index] = m_changeText->text();
+        inspection->setMainDataText(fields[index], m_changeText->text());
         if (!inspection->save())
             failed << inspection->fileName();
     }

@@ -77,11 +77,11 @@ Attempt inspectionAndSideFile(const QString &folder, ReporterCapture *capture)
     std::shared_ptr<Investigation> inspection = makeInspection(NormEN135082);
     inspection->setFolder(folder + QLatin1Char('/'));
     inspection->setFileName(QStringLiteral("H1.xml"));
-    inspection->mutableMainData().client = QStringLiteral("Kunde");
+    inspection->setMainDataText(&InspectionHeader::client, QStringLiteral("Kunde"));
     if (!inspection->save())
         return {};
     return {{folder + QStringLiteral("/H1.xml"), folder + QStringLiteral("/H1.dat")}, [inspection, capture] {
-                inspection->mutableMainData().client = kLong;
+                inspection->setMainDataText(&InspectionHeader::client, kLong);
                 return outcome(inspection->save(), capture, QStringLiteral("H1.xml"));
             }};
 }
@@ -91,8 +91,8 @@ std::shared_ptr<Investigation> isybau2001(const QString &folder, const QString &
     std::shared_ptr<Investigation> inspection = makeInspection(NormIsybau2001);
     inspection->setFolder(folder + QLatin1Char('/'));
     inspection->setFileName(name);
-    inspection->mutableMainData().sectionName = QStringLiteral("H2");
-    inspection->mutableMainData().town = QStringLiteral("Ort");
+    inspection->setMainDataText(&InspectionHeader::sectionName, QStringLiteral("H2"));
+    inspection->setMainDataText(&InspectionHeader::town, QStringLiteral("Ort"));
     return inspection->save() ? inspection : nullptr;
 }
 
@@ -105,7 +105,7 @@ Attempt isybau2001File(const QString &folder, ReporterCapture *capture)
                 ObservationRecord observation;
                 observation.code = QStringLiteral("BAB");
                 observation.remark = kLong.left(2000); // a line of the file per few characters
-                inspection->mutableObservations().append(observation);
+                inspection->addObservation(observation);
                 return outcome(inspection->save(), capture, QStringLiteral("H2.h"));
             }};
 }
@@ -118,7 +118,7 @@ Attempt isybau2001SideFile(const QString &folder, ReporterCapture *capture)
     if (!inspection)
         return {};
     return {{folder + QStringLiteral("/H3.dat")}, [inspection, capture] {
-                inspection->mutableMainData().town = kLong;
+                inspection->setMainDataText(&InspectionHeader::town, kLong);
                 return outcome(inspection->save(), capture, QStringLiteral("H3.dat"));
             }};
 }

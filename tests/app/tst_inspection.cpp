@@ -37,6 +37,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 using namespace DialogAnswers;
@@ -75,10 +77,11 @@ QString writeInspection(int kind, const QString &folder, const QString &base,
     QDir().mkpath(folder);
     inspection->setFolder(folder);
     inspection->setFileName(base + endingOf(kind));
-    InspectionHeader &header = inspection->mutableMainData();
+    InspectionHeader header = inspection->mainData();
     header.sectionName = base;
     header.date = QDate(2024, 5, 6);
-    inspection->mutableObservations() = observations;
+    inspection->setMainData(header);
+    inspection->setObservations(observations);
     if (!inspection->save())
         return QString();
     return inspection->filePath();
@@ -506,8 +509,12 @@ private slots:
         openWithVideo(NormEN135082, initial, false, &path);
         QCOMPARE(window->currentInspection()->observations().size(), initial.size());
         // The readers refuse such a name already; it is put in as if one had come through.
-        if (before.contains(QLatin1Char('/')))
-            window->currentInspection()->mutableObservations()[0].photoFile = before;
+        if (before.contains(QLatin1Char('/'))) {
+            ObservationRecord named = window->currentInspection()->observations().at(0);
+            named.photoFile = before;
+            window->currentInspection()->replaceObservation(0, named);
+            window->currentInspection()->setChanged(false);
+        }
         const QByteArray content = TestFiles::readAll(path);
 
         ModalAnswerer answer;
@@ -581,23 +588,72 @@ private slots:
         QCOMPARE(TestFiles::readAll(path), content);
     }
 
-    // Row i is observation i, also when the file lists them out of order; a click seeks there.
+    // The rows come along the pipe, also when the file lists the observations out of order; a
+    // click seeks to the observation of its row.
     void aClickSeeksToTheObservation()
     {
         openWithVideo(NormEN135082,
                       {observation(4.0, QStringLiteral("BAB"), QTime(0, 0, 9)), observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 3))},
                       false);
         QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("1.00m"));
+        const QTime targets[] = {QTime(0, 0, 3), QTime(0, 0, 9)};
         for (int row : {0, 1}) {
             const QRect cell = table()->visualItemRect(table()->item(row, 2));
             QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
             QCOMPARE(table()->currentRow(), row);
             QCOMPARE(table()->currentColumn(), 0);
-            const QTime target = window->currentInspection()->observations().at(row).videoTime;
             const QTime shown = TestVideos::settled([this] { return video()->position(); });
-            QVERIFY2(qAbs(shown.msecsTo(target)) < 500, qPrintable(shown.toString()));
+            QVERIFY2(qAbs(shown.msecsTo(targets[row])) < 500, qPrintable(shown.toString()));
         }
-        QCOMPARE(window->currentInspection()->observations().at(1).videoTime, QTime(0, 0, 9));
+        // Showing the rows left the file's order alone.
+        QCOMPARE(window->currentInspection()->observations().at(0).videoTime, QTime(0, 0, 9));
+    }
+
+    // Editing or removing the row at the top changes the observation shown there, also when the
+    // file lists it after another one.
+    void editingTakesTheObservationOfTheRow_data()
+    {
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("edit") << false << QStringList{QStringLiteral("2.00m"), QStringLiteral("4.00m")};
+        QTest::newRow("remove") << true << QStringList{QStringLiteral("4.00m")};
+    }
+    void editingTakesTheObservationOfTheRow()
+    {
+        QFETCH(bool, remove);
+        QFETCH(QStringList, rows);
+        openWithVideo(NormEN135082,
+                      {observation(4.0, QStringLiteral("BAB"), QTime(0, 0, 9)), observation(1.0, QStringLiteral("BBA"), QTime(0, 0, 3))},
+                      false);
+        QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("1.00m"));
+        table()->setCurrentCell(0, 0);
+        ModalAnswerer answer;
+        ObservationRecord offered;
+        if (remove) {
+            answer.message(MessageDialog::Yes);
+            formChild<QPushButton>(*window, "removeInvestigation")->click();
+        } else {
+            answer.expect("ENDamageDataDialog", [&offered](QWidget *w) {
+                offered = static_cast<ENDamageDataDialog *>(w)->damage();
+                enterObservation(observation(2.0, QStringLiteral("BDA"), QTime(0, 0, 3)))(w);
+            });
+            formChild<QPushButton>(*window, "editInvestigation")->click();
+        }
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        if (!remove)
+            QCOMPARE(offered.code, QStringLiteral("BBA"));
+        QStringList shown;
+        for (int row = 0; row < table()->rowCount(); ++row)
+            shown << table()->item(row, 0)->text();
+        QCOMPARE(shown, rows);
+        // The observation of the other row is untouched.
+        const QVector<ObservationRecord> &list = window->currentInspection()->observations();
+        QCOMPARE(list.size(), rows.size());
+        QVERIFY(std::any_of(list.cbegin(), list.cend(), [](const ObservationRecord &o) {
+            return o.code == QLatin1String("BAB") && o.distance == 4.0 && o.videoTime == QTime(0, 0, 9);
+        }));
+        QVERIFY(std::none_of(list.cbegin(), list.cend(),
+                             [](const ObservationRecord &o) { return o.code == QLatin1String("BBA"); }));
     }
 
     // The photo button ties the picture to the selected observation when the video stands close
@@ -635,7 +691,9 @@ private slots:
         const QTime at = TestVideos::settled([this] { return video()->position(); });
         QVERIFY(at.second() >= 7);
         const QTime whole(0, 0, at.second());
-        window->currentInspection()->mutableObservations()[0].videoTime = whole.addSecs(offset);
+        ObservationRecord moved = window->currentInspection()->observations().at(0);
+        moved.videoTime = whole.addSecs(offset);
+        window->currentInspection()->replaceObservation(0, moved);
         QVERIFY(window->saveInspection());
         window->updateObservationTable();
         table()->setCurrentCell(0, 0);
@@ -756,10 +814,12 @@ private slots:
         openWithVideo(NormEN135082, {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1), before)}, false, &path);
         const QTime at = TestVideos::settled([this] { return video()->position(); });
         // The photo button ties the picture to the selected observation within 5 s of it.
+        ObservationRecord moved = window->currentInspection()->observations().at(0);
         if (how == QLatin1String("tie"))
-            window->currentInspection()->mutableObservations()[0].videoTime = QTime(0, 0, at.second());
+            moved.videoTime = QTime(0, 0, at.second());
         else if (how == QLatin1String("dialog"))
-            window->currentInspection()->mutableObservations()[0].videoTime = QTime(0, 0, at.second()).addSecs(10);
+            moved.videoTime = QTime(0, 0, at.second()).addSecs(10);
+        window->currentInspection()->replaceObservation(0, moved);
         QVERIFY(window->saveInspection());
         window->updateObservationTable();
         table()->setCurrentCell(0, 0);
@@ -814,8 +874,9 @@ private slots:
     void tiedPhotoName()
     {
         std::unique_ptr<Investigation> inspection = makeInspection(NormEN135082);
-        inspection->mutableObservations() = {observation(1, QStringLiteral("BAB"), QTime(), QStringLiteral("img_000001_7.jpg")),
-                                             observation(2, QStringLiteral("BAB"), QTime(), QStringLiteral("img_000002_3.jpg"))};
+        inspection->setObservations(
+            {observation(1, QStringLiteral("BAB"), QTime(), QStringLiteral("img_000001_7.jpg")),
+             observation(2, QStringLiteral("BAB"), QTime(), QStringLiteral("img_000002_3.jpg"))});
         QCOMPARE(photoFileName(*inspection, ObservationRecord(), QTime(10, 20, 30)), QStringLiteral("img_102030_8.jpg"));
     }
 
@@ -1024,7 +1085,7 @@ private slots:
         ObservationRecord lateral;
         lateral.code = QStringLiteral("BCA");
         lateral.distance = 1.0;
-        k2->mutableObservations() = {lateral};
+        k2->setObservations({lateral});
         auto *withBranch = new ConnectedInspection(k2, new ManipulatedSystem3D, point);
         const CourseStep step = withBranch->build(0.0);
         QCOMPARE(step.code, QStringLiteral("BCA"));

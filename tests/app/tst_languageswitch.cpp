@@ -219,7 +219,7 @@ private slots:
         QDir().mkpath(folder);
         written.setFolder(folder);
         written.setFileName(QStringLiteral("K1.xml"));
-        written.mutableMainData().sectionName = QStringLiteral("K1");
+        written.setMainDataText(&InspectionHeader::sectionName, QStringLiteral("K1"));
         QVERIFY(written.save());
         ModalAnswerer answer;
         answer.expect("QFileDialog", [folder](QWidget *dialog) {

@@ -518,6 +518,7 @@ private slots:
         header.width = 300;
         header.inspectionLength = 10;
         inspection->setMainData(header);
+        inspection->setChanged(false); // only in memory: nothing for the project's save to write
         window->currentProject()->addInspection(inspection);
         auto *course = new ConnectedInspection(inspection, new ManipulatedSystem3D, point);
         QVERIFY(course->build(0.0).code.isEmpty());
@@ -797,7 +798,7 @@ private:
             return QString();
         inspection->setFolder(folder);
         inspection->setFileName(name + QStringLiteral(".xml"));
-        inspection->mutableMainData().sectionName = QStringLiteral("Haltung ") + name;
+        inspection->setMainDataText(&InspectionHeader::sectionName, QStringLiteral("Haltung ") + name);
         return inspection->save() ? inspection->filePath() : QString();
     }
 

@@ -317,9 +317,11 @@ private slots:
         openProject(QStringLiteral("Imp"));
 
         Investigation *held = window->currentProject()->inspections().first();
-        InspectionHeader &header = held->mutableMainData();
+        InspectionHeader header = held->mainData();
         header.width = 300;
         header.inspectionLength = 10;
+        held->setMainData(header);
+        held->setChanged(false); // as if the file had held the sizes the course needs
         auto *point = new Point(1.0, 2.0);
         window->currentProject3D()->addObject(point);
         auto *course = new ConnectedInspection(held, new ManipulatedSystem3D, point);
@@ -697,10 +699,11 @@ private:
             inspection.setFolder(folder + QLatin1Char('/') + base);
             [&] { QVERIFY(QDir().mkpath(inspection.folder())); }();
             inspection.setFileName(base + QStringLiteral(".xml"));
-            InspectionHeader &header = inspection.mutableMainData();
+            InspectionHeader header = inspection.mainData();
             header.date = f.date;
             header.sectionName = QString::fromLatin1(f.section);
             header.videoReference = QString::fromLatin1(f.video);
+            inspection.setMainData(header);
             [&] { QVERIFY(inspection.save()); }();
         }
         const QString file = folder + QStringLiteral("/project.xml");

@@ -1176,7 +1176,7 @@ private:
         header.width = 300;
         header.inspectionLength = 3.0;
         inspection->setMainData(header);
-        inspection->mutableObservations() = observations;
+        inspection->setObservations(observations);
         QDir().mkpath(inspection->folder());
         window->currentProject()->addInspection(inspection);
         return inspection;

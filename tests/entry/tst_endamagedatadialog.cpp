@@ -76,7 +76,7 @@ struct Form
         ObservationRecord earlier;
         earlier.code = QStringLiteral("BAB");
         earlier.photoFile = QStringLiteral("img_000010_4.jpg");
-        inspection->mutableObservations() << earlier;
+        appendObservations(*inspection, {earlier});
     }
     ObservationRecord record() const { return dialog.damage(); }
 
@@ -301,7 +301,7 @@ void TestENDamageDataDialog::storedPhotoNameKept()
     Form form(NormEN135082);
     ObservationRecord o = observation(code, QStringLiteral("A"), QStringLiteral("A"));
     o.photoFile = QStringLiteral("img_x_2.jpg");
-    form.inspection->mutableObservations() << o;
+    appendObservations(*form.inspection, {o});
     form.dialog.setDamage(o);
     form.show();
 
@@ -784,7 +784,7 @@ void TestENDamageDataDialog::quantityNoLongerAskedLeaves()
 
     QTemporaryDir dir;
     ReporterCapture capture; // a fresh header that the ISYBAU 2006 check reports
-    form.inspection->mutableObservations() << form.record();
+    appendObservations(*form.inspection, {form.record()});
     form.inspection->setFolder(dir.path());
     form.inspection->setFileName(QStringLiteral("H1.xml"));
     QVERIFY(form.inspection->save());
@@ -815,7 +815,7 @@ void TestENDamageDataDialog::quantitiesStayWithinTheIsybauFile()
     QCOMPARE(form.record().quantity1, 9999.99);
     form.meter->setValue(3.0);
     form.clickAccept();
-    form.inspection->mutableObservations() << form.record();
+    appendObservations(*form.inspection, {form.record()});
 
     Form lining(NormIsybau2006);
     lining.show();
@@ -826,7 +826,7 @@ void TestENDamageDataDialog::quantitiesStayWithinTheIsybauFile()
     QCOMPARE(lining.record().quantity1, 9999.0);
     lining.meter->setValue(4.0);
     lining.clickAccept();
-    form.inspection->mutableObservations() << lining.record();
+    appendObservations(*form.inspection, {lining.record()});
 
     const auto *isybau = qobject_cast<const Isybau2006 *>(form.inspection.get());
     QVERIFY(isybau);
@@ -1006,7 +1006,7 @@ void TestENDamageDataDialog::isybauQuantityComesBackAsEntered()
 
     QTemporaryDir dir;
     ReporterCapture capture; // the fresh header is reported incomplete
-    form.inspection->mutableObservations() << form.record();
+    appendObservations(*form.inspection, {form.record()});
     form.inspection->setFolder(dir.path());
     form.inspection->setFileName(QStringLiteral("H1.xml"));
     QVERIFY(form.inspection->save());

@@ -414,7 +414,7 @@ void TestENMainDataDialog::storedValuesAsTheFormHoldsThem()
     inv->setMainData(h);
     ObservationRecord far;
     far.distance = 12.0;
-    inv->mutableObservations() << far;
+    appendObservations(*inv, {far});
     QVERIFY(inv->inspectedLength() > 11.9);
 
     ENMainDataDialog dialog(inv.get());

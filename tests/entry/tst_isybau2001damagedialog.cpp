@@ -166,7 +166,7 @@ void TestIsybau2001DamageDialog::photoCodeTakesPhoto()
     Form form;
     ObservationRecord earlier = observation(QStringLiteral("BAAO"));
     earlier.photoFile = QStringLiteral("img_000010_4.jpg");
-    form.inspection->mutableObservations() << earlier;
+    appendObservations(*form.inspection, {earlier});
     form.dialog.setTime(QTime(1, 2, 3));
     form.show();
 
@@ -246,7 +246,7 @@ void TestIsybau2001DamageDialog::fieldsOfferWhatTheFileHolds()
     Investigation &inspection = *form.inspection;
     inspection.setFolder(env.root() + QLatin1Char('/'));
     inspection.setFileName(kind == NormATV ? QStringLiteral("H1.h") : QStringLiteral("H1.lh"));
-    inspection.mutableObservations() << o;
+    appendObservations(inspection, {o});
     QVERIFY(inspection.save());
     auto read = makeInspection(kind);
     QVERIFY(read->load(inspection.filePath()));
@@ -378,7 +378,7 @@ void TestIsybau2001DamageDialog::oneMeasureOffersWhatBothColumnsHold()
     for (double value : {form.num1->maximum(), form.num1->minimum()}) {
         form.num1->setValue(value);
         QCOMPARE(form.record().quantity2, value);
-        inspection.mutableObservations() = {form.record()};
+        inspection.setObservations({form.record()});
         QVERIFY2(inspection.save(), qPrintable(capture.errors().join(QLatin1Char('\n'))));
         auto read = makeInspection(kind);
         QVERIFY(read->load(inspection.filePath()));
@@ -387,7 +387,7 @@ void TestIsybau2001DamageDialog::oneMeasureOffersWhatBothColumnsHold()
     // A hundredth beyond it is what the save refuses, naming the number the user typed.
     ObservationRecord beyond = form.record();
     beyond.quantity1 = beyond.quantity2 = form.num1->maximum() + 0.01;
-    inspection.mutableObservations() = {beyond};
+    inspection.setObservations({beyond});
     QVERIFY(!inspection.save());
     QCOMPARE(capture.errors().size(), 1);
     QVERIFY2(capture.errors().first().contains(QStringLiteral("Wert 1 9999.95")), qPrintable(capture.errors().first()));

@@ -1,4 +1,5 @@
 #include "model/dandas.h"
+#include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -183,7 +184,7 @@ private slots:
         d.setMainData(fullHeader());
         ObservationRecord far = observation("VA");
         far.distance = 31.5;
-        d.mutableObservations() << far;
+        appendObservations(d, {far});
         QCOMPARE(d.mainDataList(),
                  (QStringList{"DANDAS", "21.05.2024", "Søren Åberg", "Forsyning Øst", "Ølstykke", "Søndergade", "B1201",
                               "B1202", "Beton", "v", "450mm", "300mm", "Fælles", "Medstrøm", "17", "31.50m", ""}));
@@ -308,7 +309,7 @@ private slots:
         ObservationRecord negative = observation("VA", QString(), -1);
         negative.distance = 2;
         negative.remark = QStringLiteral("  ");
-        d.mutableObservations() << zero << negative;
+        appendObservations(d, {zero, negative});
         QVERIFY(d.save());
 
         const QByteArray xml = readAll(folder + QStringLiteral("L17.xml"));

@@ -1,4 +1,5 @@
 #include "model/dwam1492.h"
+#include "support/model/inspections.h"
 #include "support/model/observations.h"
 #include "support/testenv.h"
 
@@ -175,7 +176,7 @@ private slots:
     void startNode()
     {
         DWAM1492 inv;
-        inv.mutableObservations() << observation(QStringLiteral("BAB"), QStringLiteral("A"));
+        appendObservations(inv, {observation(QStringLiteral("BAB"), QStringLiteral("A"))});
         QCOMPARE(inv.addStartNode(QTime(0, 0, 7)), QStringLiteral("BCDXP Anfangsknoten, Rohranfang"));
         QCOMPARE(inv.observations().size(), 2);
         const ObservationRecord start = inv.observations().first();
@@ -246,7 +247,7 @@ private slots:
         inv.setMainData(fullHeader());
         ObservationRecord far = observation(QStringLiteral("BCE"), QStringLiteral("XP"));
         far.distance = 42.5;
-        inv.mutableObservations() << far;
+        appendObservations(inv, {far});
         QCOMPARE(inv.mainDataList(),
                  (QStringList{"DWA_M149_2", "06.05.2025", "K. Meier", "Stadtwerke", "Musterhausen", "Hauptstraße", "S1", "S2", "Steinzeug",
                               "Eiförmig, Eiquerschnitt", "401mm", "600mm", "Geschlossene Freispiegelleitung, Regenwasser", "in Fließrichtung", "0042", "42.50m", ""}));
@@ -278,7 +279,7 @@ private slots:
         inv.setMainData(h);
         ObservationRecord before = observation(QStringLiteral("BBA"), QStringLiteral("A"));
         before.distance = -1.5;
-        inv.mutableObservations() << before;
+        appendObservations(inv, {before});
         TocEntry entry = inv.summaryRow();
         QCOMPARE(entry.kind, 1);
         QCOMPARE(entry.material, QStringLiteral("Steinzeug"));
@@ -286,7 +287,7 @@ private slots:
         QCOMPARE(entry.sectionName, QStringLiteral("H12"));
         QCOMPARE(entry.lengthText, QStringLiteral("41.50"));
         QCOMPARE(entry.color, QColor(0, 0, 0));
-        inv.mutableObservations() << observation(QStringLiteral("BAB"), QStringLiteral("A"));
+        appendObservations(inv, {observation(QStringLiteral("BAB"), QStringLiteral("A"))});
         QCOMPARE(inv.summaryRow().color, QColor(200, 0, 0));
         // The stored length stays as it was; only what is shown is stretched.
         QCOMPARE(inv.mainData().inspectionLength, 40.0);

@@ -1,4 +1,5 @@
 #include "model/dwam1492.h"
+#include "support/model/inspections.h"
 #include "support/model/observations.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -50,7 +51,7 @@ InspectionHeader fullHeader()
 void fill(DWAM1492 &inv)
 {
     inv.setMainData(fullHeader());
-    QVector<ObservationRecord> &list = inv.mutableObservations();
+    QVector<ObservationRecord> list;
     ObservationRecord o = observation(0, QStringLiteral("BCD"), QStringLiteral("XP"));
     o.quantity1Text = QStringLiteral("S1"); // not stored in this format
     o.videoTime = QTime(0, 0, 5);
@@ -82,6 +83,7 @@ void fill(DWAM1492 &inv)
     o = observation(40.02, QStringLiteral("BDC"), QStringLiteral("Z"), QStringLiteral("A"));
     o.videoTime = QTime(0, 12, 0);
     list << o;
+    inv.setObservations(list);
 }
 
 // A small file as other programs write it, with the header around the given records.
@@ -285,7 +287,8 @@ private slots:
         out.setMainData(h);
         ObservationRecord o = observation(-1.5, QStringLiteral("BDB"));
         o.remark = QStringLiteral("vor dem Schacht");
-        out.mutableObservations() << o << observation(12.34, QStringLiteral("BBA"), QStringLiteral("A")) << observation(35, QStringLiteral("BDC"), QStringLiteral("A"), QStringLiteral("B"));
+        appendObservations(out, {o, observation(12.34, QStringLiteral("BBA"), QStringLiteral("A")),
+                                 observation(35, QStringLiteral("BDC"), QStringLiteral("A"), QStringLiteral("B"))});
         out.setFolder(dir->path());
         out.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(out.save());

@@ -1,4 +1,5 @@
 #include "model/en135082.h"
+#include "support/model/inspections.h"
 #include "support/model/observations.h"
 #include "support/testenv.h"
 
@@ -122,9 +123,9 @@ private slots:
         QCOMPARE(inv.codeGroup(QStringLiteral("ba")), 0);
         QCOMPARE(inv.codeGroup(QString()), 0);
 
-        inv.mutableObservations() << observation(QStringLiteral("BBA")) << observation(QStringLiteral("BDA"));
+        appendObservations(inv, {observation(QStringLiteral("BBA")), observation(QStringLiteral("BDA"))});
         QVERIFY(!inv.hasStructuralDamage());
-        inv.mutableObservations() << observation(QStringLiteral("BAJ"));
+        appendObservations(inv, {observation(QStringLiteral("BAJ"))});
         QVERIFY(inv.hasStructuralDamage());
     }
 
@@ -145,17 +146,19 @@ private slots:
             o.clockFrom = clock;
             return o;
         };
-        inv.mutableObservations() << at(QStringLiteral("BDC"), 30) << at(QStringLiteral("BCA"), 9, 6) << at(QStringLiteral("BAB"), 5, 1)
-                                  << at(QStringLiteral("BAA"), 2) << at(QStringLiteral("BAB"), 5, 2) << at(QStringLiteral("BBA"), 3)
-                                  << at(QStringLiteral("BCA"), 10, 12) << at(QStringLiteral("BCA"), 11, 3) << at(QStringLiteral("BCA"), 12)
-                                  << at(QStringLiteral("BAC"), 13) << at(QStringLiteral("BAJ"), 14) << at(QStringLiteral("BCB"), 15);
+        inv.setObservations({at(QStringLiteral("BDC"), 30), at(QStringLiteral("BCA"), 9, 6),
+                             at(QStringLiteral("BAB"), 5, 1), at(QStringLiteral("BAA"), 2),
+                             at(QStringLiteral("BAB"), 5, 2), at(QStringLiteral("BBA"), 3),
+                             at(QStringLiteral("BCA"), 10, 12), at(QStringLiteral("BCA"), 11, 3),
+                             at(QStringLiteral("BCA"), 12), at(QStringLiteral("BAC"), 13),
+                             at(QStringLiteral("BAJ"), 14), at(QStringLiteral("BCB"), 15)});
         const QList<PipeMarker> expected{{3, 2.0}, {2, 5.0}, {2, 5.0}, {0, 9.0}, {1, 10.0}, {1, 11.0}, {1, 12.0},
                                          {4, 13.0}, {6, 14.0}, {8, 15.0}, {7, 30.0}};
         QCOMPARE(inv.pipeMarkers(), expected);
-        // The list itself is now in distance order, equal distances in their former order.
-        QCOMPARE(inv.observations().at(0).code, QStringLiteral("BAA"));
+        // The markers only read: the list keeps the order it was given.
+        QCOMPARE(inv.observations().at(0).code, QStringLiteral("BDC"));
         QCOMPARE(inv.observations().at(2).clockFrom, 1);
-        QCOMPARE(inv.observations().at(3).clockFrom, 2);
+        QCOMPARE(inv.observations().at(4).clockFrom, 2);
     }
 
     void description_data()
@@ -239,8 +242,7 @@ private slots:
     void startNode()
     {
         EN135082 inv;
-        inv.mutableObservations() << observation(QStringLiteral("BAB"), QStringLiteral("A"));
-        inv.mutableObservations()[0].distance = 4;
+        inv.addObservation(observation(4, QStringLiteral("BAB"), QStringLiteral("A")));
         QCOMPARE(inv.addStartNode(QTime(0, 0, 7)), QStringLiteral("BCDA Anfangsknoten, Schacht"));
         QCOMPARE(inv.observations().size(), 2);
         const ObservationRecord start = inv.observations().first();
@@ -327,7 +329,7 @@ private slots:
         inv.setMainData(fullHeader());
         ObservationRecord far = observation(QStringLiteral("BCE"), QStringLiteral("A"));
         far.distance = 42.5;
-        inv.mutableObservations() << far;
+        appendObservations(inv, {far});
         QCOMPARE(inv.mainDataList(),
                  (QStringList{"EN_13508_2", "06.05.2025", "K. Meier", "Stadtwerke Musterhausen", "Musterhausen", "Hauptstraße", "S1", "S2",
                               "Beton", "Rechteckprofil", "801mm", "600mm", "Regenwasser", "in Fließrichtung", "0042", "42.50m", ""}));
@@ -351,7 +353,7 @@ private slots:
     {
         EN135082 inv;
         inv.setMainData(fullHeader());
-        inv.mutableObservations() << observation(QStringLiteral("BBA"), QStringLiteral("A"));
+        appendObservations(inv, {observation(QStringLiteral("BBA"), QStringLiteral("A"))});
         TocEntry entry = inv.summaryRow();
         QCOMPARE(entry.kind, 1);
         QCOMPARE(entry.material, QStringLiteral("Beton"));
@@ -361,7 +363,7 @@ private slots:
         QCOMPARE(entry.height, QStringLiteral("600mm"));
         QCOMPARE(entry.lengthText, QStringLiteral("40.00"));
         QCOMPARE(entry.color, QColor(0, 0, 0));
-        inv.mutableObservations() << observation(QStringLiteral("BAB"), QStringLiteral("A"));
+        appendObservations(inv, {observation(QStringLiteral("BAB"), QStringLiteral("A"))});
         QCOMPARE(inv.summaryRow().color, QColor(200, 0, 0));
 
         QVector<PrintJob> jobs = inv.printJobs();

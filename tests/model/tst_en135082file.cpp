@@ -1,4 +1,5 @@
 #include "model/en135082.h"
+#include "support/model/inspections.h"
 #include "support/model/observations.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -40,7 +41,7 @@ void fill(EN135082 &inv)
     h.flowControl = QStringLiteral("C");
     inv.setMainData(h);
 
-    QVector<ObservationRecord> &list = inv.mutableObservations();
+    QVector<ObservationRecord> list;
     ObservationRecord o = observation(0, QStringLiteral("BCD"), QStringLiteral("A"));
     o.quantity1Text = QStringLiteral("S1");
     o.videoTime = QTime(0, 0, 5);
@@ -74,6 +75,7 @@ void fill(EN135082 &inv)
     o.quantity2Text = QStringLiteral("S2");
     o.videoTime = QTime(0, 12, 0);
     list << o;
+    inv.setObservations(list);
 }
 
 const char *kHeaderFile =
@@ -154,7 +156,9 @@ private slots:
     {
         EN135082 inv(QStringLiteral("de"));
         fill(inv);
-        inv.mutableMainData().inspectionLength = 20.0;
+        InspectionHeader h = inv.mainData();
+        h.inspectionLength = 20.0;
+        inv.setMainData(h);
         inv.setFolder(dir->path());
         inv.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(inv.save());
@@ -188,7 +192,7 @@ private slots:
         h.street = QStringLiteral("   ");
         h.height = 299.9;
         inv.setMainData(h);
-        inv.mutableObservations() << observation(2, QString());
+        appendObservations(inv, {observation(2, QString())});
         inv.setFolder(dir->path());
         inv.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(inv.save());

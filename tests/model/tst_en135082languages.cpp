@@ -7,6 +7,7 @@
 #include "model/en135082.h"
 #include "model/isybau2001.h"
 #include "support/model/cataloguechecks.h"
+#include "support/model/inspections.h"
 #include "support/model/observations.h"
 
 #include <QCoreApplication>
@@ -404,7 +405,7 @@ private slots:
         QTemporaryDir dir;
         QImage(4, 4, QImage::Format_RGB32).save(dir.filePath(o.photoFile), "JPG");
         polish.setFolder(dir.path());
-        polish.mutableObservations() << o;
+        appendObservations(polish, {o});
         const PrintJob job = polish.photoJobs().first();
         QCOMPARE(job.photoTexts.size(), 3);
         QCOMPARE(job.photoTexts.at(2), polish.observationDescription(o).remove(QStringLiteral(", wykonano zdjęcie")));

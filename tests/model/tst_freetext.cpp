@@ -1,4 +1,5 @@
 #include "model/freetext.h"
+#include "support/model/inspections.h"
 #include "support/testenv.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ private slots:
         ObservationRecord o;
         o.remark = QStringLiteral("Wurzeln");
         o.photoFile = QStringLiteral("img_2.jpg");
-        inv.mutableObservations() << o;
+        appendObservations(inv, {o});
 
         QVector<PrintJob> jobs = inv.photoJobs();
         QCOMPARE(jobs.size(), 1);

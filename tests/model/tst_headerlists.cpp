@@ -167,7 +167,7 @@ private slots:
         o.code = code;
         o.character1 = QStringLiteral("Y");
         o.character2 = QStringLiteral("Y");
-        out->mutableObservations() << o;
+        appendObservations(*out, {o});
         out->setFolder(dir.path());
         out->setFileName(file);
         QVERIFY(out->save());

@@ -76,7 +76,8 @@ private slots:
         header.inspectionLength = 30;
         header.date = QDate(2025, 5, 6);
         out.setMainData(header);
-        out.mutableObservations() << observation(-1.5, QStringLiteral("BCD")) << observation(12, QStringLiteral("BAB"), QStringLiteral("img_1_3.jpg"), 3);
+        appendObservations(out, {observation(-1.5, QStringLiteral("BCD")),
+                                 observation(12, QStringLiteral("BAB"), QStringLiteral("img_1_3.jpg"), 3)});
         QVERIFY(out.save());
         QVERIFY(capture->errors().isEmpty());
         // The side file is one line, exchanged with Windows installations.
@@ -113,9 +114,9 @@ private slots:
         QCOMPARE(inv.mainData().inspectionLength, 30.0);
 
         // An observation beyond the stored length stretches the shown length.
-        inv.mutableObservations() << observation(40, QStringLiteral("BAB"));
+        appendObservations(inv, {observation(40, QStringLiteral("BAB"))});
         QCOMPARE(inv.inspectedLength(), 41.5);
-        inv.mutableObservations().clear();
+        inv.setObservations({});
         QCOMPARE(inv.inspectedLength(), 30.0);
     }
 
@@ -211,7 +212,7 @@ private slots:
         QVERIFY(!inv->isChanged());
         inv->setFolder(folder);
         inv->setFileName(fileName);
-        inv->mutableMainData().sectionName = QStringLiteral("H1");
+        inv->setMainDataText(&InspectionHeader::sectionName, QStringLiteral("H1"));
         inv->setChanged(true);
         QVERIFY(inv->save());
         QVERIFY(!inv->isChanged());
@@ -463,10 +464,10 @@ private slots:
     {
         TestInvestigation inv;
         inv.setFolder(folder);
-        inv.mutableObservations() << observation(1, QStringLiteral("BAB"), QStringLiteral("img_3_12.jpg"))
-                                  << observation(2, QStringLiteral("BAC"))
-                                  << observation(3, QStringLiteral("BAB"), QStringLiteral("img_3_7.jpg"))
-                                  << observation(4, QStringLiteral("BDA"), QStringLiteral("img_3_9.jpg"));
+        appendObservations(inv, {observation(1, QStringLiteral("BAB"), QStringLiteral("img_3_12.jpg")),
+                                 observation(2, QStringLiteral("BAC")),
+                                 observation(3, QStringLiteral("BAB"), QStringLiteral("img_3_7.jpg")),
+                                 observation(4, QStringLiteral("BDA"), QStringLiteral("img_3_9.jpg"))});
         QCOMPARE(inv.lastPhotoNumber(), 12);
         writeJpeg(folder + QStringLiteral("img_3_12.jpg"), Qt::red);
         writeJpeg(folder + QStringLiteral("img_3_7.jpg"), Qt::blue);
@@ -500,7 +501,7 @@ private slots:
         QFETCH(int, number);
         TestInvestigation inv;
         for (const QString &n : names)
-            inv.mutableObservations() << observation(1, QStringLiteral("BAB"), n);
+            appendObservations(inv, {observation(1, QStringLiteral("BAB"), n)});
         QCOMPARE(inv.lastPhotoNumber(), number);
     }
 
@@ -541,25 +542,107 @@ private slots:
         QCOMPARE(Investigation::sideFlag(from, to), side);
     }
 
-    void rowsSortTheInspectionItself()
+    void rowsComeInDistanceOrderAndLeaveTheListAsItIs()
     {
         TestInvestigation inv;
-        inv.mutableObservations() << observation(5, QStringLiteral("BAB")) << observation(1, QStringLiteral("BDA"))
-                                  << observation(5, QStringLiteral("BAC"));
-        inv.mutableObservations()[0].character1 = QStringLiteral("A");
-        inv.mutableObservations()[0].character2 = QStringLiteral("B");
-        inv.mutableObservations()[0].damageClass = 3;
+        ObservationRecord first = observation(5, QStringLiteral("BAB"));
+        first.character1 = QStringLiteral("A");
+        first.character2 = QStringLiteral("B");
+        first.damageClass = 3;
+        inv.setObservations({first, observation(1, QStringLiteral("BDA")), observation(5, QStringLiteral("BAC"))});
+        inv.setChanged(false);
         const QVector<ObservationRow> rows = inv.observationRows();
-        QCOMPARE(inv.observations().at(0).code, QStringLiteral("BDA"));
-        QCOMPARE(inv.observations().at(1).code, QStringLiteral("BAB"));
+        QCOMPARE(inv.observations().at(0).code, QStringLiteral("BAB"));
+        QCOMPARE(inv.observations().at(1).code, QStringLiteral("BDA"));
         QCOMPARE(inv.observations().at(2).code, QStringLiteral("BAC"));
+        QVERIFY(!inv.isChanged());
         QCOMPARE(rows.size(), 3);
+        // Along the pipe, equal distances in the list's order, each row naming its observation.
+        QCOMPARE(rows.at(0).index, 1);
+        QCOMPARE(rows.at(1).index, 0);
+        QCOMPARE(rows.at(2).index, 2);
         QCOMPARE(rows.at(1).label, QStringLiteral("BABAB"));
         QCOMPARE(rows.at(1).text, QStringLiteral("BAB bei 5.00"));
         QCOMPARE(rows.at(1).category, 1);
         QCOMPARE(rows.at(0).category, 4);
         QCOMPARE(rows.at(1).damageClass, 3);
         QVERIFY(!rows.at(1).color.isValid());
+    }
+
+    // The edits of the observations keep a list in distance order, an observation at a distance
+    // already there going behind those; each edit marks the inspection changed.
+    void editingKeepsTheOrder_data()
+    {
+        QTest::addColumn<QVector<double>>("distances"); // of the list A, B, C ...
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("distance"); // of the new observation N
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("changed");
+        const QVector<double> three{1, 3, 5};
+        const QVector<double> equal{1, 3, 3, 5};
+        QTest::newRow("add to an empty list") << QVector<double>() << "add" << -1 << 2.0 << "N" << 0 << true;
+        QTest::newRow("add in front") << three << "add" << -1 << 0.0 << "NABC" << 0 << true;
+        QTest::newRow("add between") << three << "add" << -1 << 4.0 << "ABNC" << 2 << true;
+        QTest::newRow("add at the end") << three << "add" << -1 << 7.0 << "ABCN" << 3 << true;
+        QTest::newRow("add behind equal distances") << equal << "add" << -1 << 3.0 << "ABCND" << 3 << true;
+        QTest::newRow("replace, same distance") << three << "replace" << 1 << 3.0 << "ANC" << 1 << true;
+        QTest::newRow("replace, same distance, list out of order")
+            << QVector<double>{5, 1, 3} << "replace" << 0 << 5.0 << "NBC" << 0 << true;
+        QTest::newRow("replace, farther") << three << "replace" << 0 << 4.0 << "BNC" << 1 << true;
+        QTest::newRow("replace, nearer") << three << "replace" << 2 << 0.0 << "NAB" << 0 << true;
+        QTest::newRow("replace, onto equal distances") << equal << "replace" << 0 << 3.0 << "BCND" << 2 << true;
+        QTest::newRow("replace outside the list") << three << "replace" << 3 << 3.0 << "ABC" << -1 << false;
+        QTest::newRow("remove") << three << "remove" << 1 << 0.0 << "AC" << -1 << true;
+        QTest::newRow("remove outside the list") << three << "remove" << -1 << 0.0 << "ABC" << -1 << false;
+    }
+    void editingKeepsTheOrder()
+    {
+        QFETCH(QVector<double>, distances);
+        QFETCH(QString, operation);
+        QFETCH(int, index);
+        QFETCH(double, distance);
+        QFETCH(int, result);
+        TestInvestigation inv;
+        QVector<ObservationRecord> list;
+        for (int i = 0; i < distances.size(); ++i)
+            list << observation(distances.at(i), QString(QChar('A' + i)));
+        inv.setObservations(list);
+        inv.setChanged(false);
+
+        const ObservationRecord added = observation(distance, QStringLiteral("N"));
+        int returned = -1;
+        if (operation == QLatin1String("add"))
+            returned = inv.addObservation(added);
+        else if (operation == QLatin1String("replace"))
+            returned = inv.replaceObservation(index, added);
+        else
+            inv.removeObservation(index);
+
+        QString order;
+        for (const ObservationRecord &o : inv.observations())
+            order += o.code;
+        QTEST(order, "order");
+        QCOMPARE(returned, result);
+        if (returned >= 0)
+            QCOMPARE(inv.observations().at(returned).code, QStringLiteral("N"));
+        QTEST(inv.isChanged(), "changed");
+    }
+
+    void headerWritersMarkTheInspectionChanged()
+    {
+        TestInvestigation inv;
+        inv.setMainDataText(&InspectionHeader::street, QStringLiteral("Weg"));
+        QCOMPARE(inv.mainData().street, QStringLiteral("Weg"));
+        QVERIFY(inv.isChanged());
+        inv.setChanged(false);
+        InspectionHeader h = inv.mainData();
+        h.height = 300;
+        inv.setMainData(h);
+        QCOMPARE(inv.mainData().height, 300.0);
+        QCOMPARE(inv.mainData().street, QStringLiteral("Weg"));
+        QVERIFY(inv.isChanged());
     }
 
     void printJobsAndSummary()
@@ -579,7 +662,7 @@ private slots:
         h.videoReference = QStringLiteral("7");
         h.inspectionLength = 20;
         inv.setMainData(h);
-        inv.mutableObservations() << observation(3, QStringLiteral("BDA"));
+        appendObservations(inv, {observation(3, QStringLiteral("BDA"))});
 
         const QVector<PrintJob> all = inv.printJobs();
         QCOMPARE(all.size(), 2);
@@ -604,7 +687,7 @@ private slots:
         QCOMPARE(entry.videoReference, QStringLiteral("7"));
         QCOMPARE(entry.kind, 1);
         QCOMPARE(entry.color, QColor(0, 0, 0, 255));
-        inv.mutableObservations() << observation(4, QStringLiteral("BAB"));
+        appendObservations(inv, {observation(4, QStringLiteral("BAB"))});
         entry = inv.summaryRow();
         QCOMPARE(entry.color, QColor(200, 0, 0, 255));
     }
@@ -781,9 +864,11 @@ private slots:
         // Lines: an empty one and perPage - 2 of the first table, then a blank that fills the page
         // and the second table's line: perPage + 1 lines, two pages.
         inv.headerTables = {perPage - 2, 1};
-        inv.mutableObservations() << observation(1, QStringLiteral("BAB")) << observation(1, QStringLiteral("BAC"));
-        inv.mutableObservations()[0].videoTime = QTime(0, 0, 0); // loses against the first header page
-        inv.mutableObservations()[1].videoTime = QTime(0, 0, 30);
+        ObservationRecord first = observation(1, QStringLiteral("BAB"));
+        first.videoTime = QTime(0, 0, 0); // loses against the first header page
+        ObservationRecord second = observation(1, QStringLiteral("BAC"));
+        second.videoTime = QTime(0, 0, 30);
+        inv.setObservations({first, second});
 
         inv.buildOverlayPages(0, 0);
         QVERIFY(inv.overlayPages().isEmpty());

@@ -1,4 +1,5 @@
 #include "model/isybau2001.h"
+#include "support/model/inspections.h"
 #include "support/testenv.h"
 
 #include <QLoggingCategory>
@@ -337,27 +338,27 @@ private slots:
         QCOMPARE(inv.codeGroup("ANAO"), 1);
         QCOMPARE(inv.codeGroup("BAAO"), 1);
 
-        inv.mutableObservations() << at(0, "HA") << at(2, "A--O");
+        appendObservations(inv, {at(0, "HA"), at(2, "A--O")});
         QVERIFY(!inv.hasStructuralDamage());
         QCOMPARE(inv.summaryRow().color, QColor(0, 0, 0));
-        inv.mutableObservations() << at(1, "BAAU");
+        appendObservations(inv, {at(1, "BAAU")});
         QVERIFY(inv.hasStructuralDamage());
         QCOMPARE(inv.summaryRow().color, QColor(200, 0, 0));
 
-        inv.mutableObservations().clear();
-        inv.mutableObservations() << at(30, "IAB") << at(0, "HA") << at(5, "A--L") << at(2, "A--O") << at(10, "RLAO")
-                                  << at(12, "DRAV") << at(1, "BAAO") << at(8, "HDGU") << at(9, "LLAO") << at(15, "KsAL")
-                                  << at(20, "W--F") << at(21, "SEAO") << at(22, "CCAO") << at(23, "GEN");
+        inv.setObservations({at(30, "IAB"), at(0, "HA"), at(5, "A--L"), at(2, "A--O"), at(10, "RLAO"),
+                             at(12, "DRAV"), at(1, "BAAO"), at(8, "HDGU"), at(9, "LLAO"), at(15, "KsAL"),
+                             at(20, "W--F"), at(21, "SEAO"), at(22, "CCAO"), at(23, "GEN")});
         const QList<PipeMarker> expected{{4, 1.0}, {1, 2.0}, {0, 5.0}, {5, 8.0}, {6, 9.0}, {2, 10.0},
                                          {3, 12.0}, {8, 15.0}, {7, 30.0}};
         QCOMPARE(inv.pipeMarkers(), expected);
-        // The markers leave the inspection's order alone; the rows sort it.
+        // Neither the markers nor the rows reorder the inspection's list.
         QCOMPARE(inv.observations().first().code, QStringLiteral("IAB"));
 
         const QVector<ObservationRow> rows = inv.observationRows();
-        QCOMPARE(inv.observations().first().code, QStringLiteral("HA"));
+        QCOMPARE(inv.observations().first().code, QStringLiteral("IAB"));
         QCOMPARE(rows.size(), 14);
         QCOMPARE(rows.at(0).label, QStringLiteral("HA"));
+        QCOMPARE(rows.at(0).index, 1);
         QCOMPARE(rows.at(0).side, 1);
         QCOMPARE(rows.at(0).category, 0);
         QCOMPARE(rows.at(1).label, QStringLiteral("BAAO"));
@@ -367,7 +368,7 @@ private slots:
         QCOMPARE(rows.at(3).side, 0);
         QCOMPARE(rows.at(4).label, QStringLiteral("HDGU"));
         QCOMPARE(rows.at(4).side, 0);
-        QCOMPARE(rows.at(4).text, inv.observationDescription(inv.observations().at(4)));
+        QCOMPARE(rows.at(4).text, inv.observationDescription(inv.observations().at(rows.at(4).index)));
         QVERIFY(!rows.at(4).color.isValid());
     }
 
@@ -378,7 +379,7 @@ private slots:
         QCOMPARE(inv.observations().size(), 1);
         QCOMPARE(inv.observations().first().videoTime, QTime(0, 0, 3));
         // With observations already there the text is still the one of the node added.
-        inv.mutableObservations().prepend(at(4, "BAAO"));
+        inv.setObservations(QVector<ObservationRecord>{at(4, "BAAO")} + inv.observations());
         QCOMPARE(inv.addStartNode(QTime(0, 0, 9)), QStringLiteral("HA Haltungsanfang"));
         QCOMPARE(inv.observations().last().code, QStringLiteral("HA"));
         QCOMPARE(inv.observations().last().distance, 0.0);
@@ -406,7 +407,7 @@ private slots:
         h.direction = QStringLiteral("U");
         h.videoReference = QStringLiteral("007");
         inv.setMainData(h);
-        inv.mutableObservations() << at(-1.5, "HA") << at(30, "EH");
+        appendObservations(inv, {at(-1.5, "HA"), at(30, "EH")});
         QCOMPARE(inv.mainDataList(),
                  (QStringList{"ISYBAU2001", "15.03.2024", "Jörg Weiß", "Stadt", "Musterstadt", "Hauptstraße", "S1", "S2",
                               "Glas", "Eiprofil", "600mm", "400mm", "Sonderabwasser", "entgegen der Fließrichtung", "007",

@@ -1,5 +1,6 @@
 #include "model/isybau2001.h"
 #include "support/model/fixedcolumns.h"
+#include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -306,7 +307,7 @@ private slots:
         out.setFolder(folder);
         out.setFileName(name);
         out.setMainData(storedHeader(atv));
-        out.mutableObservations() = storedObservations();
+        out.setObservations(storedObservations());
         writeJpeg(folder + QStringLiteral("img_010203_4.jpg"));
         QVERIFY(out.save());
         QVERIFY(capture->errors().isEmpty());
@@ -355,7 +356,7 @@ private slots:
         ObservationRecord o;
         o.code = QStringLiteral("BAAO");
         o.clockTo = 5;
-        out.mutableObservations() << o;
+        appendObservations(out, {o});
         QVERIFY(out.save());
         const QList<QByteArray> lines = linesOf(readAll(folder + QStringLiteral("H1.h")));
         QCOMPARE(lines.size(), 6);
@@ -429,7 +430,7 @@ private slots:
         out.setFolder(folder);
         out.setFileName(normKind == NormATV ? QStringLiteral("H1.h") : QStringLiteral("H1.lh"));
         out.setMainData(storedHeader(normKind == NormATV));
-        out.mutableObservations() = storedObservations();
+        out.setObservations(storedObservations());
         QVERIFY(out.save());
         const QString path = out.filePath();
         QByteArray content = readAll(path);
@@ -605,11 +606,11 @@ private slots:
         o.distance = 5;
         o.videoTime = QTime(0, 1, 5);
         o.photoFile = QStringLiteral("img_000107_3.jpg");
-        out.mutableObservations() << o;
+        appendObservations(out, {o});
         o.distance = 6;
         o.videoTime = QTime(0, 2, 0);
         o.photoFile = QStringLiteral("img_000200_8.jpg"); // no such file
-        out.mutableObservations() << o;
+        appendObservations(out, {o});
         QVERIFY(out.save());
 
         Isybau2001 in;
@@ -628,7 +629,7 @@ private slots:
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(folder + QStringLiteral("old.h")).constData()) == 0);
         Isybau2001 inv;
         QVERIFY(inv.load(path));
-        inv.mutableObservations().clear();
+        inv.setObservations({});
         QVERIFY(inv.save());
         QCOMPARE(readAll(folder + QStringLiteral("old.h")), readAll(kFixtures + QStringLiteral("atv.h")));
         QCOMPARE(linesOf(readAll(path)).size(), 5);
@@ -696,13 +697,13 @@ private slots:
         inv.setFileName(fileName);
         InspectionHeader header = storedHeader(kind == NormATV);
         inv.setMainData(header);
-        inv.mutableObservations() = storedObservations();
+        inv.setObservations(storedObservations());
         QVERIFY(inv.save());
         const QByteArray before = readAll(folder + fileName);
         const QByteArray sideBefore = readAll(folder + QStringLiteral("H1.dat"));
 
-        ObservationRecord &o = inv.mutableObservations()[2];
-        InspectionHeader &h = inv.mutableMainData();
+        ObservationRecord o = inv.observations().at(2);
+        InspectionHeader h = inv.mainData();
         if (field == QLatin1String("distance"))
             o.distance = value;
         else if (field == QLatin1String("quantity1"))
@@ -722,6 +723,11 @@ private slots:
         else if (field == QLatin1String("length"))
             h.inspectionLength = value;
         h.street = QStringLiteral("Neuer Weg");
+        // In its place, whatever its distance: the file is written in the list's order.
+        QVector<ObservationRecord> observations = inv.observations();
+        observations[2] = o;
+        inv.setObservations(observations);
+        inv.setMainData(h);
 
         QVERIFY(!inv.save());
         QCOMPARE(capture->errors().size(), 1);
@@ -833,7 +839,7 @@ private slots:
         out.setNormKind(NormKind(kind));
         out.setFolder(folder);
         out.setFileName(fileName);
-        out.mutableObservations() << first << second;
+        appendObservations(out, {first, second});
         if (!refusal.isEmpty()) {
             expectRefusal(out, refusal, "saved what a reload reads as something else");
             return;
@@ -912,7 +918,7 @@ private slots:
         else if (field == QLatin1String("sectionName"))
             h.sectionName = text;
         out.setMainData(h);
-        out.mutableObservations() << o;
+        appendObservations(out, {o});
 
         if (!refusal.isEmpty()) {
             expectRefusal(out, refusal, "saved letters as \"?\"");
@@ -959,7 +965,7 @@ private slots:
         o.distance = 2;
         o.quantity1 = value;
         o.quantity2 = value;
-        out.mutableObservations() << o;
+        appendObservations(out, {o});
         QCOMPARE(out.save(), saved);
         if (saved) {
             Isybau2001 in;
@@ -985,7 +991,7 @@ private slots:
         InspectionHeader header = storedHeader(false);
         header.inspectionLength = 0;
         inv.setMainData(header);
-        inv.mutableObservations() = storedObservations();
+        inv.setObservations(storedObservations());
         QVERIFY(inv.save());
 
         // ISYBAU 2001 to ATV M-143-2 and back.

@@ -1,4 +1,5 @@
 #include "model/isybau2006.h"
+#include "support/model/inspections.h"
 #include "support/model/observations.h"
 #include "support/testenv.h"
 
@@ -248,7 +249,7 @@ private slots:
         inv.setMainData(fullHeader());
         ObservationRecord far = observation(QStringLiteral("BCE"), QStringLiteral("XP"));
         far.distance = 42.5;
-        inv.mutableObservations() << far;
+        appendObservations(inv, {far});
         QCOMPARE(inv.mainDataList(),
                  (QStringList{"ISYBAU2006", "06.05.2025", "K. Meier", "Stadtwerke", "Musterhausen", "Hauptstraße", "S1", "S2", "Beton",
                               "Eiprofil (H/B=3/2)", "401mm", "600mm", "Freispiegelabfluss im geschlossenen Profil, Regenwassersystem", "von oben, in Fließrichtung", "0042", "42.50m", ""}));
@@ -282,14 +283,14 @@ private slots:
         inv.setMainData(h);
         ObservationRecord before = observation(QStringLiteral("BBA"), QStringLiteral("A"));
         before.distance = -1.5;
-        inv.mutableObservations() << before;
+        appendObservations(inv, {before});
         TocEntry entry = inv.summaryRow();
         QCOMPARE(entry.kind, 1);
         QCOMPARE(entry.material, QStringLiteral("Beton"));
         QCOMPARE(entry.sewerText, QStringLiteral("Freispiegelabfluss im geschlossenen Profil, Regenwassersystem, Haltung"));
         QCOMPARE(entry.lengthText, QStringLiteral("41.50"));
         QCOMPARE(entry.color, QColor(0, 0, 0));
-        inv.mutableObservations() << observation(QStringLiteral("BAB"), QStringLiteral("A"));
+        appendObservations(inv, {observation(QStringLiteral("BAB"), QStringLiteral("A"))});
         QCOMPARE(inv.summaryRow().color, QColor(200, 0, 0));
         h.pipeType.clear();
         inv.setMainData(h);
@@ -326,7 +327,7 @@ private slots:
             o.damageClass = damageClass;
             o.photoFile = QStringLiteral("img_1_%1.jpg").arg(damageClass);
             QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(dir.filePath(o.photoFile), "JPG"));
-            inv.mutableObservations() << o;
+            appendObservations(inv, {o});
         }
         const QVector<ObservationRow> rows = inv.inspectionPrintJob().first().rows;
         QCOMPARE(rows.size(), 3);

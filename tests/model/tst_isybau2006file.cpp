@@ -1,4 +1,5 @@
 #include "model/isybau2006.h"
+#include "support/model/inspections.h"
 #include "support/model/observations.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -83,7 +84,7 @@ InspectionHeader fullHeader()
 void fill(Isybau2006 &inv)
 {
     inv.setMainData(fullHeader());
-    QVector<ObservationRecord> &list = inv.mutableObservations();
+    QVector<ObservationRecord> list;
     ObservationRecord o = observation(0, QStringLiteral("BCD"), QStringLiteral("XP"));
     o.quantity1Text = QStringLiteral("S1"); // not stored in this format
     o.videoTime = QTime(0, 0, 5);
@@ -119,6 +120,7 @@ void fill(Isybau2006 &inv)
     o.joint = 2;
     o.clockFrom = 12;
     list << o;
+    inv.setObservations(list);
 }
 
 // A small file as other programs write it: one inspected pipe with the given records.
@@ -293,7 +295,7 @@ private slots:
         inv.setMainData(h);
         ObservationRecord o = observation(1, QStringLiteral("BDA"));
         o.photoFile = QStringLiteral("img_1_1.jpg");
-        inv.mutableObservations() << o;
+        appendObservations(inv, {o});
         inv.setFolder(dir->path());
         inv.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(inv.save());
@@ -342,7 +344,7 @@ private slots:
         inv.setMainData(h);
         ObservationRecord o = observation(1, QStringLiteral("BDA"));
         o.photoFile = QStringLiteral("img_1_1.jpg");
-        inv.mutableObservations() << o << observation(2, QStringLiteral("BDB"));
+        appendObservations(inv, {o, observation(2, QStringLiteral("BDB"))});
         inv.setFolder(dir->path());
         inv.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(inv.save());
@@ -436,7 +438,7 @@ private slots:
         out.setMainData(h);
         ObservationRecord o = observation(-1.5, QStringLiteral("BDB"));
         o.photoFile = QStringLiteral("img_1_1.jpg");
-        out.mutableObservations() << o << observation(35, QStringLiteral("BDC"), QStringLiteral("A"), QStringLiteral("B"));
+        appendObservations(out, {o, observation(35, QStringLiteral("BDC"), QStringLiteral("A"), QStringLiteral("B"))});
         out.setFolder(dir->path());
         out.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(out.save());

@@ -3,6 +3,7 @@
 // must accept them. A header the schema cannot hold is still written, and the save says so.
 
 #include "model/isybau2006.h"
+#include "support/model/inspections.h"
 #include "support/testenv.h"
 
 #include <QProcess>
@@ -126,7 +127,7 @@ using Change = std::function<void(Inspection &)>;
 void prepare(Isybau2006 &inv, const Inspection &inspection, const QTemporaryDir &dir)
 {
     inv.setMainData(inspection.header);
-    inv.mutableObservations() = inspection.observations;
+    inv.setObservations(inspection.observations);
     inv.setVideoFile(inspection.video);
     inv.setFolder(dir.path());
     inv.setFileName(QStringLiteral("H12.xml"));
@@ -190,7 +191,7 @@ private slots:
         ReporterCapture capture;
         Isybau2006 inv;
         inv.setMainData(header);
-        inv.mutableObservations() = observations;
+        inv.setObservations(observations);
         inv.setVideoFile(video);
         inv.setFolder(dir.path());
         inv.setFileName(QStringLiteral("H12.xml"));
@@ -236,7 +237,7 @@ private slots:
         ReporterCapture capture;
         Isybau2006 inv;
         inv.setMainData(fullHeader());
-        inv.mutableObservations() = observations;
+        inv.setObservations(observations);
         inv.setFolder(dir.path());
         inv.setFileName(QStringLiteral("H12.xml"));
         QCOMPARE(inv.schemaProblems().size(), 1);
@@ -343,34 +344,36 @@ private slots:
         for (int photo = 1; photo <= 3; ++photo) {
             ObservationRecord o = observation(10.0 + photo, QStringLiteral("BDA"));
             o.photoFile = QStringLiteral("img_9_%1.jpg").arg(photo);
-            inv.mutableObservations() << o;
+            appendObservations(inv, {o});
             QVERIFY(inv.save());
         }
         QCOMPARE(capture.notices().size(), 1);
 
         // The header changes but stays incomplete: said again, once.
-        inv.mutableMainData().street = QStringLiteral("Nebenstraße");
+        inv.setMainDataText(&InspectionHeader::street, QStringLiteral("Nebenstraße"));
         QVERIFY(inv.save());
         QVERIFY(inv.save());
         QCOMPARE(capture.notices().size(), 2);
 
         // One problem mended: the rest is news.
-        inv.mutableMainData().startNode = QStringLiteral("S1");
+        inv.setMainDataText(&InspectionHeader::startNode, QStringLiteral("S1"));
         QVERIFY(inv.save());
         QCOMPARE(capture.notices().size(), 3);
         QVERIFY(!capture.notices().last().contains(QStringLiteral("Anfangsknoten")));
         QVERIFY(capture.notices().last().contains(QStringLiteral("Endknoten")));
 
         // Complete: nothing to say. Incomplete again in the same way: said again.
-        inv.mutableMainData().endNode = QStringLiteral("S2");
+        inv.setMainDataText(&InspectionHeader::endNode, QStringLiteral("S2"));
         QVERIFY(inv.save());
         QCOMPARE(capture.notices().size(), 3);
-        inv.mutableMainData().endNode.clear();
+        inv.setMainDataText(&InspectionHeader::endNode, QString());
         QVERIFY(inv.save());
         QCOMPARE(capture.notices().size(), 4);
 
         // A new problem of an observation is named at once.
-        inv.mutableObservations()[1].quantity1 = 10000.0;
+        ObservationRecord changed = inv.observations().at(1);
+        changed.quantity1 = 10000.0;
+        inv.replaceObservation(1, changed);
         QVERIFY(inv.save());
         QCOMPARE(capture.notices().size(), 5);
         QVERIFY(capture.notices().last().contains(QStringLiteral("Quantifizierung1Numerisch")));
@@ -420,7 +423,7 @@ private slots:
         ReporterCapture capture;
         Isybau2006 inv;
         inv.setMainData(h);
-        inv.mutableObservations() = typicalObservations();
+        inv.setObservations(typicalObservations());
         inv.setFolder(dir.path());
         inv.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(inv.save());

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(QDir().mkpath(root + QStringLiteral("/P/") + heldBase));
         inspection->setFolder(root + QStringLiteral("/P/") + heldBase);
         inspection->setFileName(held);
-        inspection->mutableMainData().street = QStringLiteral("im Projekt");
+        inspection->setMainDataText(&InspectionHeader::street, QStringLiteral("im Projekt"));
         QVERIFY(inspection->save());
         const QString heldFile = inspection->filePath();
         const QByteArray heldBytes = readAll(heldFile);
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(QDir().mkpath(source + QLatin1Char('/') + entry));
         imported->setFolder(source + QLatin1Char('/') + entry);
         imported->setFileName(entry + QStringLiteral(".xml"));
-        imported->mutableMainData().street = QStringLiteral("vom Stick");
+        imported->setMainDataText(&InspectionHeader::street, QStringLiteral("vom Stick"));
         QVERIFY(imported->save());
 
         ImportDialog dialog(project.get());
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(QDir().mkpath(source + QStringLiteral("/D1")));
         imported->setFolder(source + QStringLiteral("/D1"));
         imported->setFileName(QStringLiteral("D1.xml"));
-        imported->mutableMainData().street = QStringLiteral("vom Stick");
+        imported->setMainDataText(&InspectionHeader::street, QStringLiteral("vom Stick"));
         QVERIFY(imported->save());
 
         ImportDialog dialog(project.get());

@@ -584,8 +584,8 @@ private:
             QVERIFY(QDir().mkpath(folder));
             inspection->setFolder(folder);
             inspection->setFileName(names.at(i) + QStringLiteral(".xml"));
-            inspection->mutableMainData().sectionName = names.at(i);
-            inspection->mutableMainData().videoReference = videoNumbers.value(i);
+            inspection->setMainDataText(&InspectionHeader::sectionName, names.at(i));
+            inspection->setMainDataText(&InspectionHeader::videoReference, videoNumbers.value(i));
             QVERIFY(inspection->save());
         }
         Project project(projectXml());

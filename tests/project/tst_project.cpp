@@ -334,16 +334,17 @@ private slots:
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/K")));
         {
             auto written = makeInspection(kind);
-            InspectionHeader &h = written->mutableMainData();
+            InspectionHeader h = written->mainData();
             h.sectionName = QStringLiteral("H7");
             h.street = QStringLiteral("Lange Straße");
+            written->setMainData(h);
             const QStringList codes = written->codes();
             for (int i = 0; i < 3 && !codes.isEmpty(); ++i) {
                 ObservationRecord o;
                 o.code = codes.at(i * 5 % codes.size());
                 o.distance = i * 2.5;
                 o.remark = QStringLiteral("Bemerkung <%1> & mehr").arg(i);
-                written->mutableObservations() << o;
+                appendObservations(*written, {o});
             }
             written->setFolder(folder + QStringLiteral("/K"));
             written->setFileName(QStringLiteral("K.xml"));
@@ -776,7 +777,7 @@ private:
         auto inspection = makeInspection(normKind);
         inspection->setFolder(sub);
         inspection->setFileName(fileName);
-        inspection->mutableMainData().sectionName = QStringLiteral("S-") + fileName;
+        inspection->setMainDataText(&InspectionHeader::sectionName, QStringLiteral("S-") + fileName);
         QVERIFY(inspection->save());
     }
 

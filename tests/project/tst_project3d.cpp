@@ -83,7 +83,7 @@ Investigation *courseInspection(const QString &projectFolder, const QString &fil
     header.width = 300;
     header.inspectionLength = length;
     inspection->setMainData(header);
-    inspection->mutableObservations() = observations;
+    inspection->setObservations(observations);
     return inspection;
 }
 

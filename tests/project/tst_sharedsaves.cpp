@@ -74,7 +74,7 @@ Scenario inspectionFile(const QString &folder, int normKind, const QString &name
     std::unique_ptr<Investigation> made = makeInspection(normKind);
     made->setFolder(folder + QLatin1Char('/'));
     made->setFileName(name);
-    made->mutableMainData().sectionName = QStringLiteral("H1");
+    made->setMainDataText(&InspectionHeader::sectionName, QStringLiteral("H1"));
     if (!made->save())
         QTest::qFail("the first inspection could not be written", __FILE__, __LINE__);
     const QString file = folder + QLatin1Char('/') + name;
@@ -88,7 +88,7 @@ Scenario inspectionFile(const QString &folder, int normKind, const QString &name
                                         observation.code = QStringLiteral("BAB");
                                         observation.distance = 1.0 + i;
                                         observation.remark = mark;
-                                        inspection->mutableObservations().append(observation);
+                                        appendObservations(*inspection, {observation});
                                     }
                                     inspection->setChanged(true);
                                 },

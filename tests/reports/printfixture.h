@@ -31,7 +31,7 @@ inline void saveInspection(const QString &projectFolder, int normKind, const QSt
     auto inspection = makeInspection(normKind);
     inspection->setFolder(sub);
     inspection->setFileName(fileName);
-    InspectionHeader &h = inspection->mutableMainData();
+    InspectionHeader h = inspection->mainData();
     h.sectionName = section;
     h.client = client;
     h.town = QStringLiteral("Musterstadt");
@@ -40,6 +40,7 @@ inline void saveInspection(const QString &projectFolder, int normKind, const QSt
     h.endNode = QStringLiteral("S2");
     h.inspectionLength = 20;
     h.date = QDate(2024, 5, 6);
+    inspection->setMainData(h);
     ObservationRecord first = observation(3.5, normKind == NormEN135082 ? QStringLiteral("BAB") : QStringLiteral("RL"));
     first.videoTime = QTime(0, 1, 5);
     // Photos are named as the capture names them, which the fixed-column files rely on.
@@ -47,7 +48,7 @@ inline void saveInspection(const QString &projectFolder, int normKind, const QSt
     ObservationRecord second = observation(12.25, normKind == NormEN135082 ? QStringLiteral("BAF") : QStringLiteral("OB"));
     second.videoTime = QTime(0, 3, 10);
     second.photoFile = QStringLiteral("img_000310_2.jpg");
-    inspection->mutableObservations() << first << second;
+    appendObservations(*inspection, {first, second});
     writePhoto(sub + QLatin1Char('/') + first.photoFile, photoColor);
     writePhoto(sub + QLatin1Char('/') + second.photoFile, photoColor.darker());
     QVERIFY(inspection->save());
@@ -85,9 +86,11 @@ inline QString makePlainProject(const QString &root, int count, const QString &n
             auto inspection = makeInspection(NormEN135082);
             inspection->setFolder(sub);
             inspection->setFileName(QStringLiteral("E%1.xml").arg(i));
-            inspection->mutableMainData().sectionName = QStringLiteral("Strang %1").arg(i);
-            inspection->mutableMainData().inspectionLength = 10;
-            inspection->mutableObservations() << observation(2.0, QStringLiteral("BAB"));
+            InspectionHeader h = inspection->mainData();
+            h.sectionName = QStringLiteral("Strang %1").arg(i);
+            h.inspectionLength = 10;
+            inspection->setMainData(h);
+            appendObservations(*inspection, {observation(2.0, QStringLiteral("BAB"))});
             QVERIFY(inspection->save());
         }
     }();

@@ -5,6 +5,7 @@
 #include "reports/printer.h"
 #include "reports/printjobs.h"
 #include "project/project.h"
+#include "support/model/inspections.h"
 #include "support/pagecontent.h"
 #include "support/reportpdf.h"
 #include "support/testenv.h"
@@ -287,11 +288,12 @@ private slots:
         auto inspection = makeInspection(normKind);
         inspection->setFolder(root.path());
         inspection->setFileName(normKind == NormIsybau2001 ? QStringLiteral("H1.lh") : QStringLiteral("H1.xml"));
-        InspectionHeader &header = inspection->mutableMainData();
+        InspectionHeader header = inspection->mainData();
         header.sectionName = QStringLiteral("Haltung 14");
         header.startNode = QStringLiteral("S1");
         header.endNode = QStringLiteral("S2");
         header.inspectionLength = 20;
+        inspection->setMainData(header);
         QStringList remarks;
         for (int i = 0; i < 14; ++i) {
             ObservationRecord o = observation(10 + 0.05 * i, normKind == NormEN135082 ? QStringLiteral("BAB")
@@ -303,7 +305,7 @@ private slots:
                                       "und Schaden am Rohrverbinder Ende%1")
                            .arg(i + 1);
             remarks << o.remark;
-            inspection->mutableObservations() << o;
+            appendObservations(*inspection, {o});
         }
         const QVector<PrintJob> jobs = collectInspectionJobs(inspection.get(), true, false);
         QCOMPARE(jobs.size(), 1);

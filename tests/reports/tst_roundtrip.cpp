@@ -578,7 +578,7 @@ std::unique_ptr<Offer> makeOffer(const Standard &standard)
     auto offer = std::make_unique<Offer>();
     offer->standard = standard;
     offer->entry = standard.make();
-    offer->entry->mutableMainData() = InspectionHeader();
+    offer->entry->setMainData(InspectionHeader());
     {
         auto dialog = headerDialog(offer->entry.get());
         formChild<QPushButton>(*dialog, "accept")->click();
@@ -588,7 +588,7 @@ std::unique_ptr<Offer> makeOffer(const Standard &standard)
     QSet<QString> changed;
     for (int i = 0; i < 40; ++i) {
         Random random(quint64(i) + 1);
-        offer->entry->mutableMainData() = InspectionHeader();
+        offer->entry->setMainData(InspectionHeader());
         auto dialog = headerDialog(offer->entry.get());
         fillHeaderDialog(*dialog, random);
         for (const QString &name : headerNames()) {
@@ -632,8 +632,8 @@ Case makeCase(Offer &offer, Random &random)
 {
     Case c;
     Investigation &entry = *offer.entry;
-    entry.mutableObservations().clear();
-    entry.mutableMainData() = InspectionHeader();
+    entry.setObservations({});
+    entry.setMainData(InspectionHeader());
     {
         auto dialog = headerDialog(&entry);
         fillHeaderDialog(*dialog, random);
@@ -671,7 +671,7 @@ Case makeCase(Offer &offer, Random &random)
         }
         if (o.code == offer.photoCode || random.chance(30))
             o.photoFile = photoFileName(entry, ObservationRecord(), o.videoTime);
-        entry.mutableObservations().append(o);
+        appendObservations(entry, {o});
     }
     c.observations = entry.observations();
     return c;
@@ -801,7 +801,7 @@ std::unique_ptr<Investigation> saved(const Offer &offer, const Case &c, const QS
     inspection->setFolder(folder);
     inspection->setFileName(QLatin1String(ruleOf(offer.standard.kind).fileName));
     inspection->setMainData(c.header);
-    inspection->mutableObservations() = c.observations;
+    inspection->setObservations(c.observations);
     ReporterCapture capture;
     const bool ok = inspection->save();
     refused = !ok || !capture.errors().isEmpty();
@@ -865,7 +865,7 @@ QString problemsOf(const Offer &offer, const Case &c, Way way, int *refusals = n
     inspection->setFolder(folder);
     inspection->setFileName(QLatin1String(ruleOf(offer.standard.kind).fileName));
     inspection->setMainData(c.header);
-    inspection->mutableObservations() = c.observations;
+    inspection->setObservations(c.observations);
     QVector<PrintPage> pages;
     for (const PrintJob &job : collectInspectionJobs(inspection.get(), true, false))
         pages += Printer::runInspectionPages(job, false);

@@ -37,7 +37,7 @@ Investigation *enInspection(const QString &fileName, double width, double length
     header.width = width;
     header.inspectionLength = length;
     inspection->setMainData(header);
-    inspection->mutableObservations() = obs;
+    inspection->setObservations(obs);
     return inspection;
 }
 
@@ -243,7 +243,7 @@ void TestConnectedInspection::placeholderAndDetach()
 
     // A DanDas inspection shows nothing.
     std::unique_ptr<Investigation> dandas = makeInspection(NormDanDas);
-    dandas->mutableObservations() = {at(3, "BCC")};
+    dandas->setObservations({at(3, "BCC")});
     ConnectedInspection empty(dandas.get(), new ManipulatedSystem3D, nullptr);
     QVERIFY(empty.build(0.0).code.isEmpty());
     QVERIFY(empty.objects().isEmpty());

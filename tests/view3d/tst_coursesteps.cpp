@@ -112,7 +112,7 @@ void TestCourseSteps::steps()
     InspectionHeader header = inspection->mainData();
     header.inspectionLength = headerLength;
     inspection->setMainData(header);
-    inspection->mutableObservations() = observations;
+    inspection->setObservations(observations);
     QCOMPARE(summary(buildCourseSteps(inspection.get())), expected);
 }
 
@@ -122,7 +122,7 @@ void TestCourseSteps::textsAndKeys()
     ObservationRecord bend = at(12.5, "BCC", 0, 45, "A", "B");
     ObservationRecord width = at(13, "AEC", 0, 250);
     ObservationRecord branch = at(14.25, "BCA", 2);
-    inspection->mutableObservations() = {bend, width, branch};
+    inspection->setObservations({bend, width, branch});
     const QList<CourseStep> steps = buildCourseSteps(inspection.get());
     QCOMPARE(steps.size(), 4);
 
@@ -139,7 +139,7 @@ void TestCourseSteps::textsAndKeys()
 
     std::unique_ptr<Investigation> isybau = makeInspection(NormIsybau2001);
     ObservationRecord k = at(3, "K", 12, 15);
-    isybau->mutableObservations() = {k};
+    isybau->setObservations({k});
     const QList<CourseStep> isySteps = buildCourseSteps(isybau.get());
     QCOMPARE(isySteps.size(), 2);
     QCOMPARE(isySteps[0].text, QStringLiteral("3.00m K ") + isybau->observationDescription(k));

@@ -50,7 +50,7 @@ std::unique_ptr<Investigation> bentInspection(const QString &fileName = QStringL
     header.width = 300;
     header.inspectionLength = 20;
     inspection->setMainData(header);
-    inspection->mutableObservations() = {at(5, "BCC", 0, 30, "Y", "A"), at(8, "BCA", 3)};
+    inspection->setObservations({at(5, "BCC", 0, 30, "Y", "A"), at(8, "BCA", 3)});
     return inspection;
 }
 

@@ -45,7 +45,8 @@ struct Fixture
         header.materialText = QStringLiteral("frei");
         header.direction = inspection->directionOptions().firstKey();
         inspection->setMainData(header);
-        inspection->mutableObservations() = {at(2, "BAB", 1), at(4, "BDB", 2), at(6, "BAB", 3)};
+        inspection->setObservations({at(2, "BAB", 1), at(4, "BDB", 2), at(6, "BAB", 3)});
+        inspection->setChanged(false); // as if read from its file
         course = std::make_unique<ConnectedInspection>(inspection.get(), new ManipulatedSystem3D, nullptr);
         course->build(0.0);
     }
@@ -248,6 +249,7 @@ void TestInvestDialog::codesTheBoxesCanNotShowSurvive()
     header.materialText = QStringLiteral("Sonderprofil");
     header.direction.clear();
     f.inspection->setMainData(header);
+    f.inspection->setChanged(false); // as if read from its file
 
     InvestDialog dialog(f.course.get(), nullptr);
     QCOMPARE(formChild<QComboBox>(dialog, "cbMaterialType")->currentIndex(), -1);
@@ -276,8 +278,8 @@ void TestInvestDialog::rowsNameTheirLabelsObservation()
 {
     Fixture f;
     const QVector<ObservationRecord> labelled = f.inspection->observations();
-    f.inspection->mutableObservations().prepend(at(1, "BDB", 40));
-    f.inspection->mutableObservations().append(at(8, "BDB", 41));
+    f.inspection->setObservations(QVector<ObservationRecord>{at(1, "BDB", 40)} + labelled
+                                  + QVector<ObservationRecord>{at(8, "BDB", 41)});
     InvestDialog dialog(f.course.get(), nullptr);
     QCOMPARE(rows(dialog)->count(), 3);
     for (int row = 0; row < 3; ++row)
@@ -297,7 +299,7 @@ void TestInvestDialog::rowsOfObservationsOfOneKey()
     ObservationRecord second = first;
     second.character1 = QStringLiteral("B");
     second.remark = QStringLiteral("zweite");
-    f.inspection->mutableObservations() = {first, second};
+    f.inspection->setObservations({first, second});
     Global::instance()->config()->setLabelText(1);
     f.course->build(0.0);
     Global::instance()->config()->setLabelText(0);

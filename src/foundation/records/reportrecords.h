@@ -19,6 +19,7 @@ struct ObservationRow
     int side = 0;                   // 1 upper half of the pipe, 0 lower half
     int category = 0;               // code group 1 to 4, 0 none
     int damageClass = 0;            // 1-based classification class; 0 or less: none
+    int index = -1;                 // the observation's position in the inspection's list
     QColor color;                   // set by the report generator before layout
 };
 

@@ -154,10 +154,8 @@ void InvestDialog::accept()
                 written = m_modified = true;
             }
         }
-        if (written) {
+        if (written)
             m_inspection->setMainData(header);
-            m_inspection->setChanged(true);
-        }
     }
     QDialog::accept();
 }

@@ -4,6 +4,7 @@
 #include "headerhelpers.h"
 #include "inspections.h"
 #include "recordfields.h"
+#include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
@@ -597,9 +598,11 @@ void checkTextsWithoutUncarriedCharacters(const Format &f)
     std::unique_ptr<Investigation> out = makeInspection(f.normKind);
     QVERIFY(out->load(path));
     QVERIFY(!out->observations().isEmpty());
-    out->mutableMainData().street = hostile;
-    out->mutableMainData().client = hostile;
-    out->mutableObservations()[0].remark = hostile;
+    out->setMainDataText(&InspectionHeader::street, hostile);
+    out->setMainDataText(&InspectionHeader::client, hostile);
+    ObservationRecord remarked = out->observations().at(0);
+    remarked.remark = hostile;
+    out->replaceObservation(0, remarked);
     QVERIFY(out->save());
     QVERIFY2(place.capture.errors().isEmpty(), qPrintable(place.capture.errors().join(QLatin1Char('\n'))));
 
@@ -626,7 +629,9 @@ void checkReadInEncoding(const Format &f, const QByteArray &encoding, bool byteO
     QVERIFY(written->load(path));
     QVERIFY(!written->observations().isEmpty());
     const QString remark = QStringLiteral("Wurzeleinwuchs über der Muffe, Öffnung größer als 5 cm");
-    written->mutableObservations()[0].remark = remark;
+    ObservationRecord remarked = written->observations().at(0);
+    remarked.remark = remark;
+    written->replaceObservation(0, remarked);
     QVERIFY(written->save());
     std::unique_ptr<Investigation> expected = makeInspection(f.normKind);
     QVERIFY(expected->load(path));
@@ -668,7 +673,7 @@ void checkFreeTextWritesNothing()
     inv->setFileName(QStringLiteral("Frei1.xml"));
     ObservationRecord o;
     o.remark = QStringLiteral("Wurzeln");
-    inv->mutableObservations() << o;
+    appendObservations(*inv, {o});
     QVERIFY(inv->save());
     QCOMPARE(readAll(path), other);
     QVERIFY(!QFile::exists(sidePath(path)));

@@ -33,3 +33,10 @@ inline std::unique_ptr<Investigation> makeInspection(int normKind)
         return std::make_unique<Freetext>();
     }
 }
+
+// Puts the observations behind the inspection's list in the order given, as a file lists them
+// (in any order); the fixtures use it where the list must be exactly as written.
+inline void appendObservations(Investigation &inspection, const QVector<ObservationRecord> &more)
+{
+    inspection.setObservations(inspection.observations() + more);
+}
