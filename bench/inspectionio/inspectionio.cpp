@@ -147,7 +147,7 @@ void generatePlain(Investigation &inv, int count)
             && code != QLatin1String("FOTO"))
             codes << code;
     }
-    QVector<ObservationRecord> &list = inv.mutableObservations();
+    QVector<ObservationRecord> list;
     list.reserve(count);
     for (int i = 0; i < count; ++i) {
         ObservationRecord o;
@@ -166,6 +166,7 @@ void generatePlain(Investigation &inv, int count)
             o.photoFile = QStringLiteral("img_%1_%2.jpg").arg(o.videoTime.toString(QStringLiteral("hhmmss"))).arg(i % 1000 + 1);
         list << o;
     }
+    inv.setObservations(list);
 }
 
 // The bare read: every token of the file, the texts looked at.
