@@ -5,16 +5,13 @@
 #include "foundation/platform/platform.h"
 #include "foundation/proxystyle.h"
 #include "foundation/reporter.h"
+#include "app/firstpaintreport.h"
 #include "app/mainwindow.h"
 #include "video/videoplatform.h"
 #include "video/vlcbackend.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
-#include <QEvent>
-
-#include <cstdio>
 
 namespace Startup {
 
@@ -42,38 +39,6 @@ void takePackageFromEnvironment()
             qputenv("MESA_SHADER_CACHE_DISABLE", "true");
     }
 }
-
-// For timing the start from outside: once the window has been painted for the first time, one
-// line "painted" goes to the standard output. Reported after the paint event has been handled,
-// when the picture has gone to the display; the filter then removes itself.
-class FirstPaintReport : public QObject
-{
-public:
-    explicit FirstPaintReport(QWidget *window) : QObject(window), m_window(window)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_window && event->type() == QEvent::Paint) {
-            m_window->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    std::fputs("painted\n", stdout);
-                    std::fflush(stdout);
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-};
 
 } // namespace
 

@@ -110,6 +110,32 @@ QString notRegular()
     return tr("Es ist keine gewöhnliche Datei (sondern etwa ein Ordner, ein Gerät oder eine Pipe); sie wird nicht gelesen.");
 }
 
+#ifdef Q_OS_UNIX
+// The descriptor of a regular file of at most limit bytes, or -1 with the reason in error. Never
+// waits: a pipe at the path would hold open() until a writer came, and a device or a folder has
+// no end worth reading to. The opened descriptor is measured, not the path, so that nothing
+// swapped in between is read.
+int openRegular(const QString &path, qint64 limit, struct stat &status, QString &error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = qt_error_string(errno);
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = notRegular();
+        ::close(fd);
+        return -1;
+    }
+    if (status.st_size > limit) {
+        error = tooLarge(status.st_size, limit);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+#endif
+
 } // namespace
 
 QString sizeRefusal(const QString &path, qint64 limit)
@@ -122,25 +148,10 @@ bool openFile(QFile &file, const QString &path, qint64 limit, QString &error, QI
 {
     file.close();
 #ifdef Q_OS_UNIX
-    // Never waits: a pipe at the path would hold open() until a writer came, and a device or a
-    // folder has no end worth reading to. The opened descriptor is measured, not the path, so
-    // that nothing swapped in between is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = qt_error_string(errno);
-        return false;
-    }
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = notRegular();
-        ::close(fd);
+    const int fd = openRegular(path, limit, status, error);
+    if (fd < 0)
         return false;
-    }
-    if (status.st_size > limit) {
-        error = tooLarge(status.st_size, limit);
-        ::close(fd);
-        return false;
-    }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, mode | QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         error = file.errorString();
@@ -173,24 +184,11 @@ bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &err
 #ifdef Q_OS_UNIX
     // Straight from the descriptor: opening a project reads two files per inspection, and a
     // QFile over the descriptor asked the system for its size and position again and read
-    // through a buffer of its own. Never waits, as openFile: a regular file reads the same with
-    // O_NONBLOCK set.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = qt_error_string(errno);
-        return false;
-    }
+    // through a buffer of its own. A regular file reads the same with O_NONBLOCK set.
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        error = notRegular();
-        ::close(fd);
+    const int fd = openRegular(path, limit, status, error);
+    if (fd < 0)
         return false;
-    }
-    if (status.st_size > limit) {
-        error = tooLarge(status.st_size, limit);
-        ::close(fd);
-        return false;
-    }
     // In pieces, never past the limit: the file may grow while it is read. Room for its size
     // and one byte more, so that the first read sees the end of a file that did not grow.
     qint64 capacity = std::min<qint64>(qint64(status.st_size) + 1, limit + 1);
