@@ -273,7 +273,7 @@ qint64 VLCSourceRenderer::carriedTime(qint64 maxCarryMs) const
 {
     if (m_reportedTime < 0)
         return -1;
-    const qint64 carried = m_pausedAfterMs >= 0 ? m_pausedAfterMs : m_clockRunning ? m_reportedSince.elapsed() : 0;
+    const qint64 carried = m_pausedAfterMs >= 0 ? m_pausedAfterMs : m_reportedSince.elapsed();
     return m_reportedTime + std::llround(static_cast<double>(std::min(carried, maxCarryMs)) * m_rate);
 }
 
@@ -300,7 +300,6 @@ void VLCSourceRenderer::forgetTimeReports()
     m_reportedTime = -1;
     m_reportedSince.invalidate();
     m_pausedAfterMs = -1;
-    m_clockRunning = false;
 }
 
 void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
@@ -313,26 +312,14 @@ void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
         // player's picture stands where the pause took effect.
         const qint64 time = event->u.media_player_time_changed.new_time;
         if (time != m_reportedTime && m_pausedAfterMs < 0) {
-            // Onwards from an earlier report, the pictures move; back, a seek has taken effect,
-            // and the decoder starts from there.
-            if (m_reportedTime >= 0)
-                m_clockRunning = time > m_reportedTime;
             m_reportedTime = time;
             m_reportedSince.start();
         }
         break;
     }
-    case libvlc_MediaPlayerBuffering:
-        // The first picture from where it starts is ready: from now on the pictures move.
-        if (event->u.media_player_buffering.new_cache >= 100.0f && !m_clockRunning) {
-            m_clockRunning = true;
-            if (m_reportedTime >= 0 && m_pausedAfterMs < 0)
-                m_reportedSince.start();
-        }
-        break;
     case libvlc_MediaPlayerPaused:
         if (m_reportedTime >= 0 && m_pausedAfterMs < 0)
-            m_pausedAfterMs = m_clockRunning ? m_reportedSince.elapsed() : 0;
+            m_pausedAfterMs = m_reportedSince.elapsed();
         break;
     case libvlc_MediaPlayerPlaying:
         // A resume goes on from the picture the pause held; a start waits for libvlc's reports.

@@ -115,9 +115,7 @@ public:
     // time only four times a second, and not when a pause takes effect. The latest report is
     // carried on by the time passed since (at the player's rate) for at most maxCarryMs, up to
     // now or, once paused, up to the moment the pause took effect; a resume carries on from
-    // there. Before the first report after a start or a seek: libvlc's time as it stands. After
-    // a start or a seek nothing is carried until the pictures move: libvlc reports the time it
-    // starts from at once, while the decoder, on a busy machine, may take a second to get there.
+    // there. Before the first report after a start or a seek: libvlc's time as it stands.
     qint64 timeNow(qint64 maxCarryMs);
     // Whether a time report has come since the last start or seek (timeNow then follows it).
     bool hasTimeReport();
@@ -173,7 +171,4 @@ private:
     // Since the pause took effect: how long after m_reportedSince it did; -1 otherwise.
     qint64 m_pausedAfterMs = -1;
     double m_rate = 1.0;
-    // Whether the pictures move on from the latest report: not after a start or a seek until
-    // libvlc has a picture to show from there (its buffering is done) or its time moves on.
-    bool m_clockRunning = false;
 };

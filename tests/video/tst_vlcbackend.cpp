@@ -89,9 +89,6 @@ libvlc_event_t makeEvent(int type, qint64 value = 0)
     case libvlc_MediaPlayerPositionChanged:
         e.u.media_player_position_changed.new_position = static_cast<float>(value) / 100.0f;
         break;
-    case libvlc_MediaPlayerBuffering:
-        e.u.media_player_buffering.new_cache = static_cast<float>(value);
-        break;
     default:
         break;
     }
@@ -121,8 +118,6 @@ private slots:
     void memoryIsHandedBackOnceNoPlayerIsLeft();
     void eventsReachTheWatcher_data();
     void eventsReachTheWatcher();
-    void timeIsCarriedOnOnlyWhilePicturesMove_data();
-    void timeIsCarriedOnOnlyWhilePicturesMove();
     void waiter_data();
     void waiter();
     void waiterEndsAtTheEndOfTheMedia();
@@ -157,7 +152,7 @@ void TestVLCBackend::instanceArguments()
 
 void TestVLCBackend::everyWrapperDetachesWhatItAttached()
 {
-    const QList<int> order{272, 267, 260, 261, 262, 265, 268, 273, 266, 270, 269, 274, 259};
+    const QList<int> order{272, 267, 260, 261, 262, 265, 268, 273, 266, 270, 269, 274};
     VLCBackend *backend = VLCBackend::getInstance();
     {
         EventRecorder recorder;
@@ -263,49 +258,6 @@ void TestVLCBackend::eventsReachTheWatcher()
     VLCSourceRenderer *silent = memory.createRenderer(nullptr);
     VLCSourceRenderer::eventCallback(&e, silent);
     delete silent;
-}
-
-void TestVLCBackend::timeIsCarriedOnOnlyWhilePicturesMove_data()
-{
-    QTest::addColumn<Events>("events");
-    QTest::addColumn<qint64>("reported");
-    QTest::addColumn<bool>("carried");
-    const int time = libvlc_MediaPlayerTimeChanged;
-    QTest::newRow("started or sought, the decoder not there yet") << Events{{time, 1000}} << qint64(1000) << false;
-    QTest::newRow("still buffering") << Events{{time, 1000}, {libvlc_MediaPlayerBuffering, 40}} << qint64(1000) << false;
-    QTest::newRow("buffering done") << Events{{time, 1000}, {libvlc_MediaPlayerBuffering, 100}} << qint64(1000) << true;
-    QTest::newRow("buffering done before the first report")
-        << Events{{libvlc_MediaPlayerBuffering, 100}, {time, 1000}} << qint64(1000) << true;
-    QTest::newRow("the time moves on") << Events{{time, 1000}, {time, 1250}} << qint64(1250) << true;
-    QTest::newRow("a seek back takes effect") << Events{{time, 1000}, {time, 1250}, {time, 500}} << qint64(500) << false;
-    QTest::newRow("paused before the pictures moved")
-        << Events{{time, 1000}, {libvlc_MediaPlayerPaused, 0}} << qint64(1000) << false;
-}
-
-// The time of the picture on screen is carried on from libvlc's latest report only once the
-// pictures move: libvlc reports the time a start or a seek begins at straight away, while the
-// decoder of a busy machine may take a second to get a picture from there. Carried on, a pause
-// aimed at a frame would stop on the picture from before the seek.
-void TestVLCBackend::timeIsCarriedOnOnlyWhilePicturesMove()
-{
-    QFETCH(Events, events);
-    QFETCH(qint64, reported);
-    QFETCH(bool, carried);
-    VLCMemorySource memory(VLCBackend::getInstance());
-    std::unique_ptr<VLCSourceRenderer> renderer(memory.createRenderer(nullptr));
-    for (const auto &event : events) {
-        const libvlc_event_t e = makeEvent(event.first, event.second);
-        VLCSourceRenderer::eventCallback(&e, renderer.get());
-    }
-    const qint64 waitedMs = 300;
-    const qint64 maxCarryMs = 750;
-    QTest::qSleep(waitedMs);
-    const qint64 now = renderer->timeNow(maxCarryMs);
-    if (carried) {
-        QVERIFY2(now >= reported + waitedMs && now <= reported + maxCarryMs, qPrintable(QString::number(now)));
-    } else {
-        QCOMPARE(now, reported);
-    }
 }
 
 void TestVLCBackend::waiter_data()
