@@ -176,6 +176,8 @@ struct Isybau2001::Row
     // what a reload reads (see unreadableObservations).
     QVector<int> sources;
 };
+// Moved as its bytes when a list of rows grows: each member is.
+Q_DECLARE_TYPEINFO(Isybau2001::Row, Q_MOVABLE_TYPE);
 
 const Isybau2001::Layout &Isybau2001::layout() const
 {
@@ -386,6 +388,7 @@ QStringList Isybau2001::unreadableObservations() const
     // The rows the reader makes of the lines the writer puts down, each marked with the
     // observation it was written for, then joined as a reload joins them.
     QVector<Row> rows;
+    rows.reserve(m_observations.size());
     QVector<int> firstRow(m_observations.size(), -1);
     for (int i = 0; i < m_observations.size(); ++i) {
         const ObservationRecord &o = m_observations.at(i);
