@@ -540,38 +540,18 @@ static bool needsWindows1252(const QByteArray &bytes)
 
 bool DanDas::load(const QString &path)
 {
-    QByteArray recoded;
-    {
-        // A file the guard refuses is refused again, and reported, by the load below.
-        QByteArray bytes;
-        if (readInput(path, bytes)) {
-            if (needsWindows1252(bytes))
-                recoded = QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8();
+    beginLoad();
+    QByteArray bytes;
+    // One read serves the check of the encoding and both passes of the reader.
+    if (readInput(path, bytes)) {
+        if (needsWindows1252(bytes)) {
+            noteStructureProblem(tr("Die Datei ist kein gültiges UTF-8; sie wurde als Windows-1252 gelesen."));
+            bytes = QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8();
         }
+        readXml(path, bytes);
     }
-
-    bool complete = false;
-    if (recoded.isEmpty()) {
-        complete = Investigation::load(path);
-    } else {
-        beginLoad();
-        noteStructureProblem(tr("Die Datei ist kein gültiges UTF-8; sie wurde als Windows-1252 gelesen."));
-        auto noteError = [this](const QXmlStreamReader &reader) {
-            if (reader.hasError())
-                noteStructureProblem(ModelUtils::xmlErrorText(reader));
-        };
-        XmlByteReader header(recoded);
-        readMainData(header);
-        noteError(header);
-        XmlByteReader body(recoded);
-        readObservations(body);
-        while (!body.atEnd())
-            body.readNext();
-        noteError(body);
-        readSideFile(path);
-        setPath(path);
-        complete = finishLoad(path);
-    }
+    setPath(path);
+    const bool complete = finishLoad(path);
     // A circular section has one dimension.
     if (m_header.profile.startsWith(QLatin1Char('A')))
         m_header.width = m_header.height;

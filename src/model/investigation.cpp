@@ -354,23 +354,27 @@ bool Investigation::load(const QString &path)
     beginLoad();
     QByteArray bytes;
     // One read serves both passes.
-    if (readInput(path, bytes)) {
-        XmlByteReader header(bytes);
-        readMainData(header);
-        if (header.hasError())
-            noteStructureProblem(ModelUtils::xmlErrorText(header));
-
-        XmlByteReader reader(bytes);
-        readObservations(reader);
-        // Read to the end, so that a file cut short is noticed wherever the readers stopped.
-        while (!reader.atEnd())
-            reader.readNext();
-        if (reader.hasError())
-            noteStructureProblem(ModelUtils::xmlErrorText(reader));
-        readSideFile(path);
-    }
+    if (readInput(path, bytes))
+        readXml(path, bytes);
     setPath(path);
     return finishLoad(path);
+}
+
+void Investigation::readXml(const QString &path, const QByteArray &bytes)
+{
+    XmlByteReader header(bytes);
+    readMainData(header);
+    if (header.hasError())
+        noteStructureProblem(ModelUtils::xmlErrorText(header));
+
+    XmlByteReader reader(bytes);
+    readObservations(reader);
+    // Read to the end, so that a file cut short is noticed wherever the readers stopped.
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        noteStructureProblem(ModelUtils::xmlErrorText(reader));
+    readSideFile(path);
 }
 
 bool Investigation::save()

@@ -283,6 +283,9 @@ protected:
     // free of entity declarations; otherwise false with the load failure noted. While
     // loadContent() runs, the bytes it was handed stand for the file.
     bool readInput(const QString &path, QByteArray &bytes, bool xml = true);
+    // The default load's reading of an XML file's bytes, read by readInput() (or taken from
+    // them): the header and the observations, each in a pass of its own, then the side file.
+    void readXml(const QString &path, const QByteArray &bytes);
     // Starts a load: forgets earlier problems.
     void beginLoad();
     // Ends a load: reports collected problems for the path; true when there were none.

@@ -119,6 +119,10 @@ public:
     QString materialDisplayText() const;
     QString systemDisplayText() const;
 
+    // One line of the observation records as the reader takes it (defined beside the reader;
+    // named here so that Qt's lists may move rows as their bytes).
+    struct Row;
+
 protected:
     void loadCatalog() override;
     [[nodiscard]] bool writeSideFile(const QString &path) const override;
@@ -126,7 +130,6 @@ protected:
 
 private:
     struct Layout;
-    struct Row;
     const Layout &layout() const;
 
     // The option lists the catalogue's "texte" section fills, by list name.

@@ -40,6 +40,46 @@ QTextCodec *windows1252()
     return codec;
 }
 
+// The letters of texts that Windows-1252 lacks. The codec is asked once for each letter other
+// than ASCII (which it holds whole), and the answer kept: each question opens a new converter,
+// and a save asked it for every letter of every text it was to write.
+class Windows1252Letters
+{
+public:
+    // The letters of text the encoding lacks, each once in the order they come. What no file
+    // carries (control characters, non-characters, lone surrogates) is written as a blank in
+    // every format; only the letters the encoding lacks are lost here alone.
+    QStringList lostIn(const QString &text)
+    {
+        QStringList lost;
+        const QString clean = FileText::forField(text);
+        const QChar *const end = clean.constData() + clean.size();
+        for (const QChar *c = clean.constData(); c < end; ++c) {
+            if (c->unicode() < 0x80)
+                continue;
+            int length = 1;
+            uint point = c->unicode();
+            if (c->isHighSurrogate() && c + 1 < end && c[1].isLowSurrogate()) {
+                point = QChar::surrogateToUcs4(*c, c[1]);
+                length = 2;
+            }
+            auto known = m_encodable.constFind(point);
+            if (known == m_encodable.constEnd())
+                known = m_encodable.insert(point, windows1252()->canEncode(QString(c, length)));
+            if (!known.value()) {
+                const QString letter(c, length);
+                if (!lost.contains(letter))
+                    lost << letter;
+            }
+            c += length - 1;
+        }
+        return lost;
+    }
+
+private:
+    QHash<uint, bool> m_encodable;
+};
+
 // A time of the file, "hhmmss". Qt's parser of formatted times takes longer than the rest of a
 // line's reading (it looks at the time zone each time); six digits of a valid time are read
 // directly, anything else as before.
@@ -136,6 +176,8 @@ struct Isybau2001::Row
     // what a reload reads (see unreadableObservations).
     QVector<int> sources;
 };
+// Moved as its bytes when a list of rows grows: each member is.
+Q_DECLARE_TYPEINFO(Isybau2001::Row, Q_MOVABLE_TYPE);
 
 const Isybau2001::Layout &Isybau2001::layout() const
 {
@@ -304,16 +346,8 @@ QStringList Isybau2001::unwritableNumbers() const
 
 QStringList Isybau2001::charactersOutsideFile(const QString &text)
 {
-    QTextCodec *codec = windows1252();
-    QStringList lost;
-    // What no file carries (control characters, non-characters, lone surrogates) is written
-    // as a blank in every format; only the letters the encoding lacks are lost here alone.
-    for (uint point : FileText::forField(text).toUcs4()) {
-        const QString letter = QString::fromUcs4(&point, 1);
-        if (!codec->canEncode(letter) && !lost.contains(letter))
-            lost << letter;
-    }
-    return lost;
+    Windows1252Letters letters;
+    return letters.lostIn(text);
 }
 
 QStringList Isybau2001::unwritableTexts() const
@@ -321,8 +355,9 @@ QStringList Isybau2001::unwritableTexts() const
     QStringList problems;
     // Only what the main file holds: a letter it lacks would be written as "?". The texts the
     // side file keeps whole come back from there.
+    Windows1252Letters letters;
     const auto check = [&](const QString &where, const QString &field, const QString &text) {
-        const QStringList lost = charactersOutsideFile(text);
+        const QStringList lost = letters.lostIn(text);
         if (!lost.isEmpty())
             problems << tr("%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3")
                             .arg(where, field, lost.join(QStringLiteral(" ")));
@@ -353,6 +388,7 @@ QStringList Isybau2001::unreadableObservations() const
     // The rows the reader makes of the lines the writer puts down, each marked with the
     // observation it was written for, then joined as a reload joins them.
     QVector<Row> rows;
+    rows.reserve(m_observations.size());
     QVector<int> firstRow(m_observations.size(), -1);
     for (int i = 0; i < m_observations.size(); ++i) {
         const ObservationRecord &o = m_observations.at(i);

@@ -1,4 +1,5 @@
 #include "model/dandas.h"
+#include "foundation/reporter.h"
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -94,6 +95,7 @@ private slots:
     }
     void cleanup()
     {
+        Reporter::setOverwriteQuestion(nullptr);
         capture.reset();
         env.reset();
     }
@@ -406,6 +408,28 @@ private slots:
         // What was read is not written over the file.
         QVERIFY(!d.save());
         QCOMPARE(readAll(path), content);
+    }
+
+    // A file read as Windows-1252 is saved over only once the user allows it; a change another
+    // program made to it since it was read is then still asked about, as for any other file.
+    void recodedFileAsksBeforeReplacingAnotherProgramsChange()
+    {
+        const QString path = folder + QStringLiteral("L17.xml");
+        writeFile(path, "<DATA><DZB><AAA>L17</AAA></DZB><DZC><A>RB</A><G>S\xf8ndergade</G></DZC></DATA>");
+        DanDas d;
+        QVERIFY(!d.load(path));
+        QCOMPARE(d.observations().size(), 1);
+        d.allowOverwrite();
+        const QByteArray others = "<DATA><DZB><AAA>L18</AAA></DZB></DATA>";
+        writeFile(path, others);
+        QStringList asked;
+        Reporter::setOverwriteQuestion([&asked](const QString &file) {
+            asked << file;
+            return false;
+        });
+        QVERIFY(!d.save());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(readAll(path), others);
     }
 
     void unknownCodesAreKeptAndNamed()
