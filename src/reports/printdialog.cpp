@@ -122,8 +122,6 @@ PrintDialog::~PrintDialog()
 {
     saveSettings();
     storePlanTexts();
-    if (m_ownsProject)
-        delete m_project;
 }
 
 void PrintDialog::buildForm()
@@ -329,9 +327,8 @@ void PrintDialog::storePlanTexts()
 
 void PrintDialog::setProject(Project *project)
 {
-    if (m_ownsProject && m_project != project)
-        delete m_project;
-    m_ownsProject = false;
+    if (m_openedProject.get() != project)
+        m_openedProject.reset();
     m_projectBox->hide();
     m_project = project;
     fillInspectionList();
@@ -393,9 +390,10 @@ void PrintDialog::on_projects_itemDoubleClicked(QListWidgetItem *item)
         return;
     if (item->data(Qt::UserRole).toBool()) {
         storePlanTexts();
-        if (m_ownsProject)
-            delete m_project;
-        m_project = new Project(m_dir.absolutePath() + QLatin1Char('/') + item->text() + QStringLiteral("/project.xml"));
+        m_openedProject.reset();
+        m_openedProject = std::make_unique<Project>(m_dir.absolutePath() + QLatin1Char('/') + item->text()
+                                                    + QStringLiteral("/project.xml"));
+        m_project = m_openedProject.get();
         fillInspectionList();
         return;
     }

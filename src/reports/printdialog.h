@@ -175,10 +175,12 @@ private:
     int m_tocPageCount = 0;
     bool m_planShown = false;
     QDir m_dir;
+    // The project printed: the one opened in the browser (held in m_openedProject) or one the
+    // caller set.
     Project *m_project = nullptr;
+    std::unique_ptr<Project> m_openedProject;
     Investigation *m_investigation = nullptr;
     Viewer3D *m_viewer = nullptr;
-    bool m_ownsProject = true;
     QVector<PrintPage> m_pages;
     GraphicsScene *m_scene = nullptr;
     QGraphicsPixmapItem *m_planItem = nullptr;
