@@ -54,15 +54,26 @@ SelectableItem *readElement(const QDomElement &element)
 
 FloorPlan::FloorPlan(GraphicsScene *scene, SceneOwnership ownership)
     : m_scene(scene)
-    , m_ownsScene(ownership == SceneOwnership::Owned)
 {
+    if (ownership == SceneOwnership::Owned)
+        adoptScene();
 }
 
+// An owned scene goes after the body, as a child: the elements are gone by then.
 FloorPlan::~FloorPlan()
 {
     deleteElements();
-    if (m_ownsScene)
-        delete m_scene.data();
+}
+
+bool FloorPlan::ownsScene() const
+{
+    return m_scene && m_scene->parent() == this;
+}
+
+void FloorPlan::adoptScene()
+{
+    if (m_scene)
+        m_scene->setParent(this);
 }
 
 // Out of line: a QPointer needs the whole scene type to hand it out, and the header that users

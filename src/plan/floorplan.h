@@ -29,16 +29,16 @@ public:
     static constexpr int TilePixels = 1000;
 
     // Shows the elements in the scene (may be null). A borrowed scene (a view's) stays with its
-    // owner; an owned one goes with the plan.
+    // owner; an owned one becomes the plan's child and goes with it.
     explicit FloorPlan(GraphicsScene *scene, SceneOwnership ownership = SceneOwnership::Borrowed);
     // Destroys the elements without announcing any scale: whoever follows the plan keeps the
     // scale it had.
     ~FloorPlan() override;
 
     GraphicsScene *scene() const;
-    bool ownsScene() const { return m_ownsScene; }
-    // The plan becomes the owner of its scene, for a scene handed over from a view.
-    void adoptScene() { m_ownsScene = true; }
+    bool ownsScene() const;
+    // The plan becomes the parent of its scene, for a scene handed over from a view.
+    void adoptScene();
 
     // The elements in insertion order.
     QList<SelectableItem *> elements() const;
@@ -103,8 +103,8 @@ private:
     void deleteElements();
 
     QList<QPointer<SelectableItem>> m_elements;
+    // Owned when it is the plan's child; a borrowed scene may go first, the pointer knows.
     QPointer<GraphicsScene> m_scene;
-    bool m_ownsScene;
     double m_ratio = 1.0;
     double m_northAngle = 0.0;
     bool m_loadFailed = false;

@@ -462,7 +462,7 @@ void TestCreatePlanDialog::acceptHandsOverThePlan()
     // The scene left the view and went with the plan.
     QPointer<GraphicsScene> planScene(plan->scene());
     QVERIFY(!child<GraphicsView>("graphicsView")->scene());
-    QVERIFY(!planScene->parent());
+    QCOMPARE(planScene->parent(), plan.data());
     QVERIFY(plan->ownsScene());
     QCOMPARE(groupsShown(), (QList<bool>{false, false, false, false}));
 

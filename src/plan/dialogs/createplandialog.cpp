@@ -109,10 +109,9 @@ void CreatePlanDialog::on_addImage_clicked()
 void CreatePlanDialog::on_accept_clicked()
 {
     select(nullptr);
-    // The scene goes with the plan: out of the view and out of the view's ownership.
+    // The scene goes with the plan: out of the view, and from the dialog to the plan as parent.
     if (m_scene) {
         ui->graphicsView->setScene(nullptr);
-        m_scene->setParent(nullptr);
         m_plan->adoptScene();
     }
     accept();
