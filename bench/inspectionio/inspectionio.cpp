@@ -58,9 +58,9 @@ struct Token
     QString text;
 };
 
-void generate(EN135082Investigation &inv, int count)
+// The header every generated file carries; each format adds what it needs.
+InspectionHeader benchHeader()
 {
-    QRandomGenerator random(20250506);
     InspectionHeader h;
     h.clear();
     h.sectionName = QStringLiteral("H4711");
@@ -73,6 +73,13 @@ void generate(EN135082Investigation &inv, int count)
     h.profile = QStringLiteral("A");
     h.height = 300;
     h.width = 300;
+    return h;
+}
+
+void generate(EN135082Investigation &inv, int count)
+{
+    QRandomGenerator random(20250506);
+    InspectionHeader h = benchHeader();
     h.material = QStringLiteral("D");
     h.sewerKind = QStringLiteral("A");
     h.direction = QStringLiteral("A");
@@ -127,18 +134,7 @@ void generate(EN135082Investigation &inv, int count)
 void generatePlain(Investigation &inv, int count)
 {
     QRandomGenerator random(20250506);
-    InspectionHeader h;
-    h.clear();
-    h.sectionName = QStringLiteral("H4711");
-    h.startNode = QStringLiteral("S100");
-    h.endNode = QStringLiteral("S101");
-    h.street = QStringLiteral("Lange Straße");
-    h.town = QStringLiteral("Musterhausen");
-    h.client = QStringLiteral("Stadtentwässerung");
-    h.inspector = QStringLiteral("K. Meier");
-    h.profile = QStringLiteral("A");
-    h.height = 300;
-    h.width = 300;
+    InspectionHeader h = benchHeader();
     inv.setMainData(h);
 
     QStringList codes;
