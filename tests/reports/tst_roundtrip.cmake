@@ -5,6 +5,7 @@ target_link_libraries(${TEST_TARGET} PRIVATE entry)
 # each of its many allocations the slow way: fewer cases, unwound fast, keep the run within its
 # time (the random inspections stay the same).
 if(ZZ_SANITIZE OR ZZ_FUZZ)
-  set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT
-               "ZZ_ROUNDTRIP_CASES=20" "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=1")
+  set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT "ZZ_ROUNDTRIP_CASES=20")
+  set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+               "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=1")
 endif()

@@ -7,10 +7,10 @@
 #   own globals then looks leaked, from a module that no longer exists, so no suppression can name
 #   it. Loaded first, the driver stays to the end.
 if(ZZ_SANITIZE OR ZZ_FUZZ)
-  set(_environment "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=1")
+  set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+    "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=1")
   find_file(ZZ_MESA_SOFTWARE_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
   if(ZZ_MESA_SOFTWARE_DRIVER)
-    list(APPEND _environment "LD_PRELOAD=${ZZ_MESA_SOFTWARE_DRIVER}")
+    set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT "LD_PRELOAD=${ZZ_MESA_SOFTWARE_DRIVER}")
   endif()
-  set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT ${_environment})
 endif()
