@@ -61,8 +61,7 @@ void ClipRenderer::setClip(Clip *clip)
     if (!clip || !m_selectedClip || clip->getUuid() != m_selectedClip->getUuid()) {
         stop();
         // A closed video keeps no player, nor the memory of its threads.
-        delete m_sourceRenderer;
-        m_sourceRenderer = nullptr;
+        m_sourceRenderer.reset();
         if (m_selectedClip)
             disconnect(m_selectedClip, &Clip::unloaded, this, &ClipRenderer::clipUnloaded);
         m_clipLoaded = false;
@@ -97,7 +96,8 @@ void ClipRenderer::startPreview()
     updateInfos(m_selectedClip);
     cancelLanding();
     VLCSource *source = m_selectedClip->getMedia()->getSource();
-    delete m_sourceRenderer;
+    // The previous player goes before the next one attaches to the same event watcher.
+    m_sourceRenderer.reset();
     m_sourceRenderer = source->createRenderer(m_eventWatcher);
     bindRenderWidget();
     m_sourceRenderer->start();

@@ -35,7 +35,7 @@ ClipWorkflow::ClipWorkflow(ClipHelper *clipHelper)
 ClipWorkflow::~ClipWorkflow()
 {
     // The subclass has stopped the player; deleting it detaches its events from the watcher.
-    delete m_renderer;
+    m_renderer.reset();
     delete m_eventWatcher;
 }
 
@@ -79,14 +79,14 @@ bool ClipWorkflow::isExhausted() const
     return state == EndReached && getNbComputedBuffers() == 0;
 }
 
-VLCSourceRenderer *ClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher)
+std::unique_ptr<VLCSourceRenderer> ClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher)
 {
     // An MPEG program stream ends its pictures with a code that makes libvlc's own reader hand
     // out the last one into memory; libavformat's reader loses it.
     const QString path = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath();
     if (isProgramStream(path))
-        return new VLCSourceRenderer(VLCBackend::getInstance(), VLCMedia::fileLocation(path), watcher,
-                                     QStringLiteral(":demux=ps,any"));
+        return std::make_unique<VLCSourceRenderer>(VLCBackend::getInstance(), VLCMedia::fileLocation(path),
+                                                   watcher, QStringLiteral(":demux=ps,any"));
     return source()->createRenderer(watcher);
 }
 
@@ -122,7 +122,7 @@ void ClipWorkflow::initialize()
     const int run = ++m_run;
     m_eventWatcher->disconnect(this);
     // Deleting the previous player stops it; none of its events reach the watcher afterwards.
-    delete m_renderer;
+    m_renderer.reset();
     m_renderer = createRenderer(m_eventWatcher);
     preallocate();
     initVlcOutput();

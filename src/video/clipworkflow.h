@@ -8,6 +8,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <memory>
 
 class ClipHelper;
 class VLCRendererEventWatcher;
@@ -101,7 +102,7 @@ protected:
     virtual void flushComputedBuffers() = 0;
     virtual void releasePrealocated() = 0;
     // The player for the clip's source; replaceable to drive the workflow without a decoder.
-    virtual VLCSourceRenderer *createRenderer(VLCRendererEventWatcher *watcher);
+    virtual std::unique_ptr<VLCSourceRenderer> createRenderer(VLCRendererEventWatcher *watcher);
     // Whether the file begins as an MPEG program stream (a pack header first).
     static bool isProgramStream(const QString &path);
 
@@ -120,7 +121,7 @@ protected:
     virtual void releaseDecoder() { m_releasingDecoder = true; }
 
     ClipHelper *m_clipHelper;
-    VLCSourceRenderer *m_renderer = nullptr;
+    std::unique_ptr<VLCSourceRenderer> m_renderer;
     VLCRendererEventWatcher *m_eventWatcher;
     mutable QMutex m_renderLock;
     QWaitCondition m_renderWaitCond;

@@ -14,7 +14,7 @@ GenericRenderer::GenericRenderer(QObject *parent)
 
 GenericRenderer::~GenericRenderer()
 {
-    delete m_sourceRenderer;
+    m_sourceRenderer.reset();
     delete m_eventWatcher;
 }
 

@@ -3,6 +3,8 @@
 #include "foundation/global.h"
 #include "video/rendereffectuser.h"
 
+#include <memory>
+
 class QWidget;
 class VLCRendererEventWatcher;
 class VLCSourceRenderer;
@@ -48,7 +50,7 @@ protected:
     void bindRenderWidget();
 
     bool m_isRendering = false;
-    VLCSourceRenderer *m_sourceRenderer = nullptr;
+    std::unique_ptr<VLCSourceRenderer> m_sourceRenderer;
     VLCRendererEventWatcher *m_eventWatcher;
     bool m_paused = false;
     QWidget *m_renderWidget = nullptr;

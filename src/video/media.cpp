@@ -21,21 +21,18 @@ Media::Media(const QString &path, Thumbnail thumbnail)
 Media::~Media()
 {
     MetaDataManager::getInstance()->remove(this);
-    delete m_snapshotImage;
-    delete m_source;
 }
 
 void Media::emitMetaDataComputed()
 {
     // The thumbnail is in place before anyone hears of the result.
     if (m_source->hasVideo() && m_source->getSnapshot()) {
-        delete m_snapshotImage;
-        m_snapshotImage = new QImage(m_source->getSnapshot(), VLCVmemRenderer::kWidth, VLCVmemRenderer::kHeight,
-                                     QImage::Format_RGB32);
+        m_snapshotImage = QImage(m_source->getSnapshot(), VLCVmemRenderer::kWidth, VLCVmemRenderer::kHeight,
+                                 QImage::Format_RGB32);
     }
     m_state.storeRelease(Computed);
     emit metaDataComputed();
-    if (m_snapshotImage)
+    if (!m_snapshotImage.isNull())
         emit snapshotAvailable();
 }
 

@@ -2,11 +2,13 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class Clip;
-class QImage;
 class VLCSource;
 
 // One video file known to the program. Its properties are read in the background: the media
@@ -31,7 +33,7 @@ public:
     // prefer MetaDataManager::discard for a media that may still be in work.
     ~Media() override;
 
-    VLCSource *getSource() const { return m_source; }
+    VLCSource *getSource() const { return m_source.get(); }
     QString getFileName() const { return m_fileName; }
     const QFileInfo &getFileInfo() const { return m_fileInfo; }
     // The file's location as a percent-encoded file URL.
@@ -41,8 +43,9 @@ public:
     void setBaseClip(Clip *clip) { m_baseClip = clip; }
     Clip *baseClip() const { return m_baseClip; }
 
-    // The thumbnail (320 x 180) once snapshotAvailable came; null before and without one.
-    QImage *getSnapshotImage() const { return m_snapshotImage; }
+    // The thumbnail (320 x 180) once snapshotAvailable came; a null image before and without one.
+    // It shares the source's pixels, so it lasts as long as this media.
+    QImage getSnapshotImage() const { return m_snapshotImage; }
 
     MetaDataState metaDataState() const { return static_cast<MetaDataState>(m_state.loadAcquire()); }
 
@@ -55,11 +58,11 @@ signals:
     void snapshotAvailable();
 
 private:
-    VLCSource *m_source = nullptr;
+    std::unique_ptr<VLCSource> m_source;
     QString m_fileName;
     QFileInfo m_fileInfo;
     QString m_mrl;
     Clip *m_baseClip = nullptr;
-    QImage *m_snapshotImage = nullptr;
+    QImage m_snapshotImage;
     QAtomicInt m_state{Pending};
 };

@@ -40,8 +40,7 @@ VideoClipWorkflow::~VideoClipWorkflow()
     if (m_offsetProbe.valid())
         m_offsetProbe.wait();
     // The player goes before the buffers it may still be writing into.
-    delete m_renderer;
-    m_renderer = nullptr;
+    m_renderer.reset();
     releasePrealocated();
 }
 
@@ -71,7 +70,7 @@ bool VideoClipWorkflow::copyEndFound() const
     return m_copyEndFound;
 }
 
-VLCSourceRenderer *VideoClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher)
+std::unique_ptr<VLCSourceRenderer> VideoClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher)
 {
     if (!m_wholeFileCopy)
         return ClipWorkflow::createRenderer(watcher);
@@ -97,7 +96,7 @@ VLCSourceRenderer *VideoClipWorkflow::createRenderer(VLCRendererEventWatcher *wa
     }
     if (m_concatLocation.isEmpty())
         return ClipWorkflow::createRenderer(watcher);
-    return new VLCSourceRenderer(VLCBackend::getInstance(), m_concatLocation, watcher);
+    return std::make_unique<VLCSourceRenderer>(VLCBackend::getInstance(), m_concatLocation, watcher);
 }
 
 void VideoClipWorkflow::initVlcOutput()

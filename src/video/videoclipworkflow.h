@@ -70,7 +70,7 @@ protected:
     void preallocate() override;
     void flushComputedBuffers() override;
     void releasePrealocated() override;
-    VLCSourceRenderer *createRenderer(VLCRendererEventWatcher *watcher) override;
+    std::unique_ptr<VLCSourceRenderer> createRenderer(VLCRendererEventWatcher *watcher) override;
     void releaseDecoder() override;
 
 private:

@@ -19,20 +19,17 @@ VLCBackend::VLCBackend()
 {
     // Before libvlc starts its first threads.
     VideoPlatform::limitAllocatorArenas();
-    m_vlcInstance = new VLCInstance(arguments(VideoPlatform::isHeadless()));
+    m_vlcInstance = std::make_unique<VLCInstance>(arguments(VideoPlatform::isHeadless()));
 }
 
-VLCBackend::~VLCBackend()
+VLCBackend::~VLCBackend() = default;
+
+std::unique_ptr<VLCSource> VLCBackend::createSource(const QString &path)
 {
-    delete m_vlcInstance;
+    return std::make_unique<VLCSource>(this, path);
 }
 
-VLCSource *VLCBackend::createSource(const QString &path)
+std::unique_ptr<VLCMemorySource> VLCBackend::createMemorySource()
 {
-    return new VLCSource(this, path);
-}
-
-VLCMemorySource *VLCBackend::createMemorySource()
-{
-    return new VLCMemorySource(this);
+    return std::make_unique<VLCMemorySource>(this);
 }

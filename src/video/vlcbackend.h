@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class VLCInstance;
 class VLCMemorySource;
 class VLCSource;
@@ -22,16 +24,16 @@ public:
 
     ~VLCBackend() override;
 
-    // A new source for a video file; the caller owns it.
-    virtual VLCSource *createSource(const QString &path);
-    // A new source for frames the program produces itself (imem input); the caller owns it.
-    virtual VLCMemorySource *createMemorySource();
+    // A new source for a video file.
+    virtual std::unique_ptr<VLCSource> createSource(const QString &path);
+    // A new source for frames the program produces itself (imem input).
+    virtual std::unique_ptr<VLCMemorySource> createMemorySource();
 
-    VLCInstance *vlcInstance() const { return m_vlcInstance; }
+    VLCInstance *vlcInstance() const { return m_vlcInstance.get(); }
 
 private:
     friend class Singleton<VLCBackend>;
     VLCBackend();
 
-    VLCInstance *m_vlcInstance = nullptr;
+    std::unique_ptr<VLCInstance> m_vlcInstance;
 };

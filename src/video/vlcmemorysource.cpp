@@ -7,7 +7,7 @@ VLCMemorySource::VLCMemorySource(VLCBackend *backend)
 {
 }
 
-VLCSourceRenderer *VLCMemorySource::createRenderer(VLCRendererEventWatcher *watcher)
+std::unique_ptr<VLCSourceRenderer> VLCMemorySource::createRenderer(VLCRendererEventWatcher *watcher)
 {
-    return new VLCSourceRenderer(m_backend, this, watcher);
+    return std::make_unique<VLCSourceRenderer>(m_backend, this, watcher);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class VLCBackend;
 class VLCRendererEventWatcher;
 class VLCSourceRenderer;
@@ -26,8 +28,8 @@ public:
     float getFps() const { return m_fps; }
     QString getAspectRatio() const { return m_aspectRatio; }
 
-    // A new renderer reading this input (the caller owns it and sets up its callbacks).
-    VLCSourceRenderer *createRenderer(VLCRendererEventWatcher *watcher);
+    // A new renderer reading this input (the caller sets up its callbacks).
+    std::unique_ptr<VLCSourceRenderer> createRenderer(VLCRendererEventWatcher *watcher);
 
 private:
     VLCBackend *m_backend;

@@ -35,14 +35,11 @@ const float kPreparseRate = 8.0f;
 VLCSource::VLCSource(VLCBackend *backend, const QString &path)
     : m_backend(backend)
     , m_path(path)
-    , m_media(new VLCMedia(backend->vlcInstance(), VLCMedia::fileLocation(path)))
+    , m_media(std::make_unique<VLCMedia>(backend->vlcInstance(), VLCMedia::fileLocation(path)))
 {
 }
 
-VLCSource::~VLCSource()
-{
-    delete m_media;
-}
+VLCSource::~VLCSource() = default;
 
 qint64 VLCSource::frameCount(qint64 lengthMs, double fps)
 {
@@ -69,15 +66,15 @@ const uchar *VLCSource::getSnapshot() const
     return hasVideo() && !m_snapshot.isNull() ? m_snapshot.constBits() : nullptr;
 }
 
-VLCSourceRenderer *VLCSource::createRenderer(VLCRendererEventWatcher *watcher)
+std::unique_ptr<VLCSourceRenderer> VLCSource::createRenderer(VLCRendererEventWatcher *watcher)
 {
-    return new VLCSourceRenderer(m_backend, this, watcher);
+    return std::make_unique<VLCSourceRenderer>(m_backend, this, watcher);
 }
 
 bool VLCSource::preparse()
 {
     m_isParsed = true;
-    std::unique_ptr<VLCVmemRenderer> renderer(new VLCVmemRenderer(m_backend, this, nullptr));
+    auto renderer = std::make_unique<VLCVmemRenderer>(m_backend, this, nullptr);
     renderer->setRate(kPreparseRate);
     // Only the first picture wanted (a copy is to be made, and its properties are all that
     // counts): one decoding thread gives it soonest. A decoder of several threads begins with as

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 class VLCBackend;
 class VLCMedia;
 class VLCRendererEventWatcher;
@@ -33,8 +35,8 @@ public:
     // wants the properties only. Set before the pre-parse starts.
     void setFirstPictureThumbnail(bool first) { m_firstPictureThumbnail = first; }
 
-    // A new player for this file, reporting to watcher; the caller owns it.
-    VLCSourceRenderer *createRenderer(VLCRendererEventWatcher *watcher);
+    // A new player for this file, reporting to watcher.
+    std::unique_ptr<VLCSourceRenderer> createRenderer(VLCRendererEventWatcher *watcher);
 
     // Frames of a video: its length times its rate, to the nearest frame.
     static qint64 frameCount(qint64 lengthMs, double fps);
@@ -54,7 +56,7 @@ public:
     // The thumbnail's 320 x 180 RGB32 pixels, or null without video or thumbnail.
     const uchar *getSnapshot() const;
 
-    VLCMedia *getMedia() const { return m_media; }
+    VLCMedia *getMedia() const { return m_media.get(); }
 
 private:
     void readProperties(VLCVmemRenderer *renderer);
@@ -62,7 +64,7 @@ private:
 
     VLCBackend *m_backend;
     QString m_path;
-    VLCMedia *m_media;
+    std::unique_ptr<VLCMedia> m_media;
     unsigned m_width = 0;
     unsigned m_height = 0;
     unsigned m_sarNum = 1;

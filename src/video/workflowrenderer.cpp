@@ -28,10 +28,8 @@ WorkflowRenderer::~WorkflowRenderer()
     m_eventWatcher->disconnect(this);
     stopRendering();
     // The player goes before the memory input it reads from.
-    delete m_sourceRenderer;
-    m_sourceRenderer = nullptr;
+    m_sourceRenderer.reset();
     delete[] m_effectsBuffer;
-    delete m_memorySource;
 }
 
 void WorkflowRenderer::initializeRenderer(quint32 width, quint32 height, float fps)
@@ -42,7 +40,8 @@ void WorkflowRenderer::initializeRenderer(quint32 width, quint32 height, float f
     m_memorySource->setAspectRatio(m_displayAspectRatio.isEmpty() ? QStringLiteral("5/4") : m_displayAspectRatio);
     m_memorySource->setChroma(m_chroma);
     m_esHandler.fps = fps;
-    delete m_sourceRenderer;
+    // The previous player goes before the next one attaches to the same event watcher.
+    m_sourceRenderer.reset();
     m_sourceRenderer = m_memorySource->createRenderer(m_eventWatcher);
     m_sourceRenderer->setName(QStringLiteral("WorkflowRenderer"));
     m_sourceRenderer->setupImem(&m_esHandler, getLockCallback(), getUnlockCallback());

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 class MainWorkflow;
 class VLCBackend;
@@ -83,7 +84,7 @@ protected:
     virtual qint64 frameDuration(const VideoFrame *frame, double fps) const;
 
     MainWorkflow *m_mainWorkflow;
-    VLCMemorySource *m_memorySource;
+    std::unique_ptr<VLCMemorySource> m_memorySource;
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_pausedFlag{false};
     // Whether one more (black) frame follows the workflow's last before the stream ends.

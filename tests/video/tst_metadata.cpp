@@ -109,10 +109,10 @@ void TestMetaData::preparseReadsTheVideo()
              qPrintable(QString::number(source->getLength())));
     QCOMPARE(source->getNbFrames(), frames);
 
-    QImage *snapshot = media.getSnapshotImage();
-    QVERIFY(snapshot);
-    QCOMPARE(snapshot->size(), QSize(320, 180));
-    QVERIFY(TestVideos::mostlyNonBlack(*snapshot));
+    const QImage snapshot = media.getSnapshotImage();
+    QVERIFY(!snapshot.isNull());
+    QCOMPARE(snapshot.size(), QSize(320, 180));
+    QVERIFY(TestVideos::mostlyNonBlack(snapshot));
 }
 
 void TestMetaData::everyKindOfVideoOpens_data()
@@ -146,9 +146,9 @@ void TestMetaData::everyKindOfVideoOpens()
     QVERIFY2(source->getLength() >= end - 25 && source->getLength() <= end + 150,
              qPrintable(QStringLiteral("length %1 ms, pictures end at %2 ms").arg(source->getLength()).arg(end)));
     QCOMPARE(source->getNbFrames(), VLCSource::frameCount(source->getLength(), source->getFps()));
-    QImage *thumbnail = media.getSnapshotImage();
-    QVERIFY(thumbnail);
-    QCOMPARE(thumbnail->size(), QSize(320, 180));
+    const QImage thumbnail = media.getSnapshotImage();
+    QVERIFY(!thumbnail.isNull());
+    QCOMPARE(thumbnail.size(), QSize(320, 180));
 }
 
 void TestMetaData::unreadableFileFails()
@@ -166,7 +166,7 @@ void TestMetaData::unreadableFileFails()
     QCOMPARE(computed, 0);
     QCOMPARE(media.getSource()->getWidth(), 0u);
     QCOMPARE(media.getSource()->getFps(), 0.0f);
-    QVERIFY(!media.getSnapshotImage());
+    QVERIFY(media.getSnapshotImage().isNull());
 }
 
 void TestMetaData::queuedMediaAreReadInOrder()

@@ -145,7 +145,7 @@ void TestSourceRenderer::initTestCase()
 void TestSourceRenderer::memoryInputLocation()
 {
     std::unique_ptr<VLCMemorySource> memory(palMemorySource());
-    std::unique_ptr<VLCSourceRenderer> renderer(memory->createRenderer(nullptr));
+    std::unique_ptr<VLCSourceRenderer> renderer = memory->createRenderer(nullptr);
     const QString expected = QStringLiteral("imem://width=720:height=576:dar=5/4:fps=25/1:cookie=0:codec=RV32:cat=2:caching=0");
     QCOMPARE(renderer->getMedia()->mrl(), expected);
     QCOMPARE(VLCSourceRenderer::imemLocation(352, 288, QStringLiteral("4/3"), 29.97f),
@@ -199,9 +199,9 @@ void TestSourceRenderer::options()
     VLCBackend *backend = VLCBackend::getInstance();
     VLCSource source(backend, QStringLiteral("/v/run1.mpg"));
     VLCMemorySource memory(backend);
-    std::unique_ptr<VLCSourceRenderer> renderer(chain == MemoryInput || chain == EncodeMemoryToFile
-                                                    ? memory.createRenderer(nullptr)
-                                                    : source.createRenderer(nullptr));
+    std::unique_ptr<VLCSourceRenderer> renderer = chain == MemoryInput || chain == EncodeMemoryToFile
+                                                      ? memory.createRenderer(nullptr)
+                                                      : source.createRenderer(nullptr);
     switch (Chain(chain)) {
     case PlainPlayer:
         break;
@@ -237,7 +237,7 @@ void TestSourceRenderer::decodesIntoMemory()
 {
     Decoded decoded;
     VLCSource source(VLCBackend::getInstance(), m_pal);
-    std::unique_ptr<VLCSourceRenderer> renderer(source.createRenderer(nullptr));
+    std::unique_ptr<VLCSourceRenderer> renderer = source.createRenderer(nullptr);
     renderer->setupSmem(&decoded, &Decoded::prerender, &Decoded::postrender, false);
     setOutput(renderer.get(), QStringLiteral("RV32"), 0);
     QVERIFY(playToTheEnd(renderer.get()));
@@ -256,7 +256,7 @@ void TestSourceRenderer::encodesMemoryFramesIntoAnAviFile()
     const QString output = m_dir.filePath(QStringLiteral("memory \"out\".avi"));
     Produced produced;
     std::unique_ptr<VLCMemorySource> memory(palMemorySource());
-    std::unique_ptr<VLCSourceRenderer> renderer(memory->createRenderer(nullptr));
+    std::unique_ptr<VLCSourceRenderer> renderer = memory->createRenderer(nullptr);
     renderer->setupImem(&produced, &Produced::get, &Produced::release);
     renderer->setOutputFile(output);
     setOutput(renderer.get(), QStringLiteral("mp4v"), 200);

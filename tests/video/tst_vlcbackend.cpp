@@ -157,11 +157,11 @@ void TestVLCBackend::everyWrapperDetachesWhatItAttached()
     {
         EventRecorder recorder;
         VLCMemorySource memory(backend);
-        auto *renderer = memory.createRenderer(nullptr);
-        const auto address = reinterpret_cast<quintptr>(renderer);
+        std::unique_ptr<VLCSourceRenderer> renderer = memory.createRenderer(nullptr);
+        const auto address = reinterpret_cast<quintptr>(renderer.get());
         QCOMPARE(typesOf(attached), order);
         QVERIFY(oneReceiver(attached, address));
-        delete renderer;
+        renderer.reset();
         QCOMPARE(typesOf(detached), order);
         QVERIFY(oneReceiver(detached, address));
         QVERIFY(detached.first().callback == attached.first().callback);
@@ -234,7 +234,7 @@ void TestVLCBackend::eventsReachTheWatcher()
         spies.push_back(std::make_unique<QSignalSpy>(&watcher, s.constData()));
 
     VLCMemorySource memory(VLCBackend::getInstance());
-    std::unique_ptr<VLCSourceRenderer> renderer(memory.createRenderer(&watcher));
+    std::unique_ptr<VLCSourceRenderer> renderer = memory.createRenderer(&watcher);
     const libvlc_event_t e = makeEvent(type, value);
     // As libvlc calls it: on a thread of its own.
     QThread *thread = QThread::create([&] { VLCSourceRenderer::eventCallback(&e, renderer.get()); });
@@ -255,9 +255,8 @@ void TestVLCBackend::eventsReachTheWatcher()
     }
 
     // A renderer without a watcher takes every event and passes nothing on.
-    VLCSourceRenderer *silent = memory.createRenderer(nullptr);
-    VLCSourceRenderer::eventCallback(&e, silent);
-    delete silent;
+    const std::unique_ptr<VLCSourceRenderer> silent = memory.createRenderer(nullptr);
+    VLCSourceRenderer::eventCallback(&e, silent.get());
 }
 
 void TestVLCBackend::waiter_data()
@@ -311,7 +310,7 @@ void TestVLCBackend::waiterEndsAtTheEndOfTheMedia()
 {
     const QString path = TestVideos::shortPal(m_dir.path(), QStringLiteral("one.mpg"), 1.0);
     VLCSource source(VLCBackend::getInstance(), path);
-    std::unique_ptr<VLCSourceRenderer> renderer(source.createRenderer(nullptr));
+    std::unique_ptr<VLCSourceRenderer> renderer = source.createRenderer(nullptr);
     VLCEventWaiter waiter(renderer->getPlayer());
     waiter.add(libvlc_MediaPlayerSnapshotTaken);
     renderer->start();

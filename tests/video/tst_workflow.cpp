@@ -53,7 +53,7 @@ public:
         , m_memory(memory)
     {
     }
-    FakeRenderer *fake() const { return static_cast<FakeRenderer *>(m_renderer); }
+    FakeRenderer *fake() const { return static_cast<FakeRenderer *>(m_renderer.get()); }
 
     // One decoded frame whose first byte is marker.
     void decode(quint8 marker, qint64 pts)
@@ -72,9 +72,9 @@ public:
     }
 
 protected:
-    VLCSourceRenderer *createRenderer(VLCRendererEventWatcher *watcher) override
+    std::unique_ptr<VLCSourceRenderer> createRenderer(VLCRendererEventWatcher *watcher) override
     {
-        return new FakeRenderer(m_memory, watcher);
+        return std::make_unique<FakeRenderer>(m_memory, watcher);
     }
 
 private:
@@ -176,7 +176,7 @@ void TestWorkflow::initTestCase()
     QVERIFY(waitForMetadata(m_media));
     m_clip = new Clip(m_media, 0, -1);
     QCOMPARE(m_clip->end(), qint64(113)); // the 4.52 s of the 4.5 s video, its last frame included
-    m_memory.reset(VLCBackend::getInstance()->createMemorySource());
+    m_memory = VLCBackend::getInstance()->createMemorySource();
 }
 
 void TestWorkflow::cleanupTestCase()
