@@ -43,14 +43,13 @@ VideoPlayer::VideoPlayer(QWidget *videoWidget, QObject *parent)
 VideoPlayer::~VideoPlayer()
 {
     delete m_clipRenderer;
-    delete m_clip;
+    // The clip goes after its renderer, as a member.
 }
 
 void VideoPlayer::setFile(const QString &path)
 {
     m_clipRenderer->setClip(nullptr);
-    delete m_clip;
-    m_clip = nullptr;
+    m_clip.reset();
     m_filePath.clear();
     if (QFileInfo(path).isFile())
         m_filePath = path;
@@ -94,9 +93,9 @@ bool VideoPlayer::load()
         MetaDataManager::getInstance()->discard(media);
         return false;
     }
-    m_clip = new Clip(media, 0, -1);
-    media->setBaseClip(m_clip);
-    m_clipRenderer->setClip(m_clip);
+    m_clip = std::make_unique<Clip>(media, 0, -1);
+    media->setBaseClip(m_clip.get());
+    m_clipRenderer->setClip(m_clip.get());
     emit lengthChanged(length());
     return true;
 }

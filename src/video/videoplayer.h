@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTime>
 
+#include <memory>
+
 class Clip;
 class ClipRenderer;
 class QWidget;
@@ -75,7 +77,7 @@ private:
     QTime timeOf(double ms) const;
 
     double m_rate = 1.0;
-    Clip *m_clip = nullptr;
+    std::unique_ptr<Clip> m_clip;
     ClipRenderer *m_clipRenderer;
     QString m_filePath;
     QPointer<QWidget> m_videoWidget;

@@ -43,7 +43,7 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCSource *source, VLC
     : m_backend(backend)
     , m_watcher(watcher)
 {
-    m_media = new VLCMedia(backend->vlcInstance(), source->getMedia()->mrl());
+    m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), source->getMedia()->mrl());
     initPlayer();
     addLoggedOption(fileDemuxOption());
     // A decoder that falls behind (a run at several times the speed) must not drop pictures
@@ -57,7 +57,7 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, const QString &locatio
     : m_backend(backend)
     , m_watcher(watcher)
 {
-    m_media = new VLCMedia(backend->vlcInstance(), location);
+    m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), location);
     initPlayer();
     addLoggedOption(demuxOption.isNull() ? fileDemuxOption() : demuxOption);
 }
@@ -67,16 +67,16 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCMemorySource *memor
     : m_backend(backend)
     , m_watcher(watcher)
 {
-    m_media = new VLCMedia(backend->vlcInstance(),
-                           imemLocation(memorySource->getWidth(), memorySource->getHeight(),
-                                        memorySource->getAspectRatio(), memorySource->getFps(),
-                                        memorySource->getChroma()));
+    m_media = std::make_unique<VLCMedia>(backend->vlcInstance(),
+                                         imemLocation(memorySource->getWidth(), memorySource->getHeight(),
+                                                      memorySource->getAspectRatio(), memorySource->getFps(),
+                                                      memorySource->getChroma()));
     initPlayer();
 }
 
 void VLCSourceRenderer::initPlayer()
 {
-    m_player = new VLCMediaPlayer(m_backend->vlcInstance());
+    m_player = std::make_unique<VLCMediaPlayer>(m_backend->vlcInstance());
     m_player->registerEvents(&VLCSourceRenderer::eventCallback, this);
     m_player->disableTitleDisplay();
 }
@@ -84,9 +84,9 @@ void VLCSourceRenderer::initPlayer()
 VLCSourceRenderer::~VLCSourceRenderer()
 {
     m_player->unregisterEvents(&VLCSourceRenderer::eventCallback, this);
-    delete m_media;
+    m_media.reset();
     m_player->stop();
-    delete m_player;
+    m_player.reset();
 }
 
 QString VLCSourceRenderer::fileDemuxOption()
@@ -200,12 +200,11 @@ void VLCSourceRenderer::start()
         const QString sout = soutOption();
         if (!sout.isEmpty())
             addLoggedOption(sout);
-        m_player->setMedia(m_media);
+        m_player->setMedia(m_media.get());
     }
     m_player->play();
     // The player holds its own reference to the media.
-    delete m_media;
-    m_media = nullptr;
+    m_media.reset();
 }
 
 void VLCSourceRenderer::stop()

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include <vlc/vlc.h>
 
@@ -126,9 +127,9 @@ public:
     // Writes the current picture as PNG at its own size (see VLCMediaPlayer::takeSnapshot).
     bool takeSnapshot(const QString &path);
 
-    VLCMediaPlayer *getPlayer() const { return m_player; }
+    VLCMediaPlayer *getPlayer() const { return m_player.get(); }
     // The media until start() hands it to the player, null afterwards.
-    VLCMedia *getMedia() const { return m_media; }
+    VLCMedia *getMedia() const { return m_media.get(); }
 
     // libvlc's event callback: passes the player's events on to the watcher.
     static void eventCallback(const libvlc_event_t *event, void *renderer);
@@ -149,8 +150,9 @@ private:
     VLCBackend *m_backend;
     QString m_name;
     int m_optionFlags = 0;
-    VLCMedia *m_media = nullptr;
-    VLCMediaPlayer *m_player = nullptr;
+    // Until play() hands it to the player, which keeps its own reference.
+    std::unique_ptr<VLCMedia> m_media;
+    std::unique_ptr<VLCMediaPlayer> m_player;
     VLCRendererEventWatcher *m_watcher;
     QString m_outputFile;
     QString m_smemOptions;
