@@ -38,10 +38,10 @@ ClipRenderer::ClipRenderer(QObject *parent)
 {
     // The watcher's signals come from libvlc's threads and run here, queued; connected once,
     // whichever player reports to the watcher.
-    connect(m_eventWatcher, &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::paused, this, &ClipRenderer::videoPaused);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::reportPlayingFrame);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::paused, this, &ClipRenderer::videoPaused);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::reportPlayingFrame);
     m_playingTimer.setInterval(kPlayingReportMs);
     connect(&m_playingTimer, &QTimer::timeout, this, &ClipRenderer::reportPlayingFrame);
     m_landingTimer.setInterval(kLandingCheckMs);
@@ -98,7 +98,7 @@ void ClipRenderer::startPreview()
     VLCSource *source = m_selectedClip->getMedia()->getSource();
     // The previous player goes before the next one attaches to the same event watcher.
     m_sourceRenderer.reset();
-    m_sourceRenderer = source->createRenderer(m_eventWatcher);
+    m_sourceRenderer = source->createRenderer(m_eventWatcher.get());
     bindRenderWidget();
     m_sourceRenderer->start();
     // A new player starts at normal speed; the speed chosen stays.

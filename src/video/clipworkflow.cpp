@@ -28,15 +28,15 @@ const int kCancelPollMs = 20;
 
 ClipWorkflow::ClipWorkflow(ClipHelper *clipHelper)
     : m_clipHelper(clipHelper)
-    , m_eventWatcher(new VLCRendererEventWatcher)
+    , m_eventWatcher(std::make_unique<VLCRendererEventWatcher>())
 {
 }
 
 ClipWorkflow::~ClipWorkflow()
 {
-    // The subclass has stopped the player; deleting it detaches its events from the watcher.
+    // The subclass has stopped the player; deleting it detaches its events from the watcher,
+    // which goes after it.
     m_renderer.reset();
-    delete m_eventWatcher;
 }
 
 qint64 ClipWorkflow::nowUs()
@@ -123,7 +123,7 @@ void ClipWorkflow::initialize()
     m_eventWatcher->disconnect(this);
     // Deleting the previous player stops it; none of its events reach the watcher afterwards.
     m_renderer.reset();
-    m_renderer = createRenderer(m_eventWatcher);
+    m_renderer = createRenderer(m_eventWatcher.get());
     preallocate();
     initVlcOutput();
     m_deliveredFrames = 0;
@@ -135,14 +135,14 @@ void ClipWorkflow::initialize()
     m_pauseDuration = -1;
     // A report queued by an earlier player must not complete this one.
     m_loadingConnection = connect(
-        m_eventWatcher, &VLCRendererEventWatcher::playing, this,
+        m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this,
         [this, run] {
             if (run == m_run)
                 loadingComplete();
         },
         Qt::QueuedConnection);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::endReached, this, &ClipWorkflow::clipEndReached, Qt::DirectConnection);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::errorEncountered, this, &ClipWorkflow::errorEncountered);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::endReached, this, &ClipWorkflow::clipEndReached, Qt::DirectConnection);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::errorEncountered, this, &ClipWorkflow::errorEncountered);
     m_renderer->start();
 }
 
@@ -157,8 +157,8 @@ void ClipWorkflow::loadingComplete()
             m_renderer->setTime(time);
     }
     disconnect(m_loadingConnection);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::playing, this, &ClipWorkflow::mediaPlayerUnpaused, Qt::DirectConnection);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::paused, this, &ClipWorkflow::mediaPlayerPaused, Qt::DirectConnection);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this, &ClipWorkflow::mediaPlayerUnpaused, Qt::DirectConnection);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::paused, this, &ClipWorkflow::mediaPlayerPaused, Qt::DirectConnection);
     QWriteLocker lock(&m_stateLock);
     m_initialized = true;
     if (m_state == Initializing)

@@ -120,9 +120,12 @@ protected:
     // its decoder, which must then not wait in a callback of the workflow.
     virtual void releaseDecoder() { m_releasingDecoder = true; }
 
+    // Not owned.
     ClipHelper *m_clipHelper;
+    // Declared before the player, so that it outlives every player that reports to it from
+    // libvlc's threads.
+    const std::unique_ptr<VLCRendererEventWatcher> m_eventWatcher;
     std::unique_ptr<VLCSourceRenderer> m_renderer;
-    VLCRendererEventWatcher *m_eventWatcher;
     mutable QMutex m_renderLock;
     QWaitCondition m_renderWaitCond;
     int m_frameWaitMs = 100;

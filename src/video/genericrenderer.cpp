@@ -8,14 +8,14 @@
 
 GenericRenderer::GenericRenderer(QObject *parent)
     : RenderEffectUser(parent)
-    , m_eventWatcher(new VLCRendererEventWatcher)
+    , m_eventWatcher(std::make_unique<VLCRendererEventWatcher>())
 {
 }
 
 GenericRenderer::~GenericRenderer()
 {
+    // The player goes before the watcher it reports to.
     m_sourceRenderer.reset();
-    delete m_eventWatcher;
 }
 
 void GenericRenderer::bindRenderWidget()

@@ -50,8 +50,9 @@ protected:
     void bindRenderWidget();
 
     bool m_isRendering = false;
+    // Declared first, so that it outlives every player that reports to it from libvlc's threads.
+    const std::unique_ptr<VLCRendererEventWatcher> m_eventWatcher;
     std::unique_ptr<VLCSourceRenderer> m_sourceRenderer;
-    VLCRendererEventWatcher *m_eventWatcher;
     bool m_paused = false;
     QWidget *m_renderWidget = nullptr;
 };

@@ -33,8 +33,8 @@ WorkflowFileRenderer::WorkflowFileRenderer(VLCBackend *backend, MainWorkflow *ma
     m_startTimer.setSingleShot(true);
     connect(&m_startTimer, &QTimer::timeout, this, &WorkflowFileRenderer::startEncoding);
     // The player's reports arrive queued: its own threads must never stop it.
-    connect(m_eventWatcher, &VLCRendererEventWatcher::endReached, this, &WorkflowFileRenderer::stop, Qt::QueuedConnection);
-    connect(m_eventWatcher, &VLCRendererEventWatcher::errorEncountered, this, &WorkflowFileRenderer::playerFailed,
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::endReached, this, &WorkflowFileRenderer::stop, Qt::QueuedConnection);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::errorEncountered, this, &WorkflowFileRenderer::playerFailed,
             Qt::QueuedConnection);
     connect(this, &WorkflowFileRenderer::endReached, this, &WorkflowFileRenderer::renderComplete);
 }

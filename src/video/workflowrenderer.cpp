@@ -42,7 +42,7 @@ void WorkflowRenderer::initializeRenderer(quint32 width, quint32 height, float f
     m_esHandler.fps = fps;
     // The previous player goes before the next one attaches to the same event watcher.
     m_sourceRenderer.reset();
-    m_sourceRenderer = m_memorySource->createRenderer(m_eventWatcher);
+    m_sourceRenderer = m_memorySource->createRenderer(m_eventWatcher.get());
     m_sourceRenderer->setName(QStringLiteral("WorkflowRenderer"));
     m_sourceRenderer->setupImem(&m_esHandler, getLockCallback(), getUnlockCallback());
     bindRenderWidget();

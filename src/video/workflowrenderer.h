@@ -59,7 +59,7 @@ public:
     quint32 outputWidth() const { return 720; }
     quint32 outputHeight() const { return 576; }
     float outputFps() const { return 25.0f; }
-    VLCRendererEventWatcher *eventWatcher() const { return m_eventWatcher; }
+    VLCRendererEventWatcher *eventWatcher() const { return m_eventWatcher.get(); }
 
 public slots:
     // Plays the workflow from its current frame; nothing when it is empty.
