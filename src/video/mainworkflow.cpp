@@ -31,11 +31,11 @@ void MainWorkflow::startRender(quint32 width, quint32 height, double fps)
         // Black in YUV: no light, no colour (the colour planes at their middle).
         const quint32 luma = width * height;
         black = std::make_unique<VideoFrame>(width, height, luma + luma / 2);
-        std::memset(black->buffer, 16, luma);
-        std::memset(black->buffer + luma, 128, luma / 2);
+        std::memset(black->buffer.get(), 16, luma);
+        std::memset(black->buffer.get() + luma, 128, luma / 2);
     } else {
         black = std::make_unique<VideoFrame>(width, height);
-        std::memset(black->buffer, 0, black->nbBytes);
+        std::memset(black->buffer.get(), 0, black->nbBytes);
     }
     m_blackFrame = std::move(black);
     m_renderStarted = true;

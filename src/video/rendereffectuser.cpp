@@ -9,7 +9,7 @@ void RenderEffectUser::initFilters()
 {
 }
 
-quint8 *RenderEffectUser::applyFilters(const VideoFrame *, qint64, double)
+std::unique_ptr<quint8[]> RenderEffectUser::applyFilters(const VideoFrame *, qint64, double)
 {
     return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class VideoFrame;
 
 // Base of everything that hands out frames (renderers, clip workflows): the place where effects
@@ -16,9 +18,9 @@ public:
 
     // Prepares the effects for frames of width x height.
     void initFilters();
-    // The frame after the effects, in a new buffer the caller frees with delete[]; null when no
-    // effect changed it (always, as no effect kind exists).
-    quint8 *applyFilters(const VideoFrame *frame, qint64 currentFrame, double currentTimeMs);
+    // The frame after the effects, in a new buffer; null when no effect changed it (always, as no
+    // effect kind exists).
+    std::unique_ptr<quint8[]> applyFilters(const VideoFrame *frame, qint64 currentFrame, double currentTimeMs);
 
     bool isInitialized() const { return m_initialized; }
     quint32 width() const { return m_width; }

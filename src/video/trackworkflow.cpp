@@ -244,8 +244,8 @@ VideoFrame *TrackWorkflow::getOutput(qint64 currentFrame, qint64 subFrame, bool 
         }
     }
     if (frame) {
-        if (quint8 *filtered = applyFilters(frame, currentFrame, currentFrame * 1000 / m_fps))
-            frame->setBuffer(filtered);
+        if (std::unique_ptr<quint8[]> filtered = applyFilters(frame, currentFrame, currentFrame * 1000 / m_fps))
+            frame->setBuffer(std::move(filtered));
     }
     m_lastFrame = subFrame;
     return frame;

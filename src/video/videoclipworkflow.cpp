@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -144,10 +145,26 @@ void VideoClipWorkflow::preallocate()
     m_width = kWidth;
     m_height = kHeight;
     QMutexLocker lock(&m_renderLock);
-    qDeleteAll(m_availableBuffers);
+    dropFrames(m_availableBuffers);
     m_availableBuffers.clear();
     for (int i = 0; i < kMaxComputedBuffers; ++i)
-        m_availableBuffers.append(new VideoFrame(m_width, m_height));
+        m_availableBuffers.append(newFrame(VideoFrame::byteSize(m_width, m_height)));
+}
+
+VideoFrame *VideoClipWorkflow::newFrame(quint32 bytes)
+{
+    if (bytes == VideoFrame::byteSize(m_width, m_height))
+        m_frames.push_back(std::make_unique<VideoFrame>(m_width, m_height));
+    else
+        m_frames.push_back(std::make_unique<VideoFrame>(m_width, m_height, bytes));
+    return m_frames.back().get();
+}
+
+void VideoClipWorkflow::dropFrames(const QList<VideoFrame *> &frames)
+{
+    m_frames.erase(std::remove_if(m_frames.begin(), m_frames.end(),
+                                  [&frames](const std::unique_ptr<VideoFrame> &frame) { return frames.contains(frame.get()); }),
+                   m_frames.end());
 }
 
 int VideoClipWorkflow::getNbComputedBuffers() const
@@ -182,14 +199,11 @@ void VideoClipWorkflow::flushComputedBuffers()
 void VideoClipWorkflow::releasePrealocated()
 {
     QMutexLocker lock(&m_renderLock);
-    qDeleteAll(m_availableBuffers);
     m_availableBuffers.clear();
-    qDeleteAll(m_computedBuffers);
     m_computedBuffers.clear();
-    delete m_lastReturnedBuffer;
     m_lastReturnedBuffer = nullptr;
-    delete m_shown;
     m_shown = nullptr;
+    m_frames.clear();
 }
 
 bool VideoClipWorkflow::isExhausted() const
@@ -239,8 +253,8 @@ VideoFrame *VideoClipWorkflow::getOutput(GetMode mode, qint64 currentFrame)
         m_lastReturnedBuffer = frame;
         ++m_deliveredFrames;
     }
-    if (quint8 *filtered = applyFilters(frame, currentFrame, currentFrame * 1000 / kOutputFps))
-        frame->setBuffer(filtered);
+    if (std::unique_ptr<quint8[]> filtered = applyFilters(frame, currentFrame, currentFrame * 1000 / kOutputFps))
+        frame->setBuffer(std::move(filtered));
     const bool resume = resumeWanted(m_computedBuffers.size());
     lock.unlock();
     if (resume)
@@ -339,7 +353,7 @@ void VideoClipWorkflow::placeCopyFrame(VideoFrame *frame, qint64 pts)
     frame->timeUs = placed.timeUs;
     frame->index = m_pictureIndex++;
     const bool hashed = frame->index < SecondPassFinder::kRemembered || placed.pastLength;
-    m_passes.add(frame->index, hashed ? SecondPassFinder::hash(frame->buffer, frame->nbBytes) : 0, placed.pastLength);
+    m_passes.add(frame->index, hashed ? SecondPassFinder::hash(frame->buffer.get(), frame->nbBytes) : 0, placed.pastLength);
     if (m_passes.boundary() >= 0) {
         while (!m_computedBuffers.isEmpty() && m_computedBuffers.last()->index >= m_passes.boundary())
             recycle(m_computedBuffers.takeLast());
@@ -362,13 +376,11 @@ void VideoClipWorkflow::prerender(void *data, uint8_t **buffer, size_t size)
     if (!self->m_availableBuffers.isEmpty()) {
         frame = self->m_availableBuffers.takeFirst();
         frame->resize(bytes);
-    } else if (bytes == VideoFrame::byteSize(self->m_width, self->m_height)) {
-        frame = new VideoFrame(self->m_width, self->m_height);
     } else {
-        frame = new VideoFrame(self->m_width, self->m_height, bytes);
+        frame = self->newFrame(bytes);
     }
     self->m_computedBuffers.append(frame);
-    *buffer = frame->buffer;
+    *buffer = frame->buffer.get();
 }
 
 void VideoClipWorkflow::postrender(void *data, uint8_t *, int, int, int, size_t, int64_t pts)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <vector>
 
 class QTemporaryDir;
 
@@ -84,10 +85,19 @@ private:
     qint64 pictureOffsetUs(QMutexLocker &lock);
     // Hands a buffer back for the decoder to write into (render lock held).
     void recycle(VideoFrame *frame);
+    // A new frame of the workflow's size whose buffer holds bytes bytes, kept in m_frames (render
+    // lock held).
+    VideoFrame *newFrame(quint32 bytes);
+    // Frees frames, which are in no list of the workflow any more (render lock held).
+    void dropFrames(const QList<VideoFrame *> &frames);
 
     // A whole-file copy does not pause its decoder (a pause moves the decoder's clock, which
     // places the pictures): the decoder waits in prerender until a buffer is free.
     QWaitCondition m_bufferFreed;
+    // Every frame the workflow made. Each is at one place at a time: waiting to be written
+    // (available), written and waiting to be taken (computed), taken last (m_lastReturnedBuffer)
+    // or shown (m_shown); these only point into m_frames.
+    std::vector<std::unique_ptr<VideoFrame>> m_frames;
     QList<VideoFrame *> m_computedBuffers;
     QList<VideoFrame *> m_availableBuffers;
     VideoFrame *m_lastReturnedBuffer = nullptr;

@@ -18,17 +18,14 @@ VideoFrame::VideoFrame(quint32 frameWidth, quint32 frameHeight, quint32 bytes)
     allocate(bytes);
 }
 
-VideoFrame::~VideoFrame()
-{
-    delete[] buffer;
-}
+VideoFrame::~VideoFrame() = default;
 
 void VideoFrame::allocate(quint32 bytes)
 {
-    delete[] buffer;
     // Whole pixels, rounded up: whoever fills the frame copies nbBytes bytes into it, so a
     // buffer rounded down would be overrun by the last partial pixel.
-    buffer = new quint8[(bytes + 3) / 4 * 4];
+    // Left uninitialised, as whoever fills the frame overwrites it.
+    buffer.reset(new quint8[(bytes + 3) / 4 * 4]);
 }
 
 void VideoFrame::resize(quint32 bytes)
@@ -50,8 +47,7 @@ void VideoFrame::setSize(quint32 newWidth, quint32 newHeight)
     allocate(nbBytes);
 }
 
-void VideoFrame::setBuffer(quint8 *newBuffer)
+void VideoFrame::setBuffer(std::unique_ptr<quint8[]> newBuffer)
 {
-    delete[] buffer;
-    buffer = newBuffer;
+    buffer = std::move(newBuffer);
 }

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <memory>
+
 // One decoded picture as the workflows pass it around (32-bit RGB, or YUV 4:2:0 where a workflow
 // runs in that format): the pixels, their byte count and the time since the previous picture.
 // The buffer always holds at least nbBytes bytes.
@@ -24,16 +26,15 @@ public:
     void resize(quint32 bytes);
     // A buffer for width x height pixels; nothing when the size is unchanged.
     void setSize(quint32 width, quint32 height);
-    // Takes over buffer (allocated with new[]) and frees the old one; the caller keeps the counts
-    // right.
-    void setBuffer(quint8 *buffer);
+    // Takes buffer over in place of the old one; the caller keeps the counts right.
+    void setBuffer(std::unique_ptr<quint8[]> buffer);
 
     qint64 ptsDiff = 0; // microseconds since the previous frame
     qint64 timeUs = 0; // where the frame lies on the timeline of a copy (see VideoClipWorkflow)
     qint64 index = 0; // the how-manieth picture of the decoder's run it is
     quint32 width;
     quint32 height;
-    quint8 *buffer = nullptr;
+    std::unique_ptr<quint8[]> buffer;
     quint32 nbBytes;
     quint32 nbPixels;
 

@@ -29,7 +29,6 @@ WorkflowRenderer::~WorkflowRenderer()
     stopRendering();
     // The player goes before the memory input it reads from.
     m_sourceRenderer.reset();
-    delete[] m_effectsBuffer;
 }
 
 void WorkflowRenderer::initializeRenderer(quint32 width, quint32 height, float fps)
@@ -95,11 +94,10 @@ int WorkflowRenderer::lockVideo(EsHandler *handler, int64_t *pts, size_t *buffer
         return 1;
     const qint64 ptsDiff = frameDuration(frame, handler->fps);
     const qint64 current = m_mainWorkflow->getCurrentFrame();
-    delete[] m_effectsBuffer;
     m_effectsBuffer = applyFilters(frame, current, current * 1000 / handler->fps);
     m_pts += ptsDiff;
     *pts = m_pts;
-    *buffer = m_effectsBuffer ? m_effectsBuffer : frame->buffer;
+    *buffer = m_effectsBuffer ? m_effectsBuffer.get() : frame->buffer.get();
     *bufferSize = frame->nbBytes;
     ++m_framesHanded;
     return 0;
@@ -115,8 +113,7 @@ qint64 WorkflowRenderer::frameDuration(const VideoFrame *frame, double fps) cons
 void WorkflowRenderer::unlock(void *data, const char *, size_t, void *)
 {
     auto *handler = static_cast<EsHandler *>(data);
-    delete[] handler->renderer->m_effectsBuffer;
-    handler->renderer->m_effectsBuffer = nullptr;
+    handler->renderer->m_effectsBuffer.reset();
 }
 
 void WorkflowRenderer::startPreview()

@@ -97,7 +97,9 @@ protected:
     QString m_chroma = QStringLiteral("RV32");
     EsHandler m_esHandler;
     int64_t m_pts = 0;
-    quint8 *m_effectsBuffer = nullptr;
+    // The last frame after the effects, until libvlc has copied it (unlock); null when the frame
+    // was handed out as it came.
+    std::unique_ptr<quint8[]> m_effectsBuffer;
 
 private:
     static int lock(void *data, const char *cookie, int64_t *dts, int64_t *pts, unsigned *flags, size_t *bufferSize,

@@ -277,20 +277,20 @@ void TestSourceRenderer::videoFrameHoldsItsBytes()
     VideoFrame odd(3, 1, 13);
     QCOMPARE(odd.nbBytes, 13u);
     QCOMPARE(odd.nbPixels, 3u);
-    memset(odd.buffer, 0xab, odd.nbBytes);
+    memset(odd.buffer.get(), 0xab, odd.nbBytes);
     odd.resize(1658881);
     QCOMPARE(odd.nbBytes, 1658881u);
-    memset(odd.buffer, 0xcd, odd.nbBytes);
+    memset(odd.buffer.get(), 0xcd, odd.nbBytes);
 
     VideoFrame frame(720, 576);
     QCOMPARE(frame.nbBytes, VideoFrame::byteSize(720, 576));
-    quint8 *const before = frame.buffer;
+    quint8 *const before = frame.buffer.get();
     frame.setSize(720, 576);
-    QCOMPARE(frame.buffer, before); // same size: the buffer stays
+    QCOMPARE(frame.buffer.get(), before); // same size: the buffer stays
     frame.setSize(352, 288);
     QCOMPARE(frame.nbBytes, 352u * 288u * 4u);
     QCOMPARE(frame.nbPixels, 352u * 288u);
-    memset(frame.buffer, 0, frame.nbBytes);
+    memset(frame.buffer.get(), 0, frame.nbBytes);
 }
 
 QTEST_MAIN(TestSourceRenderer)

@@ -250,7 +250,7 @@ void TestWorkflow::getOutputPopsGetsAndWaits()
         cw->decode(quint8(10 + i), 80000 + i * 40000);
     uint8_t *buffer = nullptr;
     VideoClipWorkflow::prerender(cw.get(), &buffer, 720 * 576 * 4);
-    QCOMPARE(buffer, first->buffer);
+    QCOMPARE(buffer, first->buffer.get());
     VideoClipWorkflow::postrender(cw.get(), buffer, 720, 576, 32, 720 * 576 * 4, 9000000);
 
     // Nothing computed: a wait to the end of the frame wait, then nothing.
@@ -415,7 +415,7 @@ void TestWorkflow::theBlackFrameIsBlackInEitherFormat()
     const VideoFrame *black = workflow.getOutput(false);
     QVERIFY(black);
     QCOMPARE(int(black->nbBytes), bytes);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(black->buffer), start.size()), start);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(black->buffer.get()), start.size()), start);
     if (chroma == QLatin1String("I420"))
         QCOMPARE(int(black->buffer[bytes - 1]), 128);
 }
@@ -566,7 +566,7 @@ void TestWorkflow::decodesThePalFileThroughTheMainWorkflow()
             VideoFrame *frame = workflow.getOutput(false);
             if (!workflow.isEndReached()) {
                 ++frames;
-                const QImage image(frame->buffer, 720, 576, QImage::Format_RGB32);
+                const QImage image(frame->buffer.get(), 720, 576, QImage::Format_RGB32);
                 nonBlack += TestVideos::mostlyNonBlack(image) ? 1 : 0;
                 wrongSize += frame->nbBytes == 720u * 576u * 4u ? 0 : 1;
                 spacing << frame->ptsDiff;
