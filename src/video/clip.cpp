@@ -5,20 +5,20 @@
 
 #include <cmath>
 
-Clip::Clip(Media *media, qint64 begin, qint64 end, const QString &uuidText)
-    : m_media(media)
+Clip::Clip(std::unique_ptr<Media> media, qint64 begin, qint64 end, const QString &uuidText)
+    : m_media(std::move(media))
     , m_begin(begin)
-    , m_end(end == -1 ? media->getSource()->getNbFrames() : end)
+    , m_end(end == -1 ? m_media->getSource()->getNbFrames() : end)
     , m_uuid(uuidText.isEmpty() ? QUuid::createUuid() : QUuid(uuidText))
 {
     computeLength();
-    connect(media, &Media::metaDataComputed, this, &Clip::mediaMetadataUpdated);
+    connect(m_media.get(), &Media::metaDataComputed, this, &Clip::mediaMetadataUpdated);
 }
 
 Clip::~Clip()
 {
     emit unloaded(m_uuid);
-    delete m_media;
+    m_media.reset();
 }
 
 void Clip::computeLength()

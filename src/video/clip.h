@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QUuid>
 
+#include <memory>
+
 class Media;
 
 // A stretch of a media counted in frames. A clip made before its media's properties are known
@@ -12,13 +14,12 @@ class Clip : public QObject
     Q_OBJECT
 
 public:
-    // Takes media over. end -1 means to the end of the media; an empty uuidText gives the clip
-    // a new identity.
-    Clip(Media *media, qint64 begin, qint64 end, const QString &uuidText = QString());
-    // Emits unloaded, then deletes the media.
+    // end -1 means to the end of the media; an empty uuidText gives the clip a new identity.
+    Clip(std::unique_ptr<Media> media, qint64 begin, qint64 end, const QString &uuidText = QString());
+    // Emits unloaded, then the media goes.
     ~Clip() override;
 
-    Media *getMedia() const { return m_media; }
+    Media *getMedia() const { return m_media.get(); }
     qint64 begin() const { return m_begin; }
     qint64 end() const { return m_end; }
     // In frames.
@@ -36,7 +37,7 @@ public slots:
 private:
     void computeLength();
 
-    Media *m_media;
+    std::unique_ptr<Media> m_media;
     qint64 m_begin;
     qint64 m_end;
     qint64 m_length = 0;

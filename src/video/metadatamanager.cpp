@@ -24,16 +24,19 @@ void MetaDataManager::computeMediaMetadata(Media *media)
     start(QThread::InheritPriority);
 }
 
-void MetaDataManager::discard(Media *media)
+void MetaDataManager::discard(std::unique_ptr<Media> media)
 {
     QMutexLocker lock(&m_mutex);
-    if (media == m_current) {
+    if (media.get() == m_current) {
         m_currentDiscarded = true;
+        // Its pre-parse is running: run() deletes it once that ends.
+        media.release();
         return;
     }
-    m_queue.removeAll(media);
+    m_queue.removeAll(media.get());
+    // Unlocked first: the media's destructor takes it out of the queue under the same lock.
     lock.unlock();
-    delete media;
+    media.reset();
 }
 
 void MetaDataManager::remove(Media *media)

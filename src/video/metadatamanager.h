@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <memory>
+
 class Media;
 
 // Reads the properties of videos in the background, one at a time in the order they were
@@ -23,7 +25,7 @@ public:
 
     // Gives media up: it is deleted at once unless its pre-parse is running, then as soon as that
     // ends, and nothing more is reported for it. For callers that stop waiting for a result.
-    void discard(Media *media);
+    void discard(std::unique_ptr<Media> media);
 
     // Takes media out of the queue, waiting while its pre-parse runs; for Media's destructor.
     void remove(Media *media);
@@ -41,7 +43,9 @@ private:
 
     QMutex m_mutex;
     QWaitCondition m_currentDone;
+    // Not owned: the media queue themselves and leave the queue when they go.
     QList<Media *> m_queue;
+    // Not owned, unless m_currentDiscarded: then run() deletes it once its pre-parse ends.
     Media *m_current = nullptr;
     bool m_currentDiscarded = false;
     bool m_running = false;

@@ -158,32 +158,34 @@ void VideoFinalyzer::finalize()
     temporary.close();
 
     // Only the properties are wanted; nobody sees the thumbnail.
-    auto *media = new Media(m_path, Media::Thumbnail::FirstPicture);
+    auto media = std::make_unique<Media>(m_path, Media::Thumbnail::FirstPicture);
     {
         QEventLoop loop;
-        connect(media, &Media::metaDataComputed, &loop, &QEventLoop::quit);
-        connect(MetaDataManager::getInstance(), &MetaDataManager::failedToCompute, &loop, [&loop, media](Media *failed) {
-            if (failed == media)
-                loop.quit();
-        });
+        connect(media.get(), &Media::metaDataComputed, &loop, &QEventLoop::quit);
+        connect(MetaDataManager::getInstance(), &MetaDataManager::failedToCompute, &loop,
+                [&loop, reading = media.get()](Media *failed) {
+                    if (failed == reading)
+                        loop.quit();
+                });
         QTimer::singleShot(kMetadataTimeoutMs, &loop, &QEventLoop::quit);
         // The result may have come before the connections existed.
         if (media->metaDataState() == Media::Pending)
             loop.exec();
     }
     if (media->metaDataState() != Media::Computed) {
-        MetaDataManager::getInstance()->discard(media);
+        MetaDataManager::getInstance()->discard(std::move(media));
         fail(tr("Die Videodatei kann nicht gelesen werden."));
         return;
     }
     VLCSource *source = media->getSource();
     if (source->getFps() < 0.1f) {
-        delete media;
+        media.reset();
         fail(tr("Die Bildrate der Videodatei ist unbekannt."));
         return;
     }
-    m_clip = std::make_unique<Clip>(media, 0, -1);
-    media->setBaseClip(m_clip.get());
+    Media *clipMedia = media.get();
+    m_clip = std::make_unique<Clip>(std::move(media), 0, -1);
+    clipMedia->setBaseClip(m_clip.get());
     // The frames expected at 25 frames per second, for the progress. The copy holds every
     // picture the file holds, also past that estimate.
     m_length = source->getLength();

@@ -32,19 +32,16 @@ const qint64 kSnapshotPatienceMs = 5000;
 
 VideoPlayer::VideoPlayer(QWidget *videoWidget, QObject *parent)
     : QObject(parent)
-    , m_clipRenderer(new ClipRenderer)
+    , m_clipRenderer(std::make_unique<ClipRenderer>())
     , m_videoWidget(videoWidget)
 {
     m_clipRenderer->setRenderWidget(videoWidget);
-    connect(m_clipRenderer, &ClipRenderer::frameChanged, this, &VideoPlayer::frameChanged);
-    connect(m_clipRenderer, &ClipRenderer::stopped, this, &VideoPlayer::stopped);
+    connect(m_clipRenderer.get(), &ClipRenderer::frameChanged, this, &VideoPlayer::frameChanged);
+    connect(m_clipRenderer.get(), &ClipRenderer::stopped, this, &VideoPlayer::stopped);
 }
 
-VideoPlayer::~VideoPlayer()
-{
-    delete m_clipRenderer;
-    // The clip goes after its renderer, as a member.
-}
+// The renderer goes before the clip it plays: the members in reverse order.
+VideoPlayer::~VideoPlayer() = default;
 
 void VideoPlayer::setFile(const QString &path)
 {
@@ -67,13 +64,14 @@ bool VideoPlayer::load()
     dialog->show();
 
     m_loading = true;
-    Media *media = new Media(path);
+    auto media = std::make_unique<Media>(path);
     QEventLoop loop;
-    connect(media, &Media::metaDataComputed, &loop, &QEventLoop::quit);
-    connect(MetaDataManager::getInstance(), &MetaDataManager::failedToCompute, &loop, [&loop, media](Media *failed) {
-        if (failed == media)
-            loop.quit();
-    });
+    connect(media.get(), &Media::metaDataComputed, &loop, &QEventLoop::quit);
+    connect(MetaDataManager::getInstance(), &MetaDataManager::failedToCompute, &loop,
+            [&loop, loading = media.get()](Media *failed) {
+                if (failed == loading)
+                    loop.quit();
+            });
     QTimer limit;
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -82,19 +80,21 @@ bool VideoPlayer::load()
     if (media->metaDataState() == Media::Pending)
         loop.exec();
 
+    // A child of the window (null if that went meanwhile) that must close now, not with the window.
     delete dialog;
     if (!self) {
-        MetaDataManager::getInstance()->discard(media);
+        MetaDataManager::getInstance()->discard(std::move(media));
         return false;
     }
     m_loading = false;
     // Failed, timed out, or another file was chosen meanwhile.
     if (media->metaDataState() != Media::Computed || path != m_filePath || m_clip) {
-        MetaDataManager::getInstance()->discard(media);
+        MetaDataManager::getInstance()->discard(std::move(media));
         return false;
     }
-    m_clip = std::make_unique<Clip>(media, 0, -1);
-    media->setBaseClip(m_clip.get());
+    Media *loaded = media.get();
+    m_clip = std::make_unique<Clip>(std::move(media), 0, -1);
+    loaded->setBaseClip(m_clip.get());
     m_clipRenderer->setClip(m_clip.get());
     emit lengthChanged(length());
     return true;

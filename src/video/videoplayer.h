@@ -50,7 +50,7 @@ public:
     // file cannot be written; an existing file is replaced only by a complete one.
     bool snapshot(const QString &path);
 
-    ClipRenderer *clipRenderer() const { return m_clipRenderer; }
+    ClipRenderer *clipRenderer() const { return m_clipRenderer.get(); }
 
 signals:
     void positionChanged(const QTime &position);
@@ -78,7 +78,8 @@ private:
 
     double m_rate = 1.0;
     std::unique_ptr<Clip> m_clip;
-    ClipRenderer *m_clipRenderer;
+    // Declared after the clip, so that it goes first.
+    std::unique_ptr<ClipRenderer> m_clipRenderer;
     QString m_filePath;
     QPointer<QWidget> m_videoWidget;
     bool m_loading = false;

@@ -59,10 +59,10 @@ void TestClipRenderer::initTestCase()
     QVERIFY(m_dir.isValid());
     const QString path = TestVideos::pal(m_dir.path());
     QVERIFY(!path.isEmpty());
-    auto *media = new Media(path);
+    auto media = std::make_unique<Media>(path);
     QTRY_VERIFY_WITH_TIMEOUT(media->metaDataState() != Media::Pending, kWatchdogMs);
     QCOMPARE(media->metaDataState(), Media::Computed);
-    m_clip = new Clip(media, 0, -1);
+    m_clip = new Clip(std::move(media), 0, -1);
     // The 113 frames of the 4.5 s program stream.
     QCOMPARE(m_clip->end(), qint64(113));
     m_widget = new QWidget;
@@ -198,7 +198,7 @@ void TestClipRenderer::sameClipKeepsPlaying()
     QVERIFY(m_renderer->isClipLoaded());
 
     // Another clip stops what plays.
-    auto *other = new Clip(new Media(m_clip->getMedia()->getFileInfo().filePath()), 0, 50);
+    auto *other = new Clip(std::make_unique<Media>(m_clip->getMedia()->getFileInfo().filePath()), 0, 50);
     m_renderer->setClip(other);
     QVERIFY(!m_renderer->isRendering());
     QVERIFY(!m_renderer->isClipLoaded());

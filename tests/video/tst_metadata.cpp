@@ -217,8 +217,9 @@ void TestMetaData::oddNamesOpen()
 
 void TestMetaData::clipMadeBeforeTheMetadataTakesTheWholeMedia()
 {
-    auto *media = new Media(m_pal);
-    Clip clip(media, 0, -1);
+    auto owned = std::make_unique<Media>(m_pal);
+    Media *media = owned.get();
+    Clip clip(std::move(owned), 0, -1);
     // Nothing known yet: the clip is empty until the media reports.
     QCOMPARE(clip.end(), qint64(0));
     QCOMPARE(clip.getLength(), qint64(0));
@@ -229,7 +230,7 @@ void TestMetaData::clipMadeBeforeTheMetadataTakesTheWholeMedia()
     QCOMPARE(clip.getLengthSeconds(), qint64(5)); // 4.52 s, rounded
 
     // A clip of the known media keeps its own boundaries.
-    Clip part(new Media(m_short), 10, 35, QStringLiteral("{8c3a4b1e-1111-4a2b-9c3d-123456789abc}"));
+    Clip part(std::make_unique<Media>(m_short), 10, 35, QStringLiteral("{8c3a4b1e-1111-4a2b-9c3d-123456789abc}"));
     QCOMPARE(part.getUuid(), QUuid(QStringLiteral("{8c3a4b1e-1111-4a2b-9c3d-123456789abc}")));
     QVERIFY(waitForResult(part.getMedia()));
     QCOMPARE(part.begin(), qint64(10));
@@ -239,7 +240,7 @@ void TestMetaData::clipMadeBeforeTheMetadataTakesTheWholeMedia()
 
 void TestMetaData::clipHelperStaysInsideItsClip()
 {
-    auto *clip = new Clip(new Media(m_short), 10, 50);
+    auto *clip = new Clip(std::make_unique<Media>(m_short), 10, 50);
     QVERIFY(waitForResult(clip->getMedia()));
     QPointer<ClipHelper> helper = new ClipHelper(clip);
     QCOMPARE(helper->begin(), qint64(10));
@@ -269,13 +270,15 @@ void TestMetaData::clipHelperStaysInsideItsClip()
 void TestMetaData::mediaGivenUpWhileRead()
 {
     QSignalSpy failed(MetaDataManager::getInstance(), &MetaDataManager::failedToCompute);
-    QPointer<Media> reading = new Media(m_pal);
-    QPointer<Media> queued = new Media(m_short);
+    auto readingMedia = std::make_unique<Media>(m_pal);
+    auto queuedMedia = std::make_unique<Media>(m_short);
+    QPointer<Media> reading = readingMedia.get();
+    QPointer<Media> queued = queuedMedia.get();
     int readingReports = 0;
     connect(reading.data(), &Media::metaDataComputed, this, [&] { ++readingReports; });
-    MetaDataManager::getInstance()->discard(queued);
+    MetaDataManager::getInstance()->discard(std::move(queuedMedia));
     QVERIFY(queued.isNull());
-    MetaDataManager::getInstance()->discard(reading);
+    MetaDataManager::getInstance()->discard(std::move(readingMedia));
 
     Media after(m_short);
     QVERIFY(waitForResult(&after));

@@ -174,7 +174,7 @@ void TestWorkflow::initTestCase()
     QVERIFY(!m_pal.isEmpty());
     m_media = new Media(m_pal);
     QVERIFY(waitForMetadata(m_media));
-    m_clip = new Clip(m_media, 0, -1);
+    m_clip = new Clip(std::unique_ptr<Media>(m_media), 0, -1);
     QCOMPARE(m_clip->end(), qint64(113)); // the 4.52 s of the 4.5 s video, its last frame included
     m_memory = VLCBackend::getInstance()->createMemorySource();
 }

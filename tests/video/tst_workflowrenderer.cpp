@@ -68,9 +68,9 @@ void TestWorkflowRenderer::imemHandsOutNothingForAMissingFrame()
 void TestWorkflowRenderer::blackFramesAreSpacedAtTheOutputRate()
 {
     const QString pal = TestVideos::pal(m_dir.path(), QStringLiteral("spacing.mpg"));
-    auto *media = new Media(pal);
+    auto media = std::make_unique<Media>(pal);
     QTRY_VERIFY_WITH_TIMEOUT(media->metaDataState() != Media::Pending, 20000);
-    Clip clip(media, 0, -1);
+    Clip clip(std::move(media), 0, -1);
     {
         MainWorkflow workflow(1);
         auto *helper = new ClipHelper(&clip);
