@@ -16,9 +16,8 @@ TrackWorkflow::~TrackWorkflow()
 {
     m_halted = true;
     QWriteLocker lock(&m_clipsLock);
-    for (ClipWorkflow *cw : qAsConst(m_clips))
-        stopClip(cw);
-    qDeleteAll(m_clips);
+    for (const auto &entry : m_clips)
+        stopClip(entry.second.get());
     m_clips.clear();
 }
 
@@ -29,15 +28,24 @@ void TrackWorkflow::stopClip(ClipWorkflow *cw)
         cw->stop();
 }
 
-void TrackWorkflow::addClip(ClipWorkflow *cw, qint64 start)
+void TrackWorkflow::addClip(std::unique_ptr<ClipWorkflow> cw, qint64 start)
 {
+    ClipWorkflow *added = cw.get();
+    std::unique_ptr<ClipWorkflow> replaced;
     {
         QWriteLocker lock(&m_clipsLock);
-        m_clips.insert(start, cw);
+        std::unique_ptr<ClipWorkflow> &slot = m_clips[start];
+        replaced = std::move(slot);
+        slot = std::move(cw);
     }
-    connect(cw, &ClipWorkflow::error, this, &TrackWorkflow::clipWorkflowFailure);
-    connect(cw->getClipHelper(), &Helper::destroyed, this, &TrackWorkflow::clipDestroyed);
-    emit clipAdded(this, cw->getClipHelper(), start);
+    if (replaced) {
+        stopClip(replaced.get());
+        disconnect(replaced.get(), nullptr, this, nullptr);
+        disconnect(replaced->getClipHelper(), nullptr, this, nullptr);
+    }
+    connect(added, &ClipWorkflow::error, this, &TrackWorkflow::clipWorkflowFailure);
+    connect(added->getClipHelper(), &Helper::destroyed, this, &TrackWorkflow::clipDestroyed);
+    emit clipAdded(this, added->getClipHelper(), start);
     computeLength();
 }
 
@@ -46,8 +54,8 @@ void TrackWorkflow::computeLength()
     qint64 length = 0;
     {
         QReadLocker lock(&m_clipsLock);
-        if (!m_clips.isEmpty())
-            length = m_clips.lastKey() + m_clips.last()->getLengthFromHelper();
+        if (!m_clips.empty())
+            length = m_clips.rbegin()->first + m_clips.rbegin()->second->getLengthFromHelper();
     }
     if (length == m_length)
         return;
@@ -58,21 +66,22 @@ void TrackWorkflow::computeLength()
 qint64 TrackWorkflow::getClipPosition(const QUuid &uuid) const
 {
     QReadLocker lock(&m_clipsLock);
-    for (auto it = m_clips.cbegin(); it != m_clips.cend(); ++it) {
-        if (it.value()->getClipHelper()->uuid() == uuid)
-            return it.key();
+    for (const auto &entry : m_clips) {
+        if (entry.second->getClipHelper()->uuid() == uuid)
+            return entry.first;
     }
     return -1;
 }
 
 void TrackWorkflow::clipDestroyed(const QUuid &uuid)
 {
-    ClipWorkflow *removed = nullptr;
+    // Goes at the end, after the track has reported the removal.
+    std::unique_ptr<ClipWorkflow> removed;
     {
         QWriteLocker lock(&m_clipsLock);
         for (auto it = m_clips.begin(); it != m_clips.end(); ++it) {
-            if (it.value()->getClipHelper()->uuid() == uuid) {
-                removed = it.value();
+            if (it->second->getClipHelper()->uuid() == uuid) {
+                removed = std::move(it->second);
                 m_clips.erase(it);
                 break;
             }
@@ -80,12 +89,11 @@ void TrackWorkflow::clipDestroyed(const QUuid &uuid)
     }
     if (!removed)
         return;
-    stopClip(removed);
+    stopClip(removed.get());
     computeLength();
-    disconnect(removed, nullptr, this, nullptr);
+    disconnect(removed.get(), nullptr, this, nullptr);
     disconnect(removed->getClipHelper(), nullptr, this, nullptr);
     emit clipRemoved(this, uuid);
-    delete removed;
 }
 
 void TrackWorkflow::clipWorkflowFailure(ClipWorkflow *cw)
@@ -96,14 +104,15 @@ void TrackWorkflow::clipWorkflowFailure(ClipWorkflow *cw)
 bool TrackWorkflow::hasNoMoreFrameToRender(qint64 currentFrame) const
 {
     QReadLocker lock(&m_clipsLock);
-    if (m_clips.isEmpty())
+    if (m_clips.empty())
         return true;
-    const ClipWorkflow *last = m_clips.last();
+    const qint64 lastStart = m_clips.rbegin()->first;
+    const ClipWorkflow *last = m_clips.rbegin()->second.get();
     if (last->getState() == ClipWorkflow::Error)
         return true;
     if (last->runsToDecoderEnd())
-        return currentFrame > m_clips.lastKey() && last->isExhausted();
-    return m_clips.lastKey() + last->getLengthFromHelper() < currentFrame;
+        return currentFrame > lastStart && last->isExhausted();
+    return lastStart + last->getLengthFromHelper() < currentFrame;
 }
 
 void TrackWorkflow::initRender(quint32 width, quint32 height, double fps)
@@ -115,9 +124,9 @@ void TrackWorkflow::initRender(quint32 width, quint32 height, double fps)
     m_initialized = true;
     m_lastFrame = 0;
     m_halted = false;
-    for (auto it = m_clips.cbegin(); it != m_clips.cend(); ++it) {
-        if (it.key() < kLookAhead + 1 && it.value()->getState() == ClipWorkflow::Stopped)
-            it.value()->initialize();
+    for (const auto &entry : m_clips) {
+        if (entry.first < kLookAhead + 1 && entry.second->getState() == ClipWorkflow::Stopped)
+            entry.second->initialize();
     }
     initFilters();
 }
@@ -131,16 +140,16 @@ void TrackWorkflow::renderOneFrame()
 void TrackWorkflow::setFullSpeedRender(bool value)
 {
     QReadLocker lock(&m_clipsLock);
-    for (ClipWorkflow *cw : qAsConst(m_clips))
-        cw->setTimeSync(value);
+    for (const auto &entry : m_clips)
+        entry.second->setTimeSync(value);
 }
 
 void TrackWorkflow::stop()
 {
     m_halted = true;
     QReadLocker lock(&m_clipsLock);
-    for (ClipWorkflow *cw : qAsConst(m_clips))
-        stopClip(cw);
+    for (const auto &entry : m_clips)
+        stopClip(entry.second.get());
     m_lastFrame = 0;
     m_initialized = false;
 }
@@ -149,7 +158,8 @@ void TrackWorkflow::pause()
 {
     m_halted = true;
     QReadLocker lock(&m_clipsLock);
-    for (ClipWorkflow *cw : qAsConst(m_clips)) {
+    for (const auto &entry : m_clips) {
+        ClipWorkflow *cw = entry.second.get();
         const ClipWorkflow::State state = cw->getState();
         if (state == ClipWorkflow::Stopped || state == ClipWorkflow::Error)
             break;
@@ -160,9 +170,8 @@ void TrackWorkflow::pause()
 void TrackWorkflow::clear()
 {
     QWriteLocker lock(&m_clipsLock);
-    for (ClipWorkflow *cw : qAsConst(m_clips))
-        stopClip(cw);
-    qDeleteAll(m_clips);
+    for (const auto &entry : m_clips)
+        stopClip(entry.second.get());
     m_clips.clear();
     m_length = 0;
 }
@@ -229,9 +238,9 @@ VideoFrame *TrackWorkflow::getOutput(qint64 currentFrame, qint64 subFrame, bool 
     if (!paused || subFrame == m_lastFrame || renderOneFrame)
         needRepositioning = qAbs(subFrame - m_lastFrame) >= 2;
     VideoFrame *frame = nullptr;
-    for (auto it = m_clips.cbegin(); it != m_clips.cend(); ++it) {
-        const qint64 start = it.key();
-        ClipWorkflow *cw = it.value();
+    for (const auto &entry : m_clips) {
+        const qint64 start = entry.first;
+        ClipWorkflow *cw = entry.second.get();
         if (currentFrame < start) {
             if (start - currentFrame > kLookAhead)
                 stopClip(cw);

@@ -2,12 +2,13 @@
 
 #include "video/rendereffectuser.h"
 
-#include <QMap>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QUuid>
 
 #include <atomic>
+#include <map>
+#include <memory>
 
 class ClipWorkflow;
 class Helper;
@@ -25,11 +26,11 @@ public:
     static const qint64 kLookAhead = 24;
 
     explicit TrackWorkflow(quint32 trackId, QObject *parent = nullptr);
-    // Stops and deletes its clip workflows.
+    // Stops its clip workflows; they go with it.
     ~TrackWorkflow() override;
 
-    // Takes cw over, starting at frame start.
-    void addClip(ClipWorkflow *cw, qint64 start);
+    // Adds cw, starting at frame start; a clip that started there before is stopped and goes.
+    void addClip(std::unique_ptr<ClipWorkflow> cw, qint64 start);
     qint64 getLength() const { return m_length; }
     // The start of the clip whose helper has uuid, -1 when there is none.
     qint64 getClipPosition(const QUuid &uuid) const;
@@ -67,7 +68,8 @@ private:
     static void stopClip(ClipWorkflow *cw);
 
     quint32 m_trackId;
-    QMap<qint64, ClipWorkflow *> m_clips;
+    // By start frame.
+    std::map<qint64, std::unique_ptr<ClipWorkflow>> m_clips;
     std::atomic<qint64> m_length{0};
     bool m_renderOneFrame = false;
     QMutex m_renderOneFrameMutex;

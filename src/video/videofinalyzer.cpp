@@ -192,17 +192,17 @@ void VideoFinalyzer::finalize()
     m_nbFrames = VLCSource::frameCount(m_length, VideoClipWorkflow::kOutputFps);
 
     m_clipHelper = std::make_unique<ClipHelper>(m_clip.get(), -1, -1);
-    auto *clipWorkflow = new VideoClipWorkflow(m_clipHelper.get());
+    auto clipWorkflow = std::make_unique<VideoClipWorkflow>(m_clipHelper.get());
     clipWorkflow->setFrameWaitMs(kFrameWaitMs);
     clipWorkflow->setRunsToDecoderEnd(true);
     clipWorkflow->setWholeFileCopy(m_length);
     // No effect is drawn on the frames: they pass in the decoder's own format.
     clipWorkflow->setChroma(kChroma);
-    connect(clipWorkflow, &ClipWorkflow::error, this, [this] { m_clipFailed = true; });
-    m_clipWorkflow = clipWorkflow;
+    connect(clipWorkflow.get(), &ClipWorkflow::error, this, [this] { m_clipFailed = true; });
+    m_clipWorkflow = clipWorkflow.get();
     m_mainWorkflow = std::make_unique<MainWorkflow>(1);
     m_mainWorkflow->setChroma(kChroma);
-    m_mainWorkflow->getTrack(0)->addClip(clipWorkflow, 0);
+    m_mainWorkflow->getTrack(0)->addClip(std::move(clipWorkflow), 0);
 
     m_renderer = std::make_unique<WorkflowFileRenderer>(VLCBackend::getInstance(), m_mainWorkflow.get());
     connect(m_renderer.get(), &WorkflowFileRenderer::renderComplete, this, &VideoFinalyzer::renderComplete);

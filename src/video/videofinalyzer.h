@@ -74,7 +74,9 @@ private:
     QString m_errorString;
     QString m_outputFile;
     QString m_temporaryFile;
+    // A child of this object.
     BlendingThread *m_blendingThread;
+    // Not owned: the main workflow's track holds it.
     VideoClipWorkflow *m_clipWorkflow = nullptr;
     qint64 m_length = 0;
     std::unique_ptr<WorkflowFileRenderer> m_renderer;

@@ -150,6 +150,7 @@ private slots:
     void theBlackFrameIsBlackInEitherFormat_data();
     void theBlackFrameIsBlackInEitherFormat();
     void clipsStartAheadAndStopFarAway();
+    void aClipAddedWhereAnotherStartsReplacesIt();
     void pausedTrackGetsAgainUntilStepped();
     void trackHandsOutTheClipsTailAndEnds();
     void aClipRunsToItsDecodersEnd_data();
@@ -435,7 +436,7 @@ void TestWorkflow::clipsStartAheadAndStopFarAway()
 {
     MainWorkflow workflow(1);
     DrivenClipWorkflow *cw = drivenClip();
-    workflow.getTrack(0)->addClip(cw, 50);
+    workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(cw), 50);
     QCOMPARE(workflow.getLengthFrame(), qint64(163));
     workflow.startRender(720, 576, 25.0);
     QCOMPARE(cw->getState(), ClipWorkflow::Stopped); // starts after frame 25
@@ -451,12 +452,28 @@ void TestWorkflow::clipsStartAheadAndStopFarAway()
     QCOMPARE(cw->getState(), ClipWorkflow::Stopped);
 }
 
+// A clip added at the start of another takes its place: the other one stops and goes.
+void TestWorkflow::aClipAddedWhereAnotherStartsReplacesIt()
+{
+    MainWorkflow workflow(1);
+    QPointer<DrivenClipWorkflow> first = drivenClip();
+    const QUuid firstUuid = first->getClipHelper()->uuid();
+    workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(first.data()), 0);
+    workflow.startRender(720, 576, 25.0);
+    QCOMPARE(first->fake()->starts, 1);
+    DrivenClipWorkflow *second = drivenClip(10);
+    workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(second), 0);
+    QVERIFY(first.isNull());
+    QCOMPARE(workflow.getTrack(0)->getClipPosition(firstUuid), qint64(-1));
+    QCOMPARE(workflow.getTrack(0)->getClipPosition(second->getClipHelper()->uuid()), qint64(0));
+}
+
 // While paused the same frame is shown again; a step takes the next one.
 void TestWorkflow::pausedTrackGetsAgainUntilStepped()
 {
     MainWorkflow workflow(1);
     DrivenClipWorkflow *cw = drivenClip();
-    workflow.getTrack(0)->addClip(cw, 0);
+    workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(cw), 0);
     workflow.startRender(720, 576, 25.0);
     QCOMPARE(cw->fake()->starts, 1);
     emit cw->fake()->watcher->playing();
@@ -481,7 +498,7 @@ void TestWorkflow::trackHandsOutTheClipsTailAndEnds()
     MainWorkflow workflow(1);
     QSignalSpy ended(&workflow, &MainWorkflow::mainWorkflowEndReached);
     DrivenClipWorkflow *cw = drivenClip();
-    workflow.getTrack(0)->addClip(cw, 0);
+    workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(cw), 0);
     workflow.startRender(720, 576, 25.0);
     emit cw->fake()->watcher->playing();
     QTRY_COMPARE(cw->getState(), ClipWorkflow::Ready);
@@ -524,7 +541,7 @@ void TestWorkflow::aClipRunsToItsDecodersEnd()
     QSignalSpy ended(&workflow, &MainWorkflow::mainWorkflowEndReached);
     DrivenClipWorkflow *cw = drivenClip();
     cw->setRunsToDecoderEnd(true);
-    workflow.getTrack(0)->addClip(cw, 0);
+    workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(cw), 0);
     workflow.startRender(720, 576, 25.0);
     emit cw->fake()->watcher->playing();
     QTRY_COMPARE(cw->getState(), ClipWorkflow::Ready);
@@ -555,7 +572,7 @@ void TestWorkflow::decodesThePalFileThroughTheMainWorkflow()
     auto *cw = new VideoClipWorkflow(helper);
     helper->setParent(cw);
     cw->setFrameWaitMs(10000);
-    workflow.getTrack(0)->addClip(cw, 0);
+    workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(cw), 0);
     workflow.startRender(720, 576, 25.0);
     std::atomic<int> frames{0};
     std::atomic<int> nonBlack{0};
@@ -596,7 +613,7 @@ void TestWorkflow::stoppingDuringDecodingNeverDeadlocks()
         auto *helper = new ClipHelper(m_clip);
         auto *cw = new VideoClipWorkflow(helper);
         helper->setParent(cw);
-        workflow.getTrack(0)->addClip(cw, 0);
+        workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(cw), 0);
         workflow.startRender(720, 576, 25.0);
         std::atomic<bool> stopping{false};
         std::atomic<int> pulled{0};

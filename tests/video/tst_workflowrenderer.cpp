@@ -76,7 +76,7 @@ void TestWorkflowRenderer::blackFramesAreSpacedAtTheOutputRate()
         auto *helper = new ClipHelper(&clip);
         auto *cw = new VideoClipWorkflow(helper);
         helper->setParent(cw);
-        workflow.getTrack(0)->addClip(cw, 50);
+        workflow.getTrack(0)->addClip(std::unique_ptr<ClipWorkflow>(cw), 50);
         WorkflowRenderer renderer(VLCBackend::getInstance(), &workflow);
         renderer.initializeRenderer(720, 576, 25.0f);
         workflow.startRender(720, 576, 25.0);
