@@ -17,19 +17,18 @@ VideoForm::VideoForm(QWidget *parent)
     , ui(new Ui::VideoForm)
 {
     ui->setupUi(this);
-    m_player = new VideoPlayer(ui->videoWidget);
-    connect(m_player, &VideoPlayer::positionChanged, this, &VideoForm::changedPosition);
-    connect(m_player, &VideoPlayer::lengthChanged, this, &VideoForm::changedLength);
-    connect(m_player, &VideoPlayer::loadFailed, this, &VideoForm::showLoadFailure);
+    m_player = std::make_unique<VideoPlayer>(ui->videoWidget);
+    connect(m_player.get(), &VideoPlayer::positionChanged, this, &VideoForm::changedPosition);
+    connect(m_player.get(), &VideoPlayer::lengthChanged, this, &VideoForm::changedLength);
+    connect(m_player.get(), &VideoPlayer::loadFailed, this, &VideoForm::showLoadFailure);
     // At the end of the video the row shows play again, which starts it anew.
-    connect(m_player, &VideoPlayer::stopped, this, &VideoForm::showStopped);
+    connect(m_player.get(), &VideoPlayer::stopped, this, &VideoForm::showStopped);
     ui->pause->hide();
     fitPhotoButton();
 }
 
 VideoForm::~VideoForm()
 {
-    delete m_player;
     delete ui;
 }
 

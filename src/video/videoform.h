@@ -3,6 +3,8 @@
 #include <QTime>
 #include <QWidget>
 
+#include <memory>
+
 class VideoPlayer;
 
 namespace Ui {
@@ -32,7 +34,7 @@ public:
     // resumes afterwards.
     bool isPlayEnabled() const;
 
-    VideoPlayer *player() const { return m_player; }
+    VideoPlayer *player() const { return m_player.get(); }
     // The form is built before the program loads its translation: the owner translates it
     // again whenever the language changes.
     void retranslate();
@@ -70,6 +72,7 @@ private:
 
     Ui::VideoForm *ui;
     QTime m_length;
-    VideoPlayer *m_player;
+    // A member, so that it goes before the widgets it draws into (children of the form).
+    std::unique_ptr<VideoPlayer> m_player;
     bool m_playing = false;
 };
