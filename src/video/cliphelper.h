@@ -26,5 +26,6 @@ private slots:
     void clipDestroyed();
 
 private:
+    // Not owned.
     Clip *m_clip;
 };

@@ -96,6 +96,7 @@ private:
     void cancelLanding();
 
     bool m_clipLoaded = false;
+    // Not owned.
     Clip *m_selectedClip = nullptr;
     qint64 m_begin = 0;
     qint64 m_end = -1;

@@ -54,5 +54,6 @@ protected:
     const std::unique_ptr<VLCRendererEventWatcher> m_eventWatcher;
     std::unique_ptr<VLCSourceRenderer> m_sourceRenderer;
     bool m_paused = false;
+    // Not owned.
     QWidget *m_renderWidget = nullptr;
 };

@@ -64,6 +64,8 @@ private:
     qint64 m_currentFrame = 0;
     qint64 m_lengthFrame = 0;
     std::atomic<bool> m_renderStarted{false};
+    // A child of this object, deleted first in the destructor: its tracks stop their clips before
+    // the black frame goes.
     TrackHandler *m_trackHandler;
     quint32 m_width = 0;
     quint32 m_height = 0;

@@ -41,6 +41,7 @@ public slots:
     void lengthUpdated(qint64 newLength);
 
 private:
+    // Owned: deleted in the destructor.
     QVector<TrackWorkflow *> m_tracks;
     quint32 m_trackCount;
     std::atomic<qint64> m_length{0};

@@ -37,6 +37,7 @@ public:
     static void eventCallback(const libvlc_event_t *event, void *waiter);
 
 private:
+    // Not owned.
     VLCMediaPlayer *m_player;
     QVector<int> m_types;
     QWaitCondition m_condition;

@@ -32,6 +32,7 @@ public:
     std::unique_ptr<VLCSourceRenderer> createRenderer(VLCRendererEventWatcher *watcher);
 
 private:
+    // Not owned.
     VLCBackend *m_backend;
     unsigned m_width = 0;
     unsigned m_height = 0;

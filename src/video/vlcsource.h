@@ -62,6 +62,7 @@ private:
     void readProperties(VLCVmemRenderer *renderer);
     void takeThumbnail(VLCVmemRenderer *renderer);
 
+    // Not owned.
     VLCBackend *m_backend;
     QString m_path;
     std::unique_ptr<VLCMedia> m_media;

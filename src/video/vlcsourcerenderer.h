@@ -147,12 +147,14 @@ private:
     qint64 carriedTime(qint64 maxCarryMs) const;
     void addLoggedOption(const QString &option);
 
+    // Not owned (the backend lives as long as the program).
     VLCBackend *m_backend;
     QString m_name;
     int m_optionFlags = 0;
     // Until play() hands it to the player, which keeps its own reference.
     std::unique_ptr<VLCMedia> m_media;
     std::unique_ptr<VLCMediaPlayer> m_player;
+    // Not owned: whoever owns this renderer keeps the watcher alive past it.
     VLCRendererEventWatcher *m_watcher;
     QString m_outputFile;
     QString m_smemOptions;

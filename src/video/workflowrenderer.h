@@ -83,6 +83,7 @@ protected:
     // decoder measured, or one frame time when it measured none.
     virtual qint64 frameDuration(const VideoFrame *frame, double fps) const;
 
+    // Not owned.
     MainWorkflow *m_mainWorkflow;
     std::unique_ptr<VLCMemorySource> m_memorySource;
     std::atomic<bool> m_stopping{false};
