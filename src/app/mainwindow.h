@@ -52,7 +52,7 @@ public:
     bool isChanged(int kind) const;
 
     Project *currentProject() const { return project; }
-    Project3D *currentProject3D() const { return project3D; }
+    Project3D *currentProject3D() const { return project3D.get(); }
     Viewer3D *view3D() const { return viewer; }
 
     // Installs the translation of the configured language in place of the one installed before
@@ -343,7 +343,7 @@ private:
     QMap<QString, Command> commands;
     QImage logo;
     Project *project = nullptr;
-    Project3D *project3D = nullptr;
+    std::unique_ptr<Project3D> project3D;
     // The open inspection, whoever owns it.
     QPointer<Investigation> investigation;
     // The open inspection when it belongs to no project.
