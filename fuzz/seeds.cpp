@@ -259,7 +259,7 @@ void projectSeeds()
 
     Project3D store;
     store.setProject(project.get());
-    store.addObject(new Point(0.5, 1.0));
+    store.addObject(std::make_unique<Point>(0.5, 1.0));
     Fuzz::check(store.save(), "the seed 3D file is written");
     write(QStringLiteral("project3d"), QStringLiteral("project3d.xml"), read(store.path()));
 }

@@ -185,7 +185,7 @@ QString generate3D(const QString &projectFolder, int count)
         manhole->setName(QStringLiteral("Schacht %1").arg(i), true);
         manhole->system()->setPosition(Vector3D(i % 50 * 40.0, 0.0, i / 50 * 40.0));
         manhole->setLabelText(manhole->name());
-        store.addObject(manhole);
+        store.addObject(std::unique_ptr<Object3D>(manhole));
         auto *course = new ConnectedInspection(inspections.at(i), new ManipulatedSystem3D, manhole);
         for (CourseStep step = course->build(0.0); !step.code.isEmpty(); step = course->build(0.0)) {
             CIEntry entry;
@@ -198,7 +198,7 @@ QString generate3D(const QString &projectFolder, int count)
             entry.index = step.index;
             course->addEntry(entry);
         }
-        store.addInspection(course);
+        store.addInspection(std::unique_ptr<ConnectedInspection>(course));
     }
     return store.save() ? store.path() : QString();
 }

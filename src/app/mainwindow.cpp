@@ -53,7 +53,7 @@ MainWindow::~MainWindow()
     Reporter::setOverwriteQuestion(previousOverwriteQuestion);
     // The view goes first: the courses it owns read the project's inspections.
     delete viewer;
-    delete project3D;
+    project3D.reset();
     delete project;
     delete ui;
     fileInspection.reset();
@@ -295,9 +295,10 @@ void MainWindow::openProject()
 
 void MainWindow::loadProject3D()
 {
-    project3D = new Project3D;
+    project3D = std::make_unique<Project3D>();
     project3D->setProject(project);
     project3D->load();
+    // The window becomes the Qt parent of the camera read, which takes it from the store.
     if (Camera *camera = project3D->camera())
         viewer->setCamera(camera);
     else
@@ -318,7 +319,7 @@ void MainWindow::newProject()
     if (!std::unique_ptr<Project>(Project::create(folder.fileName(), folder.absolutePath())))
         return;
     project = new Project(dialog.projectFile());
-    project3D = new Project3D;
+    project3D = std::make_unique<Project3D>();
     project3D->setProject(project);
     viewer->clearSelection();
     adjustProjectUi();
@@ -363,8 +364,7 @@ bool MainWindow::closeProject()
         return false;
     // The view owns the objects and courses by now; they go before the inspections they show.
     emptyView();
-    delete project3D;
-    project3D = nullptr;
+    project3D.reset();
     delete project;
     project = nullptr;
     Object3D::clearRegistry();
@@ -541,6 +541,12 @@ void MainWindow::adjustProjectUi()
             viewer->setFloorPlan(plan);
         else
             viewer->initObjects(); // closing the last project took the ground that placements click on
+        // The view takes over what the store read; the store keeps listing it.
+        Project3D::Contents taken = project3D->releaseToView();
+        for (std::unique_ptr<Object3D> &object : taken.objects)
+            viewer->addObject(object.release());
+        for (std::unique_ptr<ConnectedInspection> &course : taken.courses)
+            viewer->addInspection(course.release());
         // A second run on the same project (an import) must neither register nor connect again.
         for (Object3D *object : project3D->objects()) {
             if (!object)
@@ -552,7 +558,6 @@ void MainWindow::adjustProjectUi()
             if (course && !viewer->hasInspection(course))
                 viewer->addInspection(course);
         }
-        project3D->releaseToView();
         const int flags = project3D->showFlags();
         viewer->setShowFlags(flags);
         const QList<QPair<QString, int>> toggles = {{keys.viewLabel, Viewer3D::ShowLabels},

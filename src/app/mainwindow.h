@@ -52,7 +52,7 @@ public:
     bool isChanged(int kind) const;
 
     Project *currentProject() const { return project; }
-    Project3D *currentProject3D() const { return project3D; }
+    Project3D *currentProject3D() const { return project3D.get(); }
     Viewer3D *view3D() const { return viewer; }
 
     // Installs the translation of the configured language in place of the one installed before
@@ -294,7 +294,8 @@ private:
     void deleteFloorPlan();
     void createDuct();
     void createPoint();
-    void createObject(Object3D *object);
+    // Shows the new object in the view; the view keeps it when its dialog is accepted.
+    void createObject(std::unique_ptr<Object3D> object);
     void createReferencePoint();
     void createDimensionNote();
     void editDimensionNote();
@@ -309,8 +310,9 @@ private:
     void deleteCourse();
     void insertInspectionAtObject();
     void insertBranchInspection();
-    void insertInspectionAt(Object3D *object, Investigation *inspection, System3D *frame);
-    void startInspectionAt(Object3D *object, System3D *frame);
+    // The frame (a new one when null) passes to the course.
+    void insertInspectionAt(Object3D *object, Investigation *inspection, std::unique_ptr<System3D> frame);
+    void startInspectionAt(Object3D *object, std::unique_ptr<System3D> frame);
     // Lets the user place every bend and branch of the course that is not placed yet; false
     // when a placement was cancelled.
     bool placeCourse(ConnectedInspection *course);
@@ -341,7 +343,7 @@ private:
     QMap<QString, Command> commands;
     QImage logo;
     Project *project = nullptr;
-    Project3D *project3D = nullptr;
+    std::unique_ptr<Project3D> project3D;
     // The open inspection, whoever owns it.
     QPointer<Investigation> investigation;
     // The open inspection when it belongs to no project.

@@ -319,20 +319,19 @@ void MainWindow::deleteFloorPlan()
 
 void MainWindow::createDuct()
 {
-    createObject(new Duct(1.0, 2.0));
+    createObject(std::make_unique<Duct>(1.0, 2.0));
 }
 
 void MainWindow::createPoint()
 {
-    createObject(new Point(0.3, 1.0));
+    createObject(std::make_unique<Point>(0.3, 1.0));
 }
 
-void MainWindow::createObject(Object3D *object)
+void MainWindow::createObject(std::unique_ptr<Object3D> made)
 {
-    if (!project3D) {
-        delete object;
+    if (!project3D)
         return;
-    }
+    Object3D *object = made.get();
     Vector3D position(0.0, 0.0, 0.0);
     if (const ReferencePoint *reference = viewer->selectedReferencePoint())
         position = reference->position();
@@ -350,14 +349,15 @@ void MainWindow::createObject(Object3D *object)
         result = runObjectDialog(&dialog);
     }
     if (result == QDialog::Accepted) {
-        connect(object, &Object3D::changed, this, &MainWindow::project3ddata_changed, Qt::UniqueConnection);
-        project3D->addObject(object);
+        // The view, which shows it already, owns it from here on.
+        Object3D *kept = made.release();
+        connect(kept, &Object3D::changed, this, &MainWindow::project3ddata_changed, Qt::UniqueConnection);
+        project3D->addObject(kept);
         project3DChanged = true;
         return;
     }
     viewer->removeObject(object);
     viewer->renderLater();
-    delete object;
 }
 
 void MainWindow::createReferencePoint()
@@ -478,9 +478,10 @@ void MainWindow::deleteWithCourses(Object3D *object)
         viewer->addInspection(course);
     viewer->removeInspectionsOf(object);
     viewer->removeObject(object);
+    // The view handed it back; it goes at the end, after its courses.
+    const std::unique_ptr<Object3D> removed(object);
     viewer->renderLater();
     project3DChanged = true;
-    delete object;
 }
 
 void MainWindow::deleteDimensionNote()
@@ -560,11 +561,9 @@ void MainWindow::insertInspectionAtObject()
         result = dialog.exec();
     }
     if (result == InsertInvestDialog::FromFile) {
-        System3D *frame = dialog.takeFrame();
+        std::unique_ptr<System3D> frame = dialog.takeFrame();
         if (Investigation *inspection = project->inspectionByName(dialog.inspectionName()))
-            insertInspectionAt(object, inspection, frame);
-        else
-            delete frame;
+            insertInspectionAt(object, inspection, std::move(frame));
     } else if (result == InsertInvestDialog::FromAssistant) {
         startInspectionAt(object, dialog.takeFrame());
     }
@@ -597,44 +596,45 @@ bool MainWindow::placeCourse(ConnectedInspection *course)
     return true;
 }
 
-void MainWindow::insertInspectionAt(Object3D *object, Investigation *inspection, System3D *frame)
+void MainWindow::insertInspectionAt(Object3D *object, Investigation *inspection, std::unique_ptr<System3D> frame)
 {
     if (!frame)
-        frame = new ManipulatedSystem3D;
+        frame = std::make_unique<ManipulatedSystem3D>();
     PanelLock lock(this);
     viewer->setShowFlags(0);
-    auto *course = new ConnectedInspection(inspection, frame, object);
+    // Shown while it is placed; a course not placed goes at the end.
+    auto made = std::make_unique<ConnectedInspection>(inspection, frame.release(), object);
+    ConnectedInspection *course = made.get();
     viewer->addInspection(course);
     const bool placed = placeCourse(course);
     if (placed)
-        project3D->addInspection(course);
+        project3D->addInspection(made.release()); // the view owns it from here on
     else
         viewer->removeInspection(course);
     viewer->renderLater();
     viewer->setShowFlags(project3D->showFlags());
-    if (!placed) {
-        delete course;
+    if (!placed)
         return;
-    }
     project3DChanged = true;
 }
 
-void MainWindow::startInspectionAt(Object3D *object, System3D *frame)
+void MainWindow::startInspectionAt(Object3D *object, std::unique_ptr<System3D> frame)
 {
     if (!frame)
-        frame = new ManipulatedSystem3D;
+        frame = std::make_unique<ManipulatedSystem3D>();
     PanelLock lock(this);
     viewer->setShowFlags(0);
-    auto *course = new ConnectedInspection(nullptr, frame, object);
+    // Shown while the assistant runs; a course it did not start goes at the end.
+    auto made = std::make_unique<ConnectedInspection>(nullptr, frame.release(), object);
+    ConnectedInspection *course = made.get();
     viewer->addInspection(course);
     StartNewInvestDialog dialog(course, project, viewer, this);
     const int result = runObjectDialog(&dialog);
     if (result == 0) {
         viewer->removeInspection(course);
         viewer->renderLater();
-        delete course;
     } else {
-        project3D->addInspection(course);
+        project3D->addInspection(made.release()); // the view owns it from here on
         updateInspectionList();
         project3DChanged = true;
     }

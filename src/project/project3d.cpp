@@ -37,16 +37,16 @@ const QString kRootTag = QStringLiteral("ZOZOrureProject3D");
 
 // The object a "Type" value names; null for any other value (older files hold "Pipe", which
 // is rebuilt from the courses and never read).
-Object3D *makeObject(const QString &type)
+std::unique_ptr<Object3D> makeObject(const QString &type)
 {
     if (type == QLatin1String("Duct"))
-        return new Duct;
+        return std::make_unique<Duct>();
     if (type == QLatin1String("Point"))
-        return new Point;
+        return std::make_unique<Point>();
     if (type == QLatin1String("Reference"))
-        return new ReferencePoint;
+        return std::make_unique<ReferencePoint>();
     if (type == QLatin1String("DimensionNote"))
-        return new DimensionNote;
+        return std::make_unique<DimensionNote>();
     return nullptr;
 }
 
@@ -124,25 +124,14 @@ private:
 
 Project3D::Project3D() = default;
 
-Project3D::~Project3D()
-{
-    deleteOwned();
-}
+// The members go in reverse order: the held courses before the held objects.
+Project3D::~Project3D() = default;
 
-void Project3D::deleteOwned()
+void Project3D::dropHeld()
 {
-    if (m_ownsContents) {
-        // Courses first: their frames hang from the objects' frames.
-        for (const Course &course : qAsConst(m_courses))
-            delete course.course;
-        for (const QPointer<Object3D> &object : qAsConst(m_objects))
-            delete object.data();
-        delete m_camera.data();
-    }
-    m_courses.clear();
-    m_coursesAsRead = QDomDocument();
-    m_objects.clear();
-    m_camera.clear();
+    m_heldCourses.clear();
+    // The old parent takes the objects and the camera it holds along.
+    m_held = std::make_unique<QObject>();
 }
 
 QString Project3D::path() const
@@ -162,11 +151,20 @@ void Project3D::setShowFlag(int bit, bool on)
 
 void Project3D::setCamera(Camera *camera)
 {
-    if (m_camera == camera)
-        return;
-    if (m_ownsContents)
-        delete m_camera.data();
     m_camera = camera;
+}
+
+void Project3D::setCamera(std::unique_ptr<Camera> camera)
+{
+    // The camera held before, if the store still holds it, goes at the end of this scope.
+    std::unique_ptr<Camera> before;
+    if (m_camera && m_camera->parent() == m_held.get()) {
+        m_camera->setParent(nullptr);
+        before.reset(m_camera.data());
+    }
+    m_camera = camera.get();
+    if (camera)
+        camera.release()->setParent(m_held.get());
 }
 
 QList<Object3D *> Project3D::objects() const
@@ -183,6 +181,14 @@ void Project3D::addObject(Object3D *object)
 {
     if (object && !objects().contains(object))
         m_objects << object;
+}
+
+void Project3D::addObject(std::unique_ptr<Object3D> object)
+{
+    if (!object)
+        return;
+    addObject(object.get());
+    object.release()->setParent(m_held.get());
 }
 
 bool Project3D::removeObject(Object3D *object)
@@ -208,6 +214,28 @@ void Project3D::addInspection(ConnectedInspection *course)
 {
     if (course && !inspections().contains(course))
         m_courses << Course{course, QDomElement(), QString()};
+}
+
+void Project3D::addInspection(std::unique_ptr<ConnectedInspection> course)
+{
+    if (!course)
+        return;
+    addInspection(course.get());
+    m_heldCourses.push_back(std::move(course));
+}
+
+Project3D::Contents Project3D::releaseToView()
+{
+    Contents contents;
+    for (Object3D *object : objects()) {
+        if (object->parent() == m_held.get()) {
+            object->setParent(nullptr);
+            contents.objects.emplace_back(object);
+        }
+    }
+    contents.courses = std::move(m_heldCourses);
+    m_heldCourses.clear();
+    return contents;
 }
 
 QList<ConnectedInspection *> Project3D::inspectionsConnectedTo(const Object3D *object) const
@@ -253,8 +281,11 @@ bool Project3D::load()
     if (file.isEmpty() || !QFileInfo::exists(file))
         return true;
 
-    deleteOwned();
-    m_ownsContents = true;
+    dropHeld();
+    m_courses.clear();
+    m_coursesAsRead = QDomDocument();
+    m_objects.clear();
+    m_camera.clear();
     m_plan.clear();
     m_showFlags = DefaultShowFlags;
     m_loadFailed = false;
@@ -299,19 +330,20 @@ bool Project3D::load()
             m_plan->load(m_project->folder() + QLatin1Char('/') + kPlanFileName);
             Global::instance()->meterRatio()->observe(m_plan.staticCast<QObject>());
         } else if (tag == QLatin1String("Camera")) {
-            auto *camera = new Camera;
+            auto camera = std::make_unique<Camera>();
             camera->fromDomElement(element);
-            setCamera(camera);
+            setCamera(std::move(camera));
         } else if (tag == QLatin1String("OBJECTS")) {
             for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-                Object3D *object = makeObject(child.attribute(QStringLiteral("Type")));
+                std::unique_ptr<Object3D> object = makeObject(child.attribute(QStringLiteral("Type")));
                 if (!object) {
                     qDebug() << "3D object of type" << child.attribute(QStringLiteral("Type")) << "skipped";
                     continue;
                 }
                 object->initFromDOMElement(child);
                 object->buildGeometry();
-                m_objects << object;
+                m_objects << object.get();
+                object.release()->setParent(m_held.get());
             }
         } else if (tag == QLatin1String("INSPECTIONS")) {
             // After the objects: a course finds its parent among them, the last of a name as ever.
@@ -323,12 +355,13 @@ bool Project3D::load()
                 project = std::make_unique<InspectionsByName>(m_project);
             for (QDomElement child = element.firstChildElement(QStringLiteral("Inspection")); !child.isNull();
                  child = child.nextSiblingElement(QStringLiteral("Inspection"))) {
-                auto *course = new ConnectedInspection;
+                auto course = std::make_unique<ConnectedInspection>();
                 course->load(child, project.get(), sceneObjects);
                 QDomDocument scratch;
-                const QString form = formOf(course->save(QStringLiteral("Inspection"), scratch), course);
+                const QString form = formOf(course->save(QStringLiteral("Inspection"), scratch), course.get());
                 const QDomElement kept = coursesAsRead.appendChild(m_coursesAsRead.importNode(child, true)).toElement();
-                m_courses << Course{course, kept, form};
+                m_courses << Course{course.get(), kept, form};
+                m_heldCourses.push_back(std::move(course));
             }
         }
     }

@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+
+#include <memory>
+#include <vector>
 
 class Camera;
 class ConnectedInspection;
@@ -19,11 +23,13 @@ class Project;
 // used as ground (itself in "plan.tkp"), the camera, the 3D objects and the pipe courses of the
 // inspections.
 //
-// Ownership: the objects, pipe courses and camera that load() makes (and those handed in with
-// addObject(), addInspection() or setCamera()) belong to the Project3D until releaseToView()
-// passes them to the 3D view that registered them. The destructor deletes only what it still
-// owns; an object the view has deleted already is never touched again. Courses are no QObjects:
-// whoever deletes one takes it out of the list first (removeInspectionsAt()).
+// Ownership: the store lists every object, course and the camera it reads and writes, but holds
+// only what load() made and what was handed in as a std::unique_ptr; a raw pointer handed in is
+// listed only (the 3D view owns it). Held objects and the held camera are Qt children of
+// m_held, so one deleted or given a Qt parent elsewhere (the view's window takes the camera so)
+// leaves the store by itself; held courses, which are no QObjects, are in m_heldCourses.
+// releaseToView() moves what is held out, for the view to take over. Whoever deletes a listed
+// course takes it out of the list first (removeInspectionsAt()).
 class Project3D
 {
     Q_DECLARE_TR_FUNCTIONS(Project3D)
@@ -32,6 +38,7 @@ public:
     static constexpr int DefaultShowFlags = 63;
 
     Project3D();
+    // Deletes what the store holds.
     ~Project3D();
     Project3D(const Project3D &) = delete;
     Project3D &operator=(const Project3D &) = delete;
@@ -66,44 +73,62 @@ public:
     void setPlan(const QSharedPointer<FloorPlan> &plan) { m_plan = plan; }
 
     Camera *camera() const { return m_camera.data(); }
-    // Takes the camera like an object; a camera held before and still owned is deleted.
+    // The camera to write, owned elsewhere (the view's).
     void setCamera(Camera *camera);
+    // The store holds the camera until someone gives it a Qt parent; a camera it held before
+    // goes.
+    void setCamera(std::unique_ptr<Camera> camera);
 
     // The objects in file order (those deleted elsewhere in the meantime left out).
     QList<Object3D *> objects() const;
-    // Appends the object under the ownership rule above.
+    // Appends an object owned elsewhere (the view's).
     void addObject(Object3D *object);
-    // Takes the object out of the list and hands it back to the caller; false when absent.
+    // Appends the object and holds it until releaseToView().
+    void addObject(std::unique_ptr<Object3D> object);
+    // Takes the object out of the list; false when absent. One the store holds stays held.
     bool removeObject(Object3D *object);
 
     // The pipe courses in file order, then those added since.
     QList<ConnectedInspection *> inspections() const;
-    // Appends the course under the ownership rule above.
+    // Appends a course owned elsewhere (the view's).
     void addInspection(ConnectedInspection *course);
+    // Appends the course and holds it until releaseToView().
+    void addInspection(std::unique_ptr<ConnectedInspection> course);
     // The courses the object is part of (a pipe or joint of the course or of one of its branches).
     QList<ConnectedInspection *> inspectionsConnectedTo(const Object3D *object) const;
     // The courses that hang from the object.
     QList<ConnectedInspection *> inspectionsStartingAt(const Object3D *object) const;
     // Takes the courses that hang from the object out of the list, then the object itself;
-    // nothing is deleted.
+    // nothing is deleted (what the store holds of them stays held).
     void removeInspectionsAt(Object3D *object);
 
-    // The view registered what was read and owns it now: nothing held so far or added later is
-    // deleted by this store.
-    void releaseToView() { m_ownsContents = false; }
-    bool ownsContents() const { return m_ownsContents; }
+    // The objects and courses the store holds, in list order, for the 3D view to take over.
+    struct Contents
+    {
+        std::vector<std::unique_ptr<Object3D>> objects;
+        std::vector<std::unique_ptr<ConnectedInspection>> courses;
+    };
+    // Hands out every object and course the store holds; it keeps listing them. A held camera
+    // stays: the view's window takes it by becoming its Qt parent.
+    [[nodiscard]] Contents releaseToView();
 
 private:
-    void deleteOwned();
+    // Deletes what the store holds, the courses first: their frames hang from the objects'.
+    void dropHeld();
     [[nodiscard]] bool writeFile(const QString &path);
 
     QSharedPointer<FloorPlan> m_plan;
     Project *m_project = nullptr;
+    // Qt parent of the objects and the camera the store holds.
+    std::unique_ptr<QObject> m_held = std::make_unique<QObject>();
+    // After m_held, so that they go before the objects their frames hang from.
+    std::vector<std::unique_ptr<ConnectedInspection>> m_heldCourses;
     QPointer<Camera> m_camera;
     int m_showFlags = DefaultShowFlags;
     QList<QPointer<Object3D>> m_objects;
     struct Course
     {
+        // Not owned (see m_heldCourses).
         ConnectedInspection *course = nullptr;
         // The element as read (null for a course made since) and the course's own form of it
         // right after reading. A course still in that form is written back as read: what it
@@ -115,7 +140,6 @@ private:
     QList<Course> m_courses;
     // Holds the elements as read.
     QDomDocument m_coursesAsRead;
-    bool m_ownsContents = true;
     bool m_loadFailed = false;
     QString m_loadError;
     // project3d.xml as last read or written, for the check before a save replaces it.

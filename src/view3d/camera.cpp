@@ -32,7 +32,7 @@ bool finiteAttributes(const QDomElement &element, std::initializer_list<const ch
 
 Camera::Camera(QObject *parent)
     : QObject(parent)
-    , m_frame(new ManipulatedCameraSystem3D)
+    , m_frame(std::make_unique<ManipulatedCameraSystem3D>())
     , m_orthoCoefficient(std::tan(m_fieldOfView / 2.0f))
 {
     m_frame->setRevolveAroundPoint(m_sceneCenter);
@@ -41,7 +41,7 @@ Camera::Camera(QObject *parent)
 
 Camera::Camera(const Camera &other)
     : QObject()
-    , m_frame(new ManipulatedCameraSystem3D)
+    , m_frame(std::make_unique<ManipulatedCameraSystem3D>())
     , m_screenWidth(std::max(1, other.m_screenWidth))
     , m_screenHeight(std::max(1, other.m_screenHeight))
     , m_fieldOfView(other.m_fieldOfView)
@@ -59,10 +59,7 @@ Camera::Camera(const Camera &other)
     computeProjectionMatrix();
 }
 
-Camera::~Camera()
-{
-    delete m_frame;
-}
+Camera::~Camera() = default;
 
 float Camera::horizontalFieldOfView() const
 {
@@ -420,12 +417,10 @@ void Camera::setRevolveAroundPoint(const Vector3D &rap)
         m_orthoCoefficient = float(m_orthoCoefficient * before / after);
 }
 
-void Camera::setSystem(ManipulatedCameraSystem3D *system)
+void Camera::setSystem(std::unique_ptr<ManipulatedCameraSystem3D> system)
 {
-    if (!system || system == m_frame)
-        return;
-    delete m_frame;
-    m_frame = system;
+    if (system)
+        m_frame = std::move(system);
 }
 
 void tileProjectionMatrix(double out[16], int tileSize, int row, int column, const Camera &camera,

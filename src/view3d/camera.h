@@ -11,6 +11,7 @@
 #include <QSizeF>
 
 #include <cmath>
+#include <memory>
 
 class ManipulatedCameraSystem3D;
 class System3D;
@@ -33,7 +34,7 @@ public:
     Camera &operator=(const Camera &) = delete;
     ~Camera() override;
 
-    ManipulatedCameraSystem3D *frame() const { return m_frame; }
+    ManipulatedCameraSystem3D *frame() const { return m_frame.get(); }
     int screenWidth() const { return m_screenWidth; }
     int screenHeight() const { return m_screenHeight; }
     float aspectRatio() const { return float(m_screenWidth) / float(m_screenHeight); }
@@ -114,11 +115,14 @@ public slots:
     void setSceneBoundingBox(const Vector3D &min, const Vector3D &max);
     // Moves the pivot; an orthographic picture keeps its scale.
     void setRevolveAroundPoint(const Vector3D &rap);
-    // The camera takes over a frame (null is ignored) and deletes the one it held.
-    void setSystem(ManipulatedCameraSystem3D *system);
+
+public:
+    // The camera takes over a frame (null is ignored) and deletes the one it held. No slot: a
+    // slot's arguments are copied.
+    void setSystem(std::unique_ptr<ManipulatedCameraSystem3D> system);
 
 private:
-    ManipulatedCameraSystem3D *m_frame = nullptr;
+    std::unique_ptr<ManipulatedCameraSystem3D> m_frame;
     int m_screenWidth = 600;
     int m_screenHeight = 400;
     float m_fieldOfView = float(M_PI / 4.0);

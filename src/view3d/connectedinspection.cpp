@@ -164,8 +164,6 @@ void ConnectedInspection::deleteLabels()
 
 void ConnectedInspection::clearBuilt(bool keepBranches)
 {
-    for (const auto &kept : qAsConst(m_keptBranches))
-        delete kept.second;
     m_keptBranches.clear();
     if (keepBranches) {
         // A rebuild keeps the branch courses (their inspection, entries and labels) for the
@@ -173,8 +171,8 @@ void ConnectedInspection::clearBuilt(bool keepBranches)
         for (const auto &pair : qAsConst(m_branchOfEntry)) {
             pair.second->m_frame->setReferenceSystem(nullptr);
             pair.second->m_parent = nullptr;
+            m_keptBranches.emplace_back(pair.first, std::unique_ptr<ConnectedInspection>(pair.second));
         }
-        m_keptBranches = m_branchOfEntry;
     } else {
         qDeleteAll(m_branches);
     }
@@ -183,23 +181,32 @@ void ConnectedInspection::clearBuilt(bool keepBranches)
     m_branchOfEntry.clear();
     deleteLabels();
     // Last first, so no object outlives the one its frame refers to.
-    while (!m_objects.isEmpty())
-        delete m_objects.takeLast();
+    while (!m_objects.empty())
+        m_objects.pop_back();
 }
 
 // --- building
 
-void ConnectedInspection::append(Object3D *object)
+QList<Object3D *> ConnectedInspection::objects() const
 {
-    ConnectedObject3D *added = connected(object);
-    if (!m_objects.isEmpty()) {
-        ConnectedObject3D *last = connected(m_objects.last());
+    QList<Object3D *> list;
+    list.reserve(int(m_objects.size()));
+    for (const std::unique_ptr<Object3D> &object : m_objects)
+        list << object.get();
+    return list;
+}
+
+void ConnectedInspection::append(std::unique_ptr<Object3D> object)
+{
+    ConnectedObject3D *added = connected(object.get());
+    if (!m_objects.empty()) {
+        ConnectedObject3D *last = connected(m_objects.back().get());
         added->linkAfter(last);
         object->system()->setTranslation(Vector3D(0, 0, -Object3D::toUnits(last->length())));
     } else {
         added->setReferenceSystem(m_frame);
     }
-    m_objects.append(object);
+    m_objects.push_back(std::move(object));
 }
 
 CourseStep ConnectedInspection::build(double placeholderRadius)
@@ -207,8 +214,6 @@ CourseStep ConnectedInspection::build(double placeholderRadius)
     clearBuilt(true);
     const CourseStep result = buildSteps(placeholderRadius);
     // Branches whose step did not come again go now.
-    for (const auto &kept : qAsConst(m_keptBranches))
-        delete kept.second;
     m_keptBranches.clear();
     return result;
 }
@@ -216,7 +221,7 @@ CourseStep ConnectedInspection::build(double placeholderRadius)
 CourseStep ConnectedInspection::buildSteps(double placeholderRadius)
 {
     if (!m_investigation) {
-        append(new Pipeline(0.5, placeholderRadius));
+        append(std::make_unique<Pipeline>(0.5, placeholderRadius));
         return CourseStep();
     }
     const QList<CourseStep> steps = buildCourseSteps(m_investigation);
@@ -277,19 +282,20 @@ bool ConnectedInspection::addStep(const CourseStep &step, double &position, doub
     const double radius = width / 2000.0;
     switch (step.kind) {
     case CourseStep::End:
-        append(new Pipeline(step.meter - position, radius));
-        append(new PipePoint(radius));
+        append(std::make_unique<Pipeline>(step.meter - position, radius));
+        append(std::make_unique<PipePoint>(radius));
         break;
     case CourseStep::WidthChange:
-        append(new Pipeline(step.meter - position, radius));
-        append(new PipePoint(std::max(step.value, width) / 2000.0));
+        append(std::make_unique<Pipeline>(step.meter - position, radius));
+        append(std::make_unique<PipePoint>(std::max(step.value, width) / 2000.0));
         width = step.value;
         break;
     case CourseStep::Bend: {
         const CIEntry *entry = findEntry(step);
-        append(new Pipeline(step.meter - position, radius));
-        auto *joint = new PipePoint(radius);
-        append(joint);
+        append(std::make_unique<Pipeline>(step.meter - position, radius));
+        auto made = std::make_unique<PipePoint>(radius);
+        PipePoint *joint = made.get();
+        append(std::move(made));
         if (!entry)
             return false;
         orientOnClock(joint->system(), entry->position, entry->angle);
@@ -302,24 +308,27 @@ bool ConnectedInspection::addStep(const CourseStep &step, double &position, doub
         const CIEntry entry = *found;
         double sum = 0.0;
         ConnectedObject3D *segment = nullptr;
-        for (Object3D *object : qAsConst(m_objects)) {
-            sum += lengthOf(object);
+        for (const std::unique_ptr<Object3D> &object : m_objects) {
+            sum += lengthOf(object.get());
             if (sum >= step.meter) {
-                segment = connected(object);
+                segment = connected(object.get());
                 break;
             }
         }
         if (!segment)
             break; // beyond the end of the course: dropped
-        auto *joint = new PipePoint(radius);
+        auto made = std::make_unique<PipePoint>(radius);
+        PipePoint *joint = made.get();
         joint->linkAfter(segment);
         const double start = segment->cumulativeLength() - segment->length();
         joint->system()->setTranslation(Vector3D(0, 0, -Object3D::toUnits(step.meter - start)));
-        m_objects.append(joint);
+        m_objects.push_back(std::move(made));
         ConnectedInspection *child = nullptr;
-        for (int k = 0; k < m_keptBranches.size(); ++k) {
-            if (m_keptBranches[k].first == entry) {
-                child = m_keptBranches.takeAt(k).second;
+        for (auto kept = m_keptBranches.begin(); kept != m_keptBranches.end(); ++kept) {
+            if (kept->first == entry) {
+                // Owned by m_branches again below.
+                child = kept->second.release();
+                m_keptBranches.erase(kept);
                 break;
             }
         }
@@ -416,8 +425,8 @@ QList<ConnectedInspection *> ConnectedInspection::allBranches() const
 
 ConnectedInspection *ConnectedInspection::ownerOf(const Object3D *object)
 {
-    for (Object3D *own : qAsConst(m_objects)) {
-        if (own == object)
+    for (const std::unique_ptr<Object3D> &own : m_objects) {
+        if (own.get() == object)
             return this;
     }
     for (ConnectedInspection *branch : qAsConst(m_branches)) {
@@ -442,7 +451,8 @@ void ConnectedInspection::createLabels()
         const ObservationRecord &o = observations.at(i);
         double sum = 0.0;
         Object3D *segment = nullptr;
-        for (Object3D *object : qAsConst(m_objects)) {
+        for (const std::unique_ptr<Object3D> &owned : m_objects) {
+            Object3D *object = owned.get();
             if (sum + lengthOf(object) >= o.distance) {
                 segment = object;
                 sum += lengthOf(object);
@@ -484,7 +494,7 @@ void ConnectedInspection::createLabels()
 
 void ConnectedInspection::draw(QOpenGLShaderProgram *program, Viewer3D *viewer)
 {
-    if (!program || !viewer || m_objects.isEmpty())
+    if (!program || !viewer || m_objects.empty())
         return;
     const int vertex = program->attributeLocation("vertex");
     const int normal = program->attributeLocation("normal");
@@ -503,8 +513,9 @@ void ConnectedInspection::draw(QOpenGLShaderProgram *program, Viewer3D *viewer)
             break;
         }
     }
-    const Object3D *identity = m_objects.first();
-    for (Object3D *object : qAsConst(m_objects)) {
+    const Object3D *identity = m_objects.front().get();
+    for (const std::unique_ptr<Object3D> &owned : m_objects) {
+        Object3D *object = owned.get();
         program->setUniformValue("hasTexture", 0);
         viewer->setObjectMatrix(object->system()->worldMatrix());
         if (m_investigation)
@@ -522,17 +533,17 @@ void ConnectedInspection::paintLabels(QPainter *painter, const Camera *camera, d
 {
     for (Label3D *label : m_labels)
         label->paint(painter, camera, scale);
-    for (Object3D *object : m_objects) {
-        if (ConnectedInspection *branch = m_branches.value(qobject_cast<PipePoint *>(object)))
+    for (const std::unique_ptr<Object3D> &object : m_objects) {
+        if (ConnectedInspection *branch = m_branches.value(qobject_cast<PipePoint *>(object.get())))
             branch->paintLabels(painter, camera, scale);
     }
 }
 
 void ConnectedInspection::drawLabelLines(double depth)
 {
-    for (Object3D *object : qAsConst(m_objects)) {
+    for (const std::unique_ptr<Object3D> &object : m_objects) {
         object->drawLabelLine(depth);
-        if (ConnectedInspection *branch = m_branches.value(qobject_cast<PipePoint *>(object)))
+        if (ConnectedInspection *branch = m_branches.value(qobject_cast<PipePoint *>(object.get())))
             branch->drawLabelLines(depth);
     }
 }

@@ -12,6 +12,10 @@
 #include <QString>
 #include <QTime>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 class Camera;
 class InspectionSource;
 class Investigation;
@@ -105,7 +109,8 @@ public:
     // Branch courses with the entries they were built from, in entry order.
     QList<QPair<CIEntry, ConnectedInspection *>> branchEntries() const { return m_branchOfEntry; }
     ConnectedInspection *ownerOf(const Object3D *object);
-    QList<Object3D *> objects() const { return m_objects; }
+    // The built pipes and joints in course order.
+    QList<Object3D *> objects() const;
     System3D *frame() const { return m_frame; }
     Object3D *parent() const { return m_parent; }
 
@@ -135,7 +140,7 @@ public:
     static void orientOnClock(System3D *frame, double position, double angle);
 
 private:
-    void append(Object3D *object);
+    void append(std::unique_ptr<Object3D> object);
     void clearBuilt(bool keepBranches = false);
     CourseStep buildSteps(double placeholderRadius);
     void deleteLabels();
@@ -153,13 +158,15 @@ private:
     // element as read, in a document of its own, and is written so while it has no inspection.
     QDomDocument m_asRead;
     QList<CIEntry> m_entries;
-    QList<Object3D *> m_objects;
+    // The built pipes and joints, in course order.
+    std::vector<std::unique_ptr<Object3D>> m_objects;
+    // Owned: the branch courses of the build, deleted with it (clearBuilt()).
     QMap<PipePoint *, ConnectedInspection *> m_branches;
     QMap<ConnectedInspection *, CIEntry> m_entryOfBranch;
     // A list, not a map by meter, so that two branches at the same metre stay apart.
     QList<QPair<CIEntry, ConnectedInspection *>> m_branchOfEntry;
     // Branch courses of the last build, while a rebuild runs.
-    QList<QPair<CIEntry, ConnectedInspection *>> m_keptBranches;
+    std::vector<std::pair<CIEntry, std::unique_ptr<ConnectedInspection>>> m_keptBranches;
     QMap<Label3D *, LabelEntry> m_labelKeys;
     QMap<LabelEntry, StoredLabel> m_storedLabels;
     QList<Label3D *> m_labels;

@@ -90,16 +90,16 @@ void DimensionNote::buildGeometry()
     for (const Vector3D &end : {m_ref1, m_ref2}) {
         if (!showsEnd(end))
             continue;
-        MeshBuffer *disc = makeDisc(0.03, 60);
+        auto disc = makeDisc(0.03, 60);
         disc->translate(end);
         disc->setTexture(image);
-        addMesh(disc);
+        addMesh(std::move(disc));
     }
     if (m_positionSet) {
-        MeshBuffer *bar = makeArrowBar((m_ref2 - m_ref1).norm(), 0.02, true, true);
+        auto bar = makeArrowBar((m_ref2 - m_ref1).norm(), 0.02, true, true);
         bar->rotate(Quaternion(Vector3D(0, 0, 1), m_ref1 - m_ref2));
         bar->translate(m_ref2);
         bar->setTexture(image);
-        addMesh(bar);
+        addMesh(std::move(bar));
     }
 }

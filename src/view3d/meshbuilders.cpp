@@ -33,9 +33,9 @@ void addTriangle(quint32 a, quint32 b, quint32 c)
     scratchIndices << a << b << c;
 }
 
-MeshBuffer *takeScratch()
+std::unique_ptr<MeshBuffer> takeScratch()
 {
-    auto *mesh = new MeshBuffer;
+    auto mesh = std::make_unique<MeshBuffer>();
     mesh->setData(scratchPositions, scratchNormals, QVector<float>(), scratchIndices);
     clearScratch();
     return mesh;
@@ -116,7 +116,7 @@ void addQuad(const Vector3D &c, const Vector3D &u, const Vector3D &v, const Vect
 
 } // namespace
 
-MeshBuffer *Object3D::makeDisc(double radius, int segments)
+std::unique_ptr<MeshBuffer> Object3D::makeDisc(double radius, int segments)
 {
     clearScratch();
     QVector<quint32> ring;
@@ -129,7 +129,7 @@ MeshBuffer *Object3D::makeDisc(double radius, int segments)
     return takeScratch();
 }
 
-MeshBuffer *Object3D::makeBox(double length, double width, double depth)
+std::unique_ptr<MeshBuffer> Object3D::makeBox(double length, double width, double depth)
 {
     clearScratch();
     const double hx = toUnits(length) / 2.0;
@@ -148,7 +148,7 @@ MeshBuffer *Object3D::makeBox(double length, double width, double depth)
     return takeScratch();
 }
 
-MeshBuffer *Object3D::makeCylinder(double radius, double height, int segments)
+std::unique_ptr<MeshBuffer> Object3D::makeCylinder(double radius, double height, int segments)
 {
     clearScratch();
     const double h = toUnits(height);
@@ -169,7 +169,7 @@ MeshBuffer *Object3D::makeCylinder(double radius, double height, int segments)
     return takeScratch();
 }
 
-MeshBuffer *Object3D::makeSphere(double radius, int subdivisions)
+std::unique_ptr<MeshBuffer> Object3D::makeSphere(double radius, int subdivisions)
 {
     // Every joint of every course is such a sphere: the unit sphere of a level is subdivided once
     // and only scaled for each radius, which gives the very numbers subdividing again would.
@@ -226,13 +226,13 @@ MeshBuffer *Object3D::makeSphere(double radius, int subdivisions)
         scaledBy = scale;
         scaledLevel = subdivisions;
     }
-    auto *mesh = new MeshBuffer;
+    auto mesh = std::make_unique<MeshBuffer>();
     // Outward, as long as the radius; the shaders normalise them.
     mesh->setData(positions, positions, QVector<float>(), unit->indices);
     return mesh;
 }
 
-MeshBuffer *Object3D::makeArrowBar(double length, double width, bool arrowAtStart, bool arrowAtEnd)
+std::unique_ptr<MeshBuffer> Object3D::makeArrowBar(double length, double width, bool arrowAtStart, bool arrowAtEnd)
 {
     clearScratch();
     const double w = toUnits(width);

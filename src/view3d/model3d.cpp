@@ -102,15 +102,14 @@ void Model3D::buildGeometry()
             else if (tag == QLatin1String("faces"))
                 faces = readIndices(child);
         }
-        auto *mesh = new MeshBuffer;
+        auto mesh = std::make_unique<MeshBuffer>();
         mesh->setData(positions, normals, texCoords, faces);
         if (!mesh->isWellFormed()) {
             qDebug() << "Model object" << number << "of" << m_fileName
                      << "left out: its positions or faces do not fit its vertices";
-            delete mesh;
             continue;
         }
         mesh->setTexture(texture);
-        addMesh(mesh);
+        addMesh(std::move(mesh));
     }
 }

@@ -104,22 +104,21 @@ Object3D::~Object3D()
 
 QList<MeshBuffer *> Object3D::meshes() const
 {
-    return m_meshes ? *m_meshes : QList<MeshBuffer *>();
+    QList<MeshBuffer *> list;
+    list.reserve(int(m_meshes.size()));
+    for (const std::unique_ptr<MeshBuffer> &mesh : m_meshes)
+        list << mesh.get();
+    return list;
 }
 
 void Object3D::clearMeshes()
 {
-    if (!m_meshes)
-        m_meshes = std::make_unique<QList<MeshBuffer *>>();
-    qDeleteAll(*m_meshes);
-    m_meshes->clear();
+    m_meshes.clear();
 }
 
-void Object3D::addMesh(MeshBuffer *mesh)
+void Object3D::addMesh(std::unique_ptr<MeshBuffer> mesh)
 {
-    if (!m_meshes)
-        m_meshes = std::make_unique<QList<MeshBuffer *>>();
-    m_meshes->append(mesh);
+    m_meshes.push_back(std::move(mesh));
 }
 
 // ---- Names and registry
@@ -258,9 +257,7 @@ bool Object3D::readVector(const QDomElement &element, const QString &name, Vecto
 
 void Object3D::draw(int vertexLocation, int normalLocation, int texCoordLocation)
 {
-    if (!m_meshes)
-        return;
-    for (MeshBuffer *mesh : qAsConst(*m_meshes))
+    for (const std::unique_ptr<MeshBuffer> &mesh : m_meshes)
         mesh->render(vertexLocation, normalLocation, texCoordLocation);
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Camera;
 class Label3D;
@@ -80,19 +81,19 @@ public:
     static int colorToId(const Vector3D &color);
 
     // Mesh builders. Sizes are metres (converted to scene units with the plan scale), except the
-    // length of the arrow bar, which is in scene units. The caller owns the result.
+    // length of the arrow bar, which is in scene units.
     // A flat disc in the x/z plane, facing up.
-    static MeshBuffer *makeDisc(double radius, int segments);
+    static std::unique_ptr<MeshBuffer> makeDisc(double radius, int segments);
     // A closed box: x across the length, y across the width (both centred), z from 0 down to
     // -depth.
-    static MeshBuffer *makeBox(double length, double width, double depth);
+    static std::unique_ptr<MeshBuffer> makeBox(double length, double width, double depth);
     // A closed cylinder about the local z axis from z = 0 down to z = -height.
-    static MeshBuffer *makeCylinder(double radius, double height, int segments);
+    static std::unique_ptr<MeshBuffer> makeCylinder(double radius, double height, int segments);
     // An icosphere: 20 * 4^subdivisions triangles, normals pointing outwards.
-    static MeshBuffer *makeSphere(double radius, int subdivisions);
+    static std::unique_ptr<MeshBuffer> makeSphere(double radius, int subdivisions);
     // A flat bar along +z from 0 to length in the x/z plane, facing up, with optional arrow
     // heads reaching to either end.
-    static MeshBuffer *makeArrowBar(double length, double width, bool arrowAtStart, bool arrowAtEnd);
+    static std::unique_ptr<MeshBuffer> makeArrowBar(double length, double width, bool arrowAtStart, bool arrowAtEnd);
 
     // Metres to scene units and back, with the plan scale of the program.
     static double toUnits(double metres);
@@ -102,16 +103,15 @@ signals:
     void changed();
 
 protected:
-    // Creates the mesh list when needed and empties it.
+    // Deletes the meshes.
     void clearMeshes();
-    // The object takes the mesh over.
-    void addMesh(MeshBuffer *mesh);
+    void addMesh(std::unique_ptr<MeshBuffer> mesh);
     // Reads a child Vector3D element; false, leaving the value, when there is none.
     static bool readVector(const QDomElement &element, const QString &name, Vector3D &value);
 
 private:
     ManipulatedSystem3D *m_system = nullptr;
-    std::unique_ptr<QList<MeshBuffer *>> m_meshes;
+    std::vector<std::unique_ptr<MeshBuffer>> m_meshes;
     Label3D *m_label = nullptr;
     QString m_name;
 };

@@ -62,12 +62,12 @@ void Plain3D::buildGeometry()
             const int tz = j - 10;
             const float x0 = tx * side, x1 = (tx + 1) * side;
             const float z0 = tz * side, z1 = (tz + 1) * side;
-            auto *tile = new MeshBuffer;
+            auto tile = std::make_unique<MeshBuffer>();
             tile->setData({x0, 0, z0, x1, 0, z0, x1, 0, z1, x0, 0, z1}, normals, texCoords, indices);
             tile->setTexture(defaultTile());
             if (tx >= left && tx < left + columns && tz >= top && tz < top + rows)
-                m_pending.append(PendingTile{tile, tx, tz});
-            addMesh(tile);
+                m_pending.append(PendingTile{tile.get(), tx, tz});
+            addMesh(std::move(tile));
         }
     }
     if (hasPendingTiles())

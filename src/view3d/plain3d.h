@@ -54,6 +54,7 @@ signals:
 private:
     struct PendingTile
     {
+        // One of the object's meshes, not owned.
         MeshBuffer *mesh;
         int column;
         int row;

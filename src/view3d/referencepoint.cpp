@@ -97,9 +97,9 @@ void ReferencePoint::buildGeometry()
 {
     clearMeshes();
     const QImage solid = markerTexture(255);
-    const auto add = [this](MeshBuffer *mesh, const QImage &texture) {
+    const auto add = [this](std::unique_ptr<MeshBuffer> mesh, const QImage &texture) {
         mesh->setTexture(texture);
-        addMesh(mesh);
+        addMesh(std::move(mesh));
     };
     const auto refs = {std::make_pair(m_ref1, m_distance1), std::make_pair(m_ref2, m_distance2)};
     if (m_positionSet) {
@@ -108,32 +108,32 @@ void ReferencePoint::buildGeometry()
             if (!showsRef(ref.first, ref.second))
                 continue;
             const Vector3D towards = ref.first - m_position;
-            MeshBuffer *disc = makeDisc(0.1, 60);
+            auto disc = makeDisc(0.1, 60);
             disc->translate(towards);
-            add(disc, solid);
-            MeshBuffer *bar = makeArrowBar(towards.norm(), 0.02, false, false);
+            add(std::move(disc), solid);
+            auto bar = makeArrowBar(towards.norm(), 0.02, false, false);
             bar->rotate(Quaternion(Vector3D(0, 0, 1), towards));
-            add(bar, solid);
+            add(std::move(bar), solid);
         }
         return;
     }
     // Placement in progress: each reference with the circle on which the point must lie; the
     // second circle a little higher, so the two do not fight for depth where they overlap.
     if (showsRef(m_ref1, m_distance1)) {
-        MeshBuffer *centre = makeDisc(0.1, 60);
-        MeshBuffer *circle = makeDisc(m_distance1, 60);
+        auto centre = makeDisc(0.1, 60);
+        auto circle = makeDisc(m_distance1, 60);
         centre->translate(m_ref1);
         circle->translate(m_ref1);
-        add(centre, solid);
-        add(circle, markerTexture(80));
+        add(std::move(centre), solid);
+        add(std::move(circle), markerTexture(80));
     }
     if (showsRef(m_ref2, m_distance2)) {
         const Vector3D raised = m_ref2 + Vector3D(0, 0.0002, 0);
-        MeshBuffer *centre = makeDisc(0.1, 60);
-        MeshBuffer *circle = makeDisc(m_distance2, 60);
+        auto centre = makeDisc(0.1, 60);
+        auto circle = makeDisc(m_distance2, 60);
         centre->translate(raised);
         circle->translate(raised);
-        add(centre, solid);
-        add(circle, markerTexture(120));
+        add(std::move(centre), solid);
+        add(std::move(circle), markerTexture(120));
     }
 }

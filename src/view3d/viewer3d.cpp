@@ -146,10 +146,11 @@ Viewer3D::~Viewer3D()
     qDeleteAll(courses);
     qDeleteAll(m_objects);
     m_objects.clear();
-    delete m_house;
-    delete m_groundPlane;
-    delete m_compass;
-    delete m_target;
+    // While the context is current.
+    m_house.reset();
+    m_groundPlane.reset();
+    m_compass.reset();
+    m_target.reset();
     if (current) {
         delete m_compassProgram;
         delete m_plainProgram;
@@ -167,20 +168,21 @@ void Viewer3D::setShowFlags(int flags)
 
 void Viewer3D::setFloorPlan(const QSharedPointer<FloorPlan> &plan)
 {
-    delete m_groundPlane;
-    m_groundPlane = new Plain3D(plan);
+    // The old ones go first, so that the new ones take their names.
+    m_groundPlane.reset();
+    m_groundPlane = std::make_unique<Plain3D>(plan);
     // The plan's pictures arrive on the ground while the event loop runs.
-    connect(m_groundPlane, &Plain3D::tilesChanged, this, &Viewer3D::renderLater);
+    connect(m_groundPlane.get(), &Plain3D::tilesChanged, this, &Viewer3D::renderLater);
     m_groundPlane->buildGeometry();
-    delete m_compass;
-    m_compass = new WindRose3D(0.03);
+    m_compass.reset();
+    m_compass = std::make_unique<WindRose3D>(0.03);
     m_compass->buildGeometry();
 }
 
 void Viewer3D::clearFloorPlan()
 {
-    delete m_groundPlane;
-    m_groundPlane = new Plain3D;
+    m_groundPlane.reset();
+    m_groundPlane = std::make_unique<Plain3D>();
     m_groundPlane->buildGeometry();
 }
 
@@ -201,16 +203,16 @@ void Viewer3D::setLabelFontSize(int size)
 void Viewer3D::initObjects()
 {
     if (!m_house) {
-        m_house = new Model3D(QCoreApplication::applicationDirPath()
-                              + QStringLiteral("/data/obj/House.tsobj"));
+        m_house = std::make_unique<Model3D>(QCoreApplication::applicationDirPath()
+                                            + QStringLiteral("/data/obj/House.tsobj"));
         m_house->buildGeometry();
     }
     if (!m_groundPlane) {
-        m_groundPlane = new Plain3D;
+        m_groundPlane = std::make_unique<Plain3D>();
         m_groundPlane->buildGeometry();
     }
     if (!m_compass) {
-        m_compass = new WindRose3D(0.03);
+        m_compass = std::make_unique<WindRose3D>(0.03);
         m_compass->buildGeometry();
     }
 }
@@ -306,10 +308,8 @@ void Viewer3D::clearScene()
     m_currentReference = nullptr;
     m_currentDimensionNote = nullptr;
     qDeleteAll(objects);
-    delete m_groundPlane;
-    m_groundPlane = nullptr;
-    delete m_compass;
-    m_compass = nullptr;
+    m_groundPlane.reset();
+    m_compass.reset();
     updateMaxDepth();
 }
 
@@ -711,13 +711,13 @@ bool Viewer3D::renderInto(RenderMode mode, const QSize &size)
     if (size.isEmpty() || !makeContextCurrent())
         return false;
     if (!m_target || m_target->size() != size) {
-        delete m_target;
+        m_target.reset();
         QOpenGLFramebufferObjectFormat format;
         // Depth for the scene and for probes, stencil for the painter's outlines, one sample so
         // what is read back is what was drawn.
         format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
         format.setSamples(0);
-        m_target = new QOpenGLFramebufferObject(size, format);
+        m_target = std::make_unique<QOpenGLFramebufferObject>(size, format);
     }
     if (!m_target->isValid() || !m_target->bind())
         return false;

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <memory>
+
 class ConnectedInspection;
 class DimensionNote;
 class FloorPlan;
@@ -91,9 +93,9 @@ public:
     // A ground without plan.
     void clearFloorPlan();
     bool hasFloorPlan() const;
-    Plain3D *groundPlane() const { return m_groundPlane; }
-    WindRose3D *compass() const { return m_compass; }
-    Model3D *house() const { return m_house; }
+    Plain3D *groundPlane() const { return m_groundPlane.get(); }
+    WindRose3D *compass() const { return m_compass.get(); }
+    Model3D *house() const { return m_house.get(); }
     void setLabelFontSize(int size);
 
     // ---- Scene
@@ -242,9 +244,9 @@ private:
     QWidget *m_containerWidget = nullptr;
     RenderMode m_renderMode = Screen;
     bool m_compassTile = false;
-    Plain3D *m_groundPlane = nullptr;
-    WindRose3D *m_compass = nullptr;
-    Model3D *m_house = nullptr;
+    std::unique_ptr<Plain3D> m_groundPlane;
+    std::unique_ptr<WindRose3D> m_compass;
+    std::unique_ptr<Model3D> m_house;
     QList<Object3D *> m_objects;
     QList<ReferencePoint *> m_referencePoints;
     QList<DimensionNote *> m_dimensionNotes;
@@ -267,7 +269,7 @@ private:
 
     // Identities of the picking pass, filled while it runs.
     QHash<const Object3D *, int> m_pickingIds;
-    QOpenGLFramebufferObject *m_target = nullptr;
+    std::unique_ptr<QOpenGLFramebufferObject> m_target;
     QOffscreenSurface *m_offscreenSurface = nullptr;
     // What a print or probe pass draws at, in pixels; empty for the window's own size.
     QSize m_printSize;

@@ -161,15 +161,17 @@ void Window3D::renderNow()
 
     bool first = false;
     if (!m_context) {
-        m_context = new QOpenGLContext(this);
-        m_context->setFormat(requestedFormat());
-        if (!m_context->create()) {
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setFormat(requestedFormat());
+        if (!context->create()) {
             qWarning() << "Window3D: no OpenGL context could be created";
-            delete m_context;
-            m_context = nullptr;
+            context.reset();
             emit contextFailed();
             return;
         }
+        // A child object from here on: it goes with the window.
+        context->setParent(this);
+        m_context = context.release();
         first = true;
     }
     if (!m_context->makeCurrent(this))

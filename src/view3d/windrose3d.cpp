@@ -40,11 +40,11 @@ void WindRose3D::buildGeometry()
 {
     clearMeshes();
     const float s = float(m_size);
-    auto *mesh = new MeshBuffer;
+    auto mesh = std::make_unique<MeshBuffer>();
     mesh->setData({-s, 0, -s, s, 0, -s, s, 0, s, -s, 0, s}, {0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0},
                   {0, 0, 1, 0, 1, 1, 0, 1}, {0, 1, 2, 0, 2, 3});
     if (!m_image.isNull())
         mesh->setTexture(m_image.convertToFormat(QImage::Format_ARGB32).rgbSwapped());
     mesh->rotate(m_rotation);
-    addMesh(mesh);
+    addMesh(std::move(mesh));
 }

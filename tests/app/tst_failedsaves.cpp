@@ -160,7 +160,7 @@ Attempt project3dFile(const QString &folder, ReporterCapture *capture)
     return {{folder + QStringLiteral("/P/project3d.xml")}, [fixture, capture] {
                 auto *duct = new Duct(1.0, 3.0);
                 duct->setName(kLong);
-                fixture->store.addObject(duct);
+                fixture->store.addObject(std::unique_ptr<Object3D>(duct));
                 return outcome(fixture->store.save(), capture, QStringLiteral("project3d.xml"));
             }};
 }
@@ -331,7 +331,7 @@ BackedUp backedUpProject3d(const QString &folder)
         made.store.setProject(made.project.get());
         auto *duct = new Duct(1.0, 3.0);
         duct->setName(kLong);
-        made.store.addObject(duct);
+        made.store.addObject(std::unique_ptr<Object3D>(duct));
         if (!made.store.save())
             QTest::qFail("the first 3D file could not be written", __FILE__, __LINE__);
     }

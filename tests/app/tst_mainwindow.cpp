@@ -547,7 +547,9 @@ private slots:
         QCOMPARE(view->is3DView(), (flags & 8) != 0);
         QCOMPARE(view->objects(), QList<Object3D *>{point});
         QCOMPARE(view->inspections(), QList<ConnectedInspection *>{course});
-        QVERIFY(!p3->ownsContents());
+        const Project3D::Contents held = p3->releaseToView();
+        QVERIFY(held.objects.empty());
+        QVERIFY(held.courses.empty());
 
         QVERIFY(!window->isChanged(MainWindow::Project3DChange));
         emit point->changed();

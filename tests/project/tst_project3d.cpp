@@ -217,10 +217,10 @@ private slots:
         note->setRef1(Vector3D(0, 0, 0));
         note->setRef2(Vector3D(2, 0, 0));
         for (Object3D *object : QList<Object3D *>{duct, point, reference, note})
-            first->addObject(object);
-        auto *camera = new Camera;
+            first->addObject(std::unique_ptr<Object3D>(object));
+        auto camera = std::make_unique<Camera>();
         camera->setPosition(Vector3D(10, 20, 30));
-        first->setCamera(camera);
+        first->setCamera(std::move(camera));
         auto plan = QSharedPointer<FloorPlan>::create(nullptr);
         plan->setRatio(0.02);
         first->setPlan(plan);
@@ -286,7 +286,7 @@ private slots:
             store.setProject(project.get());
             auto *duct = new Duct(1.0, 2.0);
             duct->setName(QStringLiteral("Rohr") + QChar(0x0B) + QStringLiteral("A") + QChar(0x01) + QChar(0xFFFF) + QChar(0xDC00));
-            store.addObject(duct);
+            store.addObject(std::unique_ptr<Object3D>(duct));
             QVERIFY(store.save());
         }
         Project3D again;
@@ -347,7 +347,7 @@ private slots:
             store.setProject(project.get());
             auto *manhole = new Duct(1.0, 3.0);
             manhole->setName(QStringLiteral("Schacht 1"), true);
-            store.addObject(manhole);
+            store.addObject(std::unique_ptr<Object3D>(manhole));
             auto *course = new ConnectedInspection(main, new ManipulatedSystem3D, manhole);
             place(*course);
             QCOMPARE(course->allBranches().size(), 1);
@@ -357,7 +357,7 @@ private slots:
             branch->labels().at(1)->setVisible(false);
             course->labels().at(0)->setVisible(false);
             entries = course->entries();
-            store.addInspection(course);
+            store.addInspection(std::unique_ptr<ConnectedInspection>(course));
             QVERIFY(store.save());
         }
         const QDomElement written = courseElements(file);
@@ -488,31 +488,32 @@ private slots:
         Investigation *k2 = courseInspection(folder, QStringLiteral("K2.xml"), 6, {});
         project->addInspection(k1);
         project->addInspection(k2);
+        // Listed only: the test owns them, as the view does in the program.
         Project3D store;
         auto *a = new Duct(1.0, 3.0);
-        auto *b = new Duct(1.0, 3.0);
+        auto b = std::make_unique<Duct>(1.0, 3.0);
         store.addObject(a);
-        store.addObject(b);
+        store.addObject(b.get());
         auto *c1 = new ConnectedInspection(k1, new ManipulatedSystem3D, a);
         place(*c1);
-        auto *c2 = new ConnectedInspection(k2, new ManipulatedSystem3D, b);
+        auto c2 = std::make_unique<ConnectedInspection>(k2, new ManipulatedSystem3D, b.get());
         place(*c2);
         auto *c3 = new ConnectedInspection(nullptr, new ManipulatedSystem3D, a);
         c3->build(0.05);
-        for (ConnectedInspection *course : {c1, c2, c3})
+        for (ConnectedInspection *course : {c1, c2.get(), c3})
             store.addInspection(course);
         store.addInspection(c1); // held once
         using Courses = QList<ConnectedInspection *>;
-        QCOMPARE(store.inspections(), (Courses{c1, c2, c3}));
+        QCOMPARE(store.inspections(), (Courses{c1, c2.get(), c3}));
 
         QCOMPARE(store.inspectionsStartingAt(a), (Courses{c1, c3}));
-        QCOMPARE(store.inspectionsStartingAt(b), Courses{c2});
+        QCOMPARE(store.inspectionsStartingAt(b.get()), Courses{c2.get()});
         QCOMPARE(store.inspectionsStartingAt(nullptr), Courses{});
         // Members are the built pipes and joints, a branch's included, not the manhole.
         QCOMPARE(c1->allBranches().size(), 1);
         QCOMPARE(store.inspectionsConnectedTo(c1->objects().at(0)), Courses{c1});
         QCOMPARE(store.inspectionsConnectedTo(c1->allBranches().at(0)->objects().at(0)), Courses{c1});
-        QCOMPARE(store.inspectionsConnectedTo(c2->objects().last()), Courses{c2});
+        QCOMPARE(store.inspectionsConnectedTo(c2->objects().last()), Courses{c2.get()});
         QCOMPARE(store.inspectionsConnectedTo(c3->objects().at(0)), Courses{c3});
         QCOMPARE(store.inspectionsConnectedTo(a), Courses{});
         QCOMPARE(store.inspectionsConnectedTo(nullptr), Courses{});
@@ -520,8 +521,8 @@ private slots:
         // Removing at a manhole takes its courses and itself out of the store, deleting nothing.
         QPointer<Object3D> pipe = c1->objects().at(0);
         store.removeInspectionsAt(a);
-        QCOMPARE(store.inspections(), Courses{c2});
-        QCOMPARE(store.objects(), QList<Object3D *>{b});
+        QCOMPARE(store.inspections(), Courses{c2.get()});
+        QCOMPARE(store.objects(), QList<Object3D *>{b.get()});
         QVERIFY(pipe);
         QCOMPARE(c3->parent(), a);
         delete c1;
@@ -533,7 +534,7 @@ private slots:
     void nothingWrittenWithoutProject()
     {
         Project3D store;
-        store.addObject(new Point(0.5, 1.0));
+        store.addObject(std::make_unique<Point>(0.5, 1.0));
         QVERIFY(!store.save());
         Project empty{QString()};
         store.setProject(&empty);
@@ -637,7 +638,7 @@ private slots:
         QVERIFY(!store.load());
         QVERIFY(store.loadFailed());
         QCOMPARE(capture->errors().size(), 1);
-        store.addObject(new Point(0.5, 1.0));
+        store.addObject(std::make_unique<Point>(0.5, 1.0));
         QVERIFY(!store.save());
         QCOMPARE(capture->errors().size(), 2);
         QCOMPARE(readAll(file), bytes);
@@ -700,7 +701,7 @@ private slots:
             QCOMPARE(store.inspections().at(0)->parent(), store.objects().at(0));
             held << store.inspections().at(0)->frame() << store.inspections().at(0)->objects().at(0);
             auto *added = new Point(1.0, 1.0);
-            store.addObject(added);
+            store.addObject(std::unique_ptr<Object3D>(added));
             held << added;
             delete store.objects().at(1);
             QCOMPARE(store.objects().size(), 2);
@@ -708,28 +709,35 @@ private slots:
         for (const auto &object : held)
             QVERIFY(!object);
 
-        // The view took them: deleting the store frees nothing it holds.
-        std::unique_ptr<Camera> viewCamera;
-        QList<Object3D *> viewObjects;
-        std::unique_ptr<ConnectedInspection> viewCourse;
+        // The view took them (the camera as its window's Qt child): deleting the store frees
+        // nothing it holds.
+        QObject window;
+        QPointer<Camera> viewCamera;
+        Project3D::Contents taken;
         {
             Project3D store;
             store.setProject(project.get());
             QVERIFY(store.load());
-            viewCamera.reset(store.camera());
-            viewObjects = store.objects();
-            viewCourse.reset(store.inspections().at(0));
-            store.releaseToView();
-            QVERIFY(!store.ownsContents());
+            viewCamera = store.camera();
+            viewCamera->setParent(&window);
+            const QList<Object3D *> listed = store.objects();
+            const QList<ConnectedInspection *> courses = store.inspections();
+            taken = store.releaseToView();
+            QCOMPARE(taken.objects.size(), size_t(2));
+            for (int i = 0; i < listed.size(); ++i)
+                QCOMPARE(taken.objects.at(size_t(i)).get(), listed.at(i));
+            QCOMPARE(taken.courses.size(), size_t(1));
+            QCOMPARE(taken.courses.front().get(), courses.at(0));
+            // Listed still, held no more.
+            QCOMPARE(store.objects(), listed);
+            QCOMPARE(store.inspections(), courses);
+            QVERIFY(store.releaseToView().objects.empty());
         }
         QVERIFY(viewCamera);
-        QVERIFY(!viewCourse->objects().isEmpty());
-        viewCourse.reset(); // before the manhole it hangs from
-        QCOMPARE(viewObjects.size(), 2);
-        for (Object3D *object : viewObjects) {
+        QVERIFY(!taken.courses.front()->objects().isEmpty());
+        taken.courses.clear(); // before the manhole it hangs from
+        for (const std::unique_ptr<Object3D> &object : taken.objects)
             QVERIFY(!object->name().isEmpty());
-            delete object;
-        }
     }
 
 private:

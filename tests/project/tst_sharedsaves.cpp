@@ -124,7 +124,7 @@ Scenario project3dFile(const QString &folder)
                 return Instance{[instance](const QString &mark) {
                                     auto *duct = new Duct(1.0, 3.0);
                                     duct->setName(mark);
-                                    instance->store.addObject(duct);
+                                    instance->store.addObject(std::unique_ptr<Object3D>(duct));
                                 },
                                 [instance] { return instance->store.save(); }};
             }};

@@ -44,12 +44,12 @@ InsertInvestDialog::InsertInvestDialog(Object3D *object, Viewer3D *viewer, Inspe
         ui->depth->setEnabled(false);
     }
 
-    m_preview = new Pipeline(radius + 0.5, 0.1);
+    m_preview = std::make_unique<Pipeline>(radius + 0.5, 0.1);
     orientHorizontally();
     if (object)
         m_preview->setReferenceSystem(object->system());
     if (m_viewer)
-        m_viewer->addObject(m_preview);
+        m_viewer->addObject(m_preview.get());
     redraw();
 
     ui->file->setEnabled(m_project && !m_project->inspectionNames(false).isEmpty());
@@ -61,9 +61,9 @@ InsertInvestDialog::~InsertInvestDialog()
     delete ui;
 }
 
-ManipulatedSystem3D *InsertInvestDialog::takeFrame()
+std::unique_ptr<ManipulatedSystem3D> InsertInvestDialog::takeFrame()
 {
-    return m_frame.release();
+    return std::move(m_frame);
 }
 
 void InsertInvestDialog::redraw()
@@ -98,9 +98,8 @@ void InsertInvestDialog::removePreview()
     if (!m_preview)
         return;
     if (m_viewer)
-        m_viewer->removeObject(m_preview);
-    delete m_preview;
-    m_preview = nullptr;
+        m_viewer->removeObject(m_preview.get());
+    m_preview.reset();
     redraw();
 }
 

@@ -36,9 +36,9 @@ public:
     // The preview's placement (results 1 and 2) as the new course's own frame: its pose relative
     // to the object's frame, that reference and the mouse sensitivities, with no constraint. The
     // caller takes it over; null for result 0 and once taken.
-    ManipulatedSystem3D *takeFrame();
+    [[nodiscard]] std::unique_ptr<ManipulatedSystem3D> takeFrame();
     // The preview pipe while the dialog is open; null afterwards.
-    Pipeline *preview() const { return m_preview; }
+    Pipeline *preview() const { return m_preview.get(); }
 
     void done(int result) override;
 
@@ -60,7 +60,8 @@ private:
     void redraw();
 
     Ui::InsertInvestDialog *ui;
-    Pipeline *m_preview = nullptr;
+    // Shown by the viewer, owned here.
+    std::unique_ptr<Pipeline> m_preview;
     Viewer3D *m_viewer;
     InspectionSource *m_project;
     QString m_inspectionName;
