@@ -315,7 +315,7 @@ void MainWindow::newProject()
     if (!maybeSave() || !closeProject())
         return;
     const QFileInfo folder(QFileInfo(dialog.projectFile()).absolutePath());
-    if (!std::unique_ptr<Project>(Project::create(folder.fileName(), folder.absolutePath())))
+    if (!Project::create(folder.fileName(), folder.absolutePath()))
         return;
     project = new Project(dialog.projectFile());
     project3D = new Project3D;
