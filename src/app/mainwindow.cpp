@@ -365,6 +365,7 @@ bool MainWindow::closeProject()
     emptyView();
     delete project3D;
     project3D = nullptr;
+    // The window's own (see its member); the 3D project that read it went above.
     delete project;
     project = nullptr;
     Object3D::clearRegistry();
@@ -503,16 +504,17 @@ void MainWindow::loadTranslation()
     // translate would keep the old language, and German (no file) could never come back.
     if (translator) {
         QCoreApplication::removeTranslator(translator);
+        // A child of the application, which would keep it until exit.
         delete translator;
         translator = nullptr;
     }
     const QString file = Global::translationFile(Global::instance()->config()->language());
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        auto *next = new QTranslator(QCoreApplication::instance());
-        if (next->load(file) && QCoreApplication::installTranslator(next))
-            translator = next;
-        else
-            delete next;
+        auto next = std::make_unique<QTranslator>();
+        // The application owns it once installed.
+        next->setParent(QCoreApplication::instance());
+        if (next->load(file) && QCoreApplication::installTranslator(next.get()))
+            translator = next.release();
     }
     ui->retranslateUi(this);
     ui->mainDataWidget->retranslate();

@@ -340,6 +340,7 @@ private:
     Viewer3D *viewer = nullptr;
     QMap<QString, Command> commands;
     QImage logo;
+    // Owned: made when a project opens, deleted by closeProject() and the destructor.
     Project *project = nullptr;
     Project3D *project3D = nullptr;
     // The open inspection, whoever owns it.
@@ -347,6 +348,7 @@ private:
     // The open inspection when it belongs to no project.
     std::unique_ptr<Investigation> fileInspection;
     QString windowTitleBase;
+    // The installed translation; a child of the application.
     QTranslator *translator = nullptr;
     bool investigationChanged = false;
     bool projectChanged = false;
