@@ -460,6 +460,8 @@ void FirmDataDialog::prepareDesigner()
 
 void FirmDataDialog::clearDesigner()
 {
+    // The designer owns its elements; they go before the scene's clear() below, which would
+    // delete them behind the list's back.
     qDeleteAll(m_items);
     m_items.clear();
     if (!m_designScene)
@@ -565,6 +567,7 @@ void FirmDataDialog::on_remove_clicked()
     if (!item || !m_items.contains(item))
         return;
     m_items.removeAll(item);
+    // The designer's own element; deleting it takes it out of the scene as well.
     delete item;
     m_designScene->setSelectedElement(nullptr);
     emit m_designScene->selectionChanged(nullptr);

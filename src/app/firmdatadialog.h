@@ -87,6 +87,7 @@ private:
     FirmStore *m_store = nullptr;
     Firm m_firm;
     QPointer<QTextEdit> m_activeEditor;
+    // Owned, though shown as items of the design scene.
     QList<SelectableBoxItem *> m_items;
     GraphicsScene *m_designScene = nullptr;
     QGraphicsRectItem *m_frame = nullptr;

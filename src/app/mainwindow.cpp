@@ -316,7 +316,7 @@ void MainWindow::newProject()
     if (!maybeSave() || !closeProject())
         return;
     const QFileInfo folder(QFileInfo(dialog.projectFile()).absolutePath());
-    if (!std::unique_ptr<Project>(Project::create(folder.fileName(), folder.absolutePath())))
+    if (!Project::create(folder.fileName(), folder.absolutePath()))
         return;
     project = new Project(dialog.projectFile());
     project3D = std::make_unique<Project3D>();
@@ -365,6 +365,7 @@ bool MainWindow::closeProject()
     // The view owns the objects and courses by now; they go before the inspections they show.
     emptyView();
     project3D.reset();
+    // The window's own (see its member); the 3D project that read it went above.
     delete project;
     project = nullptr;
     Object3D::clearRegistry();
@@ -503,16 +504,17 @@ void MainWindow::loadTranslation()
     // translate would keep the old language, and German (no file) could never come back.
     if (translator) {
         QCoreApplication::removeTranslator(translator);
+        // A child of the application, which would keep it until exit.
         delete translator;
         translator = nullptr;
     }
     const QString file = Global::translationFile(Global::instance()->config()->language());
     if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        auto *next = new QTranslator(QCoreApplication::instance());
-        if (next->load(file) && QCoreApplication::installTranslator(next))
-            translator = next;
-        else
-            delete next;
+        auto next = std::make_unique<QTranslator>();
+        // The application owns it once installed.
+        next->setParent(QCoreApplication::instance());
+        if (next->load(file) && QCoreApplication::installTranslator(next.get()))
+            translator = next.release();
     }
     ui->retranslateUi(this);
     ui->mainDataWidget->retranslate();

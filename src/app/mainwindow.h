@@ -342,6 +342,7 @@ private:
     Viewer3D *viewer = nullptr;
     QMap<QString, Command> commands;
     QImage logo;
+    // Owned: made when a project opens, deleted by closeProject() and the destructor.
     Project *project = nullptr;
     std::unique_ptr<Project3D> project3D;
     // The open inspection, whoever owns it.
@@ -349,6 +350,7 @@ private:
     // The open inspection when it belongs to no project.
     std::unique_ptr<Investigation> fileInspection;
     QString windowTitleBase;
+    // The installed translation; a child of the application.
     QTranslator *translator = nullptr;
     bool investigationChanged = false;
     bool projectChanged = false;

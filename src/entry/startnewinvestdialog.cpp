@@ -141,6 +141,7 @@ void StartNewInvestDialog::reject()
             m_course->addEntry(entry);
     }
     if (m_inspection) {
+        // Made by this wizard; the project, if it took it, hands it back.
         if (m_project)
             m_project->removeInspection(m_inspection);
         delete m_inspection;

@@ -84,7 +84,8 @@ private:
     InspectionSource *m_project;
     ConnectedInspection *m_course;
     Viewer3D *m_viewer;
-    // The inspection this wizard made; null before page 0 is accepted and after a rejection.
+    // The inspection this wizard made, which the project holds; a rejection takes it back and
+    // deletes it. Null before page 0 is accepted and after a rejection.
     Investigation *m_inspection = nullptr;
     Mode m_mode = Idle;
     CIEntry m_pending;

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <memory>
 #include <type_traits>
 #include <variant>
 
@@ -22,19 +23,20 @@ QTranslator *installTranslator(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return nullptr;
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(path)) {
-        delete translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path))
         return nullptr;
-    }
-    QCoreApplication::installTranslator(translator);
-    return translator;
+    // The application owns it from here on.
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.get());
+    return translator.release();
 }
 
 void removeTranslator(QPointer<QTranslator> &translator)
 {
     if (translator) {
         QCoreApplication::removeTranslator(translator);
+        // A child of the application, which would keep it until exit.
         delete translator;
     }
     translator = nullptr;

@@ -6,6 +6,8 @@
 #include <QMutexLocker>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 
 QMutex &logMutex()
@@ -14,6 +16,7 @@ QMutex &logMutex()
     return mutex;
 }
 
+// The open log file, between start() and stop(); owned (see stop()).
 QFile *logFile = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
@@ -79,12 +82,10 @@ bool DebugLog::start(const QString &filePath)
     QMutexLocker lock(&logMutex());
     if (logFile)
         return true;
-    auto *file = new QFile(filePath);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        delete file;
+    auto file = std::make_unique<QFile>(filePath);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return false;
-    }
-    logFile = file;
+    logFile = file.release();
     stream().setDevice(logFile);
     stream() << QStringLiteral("starting zozorure debug system ") << timeStamp() << Qt::endl;
     previousHandler = qInstallMessageHandler(writeMessage);
@@ -101,6 +102,8 @@ void DebugLog::stop()
     stream() << QStringLiteral("closing zozorure debug system ") << timeStamp() << Qt::endl << Qt::endl;
     stream().setDevice(nullptr);
     logFile->close();
+    // Owned from start() to here. Not a unique_ptr: a log still running at exit must outlive
+    // the static destructors, whose messages it still takes.
     delete logFile;
     logFile = nullptr;
 }

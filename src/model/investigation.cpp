@@ -92,10 +92,8 @@ bool mayDeclareDocumentType(const QByteArray &bytes)
 
 Investigation::Investigation() = default;
 
-Investigation::~Investigation()
-{
-    delete m_completer;
-}
+// Out of line, where the completer's type is complete.
+Investigation::~Investigation() = default;
 
 void Investigation::setFolder(const QString &folder)
 {
@@ -215,15 +213,14 @@ void Investigation::setPath(const QString &path)
 void Investigation::createCompleter()
 {
     // The next completer() builds it from the codes as they are then.
-    delete m_completer;
-    m_completer = nullptr;
+    m_completer.reset();
 }
 
 QCompleter *Investigation::completer() const
 {
     if (!m_completer)
-        m_completer = new QCompleter(m_codes);
-    return m_completer;
+        m_completer = std::make_unique<QCompleter>(m_codes);
+    return m_completer.get();
 }
 
 // --- loading and saving

@@ -327,7 +327,7 @@ protected:
     InspectionHeader m_header;
     QVector<ObservationRecord> m_observations;
     QStringList m_codes;
-    mutable QCompleter *m_completer = nullptr;
+    mutable std::unique_ptr<QCompleter> m_completer;
     int m_photoCounter = 0;
 
 private:

@@ -102,13 +102,14 @@ void FloorPlan::addElement(SelectableItem *element)
         m_scene->addElement(element);
 }
 
-void FloorPlan::removeElement(SelectableItem *element)
+std::unique_ptr<SelectableItem> FloorPlan::removeElement(SelectableItem *element)
 {
     if (!element)
-        return;
+        return nullptr;
     if (m_scene && element->scene() == m_scene)
         m_scene->removeItem(element);
     m_elements.removeAll(element);
+    return std::unique_ptr<SelectableItem>(element);
 }
 
 // Elements a deleted scene took with it are already gone; the pointers know.
@@ -116,6 +117,8 @@ void FloorPlan::deleteElements()
 {
     const QList<QPointer<SelectableItem>> elements = m_elements;
     m_elements.clear();
+    // The plan owns its elements; each is an item of the scene as well, which would keep it
+    // until the scene goes, so they are deleted here.
     for (const QPointer<SelectableItem> &element : elements)
         delete element.data();
 }

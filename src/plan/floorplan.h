@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class GraphicsScene;
 class SelectableItem;
 
@@ -44,8 +46,8 @@ public:
     QList<SelectableItem *> elements() const;
     // Appends the element, shows it in the scene and takes ownership.
     void addElement(SelectableItem *element);
-    // Takes the element out of the scene and the plan; the caller owns it then.
-    void removeElement(SelectableItem *element);
+    // Takes the element out of the scene and the plan and hands it back (null for null).
+    std::unique_ptr<SelectableItem> removeElement(SelectableItem *element);
     // Destroys every element and sets the scale back to 1.0 (announced); north stays.
     void clear();
 

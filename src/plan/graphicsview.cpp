@@ -41,7 +41,9 @@ void GraphicsView::clearMeasurement()
         QGraphicsItem *first = m_measureItems.constFirst();
         if (first->scene())
             first->scene()->removeItem(first);
-        delete first; // and with it the other marks, its children
+        // Handed back by the scene (or never in one): deleting it takes the other marks, its
+        // children, with it.
+        delete first;
     }
     m_measureItems.clear();
     if (QGraphicsScene *shown = scene())

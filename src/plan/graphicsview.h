@@ -62,6 +62,8 @@ private:
     void updateRubberLine(const QPoint &viewPos);
 
     QPointer<GraphicsScene> m_scene;
+    // The marks of a measurement: the first is an item of the scene until clearMeasurement()
+    // deletes it, the others are its children.
     QList<QGraphicsItem *> m_measureItems;
     int m_measureState = NotMeasuring;
     float m_firstX = 0, m_firstY = 0;

@@ -351,7 +351,7 @@ void ImportDialog::removeImported(const QString &target, bool existed, const QSe
 Investigation *ImportDialog::loadInspection(const QString &folderName)
 {
     const QString base = m_project->folder() + QLatin1Char('/') + folderName + QLatin1Char('/') + folderName;
-    Investigation *inspection = nullptr;
+    std::unique_ptr<Investigation> inspection;
     QString fileName;
     if (QFileInfo::exists(base + QLatin1String(".h")) || QFileInfo::exists(base + QLatin1String(".lh"))
         || QFileInfo::exists(base + QLatin1String(".xml"))) {
@@ -374,10 +374,12 @@ Investigation *ImportDialog::loadInspection(const QString &folderName)
         inspection = Project::loadInspectionFile(base + suffix);
     }
     fileName = inspection->fileName();
-    // A folder merged into one the project holds replaces that inspection.
+    Investigation *loaded = inspection.get();
+    // A folder merged into one the project holds replaces that inspection; either way the
+    // project takes it.
     if (Investigation *held = m_project->inspectionByName(fileName))
-        m_project->replaceInspection(m_project->inspections().indexOf(held), inspection);
+        m_project->replaceInspection(m_project->inspections().indexOf(held), inspection.release());
     else
-        m_project->addInspection(inspection);
-    return inspection;
+        m_project->addInspection(inspection.release());
+    return loaded;
 }

@@ -399,7 +399,7 @@ void OpenProjectDialog::on_listWidget_itemDoubleClicked(QListWidgetItem *item)
         const QString name = m_askName(this, tr("neues Projekt"), true, folderNames(), QString());
         if (name.isEmpty())
             return;
-        std::unique_ptr<Project> created(Project::create(name, m_currentDir.absolutePath()));
+        std::unique_ptr<Project> created = Project::create(name, m_currentDir.absolutePath());
         if (!created)
             return;
         fillList();
@@ -436,8 +436,7 @@ void OpenProjectDialog::on_accept_clicked()
             return;
         }
         if (m_createsProject) {
-            std::unique_ptr<Project> created(Project::create(name, m_currentDir.absolutePath()));
-            if (!created)
+            if (!Project::create(name, m_currentDir.absolutePath()))
                 return;
         }
         accept();
@@ -674,6 +673,7 @@ void OpenProjectDialog::deleteInspection()
         message(tr("Der Ordner %1 konnte nicht gelöscht werden.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
+    // The project hands it back, and nothing else holds it.
     m_project->removeInspection(inspection);
     delete inspection;
     saveProject();

@@ -280,7 +280,7 @@ private:
 // fault settles the kind. Only where it found one is the file scanned on its own: an ISYBAU 2006
 // file that failed to load keeps its inspection and its messages, a file of no known kind gives
 // neither. Null for the latter. bytes: the file's content where it was read already, else null.
-Investigation *loadIsybau2006UnlessBroken(const QString &path, const QByteArray *bytes)
+std::unique_ptr<Investigation> loadIsybau2006UnlessBroken(const QString &path, const QByteArray *bytes)
 {
     const auto load = [&path, bytes](Investigation *inspection) {
         if (bytes)
@@ -295,8 +295,8 @@ Investigation *loadIsybau2006UnlessBroken(const QString &path, const QByteArray 
         // Held messages never reach a handler, so they could not be held back here.
         if (kind() != NormIsybau2006)
             return nullptr;
-        auto *inspection = new Isybau2006;
-        load(inspection);
+        auto inspection = std::make_unique<Isybau2006>();
+        load(inspection.get());
         return inspection;
     }
     auto inspection = std::make_unique<Isybau2006>();
@@ -305,21 +305,21 @@ Investigation *loadIsybau2006UnlessBroken(const QString &path, const QByteArray 
     if (inspection->loadResult() != Investigation::LoadResult::Loaded && kind() != NormIsybau2006)
         return nullptr;
     messages.pass();
-    return inspection.release();
+    return inspection;
 }
 
 // A new inspection of a kind an ".xml" file may have (not ISYBAU 2001 or free text).
-Investigation *newXmlInspection(NormKind kind, const QString &language)
+std::unique_ptr<Investigation> newXmlInspection(NormKind kind, const QString &language)
 {
     switch (kind) {
     case NormEN135082:
-        return new EN135082(language);
+        return std::make_unique<EN135082>(language);
     case NormDWAM1492:
-        return new DWAM1492;
+        return std::make_unique<DWAM1492>();
     case NormDanDas:
-        return new DanDas;
+        return std::make_unique<DanDas>();
     default:
-        return new Isybau2006;
+        return std::make_unique<Isybau2006>();
     }
 }
 
@@ -327,7 +327,7 @@ Investigation *newXmlInspection(NormKind kind, const QString &language)
 // once: its kind is told from the bytes, and the load parses the same bytes. A file the guard
 // refuses still gets the inspection of the kind its start tells, whose load says why it is not
 // read.
-Investigation *loadXmlInspection(const QString &path)
+std::unique_ptr<Investigation> loadXmlInspection(const QString &path)
 {
     QByteArray bytes;
     QString refusal;
@@ -340,7 +340,7 @@ Investigation *loadXmlInspection(const QString &path)
         return nullptr;
     // A file that fails to load is reported by the model and guarded against being saved over;
     // its inspection stays in the project.
-    Investigation *inspection = newXmlInspection(content.kind, content.language);
+    std::unique_ptr<Investigation> inspection = newXmlInspection(content.kind, content.language);
     if (read)
         inspection->loadContent(path, bytes);
     else
@@ -350,19 +350,19 @@ Investigation *loadXmlInspection(const QString &path)
 
 // Makes and loads the inspection of a file (a free-text one, for any file that is no inspection
 // file, named after it, in freeTextFolder); null for an ".xml" file of unknown kind.
-Investigation *inspectionForFile(const QString &path, const QString &freeTextFolder)
+std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QString &freeTextFolder)
 {
-    Investigation *inspection = nullptr;
+    std::unique_ptr<Investigation> inspection;
     if (path.endsWith(QLatin1String(".xml"))) {
         inspection = loadXmlInspection(path);
         if (!inspection)
             return nullptr;
     } else if (path.endsWith(QLatin1String(".h")) || path.endsWith(QLatin1String(".lh"))) {
-        inspection = new Isybau2001;
+        inspection = std::make_unique<Isybau2001>();
         inspection->setNormKind(path.endsWith(QLatin1String(".h")) ? NormATV : NormIsybau2001);
         inspection->load(path);
     } else {
-        inspection = new Freetext;
+        inspection = std::make_unique<Freetext>();
         inspection->setNormKind(NormFreetext);
         inspection->setFileName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
         inspection->setFolder(freeTextFolder);
@@ -390,7 +390,7 @@ Project::~Project()
     qDeleteAll(m_inspections);
 }
 
-Project *Project::create(const QString &name, const QString &root)
+std::unique_ptr<Project> Project::create(const QString &name, const QString &root)
 {
     if (!isPlainName(name) || root.isEmpty())
         return nullptr;
@@ -401,22 +401,21 @@ Project *Project::create(const QString &name, const QString &root)
         Reporter::error(tr("Der Projektordner %1 konnte nicht angelegt werden.").arg(QDir::toNativeSeparators(folder)));
         return nullptr;
     }
-    auto *project = new Project;
+    // The private constructor is out of make_unique's reach.
+    std::unique_ptr<Project> project(new Project);
     project->m_name = name;
     project->m_root = QDir(root).absolutePath();
-    if (!project->save()) {
-        delete project;
+    if (!project->save())
         return nullptr;
-    }
     return project;
 }
 
-Project *Project::projectOfInspection(const Investigation *inspection)
+std::unique_ptr<Project> Project::projectOfInspection(const Investigation *inspection)
 {
     if (!inspection || inspection->folder().isEmpty())
         return nullptr;
     const QString folder = QDir::cleanPath(QFileInfo(inspection->folder()).absoluteFilePath());
-    return new Project(QFileInfo(folder).absolutePath() + QLatin1Char('/') + kProjectFile);
+    return std::make_unique<Project>(QFileInfo(folder).absolutePath() + QLatin1Char('/') + kProjectFile);
 }
 
 QString Project::folder() const
@@ -519,10 +518,10 @@ void Project::readInspections(const QStringList &fileNames)
         }
         const QString inspectionFolder = projectFolder + QLatin1Char('/') + baseName(name);
         const QString path = inspectionFolder + QLatin1Char('/') + name;
-        Investigation *inspection = inspectionForFile(path, inspectionFolder);
+        std::unique_ptr<Investigation> inspection = inspectionForFile(path, inspectionFolder);
         if (inspection) {
-            m_inspections << inspection;
             taken.insert(inspection->fileName());
+            m_inspections << inspection.release();
         } else {
             m_skipped << name;
             taken.insert(name);
@@ -556,7 +555,7 @@ void Project::convertFolder()
     for (const QString &sub : subFolders) {
         const QString subPath = projectFolder.absoluteFilePath(sub);
         const QString base = subPath + QLatin1Char('/') + sub;
-        Investigation *inspection = nullptr;
+        std::unique_ptr<Investigation> inspection;
         if (QFileInfo::exists(base + QLatin1String(".h"))) {
             inspection = inspectionForFile(base + QLatin1String(".h"), subPath);
         } else if (QFileInfo::exists(base + QLatin1String(".lh"))) {
@@ -570,7 +569,7 @@ void Project::convertFolder()
             // videos are named otherwise gives none.
             const QString suffix = FileHelper::findVideoByBaseName(base);
             if (!suffix.isEmpty()) {
-                inspection = new Freetext;
+                inspection = std::make_unique<Freetext>();
                 inspection->setNormKind(NormFreetext);
                 inspection->setFolder(subPath + QLatin1Char('/'));
                 inspection->setFileName(sub + suffix);
@@ -578,7 +577,7 @@ void Project::convertFolder()
             }
         }
         if (inspection)
-            m_inspections << inspection;
+            m_inspections << inspection.release();
     }
     reportSkipped();
 
@@ -799,6 +798,7 @@ bool Project::replaceInspection(int index, Investigation *inspection)
 {
     if (!inspection || m_inspections.contains(inspection) || index < 0 || index >= m_inspections.size())
         return false;
+    // The list owns its entries; the replaced one has no other owner.
     delete m_inspections.at(index);
     m_inspections[index] = inspection;
     return true;
@@ -824,7 +824,7 @@ void Project::moveInspection(const QString &fileName, int index)
 
 // --- one file
 
-Investigation *Project::loadInspectionFile(const QString &path)
+std::unique_ptr<Investigation> Project::loadInspectionFile(const QString &path)
 {
     return inspectionForFile(path, QFileInfo(path).absolutePath());
 }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class Investigation;
 
 // One project in memory: the project folder (named after the project, inside the projects root)
@@ -41,11 +43,11 @@ public:
 
     // Makes the folder name inside root and writes an empty project into it. Null when the name
     // is not a plain folder name or the folder already holds a "project.xml" (left as it is), and,
-    // reported, when the folder or the file cannot be made. The caller owns the result.
-    static Project *create(const QString &name, const QString &root);
+    // reported, when the folder or the file cannot be made.
+    static std::unique_ptr<Project> create(const QString &name, const QString &root);
     // The project whose folder holds the inspection's folder; null for an inspection without a
-    // folder. The caller owns the result.
-    static Project *projectOfInspection(const Investigation *inspection);
+    // folder.
+    static std::unique_ptr<Project> projectOfInspection(const Investigation *inspection);
 
     // Writes "project.xml" (the previous one copied to "project.xml.bak" unless such a copy
     // exists). False, reported, when it cannot be written, or when the file failed to load and
@@ -103,8 +105,8 @@ public:
 
     // The inspection of a file, loaded, with its video: ".h" and ".lh" the fixed-column formats,
     // ".xml" by content, any other file a free-text inspection of that video. Null for an ".xml"
-    // file of unknown kind. The caller owns the result.
-    static Investigation *loadInspectionFile(const QString &path);
+    // file of unknown kind.
+    static std::unique_ptr<Investigation> loadInspectionFile(const QString &path);
     // The kind of an ".xml" inspection file by its content: EN 13508-2 when it has a "ZA"
     // element, else DWA-M 149-2 with an "FD" element, else DanDas with a "DZA" element, else
     // ISYBAU 2006; UnknownKind for a file that cannot be opened or breaks before its kind is
@@ -132,6 +134,7 @@ private:
     QString m_path;
     QString m_name;
     QString m_root;
+    // Owned: deleted by the destructor and by replaceInspection().
     QList<Investigation *> m_inspections;
     QString m_printTitle;
     QString m_printCommentary;

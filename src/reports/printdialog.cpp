@@ -792,9 +792,9 @@ qint64 completePdfSize(const QString &path)
 
 } // namespace
 
-QPrinter *PrintDialog::createPrinter() const
+std::unique_ptr<QPrinter> PrintDialog::createPrinter() const
 {
-    auto *printer = new QPrinter(QPrinter::ScreenResolution);
+    auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     // The pages keep their own margins: placed inside the printer's margins they would move
     // down and lose their foot, page number included.
     printer->setFullPage(true);
@@ -805,7 +805,7 @@ QPrinter *PrintDialog::createPrinter() const
 
 void PrintDialog::on_print_clicked()
 {
-    const std::unique_ptr<QPrinter> printer(createPrinter());
+    const std::unique_ptr<QPrinter> printer = createPrinter();
     if (!m_printSetup(printer.get(), this))
         return;
     const int count = m_pages.size();
@@ -838,7 +838,7 @@ void PrintDialog::on_pdf_clicked()
     AtomicFile file(path);
     bool written = file.open();
     if (written) {
-        const std::unique_ptr<QPrinter> printer(createPrinter());
+        const std::unique_ptr<QPrinter> printer = createPrinter();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(file.temporaryPath());
         written = print(printer.get(), 0, m_pages.size());
@@ -858,16 +858,14 @@ bool PrintDialog::print(QPrinter *printer, int from, int to)
     to = std::min(to, int(m_pages.size()));
     renderPlanForPrint();
 
-    auto *progress = new ProgressDialog(this);
-    progress->setText(tr("PDF wird erstellt..."));
-    progress->setWindowModality(Qt::ApplicationModal);
-    progress->setValue(0);
-    progress->setMaximum(m_pages.size());
-    progress->show();
+    ProgressDialog progress(this);
+    progress.setText(tr("PDF wird erstellt..."));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setValue(0);
+    progress.setMaximum(m_pages.size());
+    progress.show();
     QApplication::processEvents();
-    const bool written = from >= to || paintPages(printer, from, to, progress);
-    delete progress;
-    return written;
+    return from >= to || paintPages(printer, from, to, &progress);
 }
 
 void PrintDialog::scaleViewport(QPainter &painter) const

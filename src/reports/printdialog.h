@@ -80,8 +80,8 @@ public:
     int firstNumberedPage() const;
 
     // A printer for the preview's page format: A4 portrait for reports, the plan's paper and
-    // orientation for a plan page. The caller owns it.
-    QPrinter *createPrinter() const;
+    // orientation for a plan page.
+    std::unique_ptr<QPrinter> createPrinter() const;
     // Paints the pages from (inclusive) to to (exclusive), one printer page each, numbered as
     // chosen. A range outside the pages is cut to them. False when the printer or file could not
     // be opened; the caller reports it.

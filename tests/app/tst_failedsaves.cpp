@@ -322,7 +322,7 @@ BackedUp backedUpProject(const QString &folder)
 
 BackedUp backedUpProject3d(const QString &folder)
 {
-    std::unique_ptr<Project>(Project::create(QStringLiteral("P"), folder));
+    Project::create(QStringLiteral("P"), folder);
     const QString projectFile = folder + QStringLiteral("/P/project.xml");
     const QString file = folder + QStringLiteral("/P/project3d.xml");
     {

@@ -1324,7 +1324,7 @@ private:
         if (QFileInfo::exists(folder) && !QFileInfo::exists(folder + QStringLiteral("/project.xml")))
             Project converted(folder + QStringLiteral("/project.xml"));
         else if (!QFileInfo::exists(folder))
-            QVERIFY(std::unique_ptr<Project>(Project::create(name, root)));
+            QVERIFY(Project::create(name, root));
         ModalAnswerer answer;
         answer.expect("OpenProjectDialog", openProjectNamed(name));
         click(QStringLiteral("Projekte_Öffnen"));

@@ -82,7 +82,7 @@ private slots:
         const QString root = env->root() + QStringLiteral("/projects");
         QVERIFY(QDir().mkpath(root));
         Global::instance()->config()->setProjectPath(root);
-        QVERIFY(std::unique_ptr<Project>(Project::create(QStringLiteral("Target"), root)));
+        QVERIFY(Project::create(QStringLiteral("Target"), root));
         qApp->setQuitOnLastWindowClosed(false);
     }
 

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(QDir().mkpath(root));
         Global::instance()->config()->setProjectPath(root);
         Global::instance()->config()->setLanguage(0);
-        QVERIFY(std::unique_ptr<Project>(Project::create(QStringLiteral("Target"), root)));
+        QVERIFY(Project::create(QStringLiteral("Target"), root));
         // The window is closed and shown again by the tests; that must not end anything.
         qApp->setQuitOnLastWindowClosed(false);
         started = Startup::start();
@@ -781,7 +781,7 @@ private:
         if (QFileInfo::exists(folder) && !QFileInfo::exists(folder + QStringLiteral("/project.xml")))
             Project converted(folder + QStringLiteral("/project.xml"));
         else if (!QFileInfo::exists(folder))
-            QVERIFY(std::unique_ptr<Project>(Project::create(name, root)));
+            QVERIFY(Project::create(name, root));
         ModalAnswerer answer;
         answer.expect("OpenProjectDialog", openProjectNamed(name));
         click(QStringLiteral("Projekte_Öffnen"));

@@ -97,7 +97,7 @@ private slots:
 
         // Start-up material: a folder of the older layout and a project that has its file.
         TestFiles::writeFile(root + QStringLiteral("/Alt/K1/K1.mpg"), QByteArray(64, 'v'));
-        QVERIFY(std::unique_ptr<Project>(Project::create(QStringLiteral("Kept"), root)));
+        QVERIFY(Project::create(QStringLiteral("Kept"), root));
         TestFiles::writeFile(root + QStringLiteral("/Kept/K2/K2.mpg"), QByteArray(64, 'v'));
         keptBytes = TestFiles::readAll(root + QStringLiteral("/Kept/project.xml"));
         QVERIFY(!keptBytes.isEmpty());

@@ -199,7 +199,7 @@ private slots:
             pseudo << translator;
         }
         useLanguage(QStringLiteral("pseudo"));
-        project.reset(Project::create(QStringLiteral("Pseudo"), root));
+        project = Project::create(QStringLiteral("Pseudo"), root);
         QVERIFY(project);
         qApp->setQuitOnLastWindowClosed(false);
         started = Startup::start();

@@ -65,7 +65,7 @@ private slots:
         capture.reset(new ReporterCapture);
         const QString root = env->root() + QStringLiteral("/projects");
         QVERIFY(QDir().mkpath(root));
-        QVERIFY(std::unique_ptr<Project>(Project::create(QStringLiteral("Panel"), root)));
+        QVERIFY(Project::create(QStringLiteral("Panel"), root));
         // Two companies on disk before the program reads them: "Blau" current.
         FirmStore seed(Platform::dataDirectory());
         Firm blue;

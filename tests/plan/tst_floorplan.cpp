@@ -666,6 +666,7 @@ void TestFloorPlan::addRemoveAndOwnership()
     QPointer<GraphicsScene> owned = new GraphicsScene;
     QPointer<SelectableItem> kept;
     QPointer<SelectableItem> inPlan;
+    std::unique_ptr<SelectableItem> handedBack;
     {
         FloorPlan overView(borrowed);
         FloorPlan own(owned, FloorPlan::SceneOwnership::Owned);
@@ -675,7 +676,8 @@ void TestFloorPlan::addRemoveAndOwnership()
         overView.addElement(kept);
         overView.addElement(inPlan);
         QCOMPARE(kept->scene(), borrowed.data());
-        overView.removeElement(kept);
+        handedBack = overView.removeElement(kept);
+        QCOMPARE(handedBack.get(), kept.data());
         QCOMPARE(kept->scene(), nullptr);
         QCOMPARE(overView.elements(), QList<SelectableItem *>{inPlan.data()});
     }
@@ -684,7 +686,7 @@ void TestFloorPlan::addRemoveAndOwnership()
     QVERIFY(kept);
     QVERIFY(!inPlan);
     QVERIFY(borrowed->items().isEmpty());
-    delete kept;
+    handedBack.reset();
 
     // A scene that goes first takes its items with it; the plan knows.
     FloorPlan plan(borrowed);

@@ -72,7 +72,7 @@ private slots:
         Global::instance()->config()->setProjectPath(root);
         Global::instance()->settings()->remove(QStringLiteral("main/exportpath"));
         FileHelper::setFreeSpaceQuery([](const QString &) { return 1e6; });
-        project.reset(Project::create(QStringLiteral("P"), root));
+        project = Project::create(QStringLiteral("P"), root);
         QVERIFY(project);
         put(root + QStringLiteral("/P/K1/K1.mpg"), QByteArray(4096, 'v'));
     }
@@ -207,8 +207,8 @@ private slots:
 
     void selectionEditing()
     {
-        delete Project::create(QStringLiteral("P"), root + QStringLiteral("/Sub"));
-        delete Project::create(QStringLiteral("Q"), root + QStringLiteral("/Sub"));
+        Project::create(QStringLiteral("P"), root + QStringLiteral("/Sub"));
+        Project::create(QStringLiteral("Q"), root + QStringLiteral("/Sub"));
         std::unique_ptr<ExportProjectsDialog> dialog(loaded());
         auto *list = formChild<QListWidget>(*dialog, "listWidget");
         auto *exportList = formChild<QListWidget>(*dialog, "exportList");

@@ -85,9 +85,9 @@ private slots:
     {
         QVERIFY(QDir().mkpath(root + QStringLiteral("/Sub/Inner")));
         QVERIFY(QDir().mkpath(root + QStringLiteral("/A")));
-        delete Project::create(QStringLiteral("P"), root);
-        delete Project::create(QStringLiteral("B"), root);
-        delete Project::create(QStringLiteral("Q"), root + QStringLiteral("/Sub"));
+        Project::create(QStringLiteral("P"), root);
+        Project::create(QStringLiteral("B"), root);
+        Project::create(QStringLiteral("Q"), root + QStringLiteral("/Sub"));
 
         OpenProjectDialog dialog(0);
         auto *list = formChild<QListWidget>(dialog, "listWidget");
@@ -158,7 +158,7 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(QDir().mkpath(root + QStringLiteral("/A")));
-        delete Project::create(QStringLiteral("P"), root);
+        Project::create(QStringLiteral("P"), root);
         OpenProjectDialog dialog(1);
         formChild<QLineEdit>(dialog, "lineEdit")->setText(name);
         ModalAnswerer answer;
@@ -345,7 +345,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, kind);
         makeProject({QStringLiteral("K1")});
-        QVERIFY(std::unique_ptr<Project>(Project::create(QStringLiteral("Other"), root)));
+        QVERIFY(Project::create(QStringLiteral("Other"), root));
         writeFile(root + QStringLiteral("/Other/O1/O1.mpg"), "o");
         // Where the entry's folder leads: the projects root, or the project folder.
         const QString entryFolder = QDir::cleanPath(root + QStringLiteral("/P/") + name.left(name.lastIndexOf(QLatin1Char('.'))));

@@ -145,7 +145,7 @@ private slots:
         capture.reset(new ReporterCapture);
         root = env->root() + QStringLiteral("/Projekte");
         QVERIFY(QDir().mkpath(root));
-        project.reset(Project::create(QStringLiteral("P"), root));
+        project = Project::create(QStringLiteral("P"), root);
         QVERIFY(project);
         file = root + QStringLiteral("/P/project3d.xml");
     }

@@ -56,7 +56,7 @@ Investigation *addedInspection(const QString &projectFolder, const QString &name
 
 Scenario projectFile(const QString &folder)
 {
-    std::unique_ptr<Project>(Project::create(QStringLiteral("P"), folder));
+    Project::create(QStringLiteral("P"), folder);
     const QString projectFolder = folder + QStringLiteral("/P");
     const QString file = projectFolder + QStringLiteral("/project.xml");
     return {file, [file, projectFolder] {
@@ -107,7 +107,7 @@ struct Project3DInstance
 
 Scenario project3dFile(const QString &folder)
 {
-    std::unique_ptr<Project>(Project::create(QStringLiteral("P"), folder));
+    Project::create(QStringLiteral("P"), folder);
     const QString projectFile = folder + QStringLiteral("/P/project.xml");
     {
         Project3DInstance made;

@@ -148,8 +148,8 @@ void CreatePlanDialog::on_remove_clicked()
     SelectableItem *element = selectedElement();
     if (!element)
         return;
+    // The plan hands the element back; the dropped result deletes it.
     m_plan->removeElement(element);
-    delete element;
     select(nullptr);
 }
 

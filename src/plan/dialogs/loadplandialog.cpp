@@ -117,6 +117,7 @@ void LoadPlanDialog::showBasePlan(const QImage &image)
 {
     QGraphicsScene *scene = ui->graphicsView->scene();
     if (m_planImage) {
+        // The scene would keep the image it no longer shows until the dialog goes.
         scene->removeItem(m_planImage);
         delete m_planImage;
     }

@@ -51,5 +51,6 @@ private:
     Ui::LoadPlanDialog *ui;
     QSharedPointer<FloorPlan> m_plan;
     double m_ratio = 0.0;
+    // Not owned: an item of the view's scene.
     QGraphicsPixmapItem *m_planImage = nullptr;
 };

@@ -100,6 +100,8 @@ void freeHooked(burn::burn_source *source)
 {
     HookedSource *h = hooked(source);
     burn_source_free(h->image);
+    // The data hookedSource() made for the source; libburn calls this once, when the source's
+    // last reference goes.
     delete h;
 }
 

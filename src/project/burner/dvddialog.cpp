@@ -197,14 +197,14 @@ void DVDDialog::on_startBurning_clicked()
     m_burning = true;
 
     QString failureText;
-    m_burner = new Burner(this);
+    m_burner = std::make_unique<Burner>();
     m_burner->setup(m_recorders.at(m_recorder).uniqueId, name, m_paths);
-    connect(m_burner, &Burner::updateData, this, &DVDDialog::updateProgress);
-    connect(m_burner, &Burner::error, this,
+    connect(m_burner.get(), &Burner::updateData, this, &DVDDialog::updateProgress);
+    connect(m_burner.get(), &Burner::error, this,
             [&failureText](const QString &text) { failureText = text; });
     QEventLoop loop;
     // Queued, so that the progress and a failure posted before the end are handled before it.
-    connect(m_burner, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(m_burner.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     m_burner->start(QThread::TimeCriticalPriority);
     loop.exec();
 
@@ -216,8 +216,7 @@ void DVDDialog::on_startBurning_clicked()
                           + (failed ? tr("fehlgeschlagen!") : tr("abgeschlossen!")));
     ui->close->setEnabled(true);
     ui->reject->setEnabled(true);
-    delete m_burner;
-    m_burner = nullptr;
+    m_burner.reset();
     m_burning = false;
     if (failed) {
         MessageDialog box(failureText, MessageDialog::Ok, -1, this);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <memory>
+
 class Burner;
 
 namespace Ui {
@@ -63,7 +65,7 @@ private:
     double m_imageSizeMB = 0; // 0 until measured
     QList<Disc::Recorder> m_recorders;
     int m_recorder = -1; // the recorder chosen in the list
-    Burner *m_burner = nullptr; // while a burn runs
+    std::unique_ptr<Burner> m_burner; // while a burn runs
     bool m_burning = false;
     bool m_failed = false; // a failure was shown and the dialog is closing
 };
