@@ -54,7 +54,7 @@ MainWindow::~MainWindow()
     // The view goes first: the courses it owns read the project's inspections.
     delete viewer;
     project3D.reset();
-    delete project;
+    project.reset();
     delete ui;
     fileInspection.reset();
 }
@@ -287,7 +287,7 @@ void MainWindow::openProject()
         return;
     if (!maybeSave() || !closeProject())
         return;
-    project = new Project(dialog.projectFile());
+    project = std::make_unique<Project>(dialog.projectFile());
     loadProject3D();
     viewer->clearSelection();
     adjustProjectUi();
@@ -296,7 +296,7 @@ void MainWindow::openProject()
 void MainWindow::loadProject3D()
 {
     project3D = std::make_unique<Project3D>();
-    project3D->setProject(project);
+    project3D->setProject(project.get());
     project3D->load();
     // The window becomes the Qt parent of the camera read, which takes it from the store.
     if (Camera *camera = project3D->camera())
@@ -318,9 +318,9 @@ void MainWindow::newProject()
     const QFileInfo folder(QFileInfo(dialog.projectFile()).absolutePath());
     if (!Project::create(folder.fileName(), folder.absolutePath()))
         return;
-    project = new Project(dialog.projectFile());
+    project = std::make_unique<Project>(dialog.projectFile());
     project3D = std::make_unique<Project3D>();
-    project3D->setProject(project);
+    project3D->setProject(project.get());
     viewer->clearSelection();
     adjustProjectUi();
 }
@@ -364,10 +364,9 @@ bool MainWindow::closeProject()
         return false;
     // The view owns the objects and courses by now; they go before the inspections they show.
     emptyView();
+    // The 3D project that read it goes first.
     project3D.reset();
-    // The window's own (see its member); the 3D project that read it went above.
-    delete project;
-    project = nullptr;
+    project.reset();
     Object3D::clearRegistry();
     projectChanged = false;
     project3DChanged = false;

@@ -51,7 +51,7 @@ public:
     void setChanged(int kind, bool value);
     bool isChanged(int kind) const;
 
-    Project *currentProject() const { return project; }
+    Project *currentProject() const { return project.get(); }
     Project3D *currentProject3D() const { return project3D.get(); }
     Viewer3D *view3D() const { return viewer; }
 
@@ -342,8 +342,8 @@ private:
     Viewer3D *viewer = nullptr;
     QMap<QString, Command> commands;
     QImage logo;
-    // Owned: made when a project opens, deleted by closeProject() and the destructor.
-    Project *project = nullptr;
+    // Made when a project opens, closed by closeProject().
+    std::unique_ptr<Project> project;
     std::unique_ptr<Project3D> project3D;
     // The open inspection, whoever owns it.
     QPointer<Investigation> investigation;

@@ -554,7 +554,7 @@ void MainWindow::insertInspectionAtObject()
     if (!project3D || !object)
         return;
     viewer->clearSelection();
-    InsertInvestDialog dialog(object, viewer, project, this);
+    InsertInvestDialog dialog(object, viewer, project.get(), this);
     int result = 0;
     {
         PanelLock lock(this);
@@ -628,7 +628,7 @@ void MainWindow::startInspectionAt(Object3D *object, std::unique_ptr<System3D> f
     auto made = std::make_unique<ConnectedInspection>(nullptr, frame.release(), object);
     ConnectedInspection *course = made.get();
     viewer->addInspection(course);
-    StartNewInvestDialog dialog(course, project, viewer, this);
+    StartNewInvestDialog dialog(course, project.get(), viewer, this);
     const int result = runObjectDialog(&dialog);
     if (result == 0) {
         viewer->removeInspection(course);
@@ -670,7 +670,7 @@ void MainWindow::insertBranchInspection()
         viewer->renderLater();
         project3DChanged = true;
     } else if (answer == MessageDialog::Yes) {
-        StartNewInvestDialog dialog(branch, project, viewer, this);
+        StartNewInvestDialog dialog(branch, project.get(), viewer, this);
         if (runObjectDialog(&dialog) == 0) {
             viewer->renderLater();
             return;
@@ -729,7 +729,7 @@ void MainWindow::viewerNeedsProjectRestart()
         note.close();
         return;
     }
-    project = new Project(path);
+    project = std::make_unique<Project>(path);
     loadProject3D();
     adjustProjectUi();
     note.close();

@@ -116,7 +116,7 @@ void MainWindow::importInspections()
     const QList<Investigation *> before = project->inspections();
     {
         BusyScope busy(this);
-        ImportDialog dialog(project, this);
+        ImportDialog dialog(project.get(), this);
         dialog.exec();
     }
     // The dialog may end by being closed after it imported: what counts is whether the list
@@ -141,7 +141,7 @@ void MainWindow::exportProjects()
     progress.setMaximum(0);
     progress.hideFineProgress();
     progress.show();
-    ExportProjectsDialog dialog(project, this);
+    ExportProjectsDialog dialog(project.get(), this);
     // The dialog assembles the viewer package once events run, and says when it is done.
     bool loaded = false;
     QEventLoop wait;
@@ -163,7 +163,7 @@ void MainWindow::printProject()
     {
         PrintDialog dialog(this);
         if (project) {
-            dialog.setProject(project);
+            dialog.setProject(project.get());
             if (project3D)
                 dialog.setViewer3D(viewer);
         }
