@@ -157,6 +157,7 @@ void ConnectedInspection::deleteLabels()
         }
         m_storedLabels.insert(key, StoredLabel{label->offset(), label->isVisible()});
     }
+    // The course's own (see m_labels); the scene only draws them.
     qDeleteAll(m_labels);
     m_labels.clear();
     m_labelKeys.clear();
@@ -174,6 +175,7 @@ void ConnectedInspection::clearBuilt(bool keepBranches)
             m_keptBranches.emplace_back(pair.first, std::unique_ptr<ConnectedInspection>(pair.second));
         }
     } else {
+        // The build's own branch courses (see m_branches), not kept this time.
         qDeleteAll(m_branches);
     }
     m_branches.clear();

@@ -169,6 +169,7 @@ private:
     std::vector<std::pair<CIEntry, std::unique_ptr<ConnectedInspection>>> m_keptBranches;
     QMap<Label3D *, LabelEntry> m_labelKeys;
     QMap<LabelEntry, StoredLabel> m_storedLabels;
+    // Owned: the labels of the build, deleted with it (deleteLabels()).
     QList<Label3D *> m_labels;
     System3D *m_frame = nullptr;
     Object3D *m_parent = nullptr;

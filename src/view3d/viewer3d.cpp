@@ -300,6 +300,7 @@ void Viewer3D::clearScene()
     // The courses go first: their frames refer to the objects they hang from.
     const QList<ConnectedInspection *> courses = inspections();
     m_inspections.clear();
+    // What is registered with the view is the view's own (see m_objects).
     qDeleteAll(courses);
     const QList<Object3D *> objects = m_objects;
     m_objects.clear();
@@ -336,6 +337,7 @@ void Viewer3D::removeInspectionsOf(Object3D *parent)
 {
     const QList<ConnectedInspection *> courses = inspectionsOf(parent);
     m_inspections.remove(parent);
+    // Courses registered with the view are its own.
     qDeleteAll(courses);
 }
 

@@ -247,6 +247,9 @@ private:
     std::unique_ptr<Plain3D> m_groundPlane;
     std::unique_ptr<WindRose3D> m_compass;
     std::unique_ptr<Model3D> m_house;
+    // Owned: every object and course registered with the view (m_objects, m_inspections),
+    // deleted by clearScene(), removeInspectionsOf() and the destructor; the reference points and
+    // notes are among m_objects.
     QList<Object3D *> m_objects;
     QList<ReferencePoint *> m_referencePoints;
     QList<DimensionNote *> m_dimensionNotes;
