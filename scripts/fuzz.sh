@@ -25,8 +25,11 @@ seeds="$build/seeds"
 rm -rf "$seeds"
 ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz-seeds" "$seeds"
 
-# See test-sanitize.sh for why the runtime must not intercept __tls_get_addr.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:malloc_limit_mb=2048:intercept_tls_get_addr=0}"
+# See test-sanitize.sh for why the runtime must not intercept __tls_get_addr. The quarantine of
+# freed memory is kept to 64 MB: libFuzzer's leak check after an input that keeps more than it
+# frees walks every chunk, the quarantined ones too, and with the default 256 MB each check took
+# as long as a hundred inputs. 64 MB still holds far more than one input ever frees.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:malloc_limit_mb=2048:intercept_tls_get_addr=0:quarantine_size_mb=64}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan-fuzz-suppressions.txt:print_suppressions=0}"
 # Any finding of UndefinedBehaviorSanitizer stops the target (options given later win).
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:halt_on_error=1"

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QXmlStreamReader>
+#include <QtEndian>
 #include <QtXml/QXmlDefaultHandler>
 #include <QtXml/QXmlSimpleReader>
 
@@ -312,6 +313,25 @@ bool readXml(const QString &path, qint64 limit, XmlUse use, QByteArray &bytes, Q
     return false;
 }
 
+namespace {
+
+// Whether the text that comes next in the stream declares no more bytes than the stream holds
+// (a null text declares 0xffffffff and holds none).
+bool textFits(QDataStream &stream)
+{
+    QIODevice *device = stream.device();
+    if (!device)
+        return false;
+    char head[4];
+    if (device->peek(head, 4) != 4)
+        return false;
+    const quint32 size = stream.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
+                                                                      : qFromLittleEndian<quint32>(head);
+    return size == 0xffffffffu || qint64(size) <= device->bytesAvailable() - 4;
+}
+
+} // namespace
+
 bool readStringList(QDataStream &stream, QStringList &list)
 {
     list.clear();
@@ -326,6 +346,13 @@ bool readStringList(QDataStream &stream, QStringList &list)
     }
     list.reserve(int(count));
     for (quint32 i = 0; i < count; ++i) {
+        // QDataStream grows a text a megabyte at a time up to its declared size before it
+        // finds the bytes missing: a damaged size is refused here, before that.
+        if (!textFits(stream)) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            list.clear();
+            return false;
+        }
         QString text;
         stream >> text;
         if (stream.status() != QDataStream::Ok) {

@@ -203,6 +203,8 @@ private slots:
         QTest::newRow("damaged count alone") << QByteArray::fromHex("7fffffff") << false << QStringList();
         QTest::newRow("count beyond the texts") << QByteArray::fromHex("00000003ffffffffffffffff") << false << QStringList();
         QTest::newRow("text cut short") << QByteArray::fromHex("0000000100000010004100") << false << QStringList();
+        QTest::newRow("text declaring gigabytes") << QByteArray::fromHex("000000017ffffffe0041") << false << QStringList();
+        QTest::newRow("empty text") << QByteArray::fromHex("0000000100000000") << true << QStringList({QStringLiteral("")});
         QTest::newRow("no count") << QByteArray::fromHex("0000") << false << QStringList();
     }
     void stringLists()
