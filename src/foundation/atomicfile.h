@@ -3,7 +3,6 @@
 #include "foundation/filestamp.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QString>
 
 // Replaces a file so that it is either the complete new content or, after any failure (a full
@@ -61,7 +60,7 @@ private:
     QString m_errorString;
     int m_fd = -1;
     qint64 m_written = 0;
-    QCryptographicHash m_checksum{QCryptographicHash::Sha1};
+    FileStamp::Checksum m_checksum;
     FileStamp m_stamp;
     bool m_committed = false;
 };

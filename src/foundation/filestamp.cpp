@@ -3,9 +3,9 @@
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -75,7 +75,45 @@ void FileStamp::setContent(const QByteArray &content)
 
 QByteArray FileStamp::checksumOf(const QByteArray &content)
 {
-    return QCryptographicHash::hash(content, QCryptographicHash::Sha1);
+    Checksum checksum;
+    checksum.addData(content.constData(), content.size());
+    return checksum.result();
+}
+
+// Each step is a bijection of the state for a given word, so content that differs in one word
+// always gives another result; a word is read in little-endian order on every machine.
+void FileStamp::Checksum::addWord(quint64 word)
+{
+    m_state = (m_state ^ word) * 0xff51afd7ed558ccdull;
+    m_state ^= m_state >> 32;
+}
+
+void FileStamp::Checksum::addData(const char *data, qint64 size)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data);
+    while (size > 0 && m_length % 8 != 0) {
+        m_pending |= quint64(*bytes++) << (8 * (m_length % 8));
+        --size;
+        if (++m_length % 8 == 0) {
+            addWord(m_pending);
+            m_pending = 0;
+        }
+    }
+    for (; size >= 8; size -= 8, bytes += 8, m_length += 8)
+        addWord(qFromLittleEndian<quint64>(bytes));
+    for (; size > 0; --size, ++m_length)
+        m_pending |= quint64(*bytes++) << (8 * (m_length % 8));
+}
+
+QByteArray FileStamp::Checksum::result() const
+{
+    quint64 state = m_state;
+    state = (state ^ m_pending) * 0xc4ceb9fe1a85ec53ull;
+    state = (state ^ m_length) * 0xff51afd7ed558ccdull;
+    state ^= state >> 29;
+    QByteArray out(8, Qt::Uninitialized);
+    qToLittleEndian(state, out.data());
+    return out;
 }
 
 bool FileStamp::changedOnDisk(const QString &path) const

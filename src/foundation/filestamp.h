@@ -27,6 +27,24 @@ public:
     // The file open at fd, which is to be found at path.
     static FileStamp ofDescriptor(int fd, const QString &path);
 
+    // A checksum of content, taken as it is read or written. It tells one content from another
+    // that a person or a program made; it is no defence against a crafted collision, and needs
+    // none: a save only asks whether to write over someone's changes. A cryptographic hash took
+    // a fifth of the time that loading an inspection spends beyond parsing its file.
+    class Checksum
+    {
+    public:
+        void addData(const char *data, qint64 size);
+        QByteArray result() const;
+        void reset() { *this = Checksum(); }
+
+    private:
+        void addWord(quint64 word);
+        quint64 m_state = 0x9e3779b97f4a7c15ull;
+        quint64 m_length = 0;
+        quint64 m_pending = 0; // the bytes of an unfinished word, the first one lowest
+    };
+
     // Notes the content this program read from the file or wrote to it.
     void setContent(const QByteArray &content);
     void setChecksum(const QByteArray &checksum) { m_checksum = checksum; }

@@ -146,6 +146,52 @@ private slots:
         QCOMPARE(othersIn(dir.path(), {QStringLiteral("tsconfig.ini")}), QStringList());
     }
 
+    // A file rewritten by someone else with the very content this save wrote is no change of
+    // theirs; one byte changed anywhere is, however the save handed over its bytes.
+    void stampTellsRewrittenFromChanged_data()
+    {
+        QTest::addColumn<QList<int>>("writes"); // the sizes of the save's writes
+        QTest::addColumn<int>("changedAt");     // the byte changed; -1 for none
+        const QList<int> pieces{1, 3, 7, 8, 13, 13};
+        QTest::newRow("one write, rewritten as it was") << QList<int>{45} << -1;
+        QTest::newRow("pieces, rewritten as it was") << pieces << -1;
+        QTest::newRow("pieces, first byte changed") << pieces << 0;
+        QTest::newRow("pieces, a byte inside a word changed") << pieces << 20;
+        QTest::newRow("pieces, last byte changed") << pieces << 44;
+        QTest::newRow("one write, last byte changed") << QList<int>{45} << 44;
+    }
+    void stampTellsRewrittenFromChanged()
+    {
+        QFETCH(QList<int>, writes);
+        QFETCH(int, changedAt);
+        const QByteArray content("Kanal H1, Haltung von S1 nach S2, 45 Zeichen.");
+        QCOMPARE(content.size(), 45);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        AtomicFile file(path);
+        QVERIFY(file.open());
+        int at = 0;
+        for (int size : writes) {
+            QVERIFY(file.write(content.mid(at, size)));
+            at += size;
+        }
+        QCOMPARE(at, content.size());
+        QVERIFY(file.commit());
+        const FileStamp stamp = file.stamp();
+        QVERIFY(!stamp.changedOnDisk(path));
+
+        QByteArray other = content;
+        if (changedAt >= 0)
+            other[changedAt] = char(other.at(changedAt) ^ 0x20);
+        QFile rewritten(path);
+        QVERIFY(rewritten.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(rewritten.write(other), qint64(other.size()));
+        // Another time than the save's, so that only the content can tell.
+        QVERIFY(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        rewritten.close();
+        QCOMPARE(stamp.changedOnDisk(path), changedAt >= 0);
+    }
+
     // What a save cut short by a crash leaves is what the clean-up before the next save removes.
     void leftTemporaryFileIsCleanedUp()
     {
