@@ -516,7 +516,7 @@ bool EN135082::readGroupObservations(QXmlStreamReader &reader)
         readObservation(reader, observation);
         if (reader.hasError())
             return false;
-        m_observations.append(observation);
+        m_observations.append(std::move(observation));
     } while (reader.readNextStartElement());
     return true;
 }

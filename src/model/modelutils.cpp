@@ -232,7 +232,7 @@ bool readTextElement(QXmlStreamReader &reader, QString &text)
             --depth;
         }
     }
-    text = value.trimmed();
+    text = std::move(value).trimmed();
     if (!reader.hasError())
         return true;
     qCDebug(lcModel).noquote() << "XML read error in" << readerFileName(reader) << ":" << reader.errorString()
