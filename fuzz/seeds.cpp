@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
 
@@ -146,12 +147,57 @@ void inspectionSeeds()
     write(QStringLiteral("sidefile"), QStringLiteral("isybau.dat"), prefixed(1, read(QStringLiteral(ZZ_FIXTURES "/isybau2001/isybau.dat"))));
 }
 
+// A catalogue in pieces: each of its types with a few of its codes at a time, and its option
+// lists apart, each piece within the catalogue's own root. A whole catalogue of 45-60 KB took
+// more than a millisecond per input under the sanitizers, and its pieces reach the same code.
+void writeCataloguePieces(const QString &name, const QByteArray &whole)
+{
+    const QString stem = QFileInfo(name).completeBaseName();
+    const QByteArray typeStart("<type>");
+    const QByteArray typeEnd("</type>");
+    const QByteArray codeStart("<subtype>");
+    const QByteArray codeEnd("</subtype>");
+    const int firstType = whole.indexOf(typeStart);
+    const int afterTypes = whole.lastIndexOf(typeEnd) + typeEnd.size();
+    const int rootEnd = whole.lastIndexOf("</");
+    if (firstType < 0 || afterTypes < typeEnd.size() || rootEnd < afterTypes) {
+        write(QStringLiteral("catalogue"), name, whole);
+        return;
+    }
+    const QByteArray head = whole.left(firstType);
+    const QByteArray close = whole.mid(rootEnd);
+    write(QStringLiteral("catalogue"), stem + QStringLiteral("-lists.xml"), head + whole.mid(afterTypes, rootEnd - afterTypes) + close);
+    constexpr int CodesPerPiece = 4;
+    int piece = 0;
+    for (int type = firstType; type >= 0 && type < afterTypes;) {
+        const int end = whole.indexOf(typeEnd, type);
+        int code = whole.indexOf(codeStart, type);
+        if (code < 0 || code > end)
+            code = end;
+        const QByteArray preamble = whole.mid(type, code - type);
+        QByteArray codes;
+        int inPiece = 0;
+        while (code >= 0 && code < end) {
+            const int codeStop = whole.indexOf(codeEnd, code) + codeEnd.size();
+            codes += whole.mid(code, codeStop - code);
+            code = whole.indexOf(codeStart, codeStop);
+            if (++inPiece == CodesPerPiece || code < 0 || code > end) {
+                write(QStringLiteral("catalogue"), QStringLiteral("%1-%2.xml").arg(stem).arg(++piece),
+                      head + preamble + codes + typeEnd + '\n' + close);
+                codes.clear();
+                inPiece = 0;
+            }
+        }
+        type = whole.indexOf(typeStart, end);
+    }
+}
+
 void catalogueSeeds()
 {
     const QDir norm(QStringLiteral(ZZ_SOURCE_DIR "/resources/norm"));
     for (const QString &name : norm.entryList({QStringLiteral("EN_135082_de.xml"), QStringLiteral("DWAM1492.xml"),
                                                QStringLiteral("Isybau2006.xml")}, QDir::Files))
-        write(QStringLiteral("catalogue"), name, read(norm.filePath(name)));
+        writeCataloguePieces(name, read(norm.filePath(name)));
     write(QStringLiteral("catalogue"), QStringLiteral("small.xml"), read(QStringLiteral(ZZ_FIXTURES "/en/catalogue.xml")));
 }
 
