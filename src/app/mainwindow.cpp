@@ -452,6 +452,9 @@ void MainWindow::saveSettings()
     settings->setValue(QStringLiteral("geometry"), saveGeometry());
     settings->setValue(QStringLiteral("windowState"), saveState(0));
     settings->setValue(QStringLiteral("mainDataVisible"), ui->mainDataWidget->isDataVisible());
+    // Written now: a window closed while the start still runs ends the program before its
+    // event loop begins, and so before the sync that comes with the end of that loop.
+    settings->sync();
 }
 
 void MainWindow::restoreSettings()

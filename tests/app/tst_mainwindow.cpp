@@ -657,13 +657,24 @@ private slots:
         window->resize(1320, 960);
         QCOMPARE(window->size(), QSize(1320, 960));
         formChild<MainDataWidget>(*window, "mainDataWidget")->setDataVisible(false);
+        QSettings *settings = Global::instance()->settings().data();
+        for (const char *key : {"geometry", "windowState", "mainDataVisible"})
+            settings->remove(QLatin1String(key));
+        settings->sync();
         {
             ModalAnswerer answer;
             window->close();
+            // On disk at once, before any event: a window closed while the start still runs
+            // ends the program with no event loop that would write the settings later.
+            // The file's bytes: another QSettings in this process would share the unwritten ones.
+            QFile onDisk(settings->fileName());
+            QVERIFY(onDisk.open(QIODevice::ReadOnly));
+            const QByteArray written = onDisk.readAll();
+            for (const char *key : {"geometry", "windowState", "mainDataVisible"})
+                QVERIFY2(written.contains(QByteArray(key) + '='), key);
             QVERIFY(answer.done());
         }
         QVERIFY(!window->isVisible());
-        QSettings *settings = Global::instance()->settings().data();
         QVERIFY(!settings->value(QStringLiteral("geometry")).toByteArray().isEmpty());
         QVERIFY(!settings->value(QStringLiteral("windowState")).toByteArray().isEmpty());
         QCOMPARE(settings->value(QStringLiteral("mainDataVisible")).toBool(), false);
