@@ -1,10 +1,12 @@
 #include "view3d/mousegrabber.h"
 
+#include "view3d/liveregistry.h"
+
 namespace {
 
-QList<MouseGrabber *> &pool()
+LiveRegistry<MouseGrabber> &pool()
 {
-    static QList<MouseGrabber *> grabbers;
+    static LiveRegistry<MouseGrabber> grabbers;
     return grabbers;
 }
 
@@ -12,7 +14,7 @@ QList<MouseGrabber *> &pool()
 
 MouseGrabber::MouseGrabber()
 {
-    pool().append(this);
+    pool().add(this);
 }
 
 MouseGrabber::~MouseGrabber()
@@ -42,16 +44,10 @@ void MouseGrabber::wheelEvent(QWheelEvent *, const Camera *)
 
 const QList<MouseGrabber *> &MouseGrabber::grabberPool()
 {
-    return pool();
+    return pool().items();
 }
 
 void MouseGrabber::removeFromPool()
 {
-    // A grabber is listed once. Frames go first to last or last to first as a whole scene
-    // closes: looked for from the end first, each leaves in constant time either way.
-    QList<MouseGrabber *> &grabbers = pool();
-    if (!grabbers.isEmpty() && grabbers.last() == this)
-        grabbers.removeLast();
-    else
-        grabbers.removeOne(this);
+    pool().remove(this);
 }

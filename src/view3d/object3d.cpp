@@ -5,6 +5,7 @@
 #include "view3d/constraint.h"
 #include "view3d/groundconstraint.h"
 #include "view3d/label3d.h"
+#include "view3d/liveregistry.h"
 #include "view3d/manipulatedsystem3d.h"
 
 #include <QHash>
@@ -17,10 +18,10 @@
 
 namespace {
 
-QList<Object3D *> &registryList()
+LiveRegistry<Object3D> &registryList()
 {
-    static QList<Object3D *> list;
-    return list;
+    static LiveRegistry<Object3D> registry;
+    return registry;
 }
 
 QMap<QString, Object3D *> &nameMap()
@@ -80,20 +81,14 @@ Object3D::Object3D() : m_system(new ManipulatedSystem3D)
 {
     m_label = new Label3D(this);
     connect(m_system, &ManipulatedSystem3D::manipulated, this, &Object3D::changed);
-    registryList().append(this);
+    registryList().add(this);
     m_name = uniqueName(QStringLiteral("object"));
     nameMap().insert(m_name, this);
 }
 
 Object3D::~Object3D()
 {
-    // Objects go first to last or last to first as a whole scene closes: looked for from the end
-    // first, each leaves in constant time either way.
-    QList<Object3D *> &registry = registryList();
-    if (!registry.isEmpty() && registry.last() == this)
-        registry.removeLast();
-    else
-        registry.removeOne(this);
+    registryList().remove(this);
     // After clearRegistry another object may hold the name by now: only our own entry goes.
     if (nameMap().value(m_name) == this)
         releaseName(m_name);
@@ -163,7 +158,7 @@ void Object3D::setName(const QString &name, bool takeOver)
 
 const QList<Object3D *> &Object3D::registry()
 {
-    return registryList();
+    return registryList().items();
 }
 
 Object3D *Object3D::objectNamed(const QString &name)

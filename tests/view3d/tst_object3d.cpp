@@ -26,6 +26,7 @@ private slots:
     void numberedNamesAreTheFirstFree();
     void loadedNameIsTakenOver();
     void registryGivesPickingIds();
+    void registryKeepsOrderWhateverLeaves();
     void pickingColours_data();
     void pickingColours();
     void manipulationSignalsChange();
@@ -222,6 +223,33 @@ void TestObject3D::loadedNameIsTakenOver()
     loaded.setName(QStringLiteral("S1"), true);
     QCOMPARE(loaded.name(), QStringLiteral("S1"));
     QCOMPARE(holder.name(), QStringLiteral("S1_000001"));
+}
+
+// A scene closes its objects in another order than they came in; whatever leaves, the rest keep
+// their order, before and after the registry closes the gaps left behind.
+void TestObject3D::registryKeepsOrderWhateverLeaves()
+{
+    std::vector<std::unique_ptr<BareObject>> objects;
+    for (int i = 0; i < 12; ++i)
+        objects.push_back(std::make_unique<BareObject>());
+    const auto living = [&objects] {
+        QList<Object3D *> list;
+        for (const auto &object : objects) {
+            if (object)
+                list << object.get();
+        }
+        return list;
+    };
+    // Every third from the front, then the last, then from the back, then what is left.
+    for (int i : {0, 3, 6, 9, 11, 10, 8, 1, 2, 4, 5, 7}) {
+        objects[std::size_t(i)].reset();
+        QCOMPARE(Object3D::registry(), living());
+        if (!objects.back())
+            objects.push_back(std::make_unique<BareObject>()); // one comes while others leave
+        QCOMPARE(Object3D::registry(), living());
+    }
+    objects.clear();
+    QVERIFY(Object3D::registry().isEmpty());
 }
 
 void TestObject3D::registryGivesPickingIds()
