@@ -5,6 +5,7 @@
 #include "video/media.h"
 #include "video/vlcbackend.h"
 #include "video/vlcmedia.h"
+#include "video/vlcmediaplayer.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
@@ -197,6 +198,13 @@ void ClipWorkflow::stop()
     }
     QMutexLocker lock(&m_renderLock);
     m_renderWaitCond.wakeAll();
+}
+
+void ClipWorkflow::wakeDecoderInput()
+{
+    QMutexLocker control(&m_controlLock);
+    if (m_renderer && m_renderer->getPlayer())
+        m_renderer->getPlayer()->wakeInput();
 }
 
 void ClipWorkflow::setTime(qint64 ms)

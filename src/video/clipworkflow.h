@@ -48,6 +48,9 @@ public:
     bool waitForCompleteInit(const std::atomic<bool> *cancel = nullptr);
     // Stops the decoder and gives every computed frame back; an Error stays.
     void stop();
+    // Near the end of a run to the decoder's end: its last pictures come without the pause
+    // libvlc otherwise takes before it looks again (see VLCMediaPlayer::wakeInput).
+    void wakeDecoderInput();
 
     State getState() const;
     ClipHelper *getClipHelper() const { return m_clipHelper; }

@@ -39,6 +39,11 @@ const int kFrameWaitMs = 10000;
 const qint64 kShortfallToleratedMs = 1000;
 // An index entry of an AVI file: what its index needs for each frame.
 const qint64 kIndexEntryBytes = 16;
+// The decoder runs ahead of the encoder by up to its buffers and what libvlc queues: from this
+// many frames before the announced end on, it may reach the file's end at any moment.
+const qint64 kWakeLeadFrames = 2 * VideoClipWorkflow::kMaxComputedBuffers;
+// How often the decoder is asked to look whether it is through, from then on.
+const int kWakeMs = 4;
 // The frames' pixel format from decoder to encoder: MPEG decoders and the MPEG-4 encoder work in it.
 const QLatin1String kChroma("I420");
 
@@ -69,6 +74,11 @@ VideoFinalyzer::VideoFinalyzer(const QString &path, const OverlayPages &overlay,
     , m_path(path)
     , m_blendingThread(new BlendingThread(overlay, this))
 {
+    m_wakeTimer.setInterval(kWakeMs);
+    connect(&m_wakeTimer, &QTimer::timeout, this, [this] {
+        if (m_clipWorkflow)
+            m_clipWorkflow->wakeDecoderInput();
+    });
 }
 
 VideoFinalyzer::~VideoFinalyzer()
@@ -97,6 +107,7 @@ int VideoFinalyzer::progress(qint64 frame, qint64 nbFrames)
 
 void VideoFinalyzer::release()
 {
+    m_wakeTimer.stop();
     // The encoder stops the clips first; the clip and its media go last.
     m_renderer.reset();
     m_clipWorkflow = nullptr;
@@ -125,6 +136,7 @@ void VideoFinalyzer::fail(const QString &reason)
 void VideoFinalyzer::finish()
 {
     m_running = false;
+    m_wakeTimer.stop();
     // From the event loop: the caller starts waiting for it only after finalize() returns.
     QMetaObject::invokeMethod(this, &VideoFinalyzer::finished, Qt::QueuedConnection);
 }
@@ -250,6 +262,8 @@ void VideoFinalyzer::renderFrameChanged(qint64 frame, Global::FrameChangedReason
 {
     if (!m_running)
         return;
+    if (frame >= m_nbFrames - kWakeLeadFrames && !m_wakeTimer.isActive())
+        m_wakeTimer.start();
     // The workflow goes back to frame 0 when it stops: progress only grows.
     const int position = progress(frame, m_nbFrames);
     if (position <= m_lastPosition)

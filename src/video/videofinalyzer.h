@@ -4,6 +4,7 @@
 #include "model/overlaypages.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QString>
 
 #include <memory>
@@ -79,6 +80,8 @@ private:
     // Not owned: the main workflow's track holds it.
     VideoClipWorkflow *m_clipWorkflow = nullptr;
     qint64 m_length = 0;
+    // From near the file's end until the copy is through: see ClipWorkflow::wakeDecoderInput.
+    QTimer m_wakeTimer;
     std::unique_ptr<WorkflowFileRenderer> m_renderer;
     std::unique_ptr<MainWorkflow> m_mainWorkflow;
     std::unique_ptr<ClipHelper> m_clipHelper;

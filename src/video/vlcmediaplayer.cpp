@@ -183,6 +183,12 @@ void VLCMediaPlayer::setRate(float rate)
         libvlc_media_player_set_rate(m_player, rate);
 }
 
+void VLCMediaPlayer::wakeInput()
+{
+    if (m_player)
+        libvlc_media_player_set_rate(m_player, libvlc_media_player_get_rate(m_player));
+}
+
 void VLCMediaPlayer::setMute(bool mute)
 {
     if (m_player)

@@ -60,6 +60,9 @@ public:
     void setMedia(VLCMedia *media);
     void setPosition(float position);
     void setRate(float rate);
+    // Once its input has ended, libvlc looks whether the decoders are through only every tenth
+    // of a second; a request to the player (here the rate it already has) makes it look at once.
+    void wakeInput();
     void setTime(qint64 ms);
     void setMute(bool mute);
     void setVideoFormat(const char *chroma, unsigned width, unsigned height, unsigned pitch);

@@ -2,7 +2,10 @@
 
 #include "video/mainworkflow.h"
 #include "video/vlcrenderereventwatcher.h"
+#include "video/vlcmediaplayer.h"
 #include "video/vlcsourcerenderer.h"
+
+#include <QThread>
 
 namespace {
 
@@ -12,6 +15,12 @@ namespace {
 const int kPrebufferMs = 0;
 // How long libvlc may take to write what it holds once the workflow is through.
 const int kDrainMs = 15000;
+// How often libvlc is asked to look whether it has written everything, once the workflow is
+// through.
+const int kWakeMs = 4;
+// Beyond four slices of a 720 x 576 picture the copy gets no faster, and each slice costs a
+// little compression.
+const int kMaxEncoderThreads = 4;
 // Given a bitrate, libvlc lets the quantizer rise to 51, which MPEG-4 cannot express: pictures
 // the rate control pushes that far come out damaged, so it stops at MPEG-4's coarsest, 31. Each
 // macroblock's coding is chosen the simple way (as ffmpeg does by default), not by trying every
@@ -23,7 +32,15 @@ const int kDrainMs = 15000;
 // rather than a finer one: with the rate's budget spent, a finer key picture does not fit and is
 // coded again step by step up to the coarsest, and below the budget the rate control gives the
 // bits to the pictures either way.
-const QLatin1String kEncoderOptions("qmax=31,hq=simple,options={qsquish=0,i_qfactor=1}");
+//
+// The encoder codes each picture in slices, one per thread, as ffmpeg does by default: libvlc
+// asks for threads but not for slices, which MPEG-4 needs to use them, and a single thread
+// coding behind a decoder of several was what the copy waited for.
+QString encoderOptions()
+{
+    return QStringLiteral("qmax=31,hq=simple,options={qsquish=0,i_qfactor=1,thread_type=slice,threads=%1}")
+        .arg(qBound(1, QThread::idealThreadCount(), kMaxEncoderThreads));
+}
 
 } // namespace
 
@@ -32,6 +49,11 @@ WorkflowFileRenderer::WorkflowFileRenderer(VLCBackend *backend, MainWorkflow *ma
 {
     m_startTimer.setSingleShot(true);
     connect(&m_startTimer, &QTimer::timeout, this, &WorkflowFileRenderer::startEncoding);
+    m_wakeTimer.setInterval(kWakeMs);
+    connect(&m_wakeTimer, &QTimer::timeout, this, [this] {
+        if (m_sourceRenderer)
+            m_sourceRenderer->getPlayer()->wakeInput();
+    });
     // The player's reports arrive queued: its own threads must never stop it.
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::endReached, this, &WorkflowFileRenderer::stop, Qt::QueuedConnection);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::errorEncountered, this, &WorkflowFileRenderer::playerFailed,
@@ -48,7 +70,7 @@ void WorkflowFileRenderer::run(const QString &outputFile, quint32 width, quint32
     m_sourceRenderer->setOutputFile(outputFile);
     m_sourceRenderer->setOutputVideoBitrate(bitrate);
     m_sourceRenderer->setOutputVideoCodec(QStringLiteral("mp4v"));
-    m_sourceRenderer->setOutputVideoEncoderOptions(kEncoderOptions);
+    m_sourceRenderer->setOutputVideoEncoderOptions(encoderOptions());
     m_sourceRenderer->setOutputHeight(576);
     m_sourceRenderer->setOutputWidth(720);
     // No rate here: the memory input declares it, and every frame it hands over is one frame of
@@ -85,6 +107,7 @@ void WorkflowFileRenderer::workflowEnded()
 {
     // The memory input has reported the end of the stream; libvlc writes what it still holds
     // and then reports its own end, which stops the render. Should that never come, stop anyway.
+    m_wakeTimer.start();
     QTimer::singleShot(kDrainMs, this, [this] {
         if (!m_ended)
             stop();
@@ -103,6 +126,7 @@ void WorkflowFileRenderer::stop()
         return;
     m_ended = true;
     m_startTimer.stop();
+    m_wakeTimer.stop();
     stopRendering();
     emit endReached();
 }

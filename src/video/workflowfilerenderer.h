@@ -42,6 +42,8 @@ private slots:
 
 private:
     QTimer m_startTimer;
+    // From the end of the workflow until libvlc reports its own.
+    QTimer m_wakeTimer;
     bool m_ended = true;
     bool m_failed = false;
 };
