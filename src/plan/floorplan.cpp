@@ -50,6 +50,39 @@ SelectableItem *readElement(const QDomElement &element)
     return nullptr;
 }
 
+// The bounding rectangle of all the scene's items, every element's parts and whatever else the
+// scene shows (a base plan picture) alike; an item of no size counts as nowhere, as it does for
+// the scene's own itemsBoundingRect(). That one asks for the items in stacking order, and
+// sorting a large plan's items by it alone keeps the event loop for a fifth of a second. The
+// extent needs no order: the scene's index hands its items over unsorted for the order -1, and
+// any order it may hand them in gives the same extent.
+QRectF sceneExtent(const QGraphicsScene &scene)
+{
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    bool found = false;
+    for (const QGraphicsItem *item : scene.items(Qt::SortOrder(-1))) {
+        const QRectF bounds = item->sceneBoundingRect();
+        if (bounds.isNull())
+            continue;
+        if (!found) {
+            left = bounds.left();
+            top = bounds.top();
+            right = bounds.right();
+            bottom = bounds.bottom();
+            found = true;
+            continue;
+        }
+        left = std::min(left, bounds.left());
+        top = std::min(top, bounds.top());
+        right = std::max(right, bounds.right());
+        bottom = std::max(bottom, bounds.bottom());
+    }
+    return found ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
 } // namespace
 
 FloorPlan::FloorPlan(GraphicsScene *scene, SceneOwnership ownership)
@@ -243,7 +276,7 @@ bool FloorPlan::save(const QString &path)
 
 FloorPlan::TileGrid FloorPlan::tileGrid() const
 {
-    const QRectF extent = m_scene ? m_scene->itemsBoundingRect() : QRectF();
+    const QRectF extent = m_scene ? sceneExtent(*m_scene) : QRectF();
     return TileGrid{tileCount(extent.width()), tileCount(extent.height()), extent.center()};
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -205,6 +206,8 @@ private slots:
     void destroyingAPlanLeavesTheSharedScale();
     void followingThePlanScale();
     void tiles();
+    void tileGridSpansEveryItem_data();
+    void tileGridSpansEveryItem();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -803,6 +806,42 @@ void TestFloorPlan::tiles()
     plan.renderTileRows(plan.tileGrid(), 2, 0, banded, 0);
     QCOMPARE(banded.pixel(500, 0), qRgba(0, 0, 0, 0));
     QCOMPARE(banded.pixel(500, top), tile.pixel(500, top));
+}
+
+void TestFloorPlan::tileGridSpansEveryItem_data()
+{
+    // Beside a room of 100 x 100 units at the origin, an item of the scene that is no element.
+    QTest::addColumn<QRectF>("other");
+    QTest::addColumn<qreal>("turned");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a picture beside") << QRectF(1900, 0, 100, 100) << 0.0 << 6 << 2;
+    QTest::newRow("nothing far away") << QRectF(5000, 5000, 0, 0) << 0.0 << 2 << 2;
+    QTest::newRow("a line of no width") << QRectF(0, 2900, 0, 100) << 0.0 << 2 << 8;
+    QTest::newRow("a turned picture") << QRectF(0, 0, 1000, 1000) << 45.0 << 4 << 4;
+}
+
+// The ground's tiles are laid around everything the scene shows, as the scene measures it.
+void TestFloorPlan::tileGridSpansEveryItem()
+{
+    QFETCH(QRectF, other);
+    QFETCH(qreal, turned);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    GraphicsScene scene;
+    FloorPlan plan(&scene);
+    auto *room = new SelectableBoxItem;
+    room->setSize(QSizeF(100, 100));
+    plan.addElement(room);
+    auto *item = new QGraphicsRectItem(other);
+    item->setPen(Qt::NoPen);
+    item->setRotation(turned);
+    scene.addItem(item);
+
+    const FloorPlan::TileGrid grid = plan.tileGrid();
+    QCOMPARE(grid.columns, columns);
+    QCOMPARE(grid.rows, rows);
+    QCOMPARE(grid.centre, scene.itemsBoundingRect().center());
 }
 
 QTEST_MAIN(TestFloorPlan)
