@@ -1,8 +1,8 @@
 // Times one frame of the 3D view of a generated pipe network (manholes in a grid, each with the
 // pipe course of one inspection and its observation labels) against a bare draw of the same
 // triangles with the same program and matrices, in the same window, frame by frame in turns, and
-// prints the ratio (the goal is at most 2). Needs an X display with OpenGL (scripts/with-xvfb.sh runs it on a virtual
-// one).
+// prints the ratio (the goal is at most 2). Needs an X display with OpenGL (scripts/with-xvfb.sh
+// runs it on a virtual one).
 //
 // Usage: bench_viewer3d [inspections] [frames]   (defaults: 200, 30)
 
@@ -198,6 +198,13 @@ int main(int argc, char *argv[])
                           {"labels (flags 0x0d)", 0x0d},
                           {"leader lines (flags 0x0e)", 0x0e},
                           {"all shown (flags 0x3f)", 0x3f}};
+    // One frame of every case before any is timed: the first case would otherwise be timed while
+    // the process is still settling (the allocator's thresholds move on the first large images),
+    // which costs both draws alike and so squeezes that case's ratio towards one.
+    for (const Case &c : cases) {
+        viewer.setShowFlags(c.flags);
+        frameMs(viewer, 1);
+    }
     for (const Case &c : cases) {
         viewer.setShowFlags(c.flags);
         // Warm up both (shader compilation, texture uploads, glyph caches).
