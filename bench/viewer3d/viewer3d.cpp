@@ -1,8 +1,8 @@
 // Times one frame of the 3D view of a generated pipe network (manholes in a grid, each with the
 // pipe course of one inspection and its observation labels) against a bare draw of the same
-// triangles with the same program and matrices, in the same window, and prints the ratio (the
-// goal is at most 2). Needs an X display with OpenGL (scripts/with-xvfb.sh runs it on a virtual
-// one).
+// triangles with the same program and matrices, in the same window, frame by frame in turns, and
+// prints the ratio (the goal is at most 2). Needs an X display with OpenGL (scripts/with-xvfb.sh
+// runs it on a virtual one).
 //
 // Usage: bench_viewer3d [inspections] [frames]   (defaults: 200, 30)
 
@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,22 +107,36 @@ std::unique_ptr<Investigation> makeInspection(int number)
     return inspection;
 }
 
-double frameMs(BenchViewer &viewer, bool bare, int frames)
+double oneFrameMs(BenchViewer &viewer, bool bare)
 {
     viewer.bare = bare;
     QOpenGLContext *context = viewer.context();
     context->makeCurrent(&viewer);
-    std::vector<double> times;
-    for (int i = 0; i < frames; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        viewer.renderNow();
-        context->makeCurrent(&viewer);
-        context->functions()->glFinish();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    QElapsedTimer timer;
+    timer.start();
+    viewer.renderNow();
+    context->makeCurrent(&viewer);
+    context->functions()->glFinish();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> &times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The median frame of the viewer and of the bare draw, timed in turns (viewer, bare, viewer, ...)
+// so that a machine whose speed drifts during the run weighs on both alike.
+std::pair<double, double> frameMs(BenchViewer &viewer, int frames)
+{
+    std::vector<double> ours;
+    std::vector<double> bare;
+    for (int i = 0; i < frames; ++i) {
+        ours.push_back(oneFrameMs(viewer, false));
+        bare.push_back(oneFrameMs(viewer, true));
+    }
+    return {median(ours), median(bare)};
 }
 
 } // namespace
@@ -183,13 +198,20 @@ int main(int argc, char *argv[])
                           {"labels (flags 0x0d)", 0x0d},
                           {"leader lines (flags 0x0e)", 0x0e},
                           {"all shown (flags 0x3f)", 0x3f}};
+    // One frame of every case before any is timed: the first case would otherwise be timed while
+    // the process is still settling (the allocator's thresholds move on the first large images),
+    // which costs both draws alike and so squeezes that case's ratio towards one.
+    for (const Case &c : cases) {
+        viewer.setShowFlags(c.flags);
+        frameMs(viewer, 1);
+    }
     for (const Case &c : cases) {
         viewer.setShowFlags(c.flags);
         // Warm up both (shader compilation, texture uploads, glyph caches).
-        frameMs(viewer, false, 3);
-        frameMs(viewer, true, 3);
-        const double ours = frameMs(viewer, false, frames);
-        const double bare = frameMs(viewer, true, frames);
+        frameMs(viewer, 3);
+        const std::pair<double, double> times = frameMs(viewer, frames);
+        const double ours = times.first;
+        const double bare = times.second;
         std::printf("%-26s viewer %8.2f ms   bare draw %8.2f ms   ratio %.2f (goal <= 2)\n", c.name,
                     ours, bare, ours / bare);
     }
