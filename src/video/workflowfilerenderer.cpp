@@ -34,8 +34,8 @@ const int kMaxEncoderThreads = 4;
 // bits to the pictures either way.
 //
 // The encoder codes each picture in slices, one per thread, as ffmpeg does by default: libvlc
-// asks for threads but not for slices, which MPEG-4 needs to use them, and a single thread
-// coding behind a decoder of several was what the copy waited for.
+// asks for threads but not for slices, which MPEG-4 needs to use them, and the copy waited for
+// the one thread that coded every picture.
 QString encoderOptions()
 {
     return QStringLiteral("qmax=31,hq=simple,options={qsquish=0,i_qfactor=1,thread_type=slice,threads=%1}")
