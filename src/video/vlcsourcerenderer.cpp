@@ -1,6 +1,7 @@
 #include "video/vlcsourcerenderer.h"
 
 #include "video/vlcbackend.h"
+#include "video/vlcinstance.h"
 #include "video/vlcmedia.h"
 #include "video/vlcmediaplayer.h"
 #include "video/vlcmemorysource.h"
@@ -291,6 +292,11 @@ bool VLCSourceRenderer::hasTimeReport()
 {
     QMutexLocker lock(&m_reportLock);
     return m_reportedTime >= 0;
+}
+
+qint64 VLCSourceRenderer::msSinceLatePicture() const
+{
+    return m_backend->vlcInstance()->msSinceLatePicture();
 }
 
 void VLCSourceRenderer::forgetTimeReports()

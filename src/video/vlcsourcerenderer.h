@@ -120,6 +120,9 @@ public:
     qint64 timeNow(qint64 maxCarryMs);
     // Whether a time report has come since the last start or seek (timeNow then follows it).
     bool hasTimeReport();
+    // Milliseconds since a video output of libvlc's last left out a picture that came too late
+    // (any player's: libvlc does not say whose); -1 when none has yet.
+    qint64 msSinceLatePicture() const;
     // Silences the sound (for a moment the user is not meant to hear).
     void setMute(bool mute);
     // Draws into this native window (X11 window id); call before start().
