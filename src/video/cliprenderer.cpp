@@ -7,6 +7,7 @@
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
+#include <QDebug>
 #include <QEventLoop>
 
 #include <algorithm>
@@ -30,6 +31,20 @@ const qint64 kLandingLimitMs = 5000;
 const qint64 kEndMarginMs = 250;
 // A move starts this far before the key picture it needs, so that a seek lands before it.
 const qint64 kKeyLeadMs = 300;
+// A picture libvlc left out this shortly before a pause was asked for, or after, may be the one
+// the pause should have shown: the picture on screen is then an older one, while libvlc's clock,
+// which the position is reckoned from, ran on. Shorter than a move's run-in, whose first
+// pictures may come late while the decoder catches up after the seek.
+const qint64 kLateBeforePauseMs = 200;
+// How often a move is made again when it ran past its target or a picture was left out as it
+// paused; a machine that cannot keep up even then shows the picture it has, and its position.
+const int kMaxLandingRepeats = 3;
+// A move that finds itself this many frames past its target is made again.
+const int kOvershootFrames = 3;
+// Time reports that come this long after a move was started are its own.
+const qint64 kStaleReportMs = 150;
+// How long after libvlc reports a pause its video output is given to take it.
+const int kRestCheckMs = 100;
 
 } // namespace
 
@@ -46,6 +61,9 @@ ClipRenderer::ClipRenderer(QObject *parent)
     connect(&m_playingTimer, &QTimer::timeout, this, &ClipRenderer::reportPlayingFrame);
     m_landingTimer.setInterval(kLandingCheckMs);
     connect(&m_landingTimer, &QTimer::timeout, this, &ClipRenderer::checkLanding);
+    m_restCheckTimer.setSingleShot(true);
+    m_restCheckTimer.setInterval(kRestCheckMs);
+    connect(&m_restCheckTimer, &QTimer::timeout, this, &ClipRenderer::checkRest);
 }
 
 ClipRenderer::~ClipRenderer()
@@ -143,6 +161,7 @@ void ClipRenderer::togglePlayPause()
         landAt(currentTime());
     } else {
         m_sourceRenderer->setPause(true);
+        m_pauseAsked.start();
         m_paused = true;
         m_pausePending = true;
         m_playingTimer.stop();
@@ -182,11 +201,25 @@ qint64 ClipRenderer::currentTime() const
     return frameStart(std::clamp<qint64>(time, 0, getLengthMs()));
 }
 
+bool ClipRenderer::pictureLeftOutBeforePause() const
+{
+    if (!m_sourceRenderer || !m_pauseAsked.isValid())
+        return false;
+    const qint64 sinceLate = m_sourceRenderer->msSinceLatePicture();
+    return sinceLate >= 0 && sinceLate <= m_pauseAsked.elapsed() + kLateBeforePauseMs;
+}
+
 void ClipRenderer::landAt(qint64 ms)
 {
     if (!m_isRendering || !m_sourceRenderer)
         return;
-    const qint64 target = frameStart(std::clamp<qint64>(ms, 0, qMax<qint64>(0, getLengthMs() - kEndMarginMs)));
+    m_landingRepeats = 0;
+    runLanding(frameStart(std::clamp<qint64>(ms, 0, qMax<qint64>(0, getLengthMs() - kEndMarginMs))));
+}
+
+void ClipRenderer::runLanding(qint64 target)
+{
+    m_restCheckTimer.stop();
     const bool running = m_landingTarget >= 0 && !m_landingPauseAsked;
     m_landingTarget = target;
     m_landingPauseAsked = false;
@@ -234,14 +267,25 @@ void ClipRenderer::checkLanding()
     }
     bool reached = false;
     if (m_sourceRenderer->hasTimeReport()) {
+        const qint64 now = m_sourceRenderer->timeNow(kMaxCarryMs);
+        const bool before = now < m_landingTarget - kLandingLeadMs;
+        m_landingSeenBefore = m_landingSeenBefore || before;
         // libvlc takes a seek a moment after it was asked for, and reports the time it played
         // before until then: a pause from a fast run would stop on the first picture of the run.
-        const bool before = m_sourceRenderer->timeNow(kMaxCarryMs) < m_landingTarget - kLandingLeadMs;
-        m_landingSeenBefore = m_landingSeenBefore || before;
-        reached = m_landingSeenBefore && !before;
+        // A report past the target that comes later is the run's own: a machine too busy to
+        // report in time has run it past the target meanwhile.
+        reached = !before && (m_landingSeenBefore || m_landingClock.elapsed() >= kStaleReportMs);
+        if (reached && now - m_landingTarget > kOvershootFrames * 1000.0 / countingFps()
+            && m_landingRepeats < kMaxLandingRepeats) {
+            ++m_landingRepeats;
+            qDebug() << "the move to" << m_landingTarget << "ms ran on to" << now << "ms; once more";
+            runLanding(m_landingTarget);
+            return;
+        }
     }
     if (reached || m_landingClock.elapsed() > kLandingLimitMs) {
         m_sourceRenderer->setPause(true);
+        m_pauseAsked.start();
         m_landingPauseAsked = true;
     }
 }
@@ -249,6 +293,7 @@ void ClipRenderer::checkLanding()
 void ClipRenderer::cancelLanding()
 {
     m_landingTimer.stop();
+    m_restCheckTimer.stop();
     if (m_landingTarget < 0)
         return;
     m_landingTarget = -1;
@@ -401,16 +446,47 @@ void ClipRenderer::videoPaused()
 {
     m_playingTimer.stop();
     m_pausePending = false;
+    if (m_landingTarget >= 0 && !m_landingPauseAsked)
+        return;
+    if (m_landingTarget < 0) {
+        // The state, not a flip: togglePlayPause has set it already when it asked for the pause.
+        m_paused = true;
+        if (!m_isRendering || !m_selectedClip)
+            return;
+    }
+    // libvlc's video output takes the pause a moment after the player reports it, and leaves
+    // out late pictures until then: whether it did is looked at once it has.
+    m_restCheckTimer.start();
+}
+
+void ClipRenderer::checkRest()
+{
+    const bool leftOut = pictureLeftOutBeforePause();
+    m_pauseAsked.invalidate();
     if (m_landingTarget >= 0) {
-        if (m_landingPauseAsked)
-            finishLanding();
+        if (!m_landingPauseAsked)
+            return;
+        if (leftOut && m_landingRepeats < kMaxLandingRepeats) {
+            ++m_landingRepeats;
+            qDebug() << "a late picture was left out as the player came to rest at" << m_landingTarget
+                     << "ms; once more";
+            runLanding(m_landingTarget);
+            return;
+        }
+        finishLanding();
         return;
     }
-    // The state, not a flip: togglePlayPause has set it already when it asked for the pause.
-    m_paused = true;
+    // Played on meanwhile.
+    if (!m_paused || !m_isRendering || !m_selectedClip)
+        return;
+    if (leftOut) {
+        // The picture on screen may be older than where the clock stopped: it comes to rest
+        // there by a move, which sees to the picture.
+        landAt(currentTime());
+        return;
+    }
     // The picture the pause took effect on.
-    if (m_isRendering && m_selectedClip)
-        emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
+    emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
 }
 
 void ClipRenderer::videoPlaying()

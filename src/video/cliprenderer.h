@@ -46,7 +46,7 @@ public:
     bool takeSnapshot(const QString &path);
 
     // Whether the picture is still on its way to where a pause, a seek or a step sends it.
-    bool isSettling() const { return m_landingTarget >= 0 || m_pausePending; }
+    bool isSettling() const { return m_landingTarget >= 0 || m_pausePending || m_restCheckTimer.isActive(); }
     // Runs the event loop (user input excluded) until the picture has come to rest, at most
     // timeoutMs; false when it has not by then.
     bool waitUntilSettled(int timeoutMs);
@@ -81,6 +81,9 @@ private slots:
     void videoPlaying();
     // While a move runs: pauses once the picture has reached the target.
     void checkLanding();
+    // A while after a pause: reports where it came to rest, or moves there again when libvlc
+    // left out the picture it should show.
+    void checkRest();
 
 private:
     // The rate frames are counted with; never 0, also before the source's rate is known.
@@ -91,6 +94,10 @@ private:
     qint64 frameStart(qint64 ms) const;
     // Moves the picture to ms (within the video) and pauses there.
     void landAt(qint64 ms);
+    // Runs a move to target (a frame's start within the video).
+    void runLanding(qint64 target);
+    // Whether libvlc left out a late picture shortly before the last pause asked for or since.
+    bool pictureLeftOutBeforePause() const;
     // The move has come to rest (or was given up): sound and speed as before, position reported.
     void finishLanding();
     void cancelLanding();
@@ -118,4 +125,9 @@ private:
     bool m_landingSeenBefore = false;
     QElapsedTimer m_landingClock;
     QTimer m_landingTimer;
+    // How often the move has been made again since it was asked for.
+    int m_landingRepeats = 0;
+    // Since the last pause was asked for (of the user's or of a move).
+    QElapsedTimer m_pauseAsked;
+    QTimer m_restCheckTimer;
 };

@@ -11,9 +11,33 @@
 
 #include <cmath>
 
+#include <csignal>
+#include <ctime>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace {
 
 const int kWatchdogMs = 30000;
+
+// The whole process gets no processor for a while, as on a machine far too busy, from afterMs on:
+// a child stops it and lets it go on (only calls a child of a threaded process may make).
+void stallThisProcess(int afterMs, int forMs)
+{
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child != 0)
+        return;
+    const auto sleepMs = [](int ms) {
+        timespec span{ms / 1000, (ms % 1000) * 1000000L};
+        nanosleep(&span, nullptr);
+    };
+    sleepMs(afterMs);
+    kill(parent, SIGSTOP);
+    sleepMs(forMs);
+    kill(parent, SIGCONT);
+    _exit(0);
+}
 
 // How many times the usual distance between picture and position is allowed: more where the
 // build decodes slower than real time (the sanitizers), as on a machine too busy to keep up.
@@ -37,6 +61,7 @@ private slots:
     void everyKindOfVideoShowsWhereItSays_data();
     void everyKindOfVideoShowsWhereItSays();
     void aFastRunAfterAJumpShowsWholePictures();
+    void aStallAsItComesToRestStillShowsWhereItSays();
 
 private:
     TestEnvironment m_env;
@@ -164,6 +189,38 @@ void TestPlayerKinds::aFastRunAfterAJumpShowsWholePictures()
         QVERIFY2(qAbs(frame - shown.first()) <= 3 * slack(), qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(shown.first())));
         m_player->slower();
         m_player->slower();
+    }
+}
+
+// The machine stalls the player just before a jump while paused has reached its target: libvlc's
+// clock runs on past it, and the pictures that come too late are left out. The player must still
+// come to rest at the time asked for, showing the picture of the position it reports.
+void TestPlayerKinds::aStallAsItComesToRestStillShowsWhereItSays()
+{
+    QTemporaryDir dir;
+    const QString video = TestVideos::numbered(dir.path(), QStringLiteral("stall.mpg"), 8);
+    QVERIFY(!video.isEmpty());
+    m_player->setFile(video);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= QTime(0, 0, 1), kWatchdogMs);
+    m_player->pause();
+    m_player->settle();
+    for (int round = 0; round < 3; ++round) {
+        const QTime asked(0, 0, 3 + round);
+        m_player->seek(asked);
+        stallThisProcess(250, 600);
+        m_player->settle();
+        // A move that ran on past its target is made again rather than left where it ran to.
+        QVERIFY2(qAbs(asked.msecsTo(m_player->position())) <= 3 * slack() * 40,
+                 qPrintable(m_player->position().toString(QStringLiteral("mm:ss.zzz"))));
+        const QString shot = dir.filePath(QStringLiteral("shot%1.png").arg(round));
+        QVERIFY(m_player->snapshot(shot));
+        const QList<int> shown = TestVideos::frameNumbers(shot);
+        QCOMPARE(shown.size(), 1);
+        const int frame = int(std::lround(QTime(0, 0).msecsTo(m_player->position()) * 25 / 1000.0));
+        QVERIFY2(qAbs(frame - shown.first()) <= 3 * slack(),
+                 qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(shown.first())));
     }
 }
 
