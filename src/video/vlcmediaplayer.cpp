@@ -23,7 +23,7 @@ const QVector<int> &VLCMediaPlayer::eventTypes()
         libvlc_MediaPlayerSnapshotTaken,   libvlc_MediaPlayerTimeChanged,     libvlc_MediaPlayerPlaying,
         libvlc_MediaPlayerPaused,          libvlc_MediaPlayerStopped,         libvlc_MediaPlayerEndReached,
         libvlc_MediaPlayerPositionChanged, libvlc_MediaPlayerLengthChanged,   libvlc_MediaPlayerEncounteredError,
-        libvlc_MediaPlayerPausableChanged, libvlc_MediaPlayerSeekableChanged, libvlc_MediaPlayerVout};
+        libvlc_MediaPlayerPausableChanged, libvlc_MediaPlayerSeekableChanged, libvlc_MediaPlayerVout, libvlc_MediaPlayerBuffering};
     return types;
 }
 

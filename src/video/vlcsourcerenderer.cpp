@@ -233,13 +233,21 @@ void VLCSourceRenderer::nextFrame()
 void VLCSourceRenderer::setTime(qint64 ms)
 {
     forgetTimeReports();
+    awaitSeek();
     m_player->setTime(ms);
 }
 
 void VLCSourceRenderer::setPosition(float position)
 {
     forgetTimeReports();
+    awaitSeek();
     m_player->setPosition(position);
+}
+
+void VLCSourceRenderer::awaitSeek()
+{
+    QMutexLocker lock(&m_reportLock);
+    m_seekPending = true;
 }
 
 void VLCSourceRenderer::setRate(float rate)
@@ -305,6 +313,7 @@ void VLCSourceRenderer::forgetTimeReports()
     m_reportedTime = -1;
     m_reportedSince.invalidate();
     m_pausedAfterMs = -1;
+    m_seekPending = false;
 }
 
 void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
@@ -316,12 +325,18 @@ void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
         // end of the input the time stands while the last pictures are still shown. A paused
         // player's picture stands where the pause took effect.
         const qint64 time = event->u.media_player_time_changed.new_time;
-        if (time != m_reportedTime && m_pausedAfterMs < 0) {
+        if (time != m_reportedTime && m_pausedAfterMs < 0 && !m_seekPending) {
             m_reportedTime = time;
             m_reportedSince.start();
         }
         break;
     }
+    case libvlc_MediaPlayerBuffering:
+        // libvlc takes a seek a moment after it was asked for, and reports the time it played
+        // until then; once it has taken it, it fills its buffers anew from the new place, and
+        // says so before any report of the new time.
+        m_seekPending = false;
+        break;
     case libvlc_MediaPlayerPaused:
         if (m_reportedTime >= 0 && m_pausedAfterMs < 0)
             m_pausedAfterMs = m_reportedSince.elapsed();

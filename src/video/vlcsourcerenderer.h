@@ -118,7 +118,8 @@ public:
     // now or, once paused, up to the moment the pause took effect; a resume carries on from
     // there. Before the first report after a start or a seek: libvlc's time as it stands.
     qint64 timeNow(qint64 maxCarryMs);
-    // Whether a time report has come since the last start or seek (timeNow then follows it).
+    // Whether a time report has come since the last start, or since libvlc took the last seek
+    // (timeNow then follows it).
     bool hasTimeReport();
     // Milliseconds since a video output of libvlc's last left out a picture that came too late
     // (any player's: libvlc does not say whose); -1 when none has yet.
@@ -144,6 +145,8 @@ private:
                       bool timeSync, const QString &audio);
     // A seek, a step or a new start: the reports so far no longer carry on.
     void forgetTimeReports();
+    // A seek: the reports that still come from before libvlc has taken it are left aside.
+    void awaitSeek();
     // On libvlc's event thread: notes a time report, a pause or a resume.
     void noteTimeEvent(const libvlc_event_t *event);
     // The latest report carried on (the report lock held); -1 without one.
@@ -177,5 +180,7 @@ private:
     QElapsedTimer m_reportedSince;
     // Since the pause took effect: how long after m_reportedSince it did; -1 otherwise.
     qint64 m_pausedAfterMs = -1;
+    // From a seek until libvlc has taken it.
+    bool m_seekPending = false;
     double m_rate = 1.0;
 };
