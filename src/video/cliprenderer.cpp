@@ -41,8 +41,6 @@ const qint64 kLateBeforePauseMs = 200;
 const int kMaxLandingRepeats = 3;
 // A move that finds itself this many frames past its target is made again.
 const int kOvershootFrames = 3;
-// Time reports that come this long after a move was started are its own.
-const qint64 kStaleReportMs = 150;
 // How long after libvlc reports a pause its video output is given to take it.
 const int kRestCheckMs = 100;
 
@@ -235,8 +233,9 @@ void ClipRenderer::runLanding(qint64 target)
     const qint64 key = MpegStreams::keyframeAtOrBefore(m_selectedClip->getMedia()->getFileInfo().absoluteFilePath(), target);
     if (key >= 0 && key - kKeyLeadMs < start)
         start = key - kKeyLeadMs;
-    // A stopped player reports nothing of where it was.
-    m_landingSeenBefore = start <= kKeyLeadMs;
+    // A run-in that long has the first time report come before the target.
+    m_landingSeenBefore = false;
+    m_landingExpectsBefore = target - (start <= kKeyLeadMs ? 0 : start) >= kRunInMs;
     if (start <= kKeyLeadMs) {
         // A seek to the start of such a stream may land after its first key picture (whose
         // decoding stamp lies before its presentation): the player starts anew instead.
@@ -267,18 +266,17 @@ void ClipRenderer::checkLanding()
     }
     bool reached = false;
     if (m_sourceRenderer->hasTimeReport()) {
+        // Reports of the run only. A machine too busy to keep up may have run it past the target
+        // meanwhile, or stalled it before the report that should have come first: the picture
+        // on screen may then lag far behind the time, with no sign of it but that.
         const qint64 now = m_sourceRenderer->timeNow(kMaxCarryMs);
-        const bool before = now < m_landingTarget - kLandingLeadMs;
-        m_landingSeenBefore = m_landingSeenBefore || before;
-        // libvlc takes a seek a moment after it was asked for, and reports the time it played
-        // before until then: a pause from a fast run would stop on the first picture of the run.
-        // A report past the target that comes later is the run's own: a machine too busy to
-        // report in time has run it past the target meanwhile.
-        reached = !before && (m_landingSeenBefore || m_landingClock.elapsed() >= kStaleReportMs);
-        if (reached && now - m_landingTarget > kOvershootFrames * 1000.0 / countingFps()
-            && m_landingRepeats < kMaxLandingRepeats) {
+        reached = now >= m_landingTarget - kLandingLeadMs;
+        m_landingSeenBefore = m_landingSeenBefore || !reached;
+        const bool ranOn = now - m_landingTarget > kOvershootFrames * 1000.0 / countingFps();
+        const bool unseen = m_landingExpectsBefore && !m_landingSeenBefore;
+        if (reached && (ranOn || unseen) && m_landingRepeats < kMaxLandingRepeats) {
             ++m_landingRepeats;
-            qDebug() << "the move to" << m_landingTarget << "ms ran on to" << now << "ms; once more";
+            qDebug() << "the move to" << m_landingTarget << "ms was first seen at" << now << "ms; once more";
             runLanding(m_landingTarget);
             return;
         }

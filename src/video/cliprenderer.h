@@ -122,9 +122,11 @@ private:
     bool m_landingRestart = false;
     // Whether the move's run has been seen before its target: until then a time at or past it
     // may be one libvlc reported before it took the seek.
-    bool m_landingSeenBefore = false;
     QElapsedTimer m_landingClock;
     QTimer m_landingTimer;
+    // Whether the run has reported a time before its target, and whether it should have.
+    bool m_landingSeenBefore = false;
+    bool m_landingExpectsBefore = false;
     // How often the move has been made again since it was asked for.
     int m_landingRepeats = 0;
     // Since the last pause was asked for (of the user's or of a move).
