@@ -152,7 +152,7 @@ void TestVLCBackend::instanceArguments()
 
 void TestVLCBackend::everyWrapperDetachesWhatItAttached()
 {
-    const QList<int> order{272, 267, 260, 261, 262, 265, 268, 273, 266, 270, 269, 274};
+    const QList<int> order{272, 267, 260, 261, 262, 265, 268, 273, 266, 270, 269, 274, 259};
     VLCBackend *backend = VLCBackend::getInstance();
     {
         EventRecorder recorder;
