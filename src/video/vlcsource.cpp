@@ -24,7 +24,7 @@ namespace {
 const int kFirstPictureMs = 10000;
 // How long the thumbnail at a third of the video may take to come.
 const int kThumbnailMs = 3000;
-// How long the picture size and rate may take to be known once pictures come out.
+// How long the picture size, shape and rate may take to be known once pictures come out.
 const int kSettleMs = 1000;
 // The properties are read at this speed: a video whose picture starts after its sound shows its
 // first picture only once the sound's time has come to it.
@@ -108,13 +108,31 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
     // libvlc learns the length, the picture size and the rate from the demultiplexer and the
     // decoder a moment after the first pictures are out; a video of a single picture may end
     // before.
+    // The pixel shape: the file's description often leaves it out (MPEG program streams do); the
+    // decoder knows it once it has decoded a picture, and libvlc hands it on to the track's
+    // description with the next data it passes the decoder.
+    const auto readPixelShape = [this, player] {
+        libvlc_media_t *playing = libvlc_media_player_get_media(player->handle());
+        if (!playing)
+            return false;
+        unsigned num = 0;
+        unsigned den = 0;
+        const bool known = VLCMedia::sampleAspectRatio(playing, &num, &den);
+        if (known) {
+            m_sarNum = num;
+            m_sarDen = den;
+        }
+        libvlc_media_release(playing);
+        return known;
+    };
     double fps = 0.0;
     const QDeadlineTimer settled(kSettleMs);
     for (;;) {
         m_length = player->length();
         player->size(&m_width, &m_height);
         fps = player->fps(false);
-        if ((m_length > 0 && m_width > 0 && fps >= 0.1) || settled.hasExpired() || player->hasEnded())
+        const bool shaped = readPixelShape();
+        if ((m_length > 0 && m_width > 0 && fps >= 0.1 && shaped) || settled.hasExpired() || player->hasEnded())
             break;
         QThread::msleep(10);
     }
@@ -127,17 +145,6 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
     // least until its last picture ends.
     const qint64 frameMs = std::llround(1000.0 / m_fps);
     m_length = qMax(m_length, qMax(frameMs, MpegStreams::videoEndMs(m_path, frameMs)));
-    // The pixel shape: the file's description often leaves it out (MPEG program streams do), the
-    // decoder of the playing media knows it.
-    if (libvlc_media_t *playing = libvlc_media_player_get_media(player->handle())) {
-        unsigned num = 0;
-        unsigned den = 0;
-        if (VLCMedia::sampleAspectRatio(playing, &num, &den)) {
-            m_sarNum = num;
-            m_sarDen = den;
-        }
-        libvlc_media_release(playing);
-    }
     // It has shown a picture, whatever libvlc's list of tracks says yet.
     m_nbVideoTracks = qMax(1, player->nbVideoTracks());
     m_nbFrames = frameCount(m_length, m_fps);
