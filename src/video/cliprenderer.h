@@ -120,8 +120,6 @@ private:
     bool m_landingPauseAsked = false;
     // A move that started the player anew: its Stopped report is no stop.
     bool m_landingRestart = false;
-    // Whether the move's run has been seen before its target: until then a time at or past it
-    // may be one libvlc reported before it took the seek.
     QElapsedTimer m_landingClock;
     QTimer m_landingTimer;
     // Whether the run has reported a time before its target, and whether it should have.

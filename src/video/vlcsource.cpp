@@ -105,9 +105,6 @@ bool VLCSource::preparse()
 void VLCSource::readProperties(VLCVmemRenderer *renderer)
 {
     VLCMediaPlayer *player = renderer->getPlayer();
-    // libvlc learns the length, the picture size and the rate from the demultiplexer and the
-    // decoder a moment after the first pictures are out; a video of a single picture may end
-    // before.
     // The pixel shape: the file's description often leaves it out (MPEG program streams do); the
     // decoder knows it once it has decoded a picture, and libvlc hands it on to the track's
     // description with the next data it passes the decoder.
@@ -125,6 +122,9 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
         libvlc_media_release(playing);
         return known;
     };
+    // libvlc learns the length, the picture size and the rate from the demultiplexer and the
+    // decoder a moment after the first pictures are out; a video of a single picture may end
+    // before.
     double fps = 0.0;
     const QDeadlineTimer settled(kSettleMs);
     for (;;) {
