@@ -14,20 +14,24 @@
 #include <csignal>
 #include <ctime>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 const int kWatchdogMs = 30000;
+// How long a frame of TestVideos::numbered() lasts: it runs at 25 frames a second.
+const int kFrameMs = 40;
 
 // The whole process gets no processor for a while, as on a machine far too busy, from afterMs on:
-// a child stops it and lets it go on (only calls a child of a threaded process may make).
-void stallThisProcess(int afterMs, int forMs)
+// a child stops it and lets it go on (only calls a child of a threaded process may make). Returns
+// the child, to be waited for.
+pid_t stallThisProcess(int afterMs, int forMs)
 {
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child != 0)
-        return;
+        return child;
     const auto sleepMs = [](int ms) {
         timespec span{ms / 1000, (ms % 1000) * 1000000L};
         nanosleep(&span, nullptr);
@@ -185,7 +189,7 @@ void TestPlayerKinds::aFastRunAfterAJumpShowsWholePictures()
         const QList<int> shown = TestVideos::frameNumbers(shot);
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown.first() >= 0, "a garbled picture");
-        const int frame = int(std::lround(QTime(0, 0).msecsTo(m_player->position()) * 25 / 1000.0));
+        const int frame = int(std::lround(QTime(0, 0).msecsTo(m_player->position()) / double(kFrameMs)));
         QVERIFY2(qAbs(frame - shown.first()) <= 3 * slack(), qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(shown.first())));
         m_player->slower();
         m_player->slower();
@@ -209,16 +213,20 @@ void TestPlayerKinds::aStallAsItComesToRestStillShowsWhereItSays()
     for (int round = 0; round < 3; ++round) {
         const QTime asked(0, 0, 3 + round);
         m_player->seek(asked);
-        stallThisProcess(250, 600);
+        const pid_t stall = stallThisProcess(250, 600);
+        QVERIFY(stall > 0);
+        m_player->settle();
+        // The stall is over, also where the player had come to rest before it.
+        QCOMPARE(waitpid(stall, nullptr, 0), stall);
         m_player->settle();
         // A move that ran on past its target is made again rather than left where it ran to.
-        QVERIFY2(qAbs(asked.msecsTo(m_player->position())) <= 3 * slack() * 40,
+        QVERIFY2(qAbs(asked.msecsTo(m_player->position())) <= 3 * slack() * kFrameMs,
                  qPrintable(m_player->position().toString(QStringLiteral("mm:ss.zzz"))));
         const QString shot = dir.filePath(QStringLiteral("shot%1.png").arg(round));
         QVERIFY(m_player->snapshot(shot));
         const QList<int> shown = TestVideos::frameNumbers(shot);
         QCOMPARE(shown.size(), 1);
-        const int frame = int(std::lround(QTime(0, 0).msecsTo(m_player->position()) * 25 / 1000.0));
+        const int frame = int(std::lround(QTime(0, 0).msecsTo(m_player->position()) / double(kFrameMs)));
         QVERIFY2(qAbs(frame - shown.first()) <= 3 * slack(),
                  qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(shown.first())));
     }
