@@ -736,7 +736,7 @@ void DanDas::readObservations(QXmlStreamReader &reader)
         }
         if (reader.hasError())
             return; // a record cut off by a broken document is not kept
-        m_observations.append(o);
+        m_observations.append(std::move(o));
     }
     noInspection();
 }

@@ -450,7 +450,7 @@ void DWAM1492::readContent(QXmlStreamReader &reader, ExchangeValueReader &values
             readObservation(reader, values, observation);
             if (reader.hasError())
                 return; // a record cut off by a broken file is not kept
-            m_observations.append(observation);
+            m_observations.append(std::move(observation));
             continue;
         }
         const bool section = name == QLatin1String("HG");

@@ -664,8 +664,8 @@ bool Isybau2001::load(const QString &path)
         QVector<Row> rows = readObservationLines(lines);
         joinRows(rows, QFileInfo(path).absolutePath() + QLatin1Char('/'));
         m_observations.reserve(rows.size());
-        for (const Row &row : qAsConst(rows))
-            m_observations.append(row.record);
+        for (Row &row : rows)
+            m_observations.append(std::move(row.record));
     }
     readSideFile(path);
     // The stored length is kept as it is (the ISYBAU variant stores none); the length shown is
