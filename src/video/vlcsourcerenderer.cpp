@@ -333,8 +333,8 @@ void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
     }
     case libvlc_MediaPlayerBuffering:
         // libvlc takes a seek a moment after it was asked for, and reports the time it played
-        // until then; once it has taken it, it fills its buffers anew from the new place, and
-        // says so before any report of the new time.
+        // until then; as it takes it, it reports the time sought once and then fills its buffers
+        // anew from the new place, which it says before it reports the time played from there.
         m_seekPending = false;
         break;
     case libvlc_MediaPlayerPaused:
