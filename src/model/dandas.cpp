@@ -679,17 +679,22 @@ void DanDas::readObservations(QXmlStreamReader &reader)
         ++number;
         ObservationRecord o;
         while (reader.readNextStartElement()) {
-            const QString name = reader.name().toString();
-            QString text;
+            // The field's letter is taken before its text is read, which moves the reader on;
+            // no name is copied for each of the many fields of a long file.
+            const QStringRef name = reader.name();
             if (name.size() != 1 || name.at(0) < QLatin1Char('A') || name.at(0) > QLatin1Char('H')) {
                 reader.skipCurrentElement();
                 continue;
             }
+            const char field = name.at(0).toLatin1();
+            QString text;
             ModelUtils::readTextElement(reader, text);
             // Built only for a problem: formatting it for every field made reading slow.
-            const auto where = [&] { return tr("Feststellung %1, %2 (%3)").arg(number).arg(name, location(reader)); };
+            const auto where = [&] {
+                return tr("Feststellung %1, %2 (%3)").arg(number).arg(QString(QLatin1Char(field)), location(reader));
+            };
             bool ok = true;
-            switch (name.at(0).toLatin1()) {
+            switch (field) {
             case 'A':
                 o.code = text;
                 break;
@@ -701,7 +706,7 @@ void DanDas::readObservations(QXmlStreamReader &reader)
                 break;
             case 'C':
             case 'D': {
-                double &value = name == QLatin1String("C") ? o.distance : o.quantity1;
+                double &value = field == 'C' ? o.distance : o.quantity1;
                 bool inRange = true;
                 QString problem;
                 if (!text.isEmpty())
@@ -731,7 +736,7 @@ void DanDas::readObservations(QXmlStreamReader &reader)
             default:
                 break;
             }
-            if (!ok && name != QLatin1String("B"))
+            if (!ok && field != 'B')
                 noteReadProblem(tr("%1: \"%2\" ist keine Zahl").arg(where(), text));
         }
         if (reader.hasError())

@@ -370,20 +370,24 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("observations");
-        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QStringList>("reported");
         const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATA><DZB><AAA>L17</AAA>";
         QTest::newRow("bad numbers")
             << head + "<AAK>dreihundert</AAK></DZB><DZC><A>RB</A><C>4,5</C><E>x</E></DZC><DZC><A>OB</A><C>5</C></DZC></DATA>"
-            << 2 << QStringLiteral("\"dreihundert\" ist keine Zahl");
+            << 2
+            << QStringList{QStringLiteral("\"dreihundert\" ist keine Zahl"),
+                           QStringLiteral("Feststellung 1, C (1:115): \"4,5\" ist keine Zahl"),
+                           QStringLiteral("Feststellung 1, E (1:123): \"x\" ist keine Zahl")};
         QTest::newRow("bad date and time")
             << head + "<AAM>21.05.2024</AAM></DZB><DZC><A>RB</A><B>1:30</B></DZC></DATA>" << 1
-            << QStringLiteral("\"21.05.2024\" ist kein Datum");
+            << QStringList{QStringLiteral("\"21.05.2024\" ist kein Datum"),
+                           QStringLiteral("Feststellung 1, B (1:115): \"1:30\" ist keine Zeit")};
         QTest::newRow("wrong encoding")
             << head + "</DZB><DZC><A>RB</A></DZC><DZC><A>OB</A><G>S\xf8ndergade</G></DZC><DZC><A>FS</A></DZC></DATA>" << 3
-            << QStringLiteral("kein gültiges UTF-8");
+            << QStringList{QStringLiteral("kein gültiges UTF-8")};
         QTest::newRow("a second section")
             << head + "</DZB><DZC><A>RB</A></DZC><DZB><AAA>L18</AAA></DZB><DZC><A>OB</A></DZC></DATA>" << 1
-            << QStringLiteral("weitere Haltungen");
+            << QStringList{QStringLiteral("weitere Haltungen")};
         // Files cut off, numbers beyond their range and names leading out of the folder: see the
         // format contract suite.
     }
@@ -391,13 +395,14 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(int, observations);
-        QFETCH(QString, reported);
+        QFETCH(QStringList, reported);
         const QString path = folder + QStringLiteral("L17.xml");
         writeFile(path, content);
         DanDas d;
         QVERIFY(!d.load(path));
         QCOMPARE(capture->errors().size(), 1);
-        QVERIFY2(capture->errors().first().contains(reported), qPrintable(capture->errors().first()));
+        for (const QString &problem : reported)
+            QVERIFY2(capture->errors().first().contains(problem), qPrintable(capture->errors().first()));
         QCOMPARE(d.mainData().sectionName, QStringLiteral("L17"));
         QCOMPARE(d.observations().size(), observations);
         QCOMPARE(d.observations().first().code, QStringLiteral("RB"));
