@@ -10,6 +10,12 @@
 // The ratios are taken round by round (program and bare pass side by side) and shown as median
 // and min-max.
 //
+// Growth beyond ten times is not always the reader's. A load holds the whole file and every
+// observation at once; past some tens of megabytes the C library gives such blocks back to the
+// system when they are freed, so at the larger size every round pays again for fresh pages that
+// the smaller size's rounds reuse (the bare read holds nothing). To see the reader alone, run
+// with MALLOC_MMAP_THRESHOLD_=4000000000 MALLOC_TRIM_THRESHOLD_=4000000000 in the environment.
+//
 // The formats "isybau2001" (the fixed-column text file) and "dandas" are timed the same way;
 // the bare read of the fixed-column file decodes it and splits it into lines, its bare write
 // writes the same bytes durably.
