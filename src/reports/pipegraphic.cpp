@@ -415,8 +415,12 @@ void Printer::pipeGraphicPagesTo(const PageSink &out, const QVector<ObservationR
             const int kept = int(std::lround(heights.at(i) / lineHeight));
             const double width = g.descriptionWidth[int(sideOf(row, g.layout))];
             // A word wider than the label is broken across lines, and cannot be read or found.
-            const bool wordBroken = maxWrappedWidth({row.text}, width, labelFont) > width;
-            if (wordBroken || wrapLines(row.text, width, labelFont).size() > kept) {
+            // Only a broken word puts a blank where the text has none, so the lines the heights
+            // were measured with tell, without wrapping the text a second time; a label with no
+            // width has every word too wide.
+            const QStringList lines = wrapLines(row.text, width, labelFont);
+            const bool wordBroken = width <= 0 ? !lines.isEmpty() : lines.join(QLatin1Char(' ')) != row.text.simplified();
+            if (wordBroken || lines.size() > kept) {
                 m_cutLabelRows.append(row);
                 m_cutLabelRows.last().distance += m_distanceOffset;
             }

@@ -397,6 +397,48 @@ private slots:
         QCOMPARE(texts.join(QLatin1Char(' ')).contains(QStringLiteral("Beschriftungen der Graphik")), !textReport);
     }
 
+    // A word wider than its label in the graphic is broken across lines there, where it can be
+    // neither read nor found: the label is given whole after the graphic, as a cut one is. Labels
+    // whose words all fit are not repeated.
+    void aWordTooWideForItsLabelIsGivenWholeAfterTheGraphic_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("listed");
+        const QString word = QStringLiteral("Wurzeleinwuchsbeseitigungsmaßnahmenprotokollnummerierungsverfahren");
+        QTest::newRow("one word too wide") << word << true;
+        QTest::newRow("too wide among short words") << QStringLiteral("Riss am ") + word + QStringLiteral(" längs") << true;
+        QTest::newRow("the same letters in short words")
+            << QStringLiteral("Wurzel einwuchs beseitigungs maßnahmen protokoll nummerierungs verfahren") << false;
+        QTest::newRow("short words across blanks and a line break")
+            << QStringLiteral("  Riss längs\n\tam   Stutzen ") << false;
+    }
+    void aWordTooWideForItsLabelIsGivenWholeAfterTheGraphic()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, listed);
+        config().setMakeTextReport(false);
+        PrintJob job = inspectionJob(QStringLiteral("EN_13508_2"));
+        job.rows.clear();
+        for (int i = 0; i < 3; ++i) {
+            ObservationRow row;
+            row.distance = 3.0 * i;
+            row.label = QStringLiteral("BAB");
+            row.text = i == 1 ? text : QStringLiteral("Riss %1").arg(i);
+            job.rows << row;
+        }
+        QStringList texts;
+        for (const PrintPage &page : Printer::runInspectionPages(job, false))
+            texts << PageContent::joinedText(page);
+        const QString all = texts.join(QLatin1Char(' '));
+        const int list = all.indexOf(QStringLiteral("Beschriftungen der Graphik"));
+        QCOMPARE(list >= 0, listed);
+        if (listed) {
+            const QString given = all.mid(list);
+            QVERIFY2(given.contains(text), qPrintable(given));
+            QVERIFY(!given.contains(QStringLiteral("Riss 0")));
+        }
+    }
+
     // The rows reach the pipe graphic coloured: with colour damage on, the label takes the
     // colour of its code group.
     void inspectionRunnerColoursTheRows()
