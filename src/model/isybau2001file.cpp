@@ -93,10 +93,17 @@ QTime readTime(const QString &text)
     return QTime::fromString(text, kTimeFormat);
 }
 
-// The time as the file holds it, "hhmmss", for a valid time.
+// The time as the file holds it, "hhmmss", for a valid time. Put down digit by digit: a file
+// holds one time per observation, and formatting each through printf was a tenth of a save.
 QString timeText(const QTime &time)
 {
-    return QString::asprintf("%02d%02d%02d", time.hour(), time.minute(), time.second());
+    const int parts[3] = {time.hour(), time.minute(), time.second()};
+    QString text(6, QLatin1Char('0'));
+    for (int i = 0; i < 3; ++i) {
+        text[2 * i] = QLatin1Char(char('0' + parts[i] / 10));
+        text[2 * i + 1] = QLatin1Char(char('0' + parts[i] % 10));
+    }
+    return text;
 }
 
 QString withoutTrailingSpace(const QString &text)
@@ -388,7 +395,10 @@ QStringList Isybau2001::unreadableObservations() const
     // The rows the reader makes of the lines the writer puts down, each marked with the
     // observation it was written for, then joined as a reload joins them.
     QVector<Row> rows;
-    rows.reserve(m_observations.size());
+    int lines = 0;
+    for (const ObservationRecord &o : m_observations)
+        lines += 1 + (o.remark.size() + l.remarkWidth - 1) / l.remarkWidth + (o.photoFile.isEmpty() ? 0 : 1);
+    rows.reserve(lines);
     QVector<int> firstRow(m_observations.size(), -1);
     for (int i = 0; i < m_observations.size(); ++i) {
         const ObservationRecord &o = m_observations.at(i);
@@ -396,13 +406,15 @@ QStringList Isybau2001::unreadableObservations() const
         line.sources = {i};
         const int decimals = numberColumn(NumberField::Distance).decimals;
         line.record.distance = QString::number(o.distance, 'f', decimals).toDouble();
-        line.record.videoTime = readTime(timeField(o.videoTime).left(6));
+        // The file holds whole seconds.
+        line.record.videoTime = o.videoTime.isValid() ? QTime(o.videoTime.hour(), o.videoTime.minute(), o.videoTime.second())
+                                                      : QTime();
         firstRow[i] = rows.size();
         const QString code = codeField(o);
         if (!code.startsWith(QLatin1String("II"))) {
             Row row = line;
             row.record.code = readCode(code);
-            rows << row;
+            rows.append(std::move(row));
         }
         for (int from = 0; from < o.remark.size(); from += l.remarkWidth) {
             Row row = line;
@@ -410,15 +422,20 @@ QStringList Isybau2001::unreadableObservations() const
             const QString piece = FileText::forField(o.remark.mid(from, l.remarkWidth));
             row.remarkPiece = piece.leftJustified(l.remarkWidth, QLatin1Char(' '));
             row.record.remark = withoutTrailingSpace(row.remarkPiece);
-            rows << row;
+            rows.append(std::move(row));
         }
         if (!o.photoFile.isEmpty()) {
             Row row = line;
             row.record.code = QStringLiteral("FOTO");
-            rows << row;
+            rows.append(std::move(row));
         }
     }
-    const QVector<Row> written = rows;
+    // The code of each row as written: a copy of the rows themselves would copy every text
+    // once the join changes them.
+    QVector<QString> writtenCodes;
+    writtenCodes.reserve(rows.size());
+    for (const Row &row : qAsConst(rows))
+        writtenCodes.append(row.record.code);
     joinRows(rows, QString());
 
     QStringList problems;
@@ -433,13 +450,13 @@ QStringList Isybau2001::unreadableObservations() const
                 continue;
             told[source] = true;
             const int first = firstRow.at(source);
-            const QString &firstCode = written.at(first).record.code;
+            const QString &firstCode = writtenCodes.at(first);
             if (firstCode == QLatin1String("FOTO")) {
                 problems << tr("%1 käme beim Öffnen als Foto von %2 zurück: ein Foto an derselben Entfernung und "
                                "Videozeit gehört in der Datei zur Beobachtung davor. Ändern Sie die Entfernung "
                                "einer der beiden.")
                                 .arg(name(source), name(owner));
-            } else if (first > 0 && written.at(first - 1).record.code == QLatin1String("II")) {
+            } else if (first > 0 && writtenCodes.at(first - 1) == QLatin1String("II")) {
                 problems << tr("%1 käme beim Öffnen als Teil des Kommentars von %2 zurück: Texte zur selben "
                                "Videozeit liest die Datei als einen Text. Schreiben Sie den Text in den Kommentar "
                                "von %2.")
