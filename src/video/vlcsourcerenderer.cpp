@@ -232,22 +232,14 @@ void VLCSourceRenderer::nextFrame()
 
 void VLCSourceRenderer::setTime(qint64 ms)
 {
-    forgetTimeReports();
-    awaitSeek();
+    forgetTimeReports(true);
     m_player->setTime(ms);
 }
 
 void VLCSourceRenderer::setPosition(float position)
 {
-    forgetTimeReports();
-    awaitSeek();
+    forgetTimeReports(true);
     m_player->setPosition(position);
-}
-
-void VLCSourceRenderer::awaitSeek()
-{
-    QMutexLocker lock(&m_reportLock);
-    m_seekPending = true;
 }
 
 void VLCSourceRenderer::setRate(float rate)
@@ -307,13 +299,14 @@ qint64 VLCSourceRenderer::msSinceLatePicture() const
     return m_backend->vlcInstance()->msSinceLatePicture();
 }
 
-void VLCSourceRenderer::forgetTimeReports()
+void VLCSourceRenderer::forgetTimeReports(bool seeking)
 {
     QMutexLocker lock(&m_reportLock);
     m_reportedTime = -1;
     m_reportedSince.invalidate();
     m_pausedAfterMs = -1;
-    m_seekPending = false;
+    // Under the same lock as the rest: a report of the old place must not come in between.
+    m_seekPending = seeking;
 }
 
 void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)

@@ -143,10 +143,9 @@ private:
     // The memory output's chain element; audio: the sound's part of it (empty: none).
     void setSmemChain(void *data, SmemPrerenderCallback prerenderCallback, SmemPostrenderCallback postrenderCallback,
                       bool timeSync, const QString &audio);
-    // A seek, a step or a new start: the reports so far no longer carry on.
-    void forgetTimeReports();
-    // A seek: the reports that still come from before libvlc has taken it are left aside.
-    void awaitSeek();
+    // A seek, a step or a new start: the reports so far no longer carry on. After a seek the
+    // reports that still come from before libvlc has taken it are left aside too.
+    void forgetTimeReports(bool seeking = false);
     // On libvlc's event thread: notes a time report, a pause or a resume.
     void noteTimeEvent(const libvlc_event_t *event);
     // The latest report carried on (the report lock held); -1 without one.
