@@ -2,6 +2,7 @@
 
 #include "video/media.h"
 #include "video/vlcsource.h"
+#include "video/vlcvmemrenderer.h"
 
 #include <QDebug>
 
@@ -56,7 +57,8 @@ void MetaDataManager::run()
         m_currentDiscarded = false;
         // The queue stays open while a file is read: queuing from the GUI thread never waits.
         lock.unlock();
-        const bool parsed = media->getSource()->preparse();
+        std::unique_ptr<VLCVmemRenderer> player;
+        const bool parsed = media->getSource()->preparse(&player);
         lock.relock();
         if (!m_currentDiscarded) {
             // While it is the current media, nobody deletes it.
@@ -70,6 +72,11 @@ void MetaDataManager::run()
             }
             lock.relock();
         }
+        // Stopped only once the result is out, so that its receiver need not wait for it; the
+        // media is still the current one meanwhile.
+        lock.unlock();
+        player.reset();
+        lock.relock();
         // Given up before or while its result went out.
         if (m_currentDiscarded)
             media->deleteLater();

@@ -3,31 +3,9 @@
 #include "video/vlcinstance.h"
 
 #include <QFileInfo>
-#include <QMutex>
 #include <QUrl>
-#include <QWaitCondition>
 
 #include <vlc/vlc.h>
-
-namespace {
-
-// Wakes parse() once libvlc reports the end of parsing, however it ended.
-struct ParseWait
-{
-    QMutex mutex;
-    QWaitCondition done;
-    bool finished = false;
-
-    static void onParsed(const libvlc_event_t *, void *data)
-    {
-        auto *wait = static_cast<ParseWait *>(data);
-        QMutexLocker lock(&wait->mutex);
-        wait->finished = true;
-        wait->done.wakeAll();
-    }
-};
-
-} // namespace
 
 VLCMedia::VLCMedia(VLCInstance *instance, const QString &mrl)
 {
@@ -62,33 +40,6 @@ QString VLCMedia::mrl()
         }
     }
     return m_mrl;
-}
-
-bool VLCMedia::parse(int timeoutMs)
-{
-    if (!m_media)
-        return false;
-    if (libvlc_media_get_parsed_status(m_media) == libvlc_media_parsed_status_done)
-        return true;
-    ParseWait wait;
-    libvlc_event_manager_t *events = libvlc_media_event_manager(m_media);
-    libvlc_event_attach(events, libvlc_MediaParsedChanged, &ParseWait::onParsed, &wait);
-    bool started = libvlc_media_parse_with_options(m_media, libvlc_media_parse_local, timeoutMs) == 0;
-    if (started) {
-        QMutexLocker lock(&wait.mutex);
-        // libvlc ends the parse itself after timeoutMs; the extra second only guards against a
-        // report that never comes.
-        if (!wait.finished)
-            wait.done.wait(&wait.mutex, timeoutMs + 1000);
-    }
-    libvlc_event_detach(events, libvlc_MediaParsedChanged, &ParseWait::onParsed, &wait);
-    if (!started)
-        return false;
-    // Still running after the guard time: stop it, so libvlc's parser thread never reports to
-    // the waiter that is about to go.
-    if (libvlc_media_get_parsed_status(m_media) == 0)
-        libvlc_media_parse_stop(m_media);
-    return libvlc_media_get_parsed_status(m_media) == libvlc_media_parsed_status_done;
 }
 
 bool VLCMedia::sampleAspectRatio(libvlc_media_t *media, unsigned *num, unsigned *den)

@@ -29,10 +29,6 @@ public:
     // The media's location as libvlc reports it; asked once and then kept.
     QString mrl();
 
-    // Reads the file's tracks and metadata, waiting at most timeoutMs; false when libvlc could
-    // not parse it in time.
-    bool parse(int timeoutMs = 3000);
-
     // The pixel shape (sample aspect ratio) of media's first video track as far as libvlc knows
     // it (a player's media learns it from the decoder); false when it knows none.
     static bool sampleAspectRatio(libvlc_media_t *media, unsigned *num, unsigned *den);

@@ -71,7 +71,7 @@ std::unique_ptr<VLCSourceRenderer> VLCSource::createRenderer(VLCRendererEventWat
     return std::make_unique<VLCSourceRenderer>(m_backend, this, watcher);
 }
 
-bool VLCSource::preparse()
+bool VLCSource::preparse(std::unique_ptr<VLCVmemRenderer> *player)
 {
     m_isParsed = true;
     auto renderer = std::make_unique<VLCVmemRenderer>(m_backend, this, nullptr);
@@ -96,9 +96,10 @@ bool VLCSource::preparse()
         if (!renderer->waitForPicturesAfter(0, kFirstPictureMs))
             return false;
     }
-    m_media->parse();
     readProperties(renderer.get());
     takeThumbnail(renderer.get());
+    if (player)
+        *player = std::move(renderer);
     return true;
 }
 

@@ -29,8 +29,10 @@ public:
     // Plays the file for a moment into a small picture and reads its properties: length, picture
     // size, rate (a missing rate counts as 25) and pixel shape, and keeps a picture from a third
     // into the video as thumbnail (the first picture where none comes from there). False when the
-    // file shows no picture within a few seconds.
-    bool preparse();
+    // file shows no picture within a few seconds. Given player, the player that read them is
+    // handed there instead of being stopped: stopping takes libvlc a few hundredths of a second,
+    // which a caller can spend after it has passed the result on.
+    bool preparse(std::unique_ptr<VLCVmemRenderer> *player = nullptr);
     // The thumbnail is the first picture, no seek into the file made for it: for a caller that
     // wants the properties only. Set before the pre-parse starts.
     void setFirstPictureThumbnail(bool first) { m_firstPictureThumbnail = first; }
