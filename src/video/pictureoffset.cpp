@@ -1,12 +1,15 @@
 #include "video/pictureoffset.h"
 
 #include "video/vlcmedia.h"
+#include "video/vlcmediaplayer.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsourcerenderer.h"
 
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QWaitCondition>
+
+#include <vlc/vlc.h>
 
 #include <cmath>
 #include <memory>
@@ -27,12 +30,13 @@ struct Probe
     qint64 soundStartUs = -1;
     qint64 pictures = 0;
     bool ended = false;
+    bool soundless = false;
     std::vector<uint8_t> pictureBuffer;
     std::vector<uint8_t> soundBuffer;
 
     bool done() const
     {
-        return ended || (pictureStartUs >= 0 && (soundStartUs >= 0 || pictures >= kSoundlessPictures));
+        return ended || (pictureStartUs >= 0 && (soundStartUs >= 0 || soundless || pictures >= kSoundlessPictures));
     }
 
     static void prerender(void *data, uint8_t **buffer, size_t size)
@@ -69,6 +73,17 @@ struct Probe
     }
 };
 
+// Whether player's file lists a sound track so far.
+bool listsSound(VLCMediaPlayer *player)
+{
+    libvlc_media_t *media = libvlc_media_player_get_media(player->handle());
+    if (!media)
+        return false;
+    const bool sound = VLCMedia::listsSound(media);
+    libvlc_media_release(media);
+    return sound;
+}
+
 } // namespace
 
 qint64 PictureOffset::measureUs(VLCBackend *backend, const QString &location, double fps, int timeoutMs)
@@ -101,8 +116,21 @@ qint64 PictureOffset::measureUs(VLCBackend *backend, const QString &location, do
         renderer.start();
         QMutexLocker lock(&probe.mutex);
         const QDeadlineTimer deadline(timeoutMs);
-        while (!probe.done() && !deadline.hasExpired())
+        while (!probe.done() && !deadline.hasExpired()) {
+            // libavformat's readers list every track of a file as they open it: one that lists
+            // no sound once pictures come has none to wait for. (A file that only libvlc's own
+            // readers take may list its sound later; its pictures then count from their first,
+            // as a file's without sound do.)
+            if (probe.pictures > 0 && !probe.soundless) {
+                lock.unlock();
+                const bool sound = listsSound(renderer.getPlayer());
+                lock.relock();
+                probe.soundless = !sound;
+                if (probe.done())
+                    break;
+            }
             probe.changed.wait(&probe.mutex, deadline);
+        }
         lock.unlock();
         // The renderer stops its player as it goes, with no lock of the probe held.
     }

@@ -60,3 +60,15 @@ bool VLCMedia::sampleAspectRatio(libvlc_media_t *media, unsigned *num, unsigned 
         libvlc_media_tracks_release(tracks, count);
     return found;
 }
+
+bool VLCMedia::listsSound(libvlc_media_t *media)
+{
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = tracks[i]->i_type == libvlc_track_audio;
+    if (tracks)
+        libvlc_media_tracks_release(tracks, count);
+    return found;
+}

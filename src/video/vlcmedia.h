@@ -33,6 +33,9 @@ public:
     // it (a player's media learns it from the decoder); false when it knows none.
     static bool sampleAspectRatio(libvlc_media_t *media, unsigned *num, unsigned *den);
 
+    // Whether media lists a sound track among those its reader has found so far.
+    static bool listsSound(libvlc_media_t *media);
+
     libvlc_media_t *handle() const { return m_media; }
 
 private:
