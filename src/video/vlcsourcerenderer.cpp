@@ -184,6 +184,9 @@ QString VLCSourceRenderer::soutOption() const
             option += QLatin1String(",height=") + QString::number(m_outputHeight);
         if (!m_outputVideoEncoderOptions.isEmpty())
             option += QLatin1String(",venc=avcodec{") + m_outputVideoEncoderOptions + QLatin1Char('}');
+        // libvlc starts one encoding thread for any number given.
+        if (m_outputEncodedApart)
+            option += QLatin1String(",threads=1");
         if (!m_outputAudioCodec.isEmpty())
             option += QLatin1String(",acodec=") + m_outputAudioCodec;
     }

@@ -93,6 +93,9 @@ public:
     void setOutputFps(float fps) { m_outputFps = fps; }
     // Options of libvlc's video encoder ("qmax=31,hq=simple"); empty leaves its defaults.
     void setOutputVideoEncoderOptions(const QString &options) { m_outputVideoEncoderOptions = options; }
+    // The encoder runs on a thread of its own, handed each picture through a queue, while the
+    // thread that reads the input fetches the next one; false encodes on the reading thread.
+    void setOutputEncodedApart(bool apart) { m_outputEncodedApart = apart; }
 
     int optionFlags() const { return m_optionFlags; }
     // The media options added so far, in order (start() adds the sout option last).
@@ -169,6 +172,7 @@ private:
     unsigned m_outputHeight = 0;
     unsigned m_outputVideoBitrate = 0;
     QString m_outputVideoEncoderOptions;
+    bool m_outputEncodedApart = false;
     float m_outputFps = 0.0f;
     QStringList m_options;
 
