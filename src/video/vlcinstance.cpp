@@ -17,10 +17,24 @@ qint64 steadyMs()
         .count();
 }
 
-// What libvlc 3's video output logs as it drops a picture that came too late. Should the text
-// ever change, no picture is seen dropped: the player then trusts libvlc's clock, as it does on
-// a machine that keeps up.
-const char kLatePicture[] = "picture is too late to be displayed";
+// What libvlc 3 logs as it leaves out a picture that came too late: its video output as it drops
+// a decoded one, and its decoder as it drops pictures once many in a row came too late (which it
+// does with avcodec-hurry-up off as well). Should a text ever change, no picture is seen left
+// out: the player then trusts libvlc's clock, as it does on a machine that keeps up.
+const char *const kLatePictures[] = {
+    "picture is too late to be displayed",
+    "More than 11 late frames, dropping frame",
+    "more than 5 seconds of late video -> dropping frame",
+};
+
+bool tellsOfLatePicture(const char *format)
+{
+    for (const char *text : kLatePictures) {
+        if (std::strncmp(format, text, std::strlen(text)) == 0)
+            return true;
+    }
+    return false;
+}
 
 const char *levelName(int level)
 {
@@ -84,7 +98,7 @@ qint64 VLCInstance::msSinceLatePicture() const
 void VLCInstance::logCallback(void *data, int level, const libvlc_log_t *context, const char *format, va_list args)
 {
     auto *instance = static_cast<VLCInstance *>(data);
-    if (level == LIBVLC_WARNING && std::strncmp(format, kLatePicture, sizeof(kLatePicture) - 1) == 0)
+    if (level >= LIBVLC_WARNING && tellsOfLatePicture(format))
         instance->m_latePictureMs.store(steadyMs(), std::memory_order_relaxed);
     if (level < instance->m_printedLevel)
         return;

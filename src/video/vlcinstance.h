@@ -25,8 +25,8 @@ public:
 
     libvlc_instance_t *handle() const { return m_instance; }
 
-    // Milliseconds since a video output of this instance last left out a late picture; -1 when
-    // none has yet.
+    // Milliseconds since a video output or a decoder of this instance last left out a late
+    // picture; -1 when none has yet.
     qint64 msSinceLatePicture() const;
 
 private:

@@ -124,8 +124,8 @@ public:
     // Whether a time report has come since the last start, or since libvlc took the last seek
     // (timeNow then follows it).
     bool hasTimeReport();
-    // Milliseconds since a video output of libvlc's last left out a picture that came too late
-    // (any player's: libvlc does not say whose); -1 when none has yet.
+    // Milliseconds since libvlc last left out a picture that came too late, in a video output or
+    // a decoder (any player's: libvlc does not say whose); -1 when none has yet.
     qint64 msSinceLatePicture() const;
     // Silences the sound (for a moment the user is not meant to hear).
     void setMute(bool mute);
