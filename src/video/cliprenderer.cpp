@@ -31,11 +31,15 @@ const qint64 kLandingLimitMs = 5000;
 const qint64 kEndMarginMs = 250;
 // A move starts this far before the key picture it needs, so that a seek lands before it.
 const qint64 kKeyLeadMs = 300;
-// A picture libvlc left out this shortly before a pause was asked for, or after, may be the one
-// the pause should have shown: the picture on screen is then an older one, while libvlc's clock,
+// A picture libvlc left out this shortly before a move paused, or after, may be the one the
+// pause should have shown: the picture on screen is then an older one, while libvlc's clock,
 // which the position is reckoned from, ran on. Shorter than a move's run-in, whose first
 // pictures may come late while the decoder catches up after the seek.
 const qint64 kLateBeforePauseMs = 200;
+// The same for a pause while playing, where no seek went before: a decoder that fell so far
+// behind that it left out pictures was seen to show a picture 5 to 6 frames behind the clock
+// when the pause came up to half a second later.
+const qint64 kLateBeforePlayingPauseMs = 1000;
 // How often a move is made again when it ran past its target or a picture was left out as it
 // paused; a machine that cannot keep up even then shows the picture it has, and its position.
 const int kMaxLandingRepeats = 3;
@@ -199,12 +203,12 @@ qint64 ClipRenderer::currentTime() const
     return frameStart(std::clamp<qint64>(time, 0, getLengthMs()));
 }
 
-bool ClipRenderer::pictureLeftOutBeforePause() const
+bool ClipRenderer::pictureLeftOutBeforePause(qint64 beforeMs) const
 {
     if (!m_sourceRenderer || !m_pauseAsked.isValid())
         return false;
     const qint64 sinceLate = m_sourceRenderer->msSinceLatePicture();
-    return sinceLate >= 0 && sinceLate <= m_pauseAsked.elapsed() + kLateBeforePauseMs;
+    return sinceLate >= 0 && sinceLate <= m_pauseAsked.elapsed() + beforeMs;
 }
 
 void ClipRenderer::landAt(qint64 ms)
@@ -459,7 +463,8 @@ void ClipRenderer::videoPaused()
 
 void ClipRenderer::checkRest()
 {
-    const bool leftOut = pictureLeftOutBeforePause();
+    const bool leftOut =
+        pictureLeftOutBeforePause(m_landingTarget >= 0 ? kLateBeforePauseMs : kLateBeforePlayingPauseMs);
     m_pauseAsked.invalidate();
     if (m_landingTarget >= 0) {
         if (!m_landingPauseAsked)

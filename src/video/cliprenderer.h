@@ -96,8 +96,9 @@ private:
     void landAt(qint64 ms);
     // Runs a move to target (a frame's start within the video).
     void runLanding(qint64 target);
-    // Whether libvlc left out a late picture shortly before the last pause asked for or since.
-    bool pictureLeftOutBeforePause() const;
+    // Whether libvlc left out a late picture at most beforeMs before the last pause asked for,
+    // or since.
+    bool pictureLeftOutBeforePause(qint64 beforeMs) const;
     // The move has come to rest (or was given up): sound and speed as before, position reported.
     void finishLanding();
     void cancelLanding();
