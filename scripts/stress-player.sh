@@ -5,7 +5,9 @@
 #
 # Usage: scripts/stress-player.sh [rounds] [runs at once] [busy loops] [test case]
 # Default: 3 rounds of 8 runs beside 4 busy loops, the H.264-in-Matroska row; the build folder
-# is $BUILD_DIR (default: build), the log folder $STRESS_LOGS (default: a new temporary one).
+# is $BUILD_DIR (default: build), the log folder $STRESS_LOGS (default: a new temporary one). A
+# run is stopped after $STRESS_TIMEOUT seconds (default: 1800): the whole source table takes
+# minutes on a machine this busy.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-3}
@@ -31,7 +33,7 @@ failed=0
 for round in $(seq "$rounds"); do
   started=()
   for run in $(seq "$runs"); do
-    VLC_VERBOSE=1 timeout 300 scripts/with-xvfb.sh "$test" "$case" >"$logs/$round-$run.log" 2>&1 &
+    VLC_VERBOSE=1 timeout "${STRESS_TIMEOUT:-1800}" scripts/with-xvfb.sh "$test" "$case" >"$logs/$round-$run.log" 2>&1 &
     started+=($!)
   done
   for pid in "${started[@]}"; do
