@@ -184,7 +184,8 @@ QString VLCSourceRenderer::soutOption() const
             option += QLatin1String(",height=") + QString::number(m_outputHeight);
         if (!m_outputVideoEncoderOptions.isEmpty())
             option += QLatin1String(",venc=avcodec{") + m_outputVideoEncoderOptions + QLatin1Char('}');
-        // libvlc starts one encoding thread for any number given.
+        // One encoding thread beside the one that reads the input (the encoder's own threads,
+        // if it is given any, come on top).
         if (m_outputEncodedApart)
             option += QLatin1String(",threads=1");
         if (!m_outputAudioCodec.isEmpty())
