@@ -308,10 +308,15 @@ void TestVideoFinalyzer::copiesEveryFrameOnce_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<int>("frames");
-    QTest::newRow("four seconds") << 4.0 << 100;
-    QTest::newRow("not whole seconds") << 2.6 << 65;
+    // ffmpeg's output options; none: a PAL program stream.
+    QTest::addColumn<QStringList>("encoding");
+    QTest::newRow("four seconds") << 4.0 << 100 << QStringList();
+    QTest::newRow("not whole seconds") << 2.6 << 65 << QStringList();
     // Long enough for the rate control to squeeze pictures hard.
-    QTest::newRow("twelve seconds") << 12.0 << 300;
+    QTest::newRow("twelve seconds") << 12.0 << 300 << QStringList();
+    // B-frames, and the pictures after the first group stamped from a key picture 10 s in.
+    QTest::newRow("MPEG-4 in AVI, key pictures 10 s apart")
+        << 12.0 << 300 << QStringList{"-c:v", "mpeg4", "-q:v", "4", "-bf", "2", "-g", "250", "-f", "avi"};
 }
 
 // Every frame of a 25 fps source comes out exactly once and in order, the last ones too, and
@@ -320,13 +325,15 @@ void TestVideoFinalyzer::copiesEveryFrameOnce()
 {
     QFETCH(double, seconds);
     QFETCH(int, frames);
+    QFETCH(QStringList, encoding);
     QTemporaryDir dir;
-    const QString video = TestVideos::numbered(dir.path(), QStringLiteral("numbered.mpg"), seconds);
+    const QString name = encoding.isEmpty() ? QStringLiteral("numbered.mpg") : QStringLiteral("numbered.avi");
+    const QString video = TestVideos::numbered(dir.path(), name, seconds, encoding);
     QCOMPARE(TestVideos::frameNumbers(video), TestVideos::countingTo(frames));
     const Run run = finalizeAndWait(video);
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     QString errors;
-    const QList<int> numbers = TestVideos::frameNumbers(dir.filePath(QStringLiteral("numbered_finalized.avi")), &errors);
+    const QList<int> numbers = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);
     QCOMPARE(errors, QString());
     QCOMPARE(numbers, TestVideos::countingTo(frames));
 }
