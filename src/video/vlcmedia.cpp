@@ -7,6 +7,25 @@
 
 #include <vlc/vlc.h>
 
+namespace {
+
+// Whether found(track) holds for one of the tracks media lists so far, asked in their order up to
+// the first it holds for.
+template <typename Found>
+bool anyTrack(libvlc_media_t *media, Found found)
+{
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = libvlc_media_tracks_get(media, &tracks);
+    bool any = false;
+    for (unsigned i = 0; i < count && !any; ++i)
+        any = found(*tracks[i]);
+    if (tracks)
+        libvlc_media_tracks_release(tracks, count);
+    return any;
+}
+
+} // namespace
+
 VLCMedia::VLCMedia(VLCInstance *instance, const QString &mrl)
 {
     if (instance && instance->handle())
@@ -44,31 +63,17 @@ QString VLCMedia::mrl()
 
 bool VLCMedia::sampleAspectRatio(libvlc_media_t *media, unsigned *num, unsigned *den)
 {
-    libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = libvlc_media_tracks_get(media, &tracks);
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        const libvlc_media_track_t *track = tracks[i];
-        if (track->i_type != libvlc_track_video || !track->video || track->video->i_sar_num == 0
-            || track->video->i_sar_den == 0)
-            continue;
-        *num = track->video->i_sar_num;
-        *den = track->video->i_sar_den;
-        found = true;
-    }
-    if (tracks)
-        libvlc_media_tracks_release(tracks, count);
-    return found;
+    return anyTrack(media, [num, den](const libvlc_media_track_t &track) {
+        if (track.i_type != libvlc_track_video || !track.video || track.video->i_sar_num == 0
+            || track.video->i_sar_den == 0)
+            return false;
+        *num = track.video->i_sar_num;
+        *den = track.video->i_sar_den;
+        return true;
+    });
 }
 
 bool VLCMedia::listsSound(libvlc_media_t *media)
 {
-    libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = libvlc_media_tracks_get(media, &tracks);
-    bool found = false;
-    for (unsigned i = 0; i < count && !found; ++i)
-        found = tracks[i]->i_type == libvlc_track_audio;
-    if (tracks)
-        libvlc_media_tracks_release(tracks, count);
-    return found;
+    return anyTrack(media, [](const libvlc_media_track_t &track) { return track.i_type == libvlc_track_audio; });
 }
