@@ -132,7 +132,8 @@ void TestGround::groundWithPlan()
     QVERIFY(ground.hasPendingTiles());
     for (const MeshBuffer *tile : tiles)
         QCOMPARE(tile->textureImage().size(), QSize(32, 32));
-    QVERIFY(finished.wait());
+    // Eight tiles of a million pixels each: seconds on a slow machine shared with the suite.
+    QVERIFY(finished.wait(60000));
     QVERIFY(!ground.hasPendingTiles());
     QCOMPARE(finished.count(), 1);
 

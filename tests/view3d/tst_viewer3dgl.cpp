@@ -442,14 +442,16 @@ void TestViewer3DGL::groundOfAPlanArrivesWhileTheLoopRuns()
     Plain3D *ground = m_viewer->groundPlane();
     QVERIFY(ground->hasPendingTiles());
     QSignalSpy finished(ground, &Plain3D::tilesFinished);
-    QVERIFY(finished.wait());
+    // Eight tiles of a million pixels each, painted between frames of a software renderer:
+    // seconds on a slow machine shared with the rest of the suite.
+    QVERIFY(finished.wait(60000));
     // The pictures wait for the viewer's own context; the viewer draws a frame by itself and
     // takes them up.
     const auto waiting = [ground] {
         const QList<MeshBuffer *> tiles = ground->meshes();
         return std::count_if(tiles.begin(), tiles.end(), [](const MeshBuffer *tile) { return tile->hasPendingTexture(); });
     };
-    QTRY_COMPARE(waiting(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting(), 0, 60000);
     for (const MeshBuffer *tile : ground->meshes())
         QVERIFY(tile->texture() != 0);
 
