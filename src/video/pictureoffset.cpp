@@ -116,12 +116,14 @@ qint64 PictureOffset::measureUs(VLCBackend *backend, const QString &location, do
         renderer.start();
         QMutexLocker lock(&probe.mutex);
         const QDeadlineTimer deadline(timeoutMs);
+        bool tracksAsked = false;
         while (!probe.done() && !deadline.hasExpired()) {
             // libavformat's readers list every track of a file as they open it: one that lists
-            // no sound once pictures come has none to wait for. (A file that only libvlc's own
-            // readers take may list its sound later; its pictures then count from their first,
-            // as a file's without sound do.)
-            if (probe.pictures > 0 && !probe.soundless) {
+            // no sound once pictures come has none to wait for, and one that lists sound keeps
+            // it. (A file that only libvlc's own readers take may list its sound later; its
+            // pictures then count from their first, as a file's without sound do.)
+            if (probe.pictures > 0 && !tracksAsked) {
+                tracksAsked = true;
                 lock.unlock();
                 const bool sound = listsSound(renderer.getPlayer());
                 lock.relock();
