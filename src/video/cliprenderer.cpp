@@ -40,6 +40,10 @@ const qint64 kLateBeforePauseMs = 200;
 // behind that it left out pictures was seen to show a picture 5 to 6 frames behind the clock
 // when the pause came up to half a second later.
 const qint64 kLateBeforePlayingPauseMs = 1000;
+// A move whose checks were held up this long was stalled with the rest of the process: libvlc's
+// clock ran on meanwhile while no picture was shown, and a pause right after shows the picture of
+// the moment the stall began (seen 12 frames behind the position).
+const qint64 kLandingStallMs = 300;
 // How often a move is made again when it ran past its target or a picture was left out as it
 // paused; a machine that cannot keep up even then shows the picture it has, and its position.
 const int kMaxLandingRepeats = 3;
@@ -253,6 +257,8 @@ void ClipRenderer::runLanding(qint64 target)
             m_sourceRenderer->setPause(false);
     }
     m_landingClock.start();
+    m_landingCheckClock.start();
+    m_landingStalled = false;
     m_landingTimer.start();
 }
 
@@ -268,19 +274,26 @@ void ClipRenderer::checkLanding()
             finishLanding();
         return;
     }
+    const qint64 sinceCheck = m_landingCheckClock.restart();
+    m_landingStalled = m_landingStalled || sinceCheck > kLandingStallMs;
     bool reached = false;
-    if (m_sourceRenderer->hasTimeReport()) {
+    const qint64 sinceReport = m_sourceRenderer->msSinceTimeReport();
+    if (sinceReport >= 0) {
         // Reports of the run only. A machine too busy to keep up may have run it past the target
         // meanwhile, or stalled it before the report that should have come first: the picture
-        // on screen may then lag far behind the time, with no sign of it but that.
+        // on screen may then lag far behind the time, with no sign of it but that. A report
+        // older than the time is carried on for tells of a stall as well: how far the run went
+        // meanwhile is unknown.
         const qint64 now = m_sourceRenderer->timeNow(kMaxCarryMs);
         reached = now >= m_landingTarget - kLandingLeadMs;
         m_landingSeenBefore = m_landingSeenBefore || !reached;
         const bool ranOn = now - m_landingTarget > kOvershootFrames * 1000.0 / countingFps();
         const bool unseen = m_landingExpectsBefore && !m_landingSeenBefore;
-        if (reached && (ranOn || unseen) && m_landingRepeats < kMaxLandingRepeats) {
+        const bool stale = sinceReport > kMaxCarryMs;
+        if (reached && (ranOn || unseen || stale || m_landingStalled) && m_landingRepeats < kMaxLandingRepeats) {
             ++m_landingRepeats;
-            qDebug() << "the move to" << m_landingTarget << "ms was first seen at" << now << "ms; once more";
+            qDebug() << "the move to" << m_landingTarget << "ms was first seen at" << now << "ms, reported"
+                     << sinceReport << "ms before," << (m_landingStalled ? "after a stall;" : "") << "once more";
             runLanding(m_landingTarget);
             return;
         }

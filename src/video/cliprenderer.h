@@ -123,6 +123,10 @@ private:
     bool m_landingRestart = false;
     QElapsedTimer m_landingClock;
     QTimer m_landingTimer;
+    // Since the move last looked whether it has reached its target; whether those looks were held
+    // up as by a stall of the whole process.
+    QElapsedTimer m_landingCheckClock;
+    bool m_landingStalled = false;
     // Whether the run has reported a time before its target, and whether it should have.
     bool m_landingSeenBefore = false;
     bool m_landingExpectsBefore = false;

@@ -292,10 +292,10 @@ qint64 VLCSourceRenderer::timeNow(qint64 maxCarryMs)
     return getTime();
 }
 
-bool VLCSourceRenderer::hasTimeReport()
+qint64 VLCSourceRenderer::msSinceTimeReport()
 {
     QMutexLocker lock(&m_reportLock);
-    return m_reportedTime >= 0;
+    return m_reportedTime >= 0 ? m_reportedSince.elapsed() : -1;
 }
 
 qint64 VLCSourceRenderer::msSinceLatePicture() const

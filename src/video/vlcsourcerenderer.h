@@ -121,9 +121,10 @@ public:
     // now or, once paused, up to the moment the pause took effect; a resume carries on from
     // there. Before the first report after a start or a seek: libvlc's time as it stands.
     qint64 timeNow(qint64 maxCarryMs);
-    // Whether a time report has come since the last start, or since libvlc took the last seek
-    // (timeNow then follows it).
-    bool hasTimeReport();
+    // Milliseconds since the time timeNow carries on from was set: libvlc's latest report, or a
+    // change of speed or a resume. -1 before the first report since the last start, or since
+    // libvlc took the last seek (timeNow follows the reports once one has come).
+    qint64 msSinceTimeReport();
     // Milliseconds since libvlc last left out a picture that came too late, in a video output or
     // a decoder (any player's: libvlc does not say whose); -1 when none has yet.
     qint64 msSinceLatePicture() const;
