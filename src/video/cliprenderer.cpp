@@ -51,6 +51,12 @@ const int kMaxLandingRepeats = 3;
 const int kOvershootFrames = 3;
 // How long after libvlc reports a pause its video output is given to take it.
 const int kRestCheckMs = 100;
+// libvlc's video output takes a pause only once its decoder has passed it on, which waits for a
+// free picture buffer while the output is behind: on a machine too busy it was seen to leave out
+// a dozen late pictures and show a newer one 130 ms after the player had come to rest there. For
+// this long after it came to rest, a late picture left out moves it back (see restDisturbed).
+const qint64 kRestWatchMs = 2000;
+const int kRestWatchIntervalMs = 20;
 
 } // namespace
 
@@ -70,6 +76,8 @@ ClipRenderer::ClipRenderer(QObject *parent)
     m_restCheckTimer.setSingleShot(true);
     m_restCheckTimer.setInterval(kRestCheckMs);
     connect(&m_restCheckTimer, &QTimer::timeout, this, &ClipRenderer::checkRest);
+    m_restWatchTimer.setInterval(kRestWatchIntervalMs);
+    connect(&m_restWatchTimer, &QTimer::timeout, this, &ClipRenderer::watchRest);
 }
 
 ClipRenderer::~ClipRenderer()
@@ -168,6 +176,7 @@ void ClipRenderer::togglePlayPause()
     } else {
         m_sourceRenderer->setPause(true);
         m_pauseAsked.start();
+        m_landingRepeats = 0;
         m_paused = true;
         m_pausePending = true;
         m_playingTimer.stop();
@@ -226,6 +235,7 @@ void ClipRenderer::landAt(qint64 ms)
 void ClipRenderer::runLanding(qint64 target)
 {
     m_restCheckTimer.stop();
+    m_restWatchTimer.stop();
     const bool running = m_landingTarget >= 0 && !m_landingPauseAsked;
     m_landingTarget = target;
     m_landingPauseAsked = false;
@@ -309,6 +319,7 @@ void ClipRenderer::cancelLanding()
 {
     m_landingTimer.stop();
     m_restCheckTimer.stop();
+    m_restWatchTimer.stop();
     if (m_landingTarget < 0)
         return;
     m_landingTarget = -1;
@@ -323,8 +334,44 @@ void ClipRenderer::finishLanding()
 {
     cancelLanding();
     m_paused = true;
-    if (m_isRendering && m_selectedClip)
+    if (m_isRendering && m_selectedClip) {
         emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
+        startRestWatch();
+    }
+}
+
+void ClipRenderer::startRestWatch()
+{
+    m_restClock.start();
+    m_restWatchTimer.start();
+}
+
+void ClipRenderer::watchRest()
+{
+    if (!m_paused || !m_restClock.isValid() || m_restClock.elapsed() > kRestWatchMs) {
+        m_restWatchTimer.stop();
+        return;
+    }
+    restDisturbed();
+}
+
+bool ClipRenderer::restDisturbed()
+{
+    if (!m_paused || !m_isRendering || !m_sourceRenderer || !m_restClock.isValid() || isSettling())
+        return false;
+    const qint64 sinceLate = m_sourceRenderer->msSinceLatePicture();
+    if (sinceLate < 0 || sinceLate > m_restClock.elapsed())
+        return false;
+    m_restClock.invalidate();
+    m_restWatchTimer.stop();
+    // A machine that cannot keep up even then shows the picture it has, and its position.
+    if (m_landingRepeats >= kMaxLandingRepeats)
+        return false;
+    ++m_landingRepeats;
+    const qint64 shown = currentTime();
+    qDebug() << "a late picture was left out after the player had come to rest at" << shown << "ms; once more";
+    runLanding(shown);
+    return true;
 }
 
 bool ClipRenderer::waitUntilSettled(int timeoutMs)
@@ -503,6 +550,7 @@ void ClipRenderer::checkRest()
     }
     // The picture the pause took effect on.
     emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
+    startRestWatch();
 }
 
 void ClipRenderer::videoPlaying()

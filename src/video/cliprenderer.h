@@ -50,6 +50,10 @@ public:
     // Runs the event loop (user input excluded) until the picture has come to rest, at most
     // timeoutMs; false when it has not by then.
     bool waitUntilSettled(int timeoutMs);
+    // Whether the picture may have moved on since the player came to rest: libvlc's video output
+    // left out a late picture since, which it does only before it has taken the pause. The player
+    // then moves back to the position it shows (true); settle again before a photo is taken.
+    bool restDisturbed();
 
 signals:
     // The player stopped: asked to, at the end of the media, or for another clip.
@@ -84,6 +88,8 @@ private slots:
     // A while after a pause: reports where it came to rest, or moves there again when libvlc
     // left out the picture it should show.
     void checkRest();
+    // For a while after the player came to rest: see restDisturbed.
+    void watchRest();
 
 private:
     // The rate frames are counted with; never 0, also before the source's rate is known.
@@ -101,6 +107,8 @@ private:
     bool pictureLeftOutBeforePause(qint64 beforeMs) const;
     // The move has come to rest (or was given up): sound and speed as before, position reported.
     void finishLanding();
+    // The player has come to rest: from now on, for a while, a late picture left out moves it back.
+    void startRestWatch();
     void cancelLanding();
 
     bool m_clipLoaded = false;
@@ -135,4 +143,7 @@ private:
     // Since the last pause was asked for (of the user's or of a move).
     QElapsedTimer m_pauseAsked;
     QTimer m_restCheckTimer;
+    // Since the player last came to rest, and the timer that watches it for a while.
+    QElapsedTimer m_restClock;
+    QTimer m_restWatchTimer;
 };

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -222,11 +223,21 @@ bool VideoPlayer::snapshot(const QString &path)
     // libvlc gives up when no picture is ready within half a second, as right after a seek or on
     // a machine busy with other work, and says so only in its log: the file is then missing. A
     // picture is on its way; it is asked for again for a while.
-    bool taken = false;
-    QElapsedTimer clock;
-    clock.start();
-    while (!taken && clock.elapsed() < kSnapshotPatienceMs)
-        taken = m_clipRenderer->takeSnapshot(png) && QFileInfo::exists(png);
+    const auto take = [this, &png] {
+        QFile::remove(png);
+        QElapsedTimer clock;
+        clock.start();
+        bool taken = false;
+        while (!taken && clock.elapsed() < kSnapshotPatienceMs)
+            taken = m_clipRenderer->takeSnapshot(png) && QFileInfo::exists(png);
+        return taken;
+    };
+    bool taken = take();
+    // The picture may have moved on as it was taken: it is taken again where the player came back to.
+    if (taken && m_clipRenderer->restDisturbed()) {
+        settle();
+        taken = take();
+    }
     if (!taken)
         return false;
     const QImage picture(png, "PNG");
