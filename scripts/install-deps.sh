@@ -7,6 +7,7 @@ packages=(
   cmake make g++ pkg-config ccache
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libvlc-dev libmediainfo-dev libburn-dev libisofs-dev
+  libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   # run time
   vlc-plugin-base vlc-plugin-video-output libmediainfo0v5 poppler-utils fonts-dejavu-core fonts-liberation libgl1-mesa-dri
   # tests: generated videos, virtual X server for OpenGL, fuzzing and sanitizers (CMake takes

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 rounds=${1:-3}
 runs=${2:-8}
 loops=${3:-4}
-case=${4:-"everyKindOfVideoShowsWhereItSays:H.264 in Matroska"}
+case=${4:-"shownStoredAndPhotographedAreOneFrame:H.264 in Matroska"}
 test=${BUILD_DIR:-build}/tests/video/tst_playerkinds/tst_playerkinds
 logs=${STRESS_LOGS:-$(mktemp -d)}
 if [ ! -x "$test" ]; then

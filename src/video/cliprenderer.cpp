@@ -2,16 +2,18 @@
 
 #include "video/clip.h"
 #include "video/media.h"
-#include "video/mpegstreams.h"
+#include "video/stillview.h"
 #include "video/vlcrenderereventwatcher.h"
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
-#include <QDebug>
-#include <QEventLoop>
+#include <QApplication>
+#include <QFileInfo>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,43 +22,8 @@ namespace {
 const qint64 kMaxCarryMs = 750;
 // How often the frame on screen is reported while playing.
 const int kPlayingReportMs = 100;
-// How often a move while paused looks whether it has reached its target.
-const int kLandingCheckMs = 5;
-// A move pauses once the reckoned time is this close to its target: the pause takes effect a few
-// milliseconds later, and the frame on screen is counted to the nearest frame.
-const qint64 kLandingLeadMs = 15;
-// A move that has not reached its target by then (no time reports) pauses where it is.
-const qint64 kLandingLimitMs = 5000;
-// How close to the end a move may aim: it must pause before the player runs out of pictures.
-const qint64 kEndMarginMs = 250;
-// A move starts this far before the key picture it needs, so that a seek lands before it.
-const qint64 kKeyLeadMs = 300;
-// A picture libvlc left out this shortly before a move paused, or after, may be the one the
-// pause should have shown: the picture on screen is then an older one, while libvlc's clock,
-// which the position is reckoned from, ran on. Shorter than a move's run-in, whose first
-// pictures may come late while the decoder catches up after the seek.
-const qint64 kLateBeforePauseMs = 200;
-// The same for a pause while playing, where no seek went before: a decoder that fell so far
-// behind that it left out pictures was seen to show a picture 5 to 6 frames behind the clock
-// when the pause came up to half a second later.
-const qint64 kLateBeforePlayingPauseMs = 1000;
-// A move whose checks were held up this long was stalled with the rest of the process: libvlc's
-// clock ran on meanwhile while no picture was shown, and a pause right after shows the picture of
-// the moment the stall began (seen 12 frames behind the position).
-const qint64 kLandingStallMs = 300;
-// How often a move is made again when it ran past its target or a picture was left out as it
-// paused; a machine that cannot keep up even then shows the picture it has, and its position.
-const int kMaxLandingRepeats = 3;
-// A move that finds itself this many frames past its target is made again.
-const int kOvershootFrames = 3;
-// How long after libvlc reports a pause its video output is given to take it.
-const int kRestCheckMs = 100;
-// libvlc's video output takes a pause only once its decoder has passed it on, which waits for a
-// free picture buffer while the output is behind: on a machine too busy it was seen to leave out
-// a dozen late pictures and show a newer one 130 ms after the player had come to rest there. For
-// this long after it came to rest, a late picture left out moves it back (see restDisturbed).
-const qint64 kRestWatchMs = 2000;
-const int kRestWatchIntervalMs = 20;
+// A picture that has not come by then shows a busy cursor.
+const int kBusyAfterMs = 150;
 
 } // namespace
 
@@ -66,26 +33,40 @@ ClipRenderer::ClipRenderer(QObject *parent)
     // The watcher's signals come from libvlc's threads and run here, queued; connected once,
     // whichever player reports to the watcher.
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
-    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::paused, this, &ClipRenderer::videoPaused);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::reportPlayingFrame);
     m_playingTimer.setInterval(kPlayingReportMs);
     connect(&m_playingTimer, &QTimer::timeout, this, &ClipRenderer::reportPlayingFrame);
-    m_landingTimer.setInterval(kLandingCheckMs);
-    connect(&m_landingTimer, &QTimer::timeout, this, &ClipRenderer::checkLanding);
-    m_restCheckTimer.setSingleShot(true);
-    m_restCheckTimer.setInterval(kRestCheckMs);
-    connect(&m_restCheckTimer, &QTimer::timeout, this, &ClipRenderer::checkRest);
-    m_restWatchTimer.setInterval(kRestWatchIntervalMs);
-    connect(&m_restWatchTimer, &QTimer::timeout, this, &ClipRenderer::watchRest);
+    connect(&m_stills, &StillFrames::pictureReady, this, &ClipRenderer::showStill);
+    m_busyTimer.setSingleShot(true);
+    m_busyTimer.setInterval(kBusyAfterMs);
+    connect(&m_busyTimer, &QTimer::timeout, this, [this] { setBusy(m_stills.isPending()); });
 }
 
 ClipRenderer::~ClipRenderer()
 {
+    setBusy(false);
     // No reports of the stop below to an object on its way out.
     m_eventWatcher->disconnect(this);
     if (m_clipLoaded && m_isRendering)
         m_sourceRenderer->stop();
+    delete m_stillView;
+}
+
+void ClipRenderer::setStillFile(const QString &path)
+{
+    m_stills.setFile(path);
+    if (m_stillView)
+        m_stillView->hide();
+    if (!path.isEmpty())
+        m_stills.requestFirst();
+}
+
+StillView *ClipRenderer::stillView()
+{
+    if (!m_stillView && m_renderWidget)
+        m_stillView = new StillView(m_renderWidget);
+    return m_stillView;
 }
 
 void ClipRenderer::setClip(Clip *clip)
@@ -106,6 +87,9 @@ void ClipRenderer::setClip(Clip *clip)
     if (clip != m_selectedClip)
         connect(clip, &Clip::unloaded, this, &ClipRenderer::clipUnloaded, Qt::UniqueConnection);
     m_selectedClip = clip;
+    const QString path = clip->getMedia()->getFileInfo().absoluteFilePath();
+    if (QFileInfo(m_stills.file()).absoluteFilePath() != path)
+        setStillFile(path);
     if (clip->getLength() == 0)
         return;
     updateInfos(clip);
@@ -126,12 +110,12 @@ void ClipRenderer::startPreview()
     if (!m_selectedClip || m_selectedClip->getLength() == 0)
         return;
     updateInfos(m_selectedClip);
-    cancelLanding();
     VLCSource *source = m_selectedClip->getMedia()->getSource();
     // The previous player goes before the next one attaches to the same event watcher.
     m_sourceRenderer.reset();
     m_sourceRenderer = source->createRenderer(m_eventWatcher.get());
     bindRenderWidget();
+    m_stills.cancel();
     m_sourceRenderer->start();
     // A new player starts at normal speed; the speed chosen stays.
     if (m_rate != 1.0f)
@@ -141,8 +125,10 @@ void ClipRenderer::startPreview()
     m_clipLoaded = true;
     m_isRendering = true;
     m_paused = false;
-    m_pausePending = false;
+    m_playerAway = false;
     m_mediaChanged = false;
+    if (m_stillView)
+        m_stillView->hide();
 }
 
 void ClipRenderer::togglePlayPause()
@@ -152,257 +138,167 @@ void ClipRenderer::togglePlayPause()
         startPreview();
     } else if (!m_isRendering) {
         // A player that ran to the end keeps its finished input and ignores play until stopped.
+        m_stills.cancel();
         m_sourceRenderer->stop();
         m_sourceRenderer->start();
         m_isRendering = true;
         m_paused = false;
-        m_pausePending = false;
-    } else if (m_landingTarget >= 0) {
-        // Play during a move: it plays on from where it has got to.
-        cancelLanding();
+        m_playerAway = false;
+        if (m_stillView)
+            m_stillView->hide();
+    } else if (m_paused) {
+        // It plays on from the picture shown, or from where a move still on its way goes.
+        const qint64 from = targetTimeMs();
+        m_stills.cancel();
+        setBusy(false);
+        if (m_playerAway && from >= 0)
+            m_sourceRenderer->setTime(from);
+        m_playerAway = false;
         m_sourceRenderer->setPause(false);
         m_paused = false;
-        m_pausePending = false;
         m_reportedFrame = -1;
         m_playingTimer.start();
-    } else if (m_paused) {
-        m_sourceRenderer->setPause(false);
-        m_paused = false;
-        m_pausePending = false;
-    } else if (m_rate != 1.0f) {
-        // At other speeds libvlc's time reports of some streams fall behind the picture: the
-        // player comes to rest by a short run at normal speed up to where it is.
-        landAt(currentTime());
+        if (m_stillView)
+            m_stillView->hide();
     } else {
-        m_sourceRenderer->setPause(true);
-        m_pauseAsked.start();
-        m_landingRepeats = 0;
-        m_paused = true;
-        m_pausePending = true;
-        m_playingTimer.stop();
+        pauseHere();
     }
+}
+
+void ClipRenderer::pauseHere()
+{
+    const qint64 here = playingTimeMs();
+    m_sourceRenderer->setPause(true);
+    m_playingTimer.stop();
+    m_paused = true;
+    m_playerAway = false;
+    m_stills.requestAt(here);
+    m_busyTimer.start();
 }
 
 void ClipRenderer::nextFrame()
 {
     if (!m_isRendering)
         return;
-    landAt(currentTime() + static_cast<qint64>(std::ceil(1000.0 / countingFps())));
+    if (!m_paused)
+        pauseHere();
+    m_stills.requestNext();
+    m_playerAway = true;
+    m_busyTimer.start();
 }
 
 void ClipRenderer::previousFrame()
 {
     if (!m_isRendering)
         return;
-    landAt(currentTime() - static_cast<qint64>(std::ceil(1000.0 / countingFps())));
+    if (!m_paused)
+        pauseHere();
+    m_stills.requestPrevious();
+    m_playerAway = true;
+    m_busyTimer.start();
 }
 
-qint64 ClipRenderer::frameStart(qint64 ms) const
+void ClipRenderer::previewWidgetCursorChanged(qint64 newFrame)
 {
-    // The start of the frame, rounded up to the millisecond, so that counting it back gives the
-    // same frame.
-    const double fps = countingFps();
-    const qint64 frame = std::llround(static_cast<double>(ms) * fps / 1000.0);
-    return static_cast<qint64>(std::ceil(static_cast<double>(frame) * 1000.0 / fps));
-}
-
-qint64 ClipRenderer::currentTime() const
-{
-    if (m_landingTarget >= 0)
-        return m_landingTarget;
-    if (!m_sourceRenderer)
-        return 0;
-    const qint64 time = m_sourceRenderer->timeNow(kMaxCarryMs);
-    return frameStart(std::clamp<qint64>(time, 0, getLengthMs()));
-}
-
-bool ClipRenderer::pictureLeftOutBeforePause(qint64 beforeMs) const
-{
-    if (!m_sourceRenderer || !m_pauseAsked.isValid())
-        return false;
-    const qint64 sinceLate = m_sourceRenderer->msSinceLatePicture();
-    return sinceLate >= 0 && sinceLate <= m_pauseAsked.elapsed() + beforeMs;
-}
-
-void ClipRenderer::landAt(qint64 ms)
-{
-    if (!m_isRendering || !m_sourceRenderer)
+    if (!m_isRendering)
         return;
-    m_landingRepeats = 0;
-    runLanding(frameStart(std::clamp<qint64>(ms, 0, qMax<qint64>(0, getLengthMs() - kEndMarginMs))));
-}
-
-void ClipRenderer::runLanding(qint64 target)
-{
-    m_restCheckTimer.stop();
-    m_restWatchTimer.stop();
-    const bool running = m_landingTarget >= 0 && !m_landingPauseAsked;
-    m_landingTarget = target;
-    m_landingPauseAsked = false;
-    m_pausePending = false;
-    m_paused = true;
-    m_playingTimer.stop();
-    m_sourceRenderer->setMute(true);
-    // The run is made at normal speed (at other speeds libvlc's time reports of MPEG transport
-    // streams fall behind the picture), however the user has set it; that speed comes back once
-    // it has landed.
-    m_sourceRenderer->setRate(1.0f);
-    qint64 start = qMax<qint64>(0, target - kRunInMs);
-    const qint64 key = MpegStreams::keyframeAtOrBefore(m_selectedClip->getMedia()->getFileInfo().absoluteFilePath(), target);
-    if (key >= 0 && key - kKeyLeadMs < start)
-        start = key - kKeyLeadMs;
-    // A run-in that long has the first time report come before the target.
-    m_landingSeenBefore = false;
-    m_landingExpectsBefore = target - (start <= kKeyLeadMs ? 0 : start) >= kRunInMs;
-    if (start <= kKeyLeadMs) {
-        // A seek to the start of such a stream may land after its first key picture (whose
-        // decoding stamp lies before its presentation): the player starts anew instead.
-        m_landingRestart = true;
-        m_sourceRenderer->stop();
-        m_sourceRenderer->setMute(true);
-        m_sourceRenderer->start();
-    } else {
-        m_sourceRenderer->setTime(start);
-        if (!running)
-            m_sourceRenderer->setPause(false);
-    }
-    m_landingClock.start();
-    m_landingCheckClock.start();
-    m_landingStalled = false;
-    m_landingTimer.start();
-}
-
-void ClipRenderer::checkLanding()
-{
-    if (m_landingTarget < 0 || !m_sourceRenderer) {
-        m_landingTimer.stop();
+    const qint64 wholeSeconds = static_cast<qint64>(newFrame / countingFps());
+    if (m_paused) {
+        // The first picture of that second, so that the position stays in it.
+        m_stills.requestFrom(wholeSeconds * 1000);
+        m_playerAway = true;
+        m_busyTimer.start();
         return;
     }
-    if (m_landingPauseAsked) {
-        // The Paused report should have come long ago.
-        if (m_landingClock.elapsed() > kLandingLimitMs + 1000)
-            finishLanding();
-        return;
-    }
-    const qint64 sinceCheck = m_landingCheckClock.restart();
-    m_landingStalled = m_landingStalled || sinceCheck > kLandingStallMs;
-    bool reached = false;
-    const qint64 sinceReport = m_sourceRenderer->msSinceTimeReport();
-    if (sinceReport >= 0) {
-        // Reports of the run only. A machine too busy to keep up may have run it past the target
-        // meanwhile, or stalled it before the report that should have come first: the picture
-        // on screen may then lag far behind the time, with no sign of it but that. A report
-        // older than the time is carried on for tells of a stall as well: how far the run went
-        // meanwhile is unknown.
-        const qint64 now = m_sourceRenderer->timeNow(kMaxCarryMs);
-        reached = now >= m_landingTarget - kLandingLeadMs;
-        m_landingSeenBefore = m_landingSeenBefore || !reached;
-        const bool ranOn = now - m_landingTarget > kOvershootFrames * 1000.0 / countingFps();
-        const bool unseen = m_landingExpectsBefore && !m_landingSeenBefore;
-        const bool stale = sinceReport > kMaxCarryMs;
-        if (reached && (ranOn || unseen || stale || m_landingStalled) && m_landingRepeats < kMaxLandingRepeats) {
-            ++m_landingRepeats;
-            qDebug() << "the move to" << m_landingTarget << "ms was first seen at" << now << "ms, reported"
-                     << sinceReport << "ms before," << (m_landingStalled ? "after a stall;" : "") << "once more";
-            runLanding(m_landingTarget);
-            return;
-        }
-    }
-    if (reached || m_landingClock.elapsed() > kLandingLimitMs) {
-        m_sourceRenderer->setPause(true);
-        m_pauseAsked.start();
-        m_landingPauseAsked = true;
-    }
-}
-
-void ClipRenderer::cancelLanding()
-{
-    m_landingTimer.stop();
-    m_restCheckTimer.stop();
-    m_restWatchTimer.stop();
-    if (m_landingTarget < 0)
-        return;
-    m_landingTarget = -1;
-    m_landingPauseAsked = false;
-    if (m_sourceRenderer) {
-        m_sourceRenderer->setMute(false);
-        m_sourceRenderer->setRate(m_rate);
-    }
-}
-
-void ClipRenderer::finishLanding()
-{
-    cancelLanding();
-    m_paused = true;
-    if (m_isRendering && m_selectedClip) {
-        emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
-        startRestWatch();
-    }
-}
-
-void ClipRenderer::startRestWatch()
-{
-    m_restClock.start();
-    m_restWatchTimer.start();
-}
-
-void ClipRenderer::watchRest()
-{
-    if (!m_paused || !m_restClock.isValid() || m_restClock.elapsed() > kRestWatchMs) {
-        m_restWatchTimer.stop();
-        return;
-    }
-    restDisturbed();
-}
-
-bool ClipRenderer::restDisturbed()
-{
-    if (!m_paused || !m_isRendering || !m_sourceRenderer || !m_restClock.isValid() || isSettling())
-        return false;
-    const qint64 sinceLate = m_sourceRenderer->msSinceLatePicture();
-    if (sinceLate < 0 || sinceLate > m_restClock.elapsed())
-        return false;
-    m_restClock.invalidate();
-    m_restWatchTimer.stop();
-    // A machine that cannot keep up even then shows the picture it has, and its position.
-    if (m_landingRepeats >= kMaxLandingRepeats)
-        return false;
-    ++m_landingRepeats;
-    const qint64 shown = currentTime();
-    qDebug() << "a late picture was left out after the player had come to rest at" << shown << "ms; once more";
-    runLanding(shown);
-    return true;
-}
-
-bool ClipRenderer::waitUntilSettled(int timeoutMs)
-{
-    if (!isSettling())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-        if (!isSettling())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    poll.start(kLandingCheckMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return !isSettling();
+    m_sourceRenderer->setTime(wholeSeconds * 1000);
 }
 
 void ClipRenderer::stop()
 {
     m_playingTimer.stop();
-    cancelLanding();
-    m_pausePending = false;
     if (!m_clipLoaded || !m_isRendering)
         return;
-    m_sourceRenderer->stop();
-    // libvlc has stopped when stop() returns; the Stopped event may still be on its way.
     m_isRendering = false;
     m_paused = false;
     if (m_mediaChanged)
         m_clipLoaded = false;
+    restAtStart();
+    // Its Stopped report (which libvlc may send before stop() returns) finds it stopped already.
+    m_sourceRenderer->stop();
+}
+
+void ClipRenderer::restAtStart()
+{
+    // The next play starts from the beginning: that is where it rests.
+    m_playerAway = false;
+    m_stills.requestFirst();
+    m_busyTimer.start();
+}
+
+void ClipRenderer::showStill()
+{
+    setBusy(false);
+    const StillPicture &still = m_stills.current();
+    if (isPlaying() || still.isNull())
+        return;
+    if (StillView *view = stillView())
+        view->showPicture(still.image);
+    // A stopped player (or one not started) reports no position: it starts from the beginning.
+    if (m_isRendering)
+        emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
+}
+
+void ClipRenderer::setBusy(bool busy)
+{
+    if (busy == m_busy || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool ClipRenderer::waitUntilSettled(int timeoutMs)
+{
+    return m_stills.waitForPicture(timeoutMs);
+}
+
+qint64 ClipRenderer::playingTimeMs() const
+{
+    if (!m_sourceRenderer)
+        return 0;
+    return std::clamp<qint64>(m_sourceRenderer->timeNow(kMaxCarryMs), 0, getLengthMs());
+}
+
+qint64 ClipRenderer::currentTimeMs() const
+{
+    if (isPlaying())
+        return playingTimeMs();
+    const StillPicture &still = m_stills.current();
+    return still.isNull() ? -1 : still.positionMs();
+}
+
+qint64 ClipRenderer::targetTimeMs()
+{
+    if (isPlaying())
+        return playingTimeMs();
+    if (m_stills.isPending()) {
+        if (m_stills.pendingPositionMs() >= 0)
+            return m_stills.pendingPositionMs();
+        // A step: where it goes is known once its picture is.
+        m_stills.waitForPicture(std::numeric_limits<int>::max());
+    }
+    return currentTimeMs();
+}
+
+StillPicture ClipRenderer::pictureNow(int timeoutMs)
+{
+    if (isPlaying())
+        m_stills.requestAt(playingTimeMs());
+    if (!m_stills.waitForPicture(timeoutMs))
+        return StillPicture();
+    return m_stills.current();
 }
 
 qint64 ClipRenderer::getLengthFrame() const
@@ -419,9 +315,10 @@ qint64 ClipRenderer::getLengthMs() const
 
 qint64 ClipRenderer::getCurrentFrame() const
 {
-    if (!m_clipLoaded || !m_isRendering || !m_selectedClip)
+    const qint64 ms = currentTimeMs();
+    if (ms < 0)
         return 0;
-    return std::llround(currentTime() / 1000.0 * countingFps());
+    return std::llround(ms / 1000.0 * countingFps());
 }
 
 float ClipRenderer::getFps() const
@@ -436,29 +333,11 @@ double ClipRenderer::countingFps() const
     return VLCSource::usableFps(getFps());
 }
 
-void ClipRenderer::previewWidgetCursorChanged(qint64 newFrame)
-{
-    if (!m_isRendering)
-        return;
-    const qint64 wholeSeconds = static_cast<qint64>(newFrame / countingFps());
-    if (m_paused || m_landingTarget >= 0) {
-        landAt(wholeSeconds * 1000);
-        return;
-    }
-    m_sourceRenderer->setTime(wholeSeconds * 1000);
-}
-
 void ClipRenderer::setRate(float rate)
 {
     m_rate = rate;
-    // A move runs at normal speed and takes the new one when it has landed.
-    if (m_sourceRenderer && m_landingTarget < 0)
+    if (m_sourceRenderer)
         m_sourceRenderer->setRate(rate);
-}
-
-bool ClipRenderer::takeSnapshot(const QString &path)
-{
-    return m_sourceRenderer && m_sourceRenderer->takeSnapshot(path);
 }
 
 void ClipRenderer::clipUnloaded(const QUuid &uuid)
@@ -474,9 +353,9 @@ void ClipRenderer::clipUnloaded(const QUuid &uuid)
 
 void ClipRenderer::reportPlayingFrame()
 {
-    // Reports still queued from before a stop, a pause or a move would move the position away
-    // from where it is.
-    if (!m_isRendering || !m_selectedClip || m_paused)
+    // Reports still queued from before a stop or a pause would move the position away from
+    // where it is.
+    if (!isPlaying() || !m_selectedClip)
         return;
     const qint64 frame = getCurrentFrame();
     if (frame < m_end && frame != m_reportedFrame) {
@@ -487,79 +366,22 @@ void ClipRenderer::reportPlayingFrame()
 
 void ClipRenderer::videoStopped()
 {
-    // The stop of a move that starts the player anew.
-    if (m_landingRestart) {
-        m_landingRestart = false;
-        if (m_landingTarget >= 0)
-            return;
-    }
     m_playingTimer.stop();
-    cancelLanding();
-    m_pausePending = false;
+    // The end of the video, or the stop of a player that was asked to stop (at rest already).
+    const bool wasRendering = m_isRendering;
     m_isRendering = false;
     m_paused = false;
     if (m_mediaChanged)
         m_clipLoaded = false;
-    emit frameChanged(0, Global::RendererAdvanced);
+    if (wasRendering)
+        restAtStart();
     emit stopped();
-}
-
-void ClipRenderer::videoPaused()
-{
-    m_playingTimer.stop();
-    m_pausePending = false;
-    if (m_landingTarget >= 0 && !m_landingPauseAsked)
-        return;
-    if (m_landingTarget < 0) {
-        // The state, not a flip: togglePlayPause has set it already when it asked for the pause.
-        m_paused = true;
-        if (!m_isRendering || !m_selectedClip)
-            return;
-    }
-    // libvlc's video output takes the pause a moment after the player reports it, and leaves
-    // out late pictures until then: whether it did is looked at once it has.
-    m_restCheckTimer.start();
-}
-
-void ClipRenderer::checkRest()
-{
-    const bool leftOut =
-        pictureLeftOutBeforePause(m_landingTarget >= 0 ? kLateBeforePauseMs : kLateBeforePlayingPauseMs);
-    m_pauseAsked.invalidate();
-    if (m_landingTarget >= 0) {
-        if (!m_landingPauseAsked)
-            return;
-        if (leftOut && m_landingRepeats < kMaxLandingRepeats) {
-            ++m_landingRepeats;
-            qDebug() << "a late picture was left out as the player came to rest at" << m_landingTarget
-                     << "ms; once more";
-            runLanding(m_landingTarget);
-            return;
-        }
-        finishLanding();
-        return;
-    }
-    // Played on meanwhile.
-    if (!m_paused || !m_isRendering || !m_selectedClip)
-        return;
-    if (leftOut) {
-        // The picture on screen may be older than where the clock stopped: it comes to rest
-        // there by a move, which sees to the picture.
-        landAt(currentTime());
-        return;
-    }
-    // The picture the pause took effect on.
-    emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
-    startRestWatch();
 }
 
 void ClipRenderer::videoPlaying()
 {
-    // The run of a move is no play the user asked for.
-    if (m_landingTarget >= 0)
+    if (m_paused || !m_isRendering)
         return;
     m_reportedFrame = -1;
     m_playingTimer.start();
-    m_isRendering = true;
-    m_paused = false;
 }

@@ -1,33 +1,31 @@
 #pragma once
 
 #include "video/genericrenderer.h"
+#include "video/stillframes.h"
 
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QUuid>
 
 class Clip;
+class StillView;
 
 // Plays one clip straight from its file into the render widget: play, pause, stop, single
-// frames, seeks and rate. Frames are counted at the clip source's rate; seeks land on whole
-// seconds. The play state follows the player's events, which arrive queued on this thread.
+// frames, seeks and rate. The play state follows the player's events, which arrive queued on
+// this thread.
 //
-// libvlc tells the time of no picture on screen: the position is reckoned from its time reports
-// (see VLCSourceRenderer::timeNow). A paused player is therefore never moved by a seek or a step
-// of libvlc's own, which show a picture elsewhere than the time they report (or none, or an old
-// one): the player plays, muted, from a little before the target up to it and pauses there, so
-// that the position is reckoned as after any pause. Until it has landed, the position is the
-// target (waitUntilSettled waits for the landing).
+// libvlc plays the picture and the sound, but names no picture it shows. A renderer at rest
+// (paused, stopped, or not started yet) therefore shows a picture it decoded itself (see
+// StillFrames) over libvlc's, and its position is that picture's: a pause, a seek or a step
+// while paused, and a stop each ask for the picture due there, and position and picture change
+// together once it has been decoded. libvlc is not moved while paused; a resume sends it to the
+// picture shown first, where it was moved away from it. While playing, the position is reckoned
+// from libvlc's time reports (see VLCSourceRenderer::timeNow).
 class ClipRenderer : public GenericRenderer
 {
     Q_OBJECT
 
 public:
-    // How far before its target a move while paused starts to play: long enough for libvlc's
-    // first time report after the seek. In MPEG program and transport streams it starts a
-    // little before the key picture before the target: decoding starts where the seek lands.
-    static constexpr qint64 kRunInMs = 500;
-
     explicit ClipRenderer(QObject *parent = nullptr);
     // Stops the player when it plays.
     ~ClipRenderer() override;
@@ -35,25 +33,35 @@ public:
     Clip *selectedClip() const { return m_selectedClip; }
     bool isClipLoaded() const { return m_clipLoaded; }
 
+    // The video whose pictures are shown at rest; its first picture comes at once, before
+    // anything plays (empty: none). A clip played later must be of the same file.
+    void setStillFile(const QString &path);
+
     qint64 getLengthFrame() const override;
     qint64 getLengthMs() const override;
     qint64 getCurrentFrame() const override;
     float getFps() const override;
 
+    // Whether libvlc plays (not paused, not stopped).
+    bool isPlaying() const { return m_isRendering && !m_paused; }
+    // The position in ms: at rest that of the picture shown (see FramePosition), while playing
+    // reckoned from libvlc; -1 at rest before any picture has come.
+    qint64 currentTimeMs() const;
+    // Where the position is going: the position a move while at rest asked for, until its
+    // picture has come; otherwise currentTimeMs(). Waits for pictures of steps under way.
+    qint64 targetTimeMs();
+    // The picture shown at rest, or, while playing, the one due at the position now (waits for
+    // it to be decoded, at most timeoutMs); null when there is none.
+    StillPicture pictureNow(int timeoutMs);
+
     // Playback speed (1 normal); kept for the next player too.
     void setRate(float rate);
-    // Writes the current picture as PNG at its own size (see VLCMediaPlayer::takeSnapshot).
-    bool takeSnapshot(const QString &path);
 
-    // Whether the picture is still on its way to where a pause, a seek or a step sends it.
-    bool isSettling() const { return m_landingTarget >= 0 || m_pausePending || m_restCheckTimer.isActive(); }
-    // Runs the event loop (user input excluded) until the picture has come to rest, at most
+    // Whether the picture of a move while at rest is still being decoded.
+    bool isSettling() const { return m_stills.isPending(); }
+    // Waits (the event loop not running) until that picture has come and is shown, at most
     // timeoutMs; false when it has not by then.
     bool waitUntilSettled(int timeoutMs);
-    // Whether the picture may have moved on since the player came to rest: libvlc's video output
-    // left out a late picture since, which it does only before it has taken the pause. The player
-    // then moves back to the position it shows (true); settle again before a photo is taken.
-    bool restDisturbed();
 
 signals:
     // The player stopped: asked to, at the end of the media, or for another clip.
@@ -67,9 +75,9 @@ public slots:
     void startPreview();
     // Starts, pauses or resumes.
     void togglePlayPause() override;
-    // One frame on, and paused there.
+    // The picture after the one shown, and at rest there (a playing player pauses first).
     void nextFrame() override;
-    // One frame back, and paused there.
+    // The picture before the one shown, and at rest there.
     void previousFrame() override;
     void stop() override;
     // Moves to the start of the whole second the frame lies in; a paused player stays paused.
@@ -81,35 +89,21 @@ private slots:
     // Reports the frame on screen while playing, when it has changed.
     void reportPlayingFrame();
     void videoStopped();
-    void videoPaused();
     void videoPlaying();
-    // While a move runs: pauses once the picture has reached the target.
-    void checkLanding();
-    // A while after a pause: reports where it came to rest, or moves there again when libvlc
-    // left out the picture it should show.
-    void checkRest();
-    // For a while after the player came to rest: see restDisturbed.
-    void watchRest();
+    // A picture asked for at rest has come: shown, and its position reported.
+    void showStill();
 
 private:
     // The rate frames are counted with; never 0, also before the source's rate is known.
     double countingFps() const;
-    // The time in ms of the start of the frame on screen (the target while a move runs).
-    qint64 currentTime() const;
-    // ms rounded to the start of the frame it lies in.
-    qint64 frameStart(qint64 ms) const;
-    // Moves the picture to ms (within the video) and pauses there.
-    void landAt(qint64 ms);
-    // Runs a move to target (a frame's start within the video).
-    void runLanding(qint64 target);
-    // Whether libvlc left out a late picture at most beforeMs before the last pause asked for,
-    // or since.
-    bool pictureLeftOutBeforePause(qint64 beforeMs) const;
-    // The move has come to rest (or was given up): sound and speed as before, position reported.
-    void finishLanding();
-    // The player has come to rest: from now on, for a while, a late picture left out moves it back.
-    void startRestWatch();
-    void cancelLanding();
+    // libvlc's reckoned time, within the video.
+    qint64 playingTimeMs() const;
+    // Pauses libvlc and asks for the picture due where it paused.
+    void pauseHere();
+    // The player no longer plays: at rest at the first picture.
+    void restAtStart();
+    void setBusy(bool busy);
+    StillView *stillView();
 
     bool m_clipLoaded = false;
     // Not owned.
@@ -122,28 +116,12 @@ private:
     // the end of the input, where libvlc's time stands.
     QTimer m_playingTimer;
     qint64 m_reportedFrame = -1;
-    // A pause asked for whose Paused report has not come yet.
-    bool m_pausePending = false;
-    // A move while paused: its target in ms (-1: none), whether its pause was asked, since when it runs.
-    qint64 m_landingTarget = -1;
-    bool m_landingPauseAsked = false;
-    // A move that started the player anew: its Stopped report is no stop.
-    bool m_landingRestart = false;
-    QElapsedTimer m_landingClock;
-    QTimer m_landingTimer;
-    // Since the move last looked whether it has reached its target; whether those looks were held
-    // up as by a stall of the whole process.
-    QElapsedTimer m_landingCheckClock;
-    bool m_landingStalled = false;
-    // Whether the run has reported a time before its target, and whether it should have.
-    bool m_landingSeenBefore = false;
-    bool m_landingExpectsBefore = false;
-    // How often the move has been made again since it was asked for.
-    int m_landingRepeats = 0;
-    // Since the last pause was asked for (of the user's or of a move).
-    QElapsedTimer m_pauseAsked;
-    QTimer m_restCheckTimer;
-    // Since the player last came to rest, and the timer that watches it for a while.
-    QElapsedTimer m_restClock;
-    QTimer m_restWatchTimer;
+    StillFrames m_stills;
+    // A child of the render widget.
+    QPointer<StillView> m_stillView;
+    // libvlc, paused, no longer stands where the picture shown is: a resume moves it there.
+    bool m_playerAway = false;
+    // A picture that takes a while shows a busy cursor until it has come.
+    QTimer m_busyTimer;
+    bool m_busy = false;
 };

@@ -8,13 +8,9 @@
 #include "video/metadatamanager.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageWriter>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,10 +20,9 @@
 namespace {
 
 const double kMaxRate = 16.0;
-// How long a picture on its way to a pause or a seek's target may take to come to rest.
+// How long a picture may take to be decoded: far from a key picture in a long stream without an
+// index, it is a few tenths of a second.
 const int kSettleLimitMs = 8000;
-// How long a photo is asked for before it counts as not taken.
-const qint64 kSnapshotPatienceMs = 5000;
 
 } // namespace
 
@@ -51,6 +46,8 @@ void VideoPlayer::setFile(const QString &path)
     m_filePath.clear();
     if (QFileInfo(path).isFile())
         m_filePath = path;
+    // Its first picture shows (and can be photographed) before anything plays.
+    m_clipRenderer->setStillFile(m_filePath);
 }
 
 bool VideoPlayer::load()
@@ -156,9 +153,6 @@ void VideoPlayer::seek(const QTime &time)
     // The first frame of that second: rounded up, so the renderer, which counts the frame back
     // into whole seconds, lands on the same second at rates such as 29.97 too.
     m_clipRenderer->previewWidgetCursorChanged(static_cast<qint64>(std::ceil(wholeSeconds * m_clipRenderer->getFps())));
-    // The time label and the slider follow at once: a paused player reports its new place only
-    // once the picture has got there.
-    updatePosition();
 }
 
 void VideoPlayer::seekRelative(qint64 ms)
@@ -168,21 +162,34 @@ void VideoPlayer::seekRelative(qint64 ms)
     m_rate = 1.0;
     m_clipRenderer->setRate(1.0f);
     // In milliseconds: a QTime would wrap from before midnight to the end of the day.
-    const qint64 current = QTime(0, 0).msecsTo(position());
+    const qint64 current = qMax<qint64>(0, m_clipRenderer->targetTimeMs());
     const qint64 target = std::clamp<qint64>(current + ms, 0, m_clipRenderer->getLengthMs());
-    seek(QTime(0, 0).addMSecs(static_cast<int>(target)));
+    seek(timeOf(target));
 }
 
-QTime VideoPlayer::timeOf(double ms) const
+void VideoPlayer::nextFrame()
+{
+    if (m_clip)
+        m_clipRenderer->nextFrame();
+}
+
+void VideoPlayer::previousFrame()
+{
+    if (m_clip)
+        m_clipRenderer->previousFrame();
+}
+
+QTime VideoPlayer::timeOf(qint64 ms) const
 {
     return QTime(0, 0).addMSecs(static_cast<int>(ms));
 }
 
 QTime VideoPlayer::position() const
 {
-    if (!m_clip)
-        return QTime();
-    return timeOf(m_clipRenderer->getCurrentFrame() * 1000.0 / m_clipRenderer->getFps());
+    const qint64 ms = m_clipRenderer->currentTimeMs();
+    if (ms < 0)
+        return m_clip ? timeOf(0) : QTime();
+    return timeOf(ms);
 }
 
 QTime VideoPlayer::length() const
@@ -198,49 +205,22 @@ void VideoPlayer::updatePosition()
     emit lengthChanged(length());
 }
 
-void VideoPlayer::frameChanged(qint64 newFrame, Global::FrameChangedReason)
+void VideoPlayer::frameChanged(qint64, Global::FrameChangedReason)
 {
-    if (m_clip)
-        emit positionChanged(timeOf(newFrame * 1000.0 / m_clipRenderer->getFps()));
+    // The frame counted at the nominal rate would round the time: the position is exact.
+    emit positionChanged(position());
 }
 
 void VideoPlayer::settle()
 {
-    if (m_clip)
-        m_clipRenderer->waitUntilSettled(kSettleLimitMs);
+    m_clipRenderer->waitUntilSettled(kSettleLimitMs);
 }
 
 bool VideoPlayer::snapshot(const QString &path)
 {
-    if (!m_clip || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
+    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return false;
-    settle();
-    // libvlc writes PNG whatever the name says; the picture is converted from a private copy.
-    QTemporaryDir folder;
-    const QString png = folder.path() + QStringLiteral("/snapshot.png");
-    if (!folder.isValid())
-        return false;
-    // libvlc gives up when no picture is ready within half a second, as right after a seek or on
-    // a machine busy with other work, and says so only in its log: the file is then missing. A
-    // picture is on its way; it is asked for again for a while.
-    const auto take = [this, &png] {
-        QFile::remove(png);
-        QElapsedTimer clock;
-        clock.start();
-        bool taken = false;
-        while (!taken && clock.elapsed() < kSnapshotPatienceMs)
-            taken = m_clipRenderer->takeSnapshot(png) && QFileInfo::exists(png);
-        return taken;
-    };
-    bool taken = take();
-    // The picture may have moved on as it was taken: it is taken again where the player came back to.
-    if (taken && m_clipRenderer->restDisturbed()) {
-        settle();
-        taken = take();
-    }
-    if (!taken)
-        return false;
-    const QImage picture(png, "PNG");
+    const StillPicture picture = m_clipRenderer->pictureNow(kSettleLimitMs);
     if (picture.isNull())
         return false;
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
@@ -250,7 +230,7 @@ bool VideoPlayer::snapshot(const QString &path)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (!writer.write(picture))
+    if (!writer.write(picture.image))
         return false;
     return AtomicFile::writeFile(path, bytes);
 }

@@ -12,10 +12,12 @@ class Clip;
 class ClipRenderer;
 class QWidget;
 
-// Plays an inspection video into a widget: loads it on the first play (a busy window shows while
-// its properties are read), then play and pause, stop, faster and slower, absolute and relative
-// seeks, position and length, and snapshots. Times are QTime values counted from 00:00:00; they
-// are invalid while no video is loaded.
+// Plays an inspection video into a widget: shows its first picture as soon as it is set, loads it
+// on the first play (a busy window shows while its properties are read), then play and pause,
+// stop, faster and slower, absolute and relative seeks, single frames, position and length, and
+// photos. At rest the position, the picture shown and the photo are one decoded picture (see
+// ClipRenderer). Times are QTime values counted from 00:00:00 (see FramePosition); they are
+// invalid while there is no picture and no video loaded.
 class VideoPlayer : public QObject
 {
     Q_OBJECT
@@ -34,20 +36,23 @@ public:
     bool isLoaded() const { return m_clip != nullptr; }
 
     double rate() const { return m_rate; }
-    // Jumps to the start of the whole second of time, and reports the new position.
+    // Jumps to the start of the whole second of time; the position follows with the picture.
     void seek(const QTime &time);
-    // Jumps by ms from the current position, not past the beginning or the end, and plays at
-    // normal speed again. Reports the new position, also while paused.
+    // Jumps by ms from the current position (or from where a jump under way goes), not past the
+    // beginning or the end, and plays at normal speed again.
     void seekRelative(qint64 ms);
+    // One picture on or back, and at rest there (a playing video pauses first).
+    void nextFrame();
+    void previousFrame();
     QTime position() const;
-    // Waits (up to a few seconds, the event loop running without user input) until the picture
-    // has come to rest after a pause, a seek or a step: position() and snapshot() then name the
-    // same picture.
+    // Waits (a few seconds at most, the event loop not running) until the picture of a pause,
+    // a seek or a step has been decoded and is shown: position() and snapshot() then name it.
     void settle();
     QTime length() const;
-    // Saves the current picture at its own size, in the format the file's suffix names (PNG when
-    // it names none Qt writes), once it has come to rest. False when there is no picture or the
-    // file cannot be written; an existing file is replaced only by a complete one.
+    // Saves the picture shown (while playing: the one due now) at the video's full size, in
+    // its display shape, in the format the file's suffix names (PNG when it names none Qt
+    // writes). False when there is no picture or the file cannot be written; an existing file
+    // is replaced only by a complete one.
     bool snapshot(const QString &path);
 
     ClipRenderer *clipRenderer() const { return m_clipRenderer.get(); }
@@ -74,7 +79,7 @@ public slots:
 
 private:
     bool load();
-    QTime timeOf(double ms) const;
+    QTime timeOf(qint64 ms) const;
 
     double m_rate = 1.0;
     std::unique_ptr<Clip> m_clip;

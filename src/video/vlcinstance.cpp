@@ -3,38 +3,11 @@
 #include <QDebug>
 #include <QVector>
 
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 
 #include <vlc/vlc.h>
 
 namespace {
-
-qint64 steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-// What libvlc 3 logs as it leaves out a picture that came too late: its video output as it drops
-// a decoded one, and its decoder as it drops pictures once many in a row came too late (which it
-// does with avcodec-hurry-up off as well). Should a text ever change, no picture is seen left
-// out: the player then trusts libvlc's clock, as it does on a machine that keeps up.
-const char *const kLatePictures[] = {
-    "picture is too late to be displayed",
-    "More than 11 late frames, dropping frame",
-    "more than 5 seconds of late video -> dropping frame",
-};
-
-bool tellsOfLatePicture(const char *format)
-{
-    for (const char *text : kLatePictures) {
-        if (std::strncmp(format, text, std::strlen(text)) == 0)
-            return true;
-    }
-    return false;
-}
 
 const char *levelName(int level)
 {
@@ -89,17 +62,9 @@ VLCInstance::~VLCInstance()
     libvlc_release(m_instance);
 }
 
-qint64 VLCInstance::msSinceLatePicture() const
-{
-    const qint64 late = m_latePictureMs.load(std::memory_order_relaxed);
-    return late < 0 ? -1 : steadyMs() - late;
-}
-
 void VLCInstance::logCallback(void *data, int level, const libvlc_log_t *context, const char *format, va_list args)
 {
     auto *instance = static_cast<VLCInstance *>(data);
-    if (level >= LIBVLC_WARNING && tellsOfLatePicture(format))
-        instance->m_latePictureMs.store(steadyMs(), std::memory_order_relaxed);
     if (level < instance->m_printedLevel)
         return;
     char message[1024];

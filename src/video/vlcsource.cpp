@@ -1,7 +1,7 @@
 #include "video/vlcsource.h"
 
 #include "video/vlcbackend.h"
-#include "video/mpegstreams.h"
+#include "video/stilldecoder.h"
 #include "video/vlcmedia.h"
 #include "video/vlcmediaplayer.h"
 #include "video/vlcvmemrenderer.h"
@@ -145,7 +145,7 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
     // A video known only by its pictures lasts at least the one it showed; an MPEG stream at
     // least until its last picture ends.
     const qint64 frameMs = std::llround(1000.0 / m_fps);
-    m_length = qMax(m_length, qMax(frameMs, MpegStreams::videoEndMs(m_path, frameMs)));
+    m_length = qMax(m_length, qMax(frameMs, StillDecoder::streamEndMs(m_path)));
     // It has shown a picture, whatever libvlc's list of tracks says yet.
     m_nbVideoTracks = qMax(1, player->nbVideoTracks());
     m_nbFrames = frameCount(m_length, m_fps);

@@ -263,11 +263,6 @@ void VLCSourceRenderer::setRate(float rate)
     m_player->setRate(rate);
 }
 
-void VLCSourceRenderer::setMute(bool mute)
-{
-    m_player->setMute(mute);
-}
-
 qint64 VLCSourceRenderer::getTime()
 {
     return m_player->time();
@@ -290,17 +285,6 @@ qint64 VLCSourceRenderer::timeNow(qint64 maxCarryMs)
             return time;
     }
     return getTime();
-}
-
-qint64 VLCSourceRenderer::msSinceTimeReport()
-{
-    QMutexLocker lock(&m_reportLock);
-    return m_reportedTime >= 0 ? m_reportedSince.elapsed() : -1;
-}
-
-qint64 VLCSourceRenderer::msSinceLatePicture() const
-{
-    return m_backend->vlcInstance()->msSinceLatePicture();
 }
 
 void VLCSourceRenderer::forgetTimeReports(bool seeking)
@@ -354,11 +338,6 @@ void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
 void VLCSourceRenderer::setWindow(WId window)
 {
     m_player->setWindow(window);
-}
-
-bool VLCSourceRenderer::takeSnapshot(const QString &path)
-{
-    return m_player->takeSnapshot(path, 0, 0);
 }
 
 void VLCSourceRenderer::eventCallback(const libvlc_event_t *event, void *data)

@@ -121,20 +121,8 @@ public:
     // now or, once paused, up to the moment the pause took effect; a resume carries on from
     // there. Before the first report after a start or a seek: libvlc's time as it stands.
     qint64 timeNow(qint64 maxCarryMs);
-    // Milliseconds since the time timeNow carries on from was set: libvlc's latest report, or a
-    // change of speed or a resume. -1 before the first report since the last start, or since
-    // libvlc took the last seek (timeNow follows the reports once one has come).
-    qint64 msSinceTimeReport();
-    // Milliseconds since libvlc last left out a picture that came too late, in a video output or
-    // a decoder (any player's: libvlc does not say whose); -1 when none has yet.
-    qint64 msSinceLatePicture() const;
-    // Silences the sound (for a moment the user is not meant to hear).
-    void setMute(bool mute);
     // Draws into this native window (X11 window id); call before start().
     void setWindow(WId window);
-    // Writes the current picture as PNG at its own size (see VLCMediaPlayer::takeSnapshot).
-    bool takeSnapshot(const QString &path);
-
     VLCMediaPlayer *getPlayer() const { return m_player.get(); }
     // The media until start() hands it to the player, null afterwards.
     VLCMedia *getMedia() const { return m_media.get(); }

@@ -237,7 +237,7 @@ private slots:
 
         formChild<QPushButton>(*video(), "pause")->click();
         QTRY_VERIFY_WITH_TIMEOUT(video()->isPlayEnabled(), kWatchdogMs);
-        const QTime pausedAt = TestVideos::settled([this] { return video()->position(); });
+        const QTime pausedAt = video()->position();
         shot(QStringLiteral("7-paused"));
 
         Entered roots{QStringLiteral("BBA"), 0, 12.0, QStringLiteral("Wurzeln am Stutzen"), QString()};

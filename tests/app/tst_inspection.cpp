@@ -602,8 +602,8 @@ private slots:
             QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
             QCOMPARE(table()->currentRow(), row);
             QCOMPARE(table()->currentColumn(), 0);
-            const QTime shown = TestVideos::settled([this] { return video()->position(); });
-            QVERIFY2(qAbs(shown.msecsTo(targets[row])) < 500, qPrintable(shown.toString()));
+            // The first picture of the observation's second: its own time.
+            QCOMPARE(video()->position(), targets[row]);
         }
         // Showing the rows left the file's order alone.
         QCOMPARE(window->currentInspection()->observations().at(0).videoTime, QTime(0, 0, 9));
@@ -688,7 +688,7 @@ private slots:
         QString path;
         openWithVideo(kind, initial, false, &path);
         video()->seek(QTime(0, 0, 8, 400));
-        const QTime at = TestVideos::settled([this] { return video()->position(); });
+        const QTime at = video()->position();
         QVERIFY(at.second() >= 7);
         const QTime whole(0, 0, at.second());
         ObservationRecord moved = window->currentInspection()->observations().at(0);
@@ -754,7 +754,7 @@ private slots:
         QString path;
         openWithVideo(NormEN135082, {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 0))}, false, &path);
         video()->seek(QTime(0, 0, 9));
-        TestVideos::settled([this] { return video()->position(); });
+        video()->position(); // at rest there
         table()->setCurrentCell(0, 0);
         QString code;
         ModalAnswerer answer;
@@ -812,7 +812,7 @@ private slots:
             TestFiles::writeFile(files + QLatin1Char('/') + before, "earlier picture");
         QString path;
         openWithVideo(NormEN135082, {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1), before)}, false, &path);
-        const QTime at = TestVideos::settled([this] { return video()->position(); });
+        const QTime at = video()->position();
         // The photo button ties the picture to the selected observation within 5 s of it.
         ObservationRecord moved = window->currentInspection()->observations().at(0);
         if (how == QLatin1String("tie"))

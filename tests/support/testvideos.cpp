@@ -1,6 +1,7 @@
 #include "testvideos.h"
 
 #include "support/framestripes.h"
+#include "video/stillpicture.h"
 
 #include <QFile>
 #include <QImage>
@@ -280,6 +281,57 @@ QList<SourceKind> sourceKinds()
     late.videoDelay = 2;
     kinds << late;
 
+    SourceKind mpeg1;
+    mpeg1.name = QStringLiteral("MPEG-1 program stream");
+    mpeg1.fileName = QStringLiteral("mpeg1.mpg");
+    mpeg1.width = 352;
+    mpeg1.height = 288;
+    mpeg1.videoCodec = QStringLiteral("mpeg1video");
+    mpeg1.audioCodec = QStringLiteral("mp2");
+    mpeg1.container = QStringLiteral("mpeg");
+    mpeg1.bFrames = true;
+    mpeg1.encoding = options("-c:v mpeg1video -q:v 4 -bf 2 -c:a mp2 -b:a 192k -f mpeg");
+    kinds << mpeg1;
+
+    SourceKind hd = ts;
+    hd.name = QStringLiteral("H.264 1080i transport stream");
+    hd.fileName = QStringLiteral("h264-1080i.ts");
+    hd.width = 1920;
+    hd.height = 1080;
+    hd.seconds = 3;
+    hd.interlaced = true;
+    hd.longKeyframeGap = false;
+    hd.encoding = h264 + options("-flags +ildct+ilme -top 1") + aac + options("-f mpegts");
+    kinds << hd;
+
+    SourceKind fifty = kinds.at(3);
+    fifty.name = QStringLiteral("H.264 in MP4, 50 fps");
+    fifty.fileName = QStringLiteral("h264-50.mp4");
+    fifty.rate = 50;
+    kinds << fifty;
+
+    SourceKind narrow = pal;
+    narrow.name = QStringLiteral("MPEG-2 704 x 576 program stream, 4:3");
+    narrow.fileName = QStringLiteral("mpeg2-704.mpg");
+    narrow.width = 704;
+    narrow.interlaced = false;
+    narrow.encoding = options("-c:v mpeg2video -q:v 4 -bf 2 -aspect 4:3 -c:a mp2 -b:a 192k -f mpeg");
+    kinds << narrow;
+
+    SourceKind turned = kinds.at(3);
+    turned.name = QStringLiteral("H.264 in QuickTime, turned a quarter");
+    turned.fileName = QStringLiteral("h264-turned.mov");
+    turned.container = QStringLiteral("mov");
+    turned.rotated = true;
+    kinds << turned;
+
+    SourceKind hevc = kinds.at(3);
+    hevc.name = QStringLiteral("HEVC in MP4");
+    hevc.fileName = QStringLiteral("hevc.mp4");
+    hevc.videoCodec = QStringLiteral("hevc");
+    hevc.encoding = options("-c:v libx265 -preset ultrafast -x265-params log-level=error -tag:v hvc1 -pix_fmt yuv420p") + aac;
+    kinds << hevc;
+
     return kinds;
 }
 
@@ -309,7 +361,9 @@ QString numberedSource(const QString &folder, const SourceKind &kind, double sec
     } else {
         if (kind.videoDelay > 0)
             arguments << QStringLiteral("-itsoffset") << QString::number(kind.videoDelay);
-        arguments << lavfi(stripes(kind.width, kind.height, rateText(kind.rate), seconds));
+        // Stored turned a quarter clockwise; the tag added below turns it back.
+        arguments << lavfi(stripes(kind.width, kind.height, rateText(kind.rate), seconds)
+                           + (kind.rotated ? QStringLiteral(",transpose=clock") : QString()));
     }
     if (!kind.audioCodec.isEmpty()) {
         arguments << lavfi(QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(kind.videoDelay + seconds));
@@ -323,6 +377,16 @@ QString numberedSource(const QString &folder, const SourceKind &kind, double sec
     arguments << kind.encoding;
 
     const QString path = folder + QLatin1Char('/') + kind.fileName;
+    if (kind.rotated) {
+        // ffmpeg writes the turn only as it copies a stream.
+        const QString upright = generate(folder + QStringLiteral("/upright-") + kind.fileName, arguments);
+        if (upright.isEmpty())
+            return QString();
+        const QString tagged = generate(path, {QStringLiteral("-i"), upright, QStringLiteral("-c"), QStringLiteral("copy"),
+                                               QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90")});
+        QFile::remove(upright);
+        return tagged;
+    }
     if (!kind.cutFromLonger)
         return generate(path, arguments);
     const QString whole = generate(folder + QStringLiteral("/whole-") + kind.fileName, arguments);
@@ -361,6 +425,30 @@ QList<int> frameNumbers(const QString &path, QString *errors)
         numbers << number;
     }
     return numbers;
+}
+
+int pictureNumber(const QImage &image)
+{
+    if (image.isNull())
+        return -1;
+    // As frameNumbers() reads a file: scaled to 720 x 576, a band of 16 rows from row 280.
+    const QImage band = image.scaled(720, 576, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .copy(0, 280, 720, 16)
+                            .convertToFormat(QImage::Format_Grayscale8);
+    QByteArray pixels;
+    for (int y = 0; y < band.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(band.constScanLine(y)), band.width());
+    return stripeNumber(reinterpret_cast<const uchar *>(pixels.constData()), band.width(), band.height());
+}
+
+int frameAt(const QList<double> &times, qint64 positionMs)
+{
+    int frame = -1;
+    for (int i = 0; i < times.size(); ++i) {
+        if (FramePosition::isDueBy(std::llround(times.at(i) * 1e6), positionMs))
+            frame = i;
+    }
+    return frame;
 }
 
 QList<double> frameTimes(const QString &path)

@@ -56,7 +56,14 @@ struct SourceKind
     // The tail of a longer recording from about 40 % of its bytes on: it starts inside a group of
     // pictures, without a key picture and without the tables that describe the stream.
     bool cutFromLonger = false;
+    // Stored a quarter turn sideways, with the tag that tells a player to turn it upright: the
+    // numbers read right only when the picture is turned as the tag says.
+    bool rotated = false;
     QStringList encoding; // ffmpeg's output options: codecs and container
+
+    // The picture's size as the file stores it (width and height are its size as shown).
+    int storedWidth() const { return rotated ? height : width; }
+    int storedHeight() const { return rotated ? width : height; }
 };
 
 // Every kind, one entry each.
@@ -92,28 +99,18 @@ QList<int> expectedAt25(const QList<double> &times, const QList<int> &numbers, d
 // 0, 1, ..., count - 1.
 QList<int> countingTo(int count);
 
+// The number a picture of a numbered video shows, read as frameNumbers() reads it from a file;
+// -1 when it shows none.
+int pictureNumber(const QImage &image);
+// The frame of a position (see FramePosition): the index of the last of times (seconds from the
+// start of the file, as frameTimes() gives them) due by positionMs; -1 when none is.
+int frameAt(const QList<double> &times, qint64 positionMs);
+
 // 200,000 random bytes named like a video.
 QString randomBytes(const QString &folder, const QString &name = QStringLiteral("random.mpg"));
 
 // Whether most pixels of a picture differ from black (a decoded test picture, not an empty one).
 bool mostlyNonBlack(const QImage &image);
-
-// What read() gives once it has stopped changing, as the position of a paused player after a
-// seek or a step: libvlc reports the new place only when its picture is out. Reads every 50 ms,
-// for a quarter second at least and five seconds at most.
-template <typename Read>
-auto settled(Read read) -> decltype(read())
-{
-    decltype(read()) last{};
-    for (int i = 0; i < 100; ++i) {
-        QTest::qWait(50);
-        const auto now = read();
-        if (now == last && i > 4)
-            break;
-        last = now;
-    }
-    return last;
-}
 
 } // namespace TestVideos
 

@@ -19,10 +19,11 @@ namespace {
 
 const int kWatchdogMs = 30000;
 
-// The frame shown once it has stopped moving.
+// The frame shown once the picture of the last move has come.
 qint64 settledTime(ClipRenderer *renderer)
 {
-    return TestVideos::settled([renderer] { return renderer->getCurrentFrame(); });
+    renderer->waitUntilSettled(kWatchdogMs);
+    return renderer->getCurrentFrame();
 }
 
 } // namespace

@@ -139,8 +139,8 @@ void TestMetaData::everyKindOfVideoOpens()
     QCOMPARE(media.metaDataState(), Media::Computed);
     const VLCSource *source = media.getSource();
     QVERIFY(source->hasVideo());
-    QCOMPARE(source->getWidth(), unsigned(kind.width));
-    QCOMPARE(source->getHeight(), unsigned(kind.height));
+    QCOMPARE(source->getWidth(), unsigned(kind.storedWidth()));
+    QCOMPARE(source->getHeight(), unsigned(kind.storedHeight()));
     QCOMPARE(qRound(source->getFps() * 100), qRound(kind.rate * 100));
     // The sound may run on a little past the picture.
     QVERIFY2(source->getLength() >= end - 25 && source->getLength() <= end + 150,

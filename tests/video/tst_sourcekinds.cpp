@@ -158,8 +158,8 @@ void TestSourceKinds::everyKindIsWhatItSays()
     QVERIFY2(found.formats.contains(kind.container), qPrintable(found.formats.join(QLatin1Char(','))));
     QCOMPARE(found.videoCodec, kind.videoCodec);
     QCOMPARE(found.audioCodec, kind.audioCodec);
-    QCOMPARE(found.width, kind.width);
-    QCOMPARE(found.height, kind.height);
+    QCOMPARE(found.width, kind.storedWidth());
+    QCOMPARE(found.height, kind.storedHeight());
     QVERIFY2(std::abs(found.rate - kind.rate) < 1e-3, qPrintable(QString::number(found.rate)));
     QCOMPARE(found.fieldOrder == QLatin1String("tt"), kind.interlaced);
     QCOMPARE(found.bFrames > 0, kind.bFrames);

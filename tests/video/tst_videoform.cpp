@@ -214,10 +214,10 @@ void TestVideoForm::aSeekWhilePausedMovesTheLabel()
     QTest::mouseClick(child("pause"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(timeText().endsWith(QLatin1String(" / 00:00:04")), kWatchdogMs);
     m_form->seek(QTime(0, 0, 2));
-    QCOMPARE(timeText(), QStringLiteral("00:00:02 / 00:00:04"));
+    // Once the picture is there.
+    QCOMPARE(m_form->position(), QTime(0, 0, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(timeText(), QStringLiteral("00:00:02 / 00:00:04"), kWatchdogMs);
     QCOMPARE(child<Slider>("slider")->value(), 2);
-    QCOMPARE(QTime(0, 0).secsTo(m_form->position()), 2);
-    QCOMPARE(timeText(), QStringLiteral("00:00:02 / 00:00:04"));
     QVERIFY(m_form->isPlayEnabled()); // still paused
 }
 

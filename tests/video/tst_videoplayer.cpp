@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -75,10 +76,11 @@ QTime at(int seconds, int ms = 0)
     return QTime(0, 0).addMSecs(seconds * 1000 + ms);
 }
 
-// The position once it has stopped moving.
+// The position once the picture of the last move has come.
 QTime settledPosition(VideoPlayer &player)
 {
-    return TestVideos::settled([&player] { return player.position(); });
+    player.settle();
+    return player.position();
 }
 
 } // namespace
@@ -103,8 +105,8 @@ private slots:
     void snapshotsInTheNamedFormat_data();
     void snapshotsInTheNamedFormat();
     void failedSnapshotKeepsTheEarlierPhoto();
-    void thePausedPositionIsThatOfThePicture_data();
-    void thePausedPositionIsThatOfThePicture();
+    void thePictureOnScreenIsThePhoto_data();
+    void thePictureOnScreenIsThePhoto();
     void unreadableVideoEndsTheFirstPlay();
 
 private:
@@ -216,7 +218,8 @@ void TestVideoPlayer::pausesStopsAndStartsAgain()
 
     m_player->stop();
     QCOMPARE(stopped.count(), 1);
-    QCOMPARE(m_player->position(), at(0));
+    // At rest on the first picture, where the next play starts.
+    QCOMPARE(settledPosition(*m_player), at(0));
     m_player->play(); // from the beginning
     QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > at(0), kWatchdogMs);
     QVERIFY(m_player->position() < paused);
@@ -301,14 +304,10 @@ void TestVideoPlayer::relativeSeeksStayInsideTheVideo()
     QSignalSpy positions(m_player, &VideoPlayer::positionChanged);
     m_player->seekRelative(ms);
     QCOMPARE(m_player->rate(), 1.0);
-    // Reported at once, although paused.
+    // The position goes with the picture, the first of that second; reported as it comes.
+    QCOMPARE(settledPosition(*m_player), to);
     QVERIFY(!positions.isEmpty());
-    QCOMPARE(positions.first().first().toTime(), to);
-    // The picture comes to rest in that second: on its first frame, or where the player first
-    // reports a time (a quarter second into the video's very start).
-    m_player->settle();
-    const qint64 late = to.msecsTo(m_player->position());
-    QVERIFY2(late >= 0 && late <= (to == at(0) ? 300 : 40), qPrintable(m_player->position().toString(QStringLiteral("ss.zzz"))));
+    QCOMPARE(positions.last().first().toTime(), to);
 }
 
 void TestVideoPlayer::snapshotsInTheNamedFormat_data()
@@ -345,9 +344,8 @@ void TestVideoPlayer::snapshotsInTheNamedFormat()
     QVERIFY(!m_player->snapshot(m_dir.filePath(QStringLiteral("missing/shot.png"))));
 }
 
-// A photo the disk cannot take whole leaves the earlier one of that name as it was. The limit
-// lets the player's private copy of the picture through (a compressed PNG) and stops the photo,
-// an uncompressed bitmap several times its size.
+// A photo the disk cannot take whole leaves the earlier one of that name as it was: the limit
+// stops the photo, an uncompressed bitmap larger than it.
 void TestVideoPlayer::failedSnapshotKeepsTheEarlierPhoto()
 {
     loadAndPause(2);
@@ -379,60 +377,46 @@ void TestVideoPlayer::failedSnapshotKeepsTheEarlierPhoto()
     QCOMPARE(QImageReader(path).size(), QSize(720, 576));
 }
 
-void TestVideoPlayer::thePausedPositionIsThatOfThePicture_data()
+void TestVideoPlayer::thePictureOnScreenIsThePhoto_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("encoding");
-    QTest::addColumn<int>("playMs");
     QTest::addColumn<int>("stepsAfterPause");
-    QTest::addColumn<int>("frames");
-
-    // MPEG-2 in a program stream, as cameras record, whose packs run 0.76 s ahead of their
-    // pictures; MPEG-4 in AVI, as the finalizer writes.
-    const QStringList programStream;
-    const QStringList avi{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("4"),
-                          QStringLiteral("-f"), QStringLiteral("avi")};
-    QTest::newRow("program stream, paused after 1 s") << "numbered.mpg" << programStream << 1000 << 0 << 3;
-    QTest::newRow("program stream, paused after 2.6 s") << "numbered.mpg" << programStream << 2600 << 0 << 3;
-    QTest::newRow("program stream, paused, then two frames on") << "numbered.mpg" << programStream << 1800 << 2 << 3;
-    QTest::newRow("AVI, paused after 1 s") << "numbered.avi" << avi << 1000 << 0 << 1;
-    QTest::newRow("AVI, paused after 2.6 s") << "numbered.avi" << avi << 2600 << 0 << 1;
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("paused") << 0 << false;
+    QTest::newRow("paused, then two frames on") << 2 << false;
+    QTest::newRow("stopped") << 0 << true;
 }
 
-// An observation recorded while paused takes the player's position as its time and the snapshot
-// as its photo: both must name the same frame. The numbered video shows each frame's number.
-// libvlc 3.0 tells the time of no picture on screen: the position is reckoned from its time
-// reports, which it renews four times a second for the latest picture its demultiplexer read,
-// and lies within a few frames of the picture (before, the program stream's position ran 12 to
-// 18 frames ahead).
-void TestVideoPlayer::thePausedPositionIsThatOfThePicture()
+// The decoded picture covers libvlc's in the window: what the screen shows at rest is the photo,
+// and the position is its time.
+void TestVideoPlayer::thePictureOnScreenIsThePhoto()
 {
-    QFETCH(QString, name);
-    QFETCH(QStringList, encoding);
-    QFETCH(int, playMs);
     QFETCH(int, stepsAfterPause);
-    QFETCH(int, frames);
-
-    const QString video = m_dir.filePath(name);
+    QFETCH(bool, stop);
+    const QString video = m_dir.filePath(QStringLiteral("numbered.mpg"));
     if (!QFileInfo::exists(video))
-        QVERIFY(!TestVideos::numbered(m_dir.path(), name, 6, encoding).isEmpty());
+        QVERIFY(!TestVideos::numbered(m_dir.path(), QStringLiteral("numbered.mpg"), 6).isEmpty());
+    const QList<double> times = TestVideos::frameTimes(video);
+    const QList<int> numbers = TestVideos::frameNumbers(video);
     m_player->setFile(video);
     m_player->play();
     QVERIFY(m_player->isLoaded());
-    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= QTime(0, 0).addMSecs(playMs), kWatchdogMs);
-    m_player->pause();
-    for (int i = 0; i < stepsAfterPause; ++i) {
-        settledPosition(*m_player);
-        m_player->clipRenderer()->nextFrame();
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(1), kWatchdogMs);
+    if (stop)
+        m_player->stop();
+    else
+        m_player->pause();
+    for (int i = 0; i < stepsAfterPause; ++i)
+        m_player->nextFrame();
     const QTime position = settledPosition(*m_player);
     const QString shot = m_dir.filePath(QStringLiteral("paused.png"));
     QVERIFY(m_player->snapshot(shot));
-    const QList<int> numbers = TestVideos::frameNumbers(shot);
-    QCOMPARE(numbers.size(), 1);
-    const int frame = static_cast<int>(std::lround(QTime(0, 0).msecsTo(position) * 25 / 1000.0));
-    QVERIFY2(std::abs(frame - numbers.first()) <= frames,
-             qPrintable(QStringLiteral("position at frame %1, picture %2").arg(frame).arg(numbers.first())));
+    const int photographed = TestVideos::pictureNumber(QImage(shot));
+    QCOMPARE(photographed, numbers.at(TestVideos::frameAt(times, QTime(0, 0).msecsTo(position))));
+    if (stop)
+        QCOMPARE(photographed, numbers.first());
+    // The window's pixels, children and libvlc's own window included, once painted.
+    QTRY_COMPARE_WITH_TIMEOUT(TestVideos::pictureNumber(m_widget->screen()->grabWindow(m_widget->winId()).toImage()),
+                              photographed, kWatchdogMs);
 }
 
 void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()

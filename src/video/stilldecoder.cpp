@@ -1,0 +1,451 @@
+#include "video/stilldecoder.h"
+
+#include <QFile>
+#include <QTransform>
+
+#include <cmath>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/display.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+// The pictures decoded last that are kept: steps of a frame back and forth need no decoding.
+const std::size_t kRecentFrames = 12;
+// A position this far past the pictures decoded last is reached by decoding on rather than by
+// going back to its key picture: cheaper for short jumps, and a key picture may not be nearer.
+const qint64 kDecodeOnUs = 3000000;
+// The first step back when the key picture met lies after the time asked for; it doubles.
+const qint64 kFirstStepBackUs = 1000000;
+// The end of a stream is looked for in its last bytes.
+const int64_t kEndBytes = 1 << 20;
+// Past the time asked for by this much without a key picture, none lies between the place the
+// reader was sent to and the time: it has to go further back.
+const qint64 kKeySearchSlackUs = 1000000;
+
+const AVRational kMicroseconds{1, 1000000};
+
+qint64 toUs(int64_t timestamp, AVRational timeBase)
+{
+    return av_rescale_q_rnd(timestamp, timeBase, kMicroseconds,
+                            static_cast<AVRounding>(AV_ROUND_UP | AV_ROUND_PASS_MINMAX));
+}
+
+// The full-range formats libswscale only knows under their old names.
+AVPixelFormat withoutRange(AVPixelFormat format, bool *fullRange)
+{
+    *fullRange = true;
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P:
+        return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P:
+        return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P:
+        return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P:
+        return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P:
+        return AV_PIX_FMT_YUV411P;
+    default:
+        *fullRange = false;
+        return format;
+    }
+}
+
+// The average of two RGB32 pixels, channel by channel, rounded up.
+inline quint32 average(quint32 a, quint32 b)
+{
+    return (a | b) - (((a ^ b) & 0xfefefefeu) >> 1);
+}
+
+// An interlaced picture holds two fields taken a moment apart, line by line: moving edges would
+// show combs. The first field is kept and the lines of the second are made from their neighbours.
+void deinterlace(QImage &image, bool topFieldFirst)
+{
+    const int height = image.height();
+    const int width = image.width();
+    for (int y = topFieldFirst ? 1 : 0; y < height; y += 2) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        const int aboveRow = y > 0 ? y - 1 : y + 1;
+        const int belowRow = y + 1 < height ? y + 1 : y - 1;
+        if (aboveRow < 0 || aboveRow >= height || belowRow < 0)
+            continue;
+        const auto *above = reinterpret_cast<const quint32 *>(image.constScanLine(aboveRow));
+        const auto *below = reinterpret_cast<const quint32 *>(image.constScanLine(belowRow));
+        for (int x = 0; x < width; ++x)
+            line[x] = average(above[x], below[x]);
+    }
+}
+
+} // namespace
+
+StillDecoder::StillDecoder(const QString &path)
+{
+    if (!open(path))
+        close();
+}
+
+StillDecoder::~StillDecoder()
+{
+    close();
+}
+
+bool StillDecoder::open(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (avformat_open_input(&m_format, name.constData(), nullptr, nullptr) < 0) {
+        m_error = QStringLiteral("the file cannot be read as a video");
+        return false;
+    }
+    if (avformat_find_stream_info(m_format, nullptr) < 0) {
+        m_error = QStringLiteral("the file's streams cannot be read");
+        return false;
+    }
+    const AVCodec *decoder = nullptr;
+    const int video = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (video < 0 || !decoder) {
+        m_error = video == AVERROR_DECODER_NOT_FOUND ? QStringLiteral("no decoder for the video")
+                                                     : QStringLiteral("the file holds no video");
+        return false;
+    }
+    AVStream *stream = m_format->streams[video];
+    m_codec = avcodec_alloc_context3(decoder);
+    m_packet = av_packet_alloc();
+    if (!m_codec || !m_packet || avcodec_parameters_to_context(m_codec, stream->codecpar) < 0) {
+        m_error = QStringLiteral("out of memory");
+        return false;
+    }
+    m_codec->pkt_timebase = stream->time_base;
+    m_codec->thread_count = 0;
+    if (avcodec_open2(m_codec, decoder, nullptr) < 0) {
+        m_error = QStringLiteral("the video's decoder cannot be opened");
+        return false;
+    }
+    m_video = video;
+    m_originUs = m_format->start_time != AV_NOPTS_VALUE ? m_format->start_time : 0;
+    AVRational rate = stream->avg_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = stream->r_frame_rate;
+    if (rate.num > 0 && rate.den > 0 && av_q2d(rate) >= 0.1)
+        m_frameUs = av_rescale(1000000, rate.den, rate.num);
+    if (const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr)) {
+        const double turn = -av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
+        if (!std::isnan(turn))
+            m_rotation = static_cast<int>(((std::lround(turn / 90.0) % 4) + 4) % 4) * 90;
+    }
+    return true;
+}
+
+void StillDecoder::close()
+{
+    forgetRecent();
+    sws_freeContext(m_scaler);
+    m_scaler = nullptr;
+    av_packet_free(&m_packet);
+    avcodec_free_context(&m_codec);
+    avformat_close_input(&m_format);
+    m_video = -1;
+}
+
+void StillDecoder::forgetRecent()
+{
+    for (Frame &frame : m_recent)
+        av_frame_free(&frame.frame);
+    m_recent.clear();
+    m_given = -1;
+    m_draining = false;
+    m_drained = false;
+}
+
+qint64 StillDecoder::packetUs(const AVPacket *packet) const
+{
+    const int64_t timestamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (timestamp == AV_NOPTS_VALUE)
+        return AV_NOPTS_VALUE;
+    return toUs(timestamp, m_format->streams[m_video]->time_base);
+}
+
+qint64 StillDecoder::frameUs(const AVFrame *frame)
+{
+    const qint64 previous = m_recent.empty() ? AV_NOPTS_VALUE : m_recent.back().us;
+    qint64 us = AV_NOPTS_VALUE;
+    if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
+        us = toUs(frame->best_effort_timestamp, m_format->streams[m_video]->time_base);
+    // A picture without a stamp, or with one that does not move on, follows the one before.
+    if (previous != AV_NOPTS_VALUE && (us == AV_NOPTS_VALUE || us <= previous))
+        us = previous + m_frameUs;
+    if (us == AV_NOPTS_VALUE)
+        us = m_originUs;
+    return us;
+}
+
+bool StillDecoder::readPacket()
+{
+    for (;;) {
+        av_packet_unref(m_packet);
+        if (av_read_frame(m_format, m_packet) < 0)
+            return false;
+        if (m_packet->stream_index == m_video)
+            return true;
+    }
+}
+
+bool StillDecoder::decodeNext()
+{
+    if (m_drained)
+        return false;
+    AVFrame *frame = av_frame_alloc();
+    if (!frame)
+        return false;
+    for (;;) {
+        const int received = avcodec_receive_frame(m_codec, frame);
+        if (received == 0)
+            break;
+        if (received != AVERROR(EAGAIN) || m_draining) {
+            // The end, or a decoder that cannot go on.
+            m_drained = true;
+            av_frame_free(&frame);
+            return false;
+        }
+        if (readPacket()) {
+            // A damaged packet is left out; the decoder goes on with the next one.
+            avcodec_send_packet(m_codec, m_packet);
+            av_packet_unref(m_packet);
+        } else {
+            avcodec_send_packet(m_codec, nullptr);
+            m_draining = true;
+        }
+    }
+    const qint64 us = frameUs(frame);
+    m_recent.push_back({frame, us});
+    if (m_recent.size() > kRecentFrames) {
+        av_frame_free(&m_recent.front().frame);
+        m_recent.pop_front();
+        if (m_given >= 0)
+            --m_given;
+    }
+    return true;
+}
+
+bool StillDecoder::rewind()
+{
+    AVStream *stream = m_format->streams[m_video];
+    int sought = -1;
+    // Program and transport streams (whose stamps may jump) start at their first byte; the
+    // index they build as they are read need not begin there. Files with an index of their own
+    // start at its first entry.
+    if (m_format->iformat->flags & AVFMT_TS_DISCONT)
+        sought = av_seek_frame(m_format, -1, 0, AVSEEK_FLAG_BYTE);
+    else if (avformat_index_get_entries_count(stream) > 0)
+        sought = av_seek_frame(m_format, m_video, avformat_index_get_entry(stream, 0)->timestamp,
+                               AVSEEK_FLAG_BACKWARD);
+    if (sought >= 0)
+        return true;
+    // A reader that cannot go back to its start: the file is read anew.
+    const QString path = QFile::decodeName(m_format->url);
+    close();
+    if (open(path))
+        return true;
+    close();
+    return false;
+}
+
+bool StillDecoder::seekFor(qint64 targetUs)
+{
+    qint64 stepBack = 0;
+    for (;;) {
+        const qint64 fromUs = targetUs - stepBack;
+        const bool atStart = fromUs <= m_originUs;
+        forgetRecent();
+        if (atStart) {
+            if (!rewind())
+                return false;
+        } else if (av_seek_frame(m_format, m_video,
+                                 av_rescale_q(fromUs, kMicroseconds, m_format->streams[m_video]->time_base),
+                                 AVSEEK_FLAG_BACKWARD) < 0) {
+            stepBack = std::max(stepBack * 2, kFirstStepBackUs);
+            continue;
+        }
+        avcodec_flush_buffers(m_codec);
+        // Decoding starts at a key picture: what lies before it cannot be decoded whole.
+        bool key = false;
+        while (readPacket()) {
+            if (m_packet->flags & AV_PKT_FLAG_KEY) {
+                key = true;
+                break;
+            }
+            const int64_t decodeStamp = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
+            if (!atStart && decodeStamp != AV_NOPTS_VALUE
+                && toUs(decodeStamp, m_format->streams[m_video]->time_base) > targetUs + kKeySearchSlackUs)
+                break;
+        }
+        if (!key && atStart) {
+            // A file that marks no key picture at all is decoded from its first byte.
+            if (!rewind())
+                return false;
+            avcodec_flush_buffers(m_codec);
+            return true;
+        }
+        if (key && (atStart || packetUs(m_packet) <= targetUs)) {
+            avcodec_send_packet(m_codec, m_packet);
+            av_packet_unref(m_packet);
+            // The first picture out must be due by the time too (it is where decoding starts).
+            if (atStart || (decodeNext() && m_recent.front().us <= targetUs))
+                return true;
+        }
+        stepBack = std::max(stepBack * 2, kFirstStepBackUs);
+    }
+}
+
+qint64 StillDecoder::streamEndMs(const QString &path)
+{
+    AVFormatContext *format = nullptr;
+    const QByteArray name = QFile::encodeName(path);
+    if (avformat_open_input(&format, name.constData(), nullptr, nullptr) < 0)
+        return -1;
+    qint64 endUs = -1;
+    const int video = avformat_find_stream_info(format, nullptr) >= 0
+                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
+                          : -1;
+    AVPacket *packet = av_packet_alloc();
+    if (video >= 0 && packet && (format->iformat->flags & AVFMT_TS_DISCONT)) {
+        const AVStream *stream = format->streams[video];
+        const int64_t size = avio_size(format->pb);
+        if (size > 0 && av_seek_frame(format, -1, std::max<int64_t>(0, size - kEndBytes), AVSEEK_FLAG_BYTE) >= 0) {
+            AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
+            const qint64 frameUs = rate.num > 0 && rate.den > 0 && av_q2d(rate) >= 0.1 ? av_rescale(1000000, rate.den, rate.num)
+                                                                                      : 40000;
+            // Every picture read is stamped (the parser works out the stamps the stream leaves out).
+            while (av_read_frame(format, packet) >= 0) {
+                const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+                if (packet->stream_index == video && stamp != AV_NOPTS_VALUE)
+                    endUs = std::max(endUs, toUs(stamp, stream->time_base) + frameUs);
+                av_packet_unref(packet);
+            }
+        }
+    }
+    const qint64 originUs = format->start_time != AV_NOPTS_VALUE ? format->start_time : 0;
+    av_packet_free(&packet);
+    avformat_close_input(&format);
+    return endUs < 0 ? -1 : FramePosition::msOf(endUs - originUs);
+}
+
+int StillDecoder::locate(qint64 targetUs)
+{
+    if (!isOpen())
+        return -1;
+    const bool decodeOn = !m_recent.empty() && m_recent.front().us <= targetUs
+                          && targetUs - m_recent.back().us <= kDecodeOnUs;
+    if (!decodeOn && !seekFor(targetUs))
+        return -1;
+    while (m_recent.empty() || m_recent.back().us <= targetUs) {
+        if (!decodeNext())
+            break;
+    }
+    if (m_recent.empty())
+        return -1;
+    int index = 0;
+    for (int i = 0; i < static_cast<int>(m_recent.size()); ++i) {
+        if (m_recent[i].us <= targetUs)
+            index = i;
+    }
+    return index;
+}
+
+StillPicture StillDecoder::pictureAt(qint64 positionMs)
+{
+    const int index = locate(m_originUs + positionMs * 1000);
+    return index < 0 ? StillPicture() : answer(index);
+}
+
+StillPicture StillDecoder::pictureFrom(qint64 positionMs)
+{
+    const qint64 targetUs = m_originUs + positionMs * 1000;
+    int index = locate(targetUs - 1);
+    if (index < 0)
+        return StillPicture();
+    // The one after the last picture before the position: locate() has decoded it, unless the
+    // video ends before.
+    if (m_recent[index].us < targetUs && index + 1 < static_cast<int>(m_recent.size()))
+        ++index;
+    return answer(index);
+}
+
+StillPicture StillDecoder::nextPicture()
+{
+    if (m_given < 0)
+        return firstPicture();
+    if (m_given + 1 < static_cast<int>(m_recent.size()))
+        return answer(m_given + 1);
+    if (decodeNext())
+        return answer(static_cast<int>(m_recent.size()) - 1);
+    return answer(m_given);
+}
+
+StillPicture StillDecoder::previousPicture()
+{
+    if (m_given < 0)
+        return firstPicture();
+    if (m_given > 0)
+        return answer(m_given - 1);
+    // The earliest picture kept: the one before it lies before what was decoded since the seek.
+    const qint64 givenUs = m_recent[m_given].us;
+    if (givenUs <= m_originUs)
+        return answer(m_given);
+    return pictureAt(FramePosition::msOf(givenUs - m_originUs) - 1);
+}
+
+StillPicture StillDecoder::answer(int index)
+{
+    m_given = index;
+    const Frame &chosen = m_recent[index];
+    StillPicture picture;
+    picture.image = toImage(chosen.frame);
+    if (picture.image.isNull())
+        return {};
+    picture.timeUs = chosen.us - m_originUs;
+    m_displaySize = picture.image.size();
+    return picture;
+}
+
+QImage StillDecoder::toImage(const AVFrame *frame)
+{
+    const int width = frame->width;
+    const int height = frame->height;
+    if (width <= 0 || height <= 0)
+        return QImage();
+    bool fullRange = false;
+    const AVPixelFormat format = withoutRange(static_cast<AVPixelFormat>(frame->format), &fullRange);
+    m_scaler = sws_getCachedContext(m_scaler, width, height, format, width, height, AV_PIX_FMT_RGB32,
+                                    SWS_BICUBIC, nullptr, nullptr, nullptr);
+    if (!m_scaler)
+        return QImage();
+    const int colorSpace = frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+    sws_setColorspaceDetails(m_scaler, sws_getCoefficients(colorSpace),
+                             fullRange || frame->color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1,
+                             0, 1 << 16, 1 << 16);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    uint8_t *target[4] = {image.bits(), nullptr, nullptr, nullptr};
+    const int targetStride[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(m_scaler, frame->data, frame->linesize, 0, height, target, targetStride);
+    if (frame->interlaced_frame)
+        deinterlace(image, frame->top_field_first);
+    // Pixels that are not square are drawn wider or taller; no detail is lost.
+    const AVRational shape = av_guess_sample_aspect_ratio(m_format, m_format->streams[m_video], const_cast<AVFrame *>(frame));
+    if (shape.num > 0 && shape.den > 0 && shape.num != shape.den) {
+        const QSize shown = shape.num > shape.den
+                                ? QSize(static_cast<int>(av_rescale(width, shape.num, shape.den)), height)
+                                : QSize(width, static_cast<int>(av_rescale(height, shape.den, shape.num)));
+        image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (m_rotation != 0)
+        image = image.transformed(QTransform().rotate(m_rotation));
+    return image;
+}

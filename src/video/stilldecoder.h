@@ -1,0 +1,102 @@
+#pragma once
+
+#include "video/stillpicture.h"
+
+#include <QString>
+
+#include <deque>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVPacket;
+struct SwsContext;
+
+// Decodes single pictures of a video file, as a player at rest shows them: the picture due at a
+// position, or the one after or before the picture last given. libvlc plays the video but names
+// no picture it shows, so the picture of a paused player, its position and its photo come from
+// here.
+//
+// A picture is found by going to the key picture at or before its time and decoding forward.
+// Files with an index (MP4, Matroska, AVI) name their key pictures; program and transport streams
+// have none, so the reader looks further back until the first key picture it meets lies at or
+// before the time. The pictures decoded last are kept, so steps of a frame and short jumps
+// forward take little work. Not thread-safe: one thread at a time.
+class StillDecoder
+{
+public:
+    explicit StillDecoder(const QString &path);
+    ~StillDecoder();
+    StillDecoder(const StillDecoder &) = delete;
+    StillDecoder &operator=(const StillDecoder &) = delete;
+
+    bool isOpen() const { return m_video >= 0; }
+    // Why the file could not be opened (English, for the debug log); empty when it was.
+    QString errorString() const { return m_error; }
+
+    // The picture due at positionMs (see FramePosition): the first picture when the position
+    // lies before it, the last when it lies past the end. Null when nothing can be decoded.
+    StillPicture pictureAt(qint64 positionMs);
+    // The first picture shown from positionMs on (at or after it), as a jump there shows it; the
+    // last one when none is.
+    StillPicture pictureFrom(qint64 positionMs);
+    StillPicture firstPicture() { return pictureAt(0); }
+    // The picture after the last one given (that one again at the end), or before it (that one
+    // again at the start); the first picture when none was given yet.
+    StillPicture nextPicture();
+    StillPicture previousPicture();
+
+    // The picture's size as shown (display shape, turned upright); invalid before the first picture.
+    QSize displaySize() const { return m_displaySize; }
+    // Degrees the file asks its pictures to be turned clockwise to stand upright (0, 90, 180, 270).
+    int rotation() const { return m_rotation; }
+
+    // When the last picture of a program or transport stream ends, in ms from the start of the
+    // file; -1 for other files (which say how long they are) and where it cannot be read. The
+    // length such a stream's stamps tell ends where its last picture begins.
+    static qint64 streamEndMs(const QString &path);
+
+private:
+    // A decoded picture and its display time in µs on the file's own clock.
+    struct Frame
+    {
+        AVFrame *frame = nullptr;
+        qint64 us = 0;
+    };
+
+    bool open(const QString &path);
+    void close();
+    // Of the recent pictures, the last at or before targetUs (on the file's clock), decoded from
+    // wherever that takes least, with the one after it where there is one; -1: none.
+    int locate(qint64 targetUs);
+    // Sends the reader to the key picture at or before targetUs, and decodes the first picture.
+    bool seekFor(qint64 targetUs);
+    bool rewind();
+    // The next picture the decoder puts out, kept with the recent ones; false at the end.
+    bool decodeNext();
+    bool readPacket();
+    StillPicture answer(int index);
+    void forgetRecent();
+    QImage toImage(const AVFrame *frame);
+    qint64 frameUs(const AVFrame *frame);
+    qint64 packetUs(const AVPacket *packet) const;
+
+    QString m_error;
+    AVFormatContext *m_format = nullptr;
+    AVCodecContext *m_codec = nullptr;
+    AVPacket *m_packet = nullptr;
+    SwsContext *m_scaler = nullptr;
+    int m_video = -1;
+    // The start of the file on its clock, and how long a picture lasts where the file says nothing.
+    qint64 m_originUs = 0;
+    qint64 m_frameUs = 40000;
+    int m_rotation = 0;
+    QSize m_displaySize;
+    // The pictures decoded last, one after another as the decoder put them out, and which of them
+    // was given last (-1: none); since the last seek.
+    std::deque<Frame> m_recent;
+    int m_given = -1;
+    // The decoder has been given every packet and put out every picture: nothing follows m_recent.
+    bool m_draining = false;
+    bool m_drained = false;
+};

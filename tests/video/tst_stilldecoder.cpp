@@ -1,0 +1,195 @@
+#include "support/testenv.h"
+#include "support/testvideos.h"
+#include "video/stilldecoder.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+// The first of times (seconds) at or after positionMs; the last one when none is.
+int firstFrameFrom(const QList<double> &times, qint64 positionMs)
+{
+    for (int i = 0; i < times.size(); ++i) {
+        if (std::llround(times.at(i) * 1e6) >= positionMs * 1000)
+            return i;
+    }
+    return int(times.size()) - 1;
+}
+
+} // namespace
+
+// The picture of a position over every kind of video cameras write: whatever way the decoder
+// reaches it (from afar, by decoding on, by single steps either way), the picture it gives is
+// the frame of the position asked for, and the position it gives that picture has that picture
+// as its frame. The numbered frames tell which picture it is; ffprobe's frame times, where it lies.
+class TestStillDecoder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyPositionGivesItsFrame_data();
+    void everyPositionGivesItsFrame();
+    void picturesStandAsTheyAreShown_data();
+    void picturesStandAsTheyAreShown();
+    void anInterlacedPictureShowsOneMoment();
+    void whatIsNoVideoGivesNoPicture();
+
+private:
+    TestEnvironment m_env;
+    QTemporaryDir m_dir;
+};
+
+void TestStillDecoder::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestStillDecoder::everyPositionGivesItsFrame_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
+        QTest::newRow(qPrintable(kind.name)) << kind;
+}
+
+void TestStillDecoder::everyPositionGivesItsFrame()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    const QString video = TestVideos::numberedSource(m_dir.path(), kind);
+    QVERIFY(!video.isEmpty());
+    const QList<double> times = TestVideos::frameTimes(video);
+    const QList<int> numbers = TestVideos::frameNumbers(video);
+    QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
+    const qint64 endMs = std::llround(times.last() * 1000) + 500;
+
+    StillDecoder decoder(video);
+    QVERIFY2(decoder.isOpen(), qPrintable(decoder.errorString()));
+    // Which frame a picture is, checked against the frame of the position it was asked for and
+    // the one it is reported at.
+    const auto check = [&](const StillPicture &picture, int expected, const QString &step) {
+        QVERIFY2(!picture.isNull(), qPrintable(step));
+        const int shown = TestVideos::pictureNumber(picture.image);
+        QVERIFY2(shown == numbers.at(expected),
+                 qPrintable(QStringLiteral("%1: picture %2, expected %3").arg(step).arg(shown).arg(numbers.at(expected))));
+        QVERIFY2(TestVideos::frameAt(times, picture.positionMs()) == expected,
+                 qPrintable(QStringLiteral("%1: reported at %2 ms, the time of frame %3")
+                                .arg(step)
+                                .arg(picture.positionMs())
+                                .arg(TestVideos::frameAt(times, picture.positionMs()))));
+    };
+    check(decoder.firstPicture(), 0, QStringLiteral("first picture"));
+
+    QRandomGenerator random(20261213);
+    int frame = 0;
+    for (int round = 0; round < 40; ++round) {
+        QString step;
+        StillPicture picture;
+        switch (random.bounded(4)) {
+        case 0: {
+            // Anywhere, before the first picture and past the last too.
+            const qint64 at = random.bounded(int(endMs) + 1);
+            step = QStringLiteral("%1 ms").arg(at);
+            picture = decoder.pictureAt(at);
+            frame = qMax(0, TestVideos::frameAt(times, at));
+            break;
+        }
+        case 1: {
+            // A jump of a second or five either way, from where it stands, as the buttons make:
+            // to the first picture from there on.
+            static const int jumps[] = {-5000, -1000, 1000, 5000};
+            const qint64 from = std::llround(times.at(frame) * 1000);
+            const qint64 at = qBound<qint64>(0, from + jumps[random.bounded(4)], endMs);
+            step = QStringLiteral("jump to %1 ms").arg(at);
+            picture = decoder.pictureFrom(at);
+            frame = firstFrameFrom(times, at);
+            break;
+        }
+        case 2:
+            step = QStringLiteral("next after frame %1").arg(frame);
+            picture = decoder.nextPicture();
+            frame = qMin(frame + 1, int(times.size()) - 1);
+            break;
+        default:
+            step = QStringLiteral("previous before frame %1").arg(frame);
+            picture = decoder.previousPicture();
+            frame = qMax(frame - 1, 0);
+            break;
+        }
+        check(picture, frame, step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestStillDecoder::picturesStandAsTheyAreShown_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    QTest::addColumn<QSize>("shown");
+    QTest::addColumn<int>("rotation");
+    const QList<TestVideos::SourceKind> kinds = TestVideos::sourceKinds();
+    for (const TestVideos::SourceKind &kind : kinds) {
+        if (kind.rotated)
+            QTest::newRow("turned a quarter") << kind << QSize(kind.width, kind.height) << 270;
+        else if (kind.width == 704)
+            QTest::newRow("704 wide, 4:3") << kind << QSize(768, 576) << 0;
+        else if (kind.interlaced && kind.width == 720)
+            QTest::newRow("PAL, square pixels") << kind << QSize(720, 576) << 0;
+    }
+}
+
+// The photo is the picture as a player shows it: upright, in its display shape, at full size.
+void TestStillDecoder::picturesStandAsTheyAreShown()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    QFETCH(QSize, shown);
+    QFETCH(int, rotation);
+    const QString video = TestVideos::numberedSource(m_dir.path(), kind, 1);
+    QVERIFY(!video.isEmpty());
+    const QList<double> times = TestVideos::frameTimes(video);
+    const QList<int> numbers = TestVideos::frameNumbers(video);
+    const int frame = TestVideos::frameAt(times, 520);
+    QVERIFY(frame >= 0 && frame < numbers.size());
+    StillDecoder decoder(video);
+    const StillPicture picture = decoder.pictureAt(520);
+    QCOMPARE(picture.image.size(), shown);
+    QCOMPARE(decoder.rotation(), rotation);
+    QCOMPARE(TestVideos::pictureNumber(picture.image), numbers.at(frame));
+}
+
+// Each picture woven of two numbered frames, one per field (the lines of the first field from
+// frame 2k, those of the second from frame 2k + 1): moving edges comb. The still shows the first
+// field's moment only, so its stripes read one number, 2k; woven, they read none.
+void TestStillDecoder::anInterlacedPictureShowsOneMoment()
+{
+    const QString video = TestVideos::numbered(m_dir.path(), QStringLiteral("woven.mpg"), 2,
+                                               {QStringLiteral("-vf"), QStringLiteral("interlace=scan=tff:lowpass=0"),
+                                                QStringLiteral("-flags"), QStringLiteral("+ilme+ildct"),
+                                                QStringLiteral("-top"), QStringLiteral("1")});
+    QVERIFY(!video.isEmpty());
+    // ffmpeg reads the woven pictures as they are stored.
+    QCOMPARE(TestVideos::frameNumbers(video).value(3), -1);
+    StillDecoder decoder(video);
+    for (int i = 0; i < 4; ++i) {
+        const StillPicture picture = i == 0 ? decoder.firstPicture() : decoder.nextPicture();
+        QCOMPARE(TestVideos::pictureNumber(picture.image), 2 * i);
+    }
+}
+
+void TestStillDecoder::whatIsNoVideoGivesNoPicture()
+{
+    const QString random = TestVideos::randomBytes(m_dir.path());
+    StillDecoder noise(random);
+    QVERIFY(noise.pictureAt(0).isNull());
+    StillDecoder missing(m_dir.filePath(QStringLiteral("missing.mpg")));
+    QVERIFY(!missing.isOpen());
+    QVERIFY(!missing.errorString().isEmpty());
+    QVERIFY(missing.pictureAt(1000).isNull());
+    QVERIFY(missing.nextPicture().isNull());
+}
+
+QTEST_GUILESS_MAIN(TestStillDecoder)
+#include "tst_stilldecoder.moc"
