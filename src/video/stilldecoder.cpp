@@ -1,6 +1,7 @@
 #include "video/stilldecoder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTransform>
 
 #include <cmath>
@@ -57,6 +58,13 @@ AVPixelFormat withoutRange(AVPixelFormat format, bool *fullRange)
     }
 }
 
+// libavformat reads a name that starts like one of its protocols ("concat:", "pipe:") as that
+// protocol: a file is named as a file.
+QByteArray fileUrl(const QString &path)
+{
+    return "file:" + QFile::encodeName(QFileInfo(path).absoluteFilePath());
+}
+
 // The average of two RGB32 pixels, channel by channel, rounded up.
 inline quint32 average(quint32 a, quint32 b)
 {
@@ -85,8 +93,9 @@ void deinterlace(QImage &image, bool topFieldFirst)
 } // namespace
 
 StillDecoder::StillDecoder(const QString &path)
+    : m_path(path)
 {
-    if (!open(path))
+    if (!open())
         close();
 }
 
@@ -95,9 +104,9 @@ StillDecoder::~StillDecoder()
     close();
 }
 
-bool StillDecoder::open(const QString &path)
+bool StillDecoder::open()
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = fileUrl(m_path);
     if (avformat_open_input(&m_format, name.constData(), nullptr, nullptr) < 0) {
         m_error = QStringLiteral("the file cannot be read as a video");
         return false;
@@ -247,9 +256,8 @@ bool StillDecoder::rewind()
     if (sought >= 0)
         return true;
     // A reader that cannot go back to its start: the file is read anew.
-    const QString path = QFile::decodeName(m_format->url);
     close();
-    if (open(path))
+    if (open())
         return true;
     close();
     return false;
@@ -305,8 +313,7 @@ bool StillDecoder::seekFor(qint64 targetUs)
 qint64 StillDecoder::streamEndMs(const QString &path)
 {
     AVFormatContext *format = nullptr;
-    const QByteArray name = QFile::encodeName(path);
-    if (avformat_open_input(&format, name.constData(), nullptr, nullptr) < 0)
+    if (avformat_open_input(&format, fileUrl(path).constData(), nullptr, nullptr) < 0)
         return -1;
     qint64 endUs = -1;
     const int video = avformat_find_stream_info(format, nullptr) >= 0

@@ -64,7 +64,7 @@ private:
         qint64 us = 0;
     };
 
-    bool open(const QString &path);
+    bool open();
     void close();
     // Of the recent pictures, the last at or before targetUs (on the file's clock), decoded from
     // wherever that takes least, with the one after it where there is one; -1: none.
@@ -81,6 +81,7 @@ private:
     qint64 frameUs(const AVFrame *frame);
     qint64 packetUs(const AVPacket *packet) const;
 
+    QString m_path;
     QString m_error;
     AVFormatContext *m_format = nullptr;
     AVCodecContext *m_codec = nullptr;

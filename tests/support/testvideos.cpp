@@ -3,9 +3,13 @@
 #include "support/framestripes.h"
 #include "video/stillpicture.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSaveFile>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -15,8 +19,51 @@
 
 namespace {
 
+// Made videos and what ffmpeg read of them are kept in the build tree, so that the test programs
+// that use the same source kinds make and read each only once. Keyed by what made them (the
+// arguments) or by their bytes; written under a temporary name and renamed, as test programs run
+// side by side.
+QString cacheFolder()
+{
+#ifdef ZZ_TEST_VIDEO_CACHE
+    return QStringLiteral(ZZ_TEST_VIDEO_CACHE);
+#else
+    return QString();
+#endif
+}
+
+QString cacheEntry(const QByteArray &key, const QString &suffix)
+{
+    if (cacheFolder().isEmpty() || !QDir().mkpath(cacheFolder()))
+        return QString();
+    return cacheFolder() + QLatin1Char('/')
+           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) + QLatin1Char('.') + suffix;
+}
+
+void keep(const QString &entry, const QByteArray &bytes)
+{
+    QSaveFile file(entry);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        file.commit();
+}
+
+// The bytes of a small file, as the key of what was read from it.
+QByteArray contentKey(const QString &path, const char *what)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QByteArray(what) + '\n' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
 QString generate(const QString &path, const QStringList &arguments)
 {
+    const QString cached = cacheEntry(arguments.join(QLatin1Char('\n')).toUtf8(), QFileInfo(path).suffix());
+    if (!cached.isEmpty() && QFile::exists(cached)) {
+        QFile::remove(path);
+        if (QFile::copy(cached, path))
+            return path;
+    }
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")}
@@ -26,6 +73,11 @@ QString generate(const QString &path, const QStringList &arguments)
         QTest::qFail(qPrintable(QStringLiteral("ffmpeg could not make %1: %2").arg(path, QString::fromLocal8Bit(ffmpeg.readAll()))),
                      __FILE__, __LINE__);
         return QString();
+    }
+    if (!cached.isEmpty()) {
+        QFile made(path);
+        if (made.open(QIODevice::ReadOnly))
+            keep(cached, made.readAll());
     }
     return path;
 }
@@ -109,6 +161,68 @@ double probedValue(const QString &line, const QString &key)
         }
     }
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+QList<int> readFrameNumbers(const QString &path, QString *errors)
+{
+    // A band across the middle, as grey levels: each stripe's centre is read over its 16 rows.
+    const int width = 720;
+    const int rows = 16;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-vf"),
+                  QStringLiteral("scale=720:576,crop=%1:%2:0:280").arg(width).arg(rows), QStringLiteral("-fps_mode"),
+                  QStringLiteral("passthrough"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                  QStringLiteral("gray"), QStringLiteral("-")});
+    if (!ffmpeg.waitForFinished(120000))
+        QTest::qFail("ffmpeg did not finish decoding", __FILE__, __LINE__);
+    const QByteArray bytes = ffmpeg.readAllStandardOutput();
+    if (errors)
+        *errors = QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
+    const int frameBytes = width * rows;
+    QList<int> numbers;
+    for (int offset = 0; offset + frameBytes <= bytes.size(); offset += frameBytes) {
+        const auto *pixels = reinterpret_cast<const uchar *>(bytes.constData() + offset);
+        const int number = TestVideos::stripeNumber(pixels, width, rows);
+        numbers << number;
+    }
+    return numbers;
+}
+
+QList<double> readFrameTimes(const QString &path)
+{
+    // The timestamp the decoder settles on, else the one the frame carries.
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+                   QStringLiteral("-show_entries"), QStringLiteral("format=start_time:frame=best_effort_timestamp_time,pts_time"),
+                   QStringLiteral("-of"), QStringLiteral("compact"), path});
+    if (!ffprobe.waitForFinished(120000))
+        QTest::qFail("ffprobe did not finish decoding", __FILE__, __LINE__);
+    double start = 0;
+    QList<double> times;
+    const QStringList lines = QString::fromUtf8(ffprobe.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("frame|"))) {
+            const double bestEffort = probedValue(line, QStringLiteral("best_effort_timestamp_time"));
+            times << (std::isnan(bestEffort) ? probedValue(line, QStringLiteral("pts_time")) : bestEffort);
+        } else if (line.startsWith(QLatin1String("format|"))) {
+            const double formatStart = probedValue(line, QStringLiteral("start_time"));
+            if (!std::isnan(formatStart))
+                start = formatStart;
+        }
+    }
+    for (int i = 0; i < times.size(); ++i) {
+        if (!std::isnan(times[i]))
+            continue;
+        if (i == 0)
+            times[i] = start;
+        else
+            times[i] = times[i - 1] + (i > 1 ? times[i - 1] - times[i - 2] : 1.0 / 25);
+    }
+    for (double &time : times)
+        time -= start;
+    return times;
 }
 
 } // namespace
@@ -403,28 +517,50 @@ QString numberedSource(const QString &folder, const SourceKind &kind, double sec
 
 QList<int> frameNumbers(const QString &path, QString *errors)
 {
-    // A band across the middle, as grey levels: each stripe's centre is read over its 16 rows.
-    const int width = 720;
-    const int rows = 16;
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-vf"),
-                  QStringLiteral("scale=720:576,crop=%1:%2:0:280").arg(width).arg(rows), QStringLiteral("-fps_mode"),
-                  QStringLiteral("passthrough"), QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
-                  QStringLiteral("gray"), QStringLiteral("-")});
-    if (!ffmpeg.waitForFinished(120000))
-        QTest::qFail("ffmpeg did not finish decoding", __FILE__, __LINE__);
-    const QByteArray bytes = ffmpeg.readAllStandardOutput();
-    if (errors)
-        *errors = QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
-    const int frameBytes = width * rows;
-    QList<int> numbers;
-    for (int offset = 0; offset + frameBytes <= bytes.size(); offset += frameBytes) {
-        const auto *pixels = reinterpret_cast<const uchar *>(bytes.constData() + offset);
-        const int number = TestVideos::stripeNumber(pixels, width, rows);
-        numbers << number;
+    const QString cached = errors ? QString() : cacheEntry(contentKey(path, "numbers"), QStringLiteral("txt"));
+    if (!cached.isEmpty()) {
+        QFile file(cached);
+        if (file.open(QIODevice::ReadOnly)) {
+            QList<int> numbers;
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    numbers << line.toInt();
+            }
+            return numbers;
+        }
+    }
+    QList<int> numbers = readFrameNumbers(path, errors);
+    if (!cached.isEmpty() && !QTest::currentTestFailed()) {
+        QByteArray text;
+        for (int number : numbers)
+            text += QByteArray::number(number) + '\n';
+        keep(cached, text);
     }
     return numbers;
+}
+
+QList<double> frameTimes(const QString &path)
+{
+    const QString cached = cacheEntry(contentKey(path, "times"), QStringLiteral("txt"));
+    if (!cached.isEmpty()) {
+        QFile file(cached);
+        if (file.open(QIODevice::ReadOnly)) {
+            QList<double> times;
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    times << line.toDouble();
+            }
+            return times;
+        }
+    }
+    QList<double> times = readFrameTimes(path);
+    if (!cached.isEmpty() && !QTest::currentTestFailed()) {
+        QByteArray text;
+        for (double time : times)
+            text += QByteArray::number(time, 'g', 17) + '\n';
+        keep(cached, text);
+    }
+    return times;
 }
 
 int pictureNumber(const QImage &image)
@@ -449,42 +585,6 @@ int frameAt(const QList<double> &times, qint64 positionMs)
             frame = i;
     }
     return frame;
-}
-
-QList<double> frameTimes(const QString &path)
-{
-    // The timestamp the decoder settles on, else the one the frame carries.
-    QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"),
-                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-                   QStringLiteral("-show_entries"), QStringLiteral("format=start_time:frame=best_effort_timestamp_time,pts_time"),
-                   QStringLiteral("-of"), QStringLiteral("compact"), path});
-    if (!ffprobe.waitForFinished(120000))
-        QTest::qFail("ffprobe did not finish decoding", __FILE__, __LINE__);
-    double start = 0;
-    QList<double> times;
-    const QStringList lines = QString::fromUtf8(ffprobe.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("frame|"))) {
-            const double bestEffort = probedValue(line, QStringLiteral("best_effort_timestamp_time"));
-            times << (std::isnan(bestEffort) ? probedValue(line, QStringLiteral("pts_time")) : bestEffort);
-        } else if (line.startsWith(QLatin1String("format|"))) {
-            const double formatStart = probedValue(line, QStringLiteral("start_time"));
-            if (!std::isnan(formatStart))
-                start = formatStart;
-        }
-    }
-    for (int i = 0; i < times.size(); ++i) {
-        if (!std::isnan(times[i]))
-            continue;
-        if (i == 0)
-            times[i] = start;
-        else
-            times[i] = times[i - 1] + (i > 1 ? times[i - 1] - times[i - 2] : 1.0 / 25);
-    }
-    for (double &time : times)
-        time -= start;
-    return times;
 }
 
 QList<int> expectedAt25(const QList<double> &times, const QList<int> &numbers, double lengthSeconds)
