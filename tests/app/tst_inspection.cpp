@@ -555,6 +555,38 @@ private slots:
         }
     }
 
+    // An observation recorded before the video was ever played takes the first picture, and its
+    // time, as the photo shows it.
+    void aPhotoOfAVideoNotPlayedYet()
+    {
+        const QString videoPath = files + QStringLiteral("/K1.mpg");
+        QVERIFY(QFile::copy(longVideo, videoPath));
+        const QString path = writeInspection(NormEN135082, files, QStringLiteral("K1"), {});
+        openFile(path);
+        QVERIFY(window->currentInspection());
+        QVERIFY(video()->isPlayEnabled());
+        ModalAnswerer answer;
+        QTime offered;
+        answer.expect("ENDamageDataDialog", [&offered](QWidget *w) {
+            auto *dialog = static_cast<ENDamageDataDialog *>(w);
+            ObservationRecord record = dialog->damage();
+            offered = record.videoTime;
+            record.distance = 2.0;
+            record.code = QStringLiteral("BAB");
+            record.photoFile = QStringLiteral("first.jpg");
+            dialog->setDamage(record);
+            formChild<QPushButton>(*w, "accept")->click();
+        });
+        formChild<QPushButton>(*window, "addInvestigation")->click();
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QVERIFY(capture->errors().isEmpty());
+        QCOMPARE(offered, QTime(0, 0));
+        const ObservationRecord stored = window->currentInspection()->observations().value(0);
+        QCOMPARE(stored.photoFile, QStringLiteral("first.jpg"));
+        QCOMPARE(stored.videoTime, QTime(0, 0));
+        QVERIFY(TestVideos::mostlyNonBlack(QImage(files + QStringLiteral("/first.jpg"))));
+    }
+
     void deletionAsksWithTheRow()
     {
         QString path;
@@ -1344,11 +1376,6 @@ private:
         QVERIFY(window->currentInspection());
         playButton()->click();
         QTRY_VERIFY_WITH_TIMEOUT(video()->position() > QTime(0, 0), kWatchdogMs);
-        // The clock runs before the first picture is drawn on a busy machine, and a player paused
-        // before it has drawn one has no picture to give for a photo.
-        const QString probe = files + QStringLiteral("/probe.png");
-        QTRY_VERIFY_WITH_TIMEOUT(video()->snapshot(probe), kWatchdogMs);
-        QVERIFY(QFile::remove(probe));
         if (!playing)
             video()->on_pause_clicked();
         if (opened)
