@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -77,8 +78,8 @@ std::unique_ptr<VLCSourceRenderer> VideoClipWorkflow::createRenderer(VLCRenderer
         return ClipWorkflow::createRenderer(watcher);
     // A program stream is read whole by libvlc's own reader (libavformat's loses its last
     // picture, also from a list).
-    const QString source = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath();
-    if (isProgramStream(source))
+    const QString path = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath();
+    if (isProgramStream(path))
         return ClipWorkflow::createRenderer(watcher);
     if (m_concatLocation.isEmpty()) {
         // The file twice in a row, under a plain name (libavformat reads only such names from a
@@ -86,18 +87,28 @@ std::unique_ptr<VLCSourceRenderer> VideoClipWorkflow::createRenderer(VLCRenderer
         auto folder = std::make_unique<QTemporaryDir>();
         const QString list = folder->filePath(QStringLiteral("twice.ffconcat"));
         QFile file(list);
-        if (folder->isValid() && QFile::link(source, folder->filePath(QStringLiteral("v")))
+        if (folder->isValid() && QFile::link(path, folder->filePath(QStringLiteral("v")))
             && file.open(QIODevice::WriteOnly)
             && file.write("ffconcat version 1.0\nfile v\nfile v\n") > 0 && file.flush()) {
             m_concatFolder = std::move(folder);
             m_concatLocation = VLCMedia::fileLocation(list);
         } else {
-            qDebug() << "Clip workflow: no list to decode" << source << "twice; its last pictures may be missing";
+            qDebug() << "Clip workflow: no list to decode" << path << "twice; its last pictures may be missing";
         }
     }
-    if (m_concatLocation.isEmpty())
-        return ClipWorkflow::createRenderer(watcher);
-    return std::make_unique<VLCSourceRenderer>(VLCBackend::getInstance(), m_concatLocation, watcher);
+    std::unique_ptr<VLCSourceRenderer> renderer =
+        m_concatLocation.isEmpty()
+            ? ClipWorkflow::createRenderer(watcher)
+            : std::make_unique<VLCSourceRenderer>(VLCBackend::getInstance(), m_concatLocation, watcher);
+    // libavformat's readers hand over MPEG-4 pictures whole, stamped as ffmpeg stamps them.
+    // libvlc's MPEG-4 packetizer works out the stamps an AVI file leaves out (those of the
+    // pictures B-pictures refer to) anew from the pictures' time codes, and stamps a key picture
+    // that follows two B-pictures into a new second before the picture shown ahead of it;
+    // libvlc's conversion into raw pictures then drops it as one from the past. The pictures
+    // pass as they come.
+    if (source()->videoCodec() == QLatin1String("mp4v"))
+        renderer->getMedia()->addOption(QStringLiteral(":packetizer=copy"));
+    return renderer;
 }
 
 void VideoClipWorkflow::initVlcOutput()
@@ -133,8 +144,11 @@ void VideoClipWorkflow::initVlcOutput()
         if (!deliveredAsDecoded(sourceFps()))
             m_renderer->setOutputFps(static_cast<float>(kOutputFps));
     }
-    m_renderer->setOutputWidth(m_width);
-    m_renderer->setOutputHeight(m_height);
+    // A picture stored turned is decoded in its stored shape and turned upright as it comes.
+    m_turn = source()->orientation();
+    const bool swapped = PictureTurn::swapsSides(m_turn);
+    m_renderer->setOutputWidth(swapped ? m_height : m_width);
+    m_renderer->setOutputHeight(swapped ? m_width : m_height);
     m_renderer->setOutputVideoCodec(m_chroma);
 }
 
@@ -362,6 +376,18 @@ void VideoClipWorkflow::placeCopyFrame(VideoFrame *frame, qint64 pts)
     }
 }
 
+void VideoClipWorkflow::turnUpright(VideoFrame *frame)
+{
+    const bool planar = m_chroma == QLatin1String("I420");
+    const std::size_t pixels = std::size_t(m_width) * m_height;
+    const std::size_t expected = planar ? pixels * 3 / 2 : pixels * 4;
+    if (m_storedPicture.size() == expected && frame->nbBytes == expected
+        && PictureTurn::turnUpright(m_storedPicture.data(), frame->buffer.get(), int(m_width), int(m_height), m_turn, m_chroma))
+        return;
+    // A picture of another size than asked for is passed as it came.
+    std::memcpy(frame->buffer.get(), m_storedPicture.data(), std::min<std::size_t>(frame->nbBytes, m_storedPicture.size()));
+}
+
 void VideoClipWorkflow::prerender(void *data, uint8_t **buffer, size_t size)
 {
     auto *self = static_cast<VideoClipWorkflow *>(data);
@@ -380,12 +406,19 @@ void VideoClipWorkflow::prerender(void *data, uint8_t **buffer, size_t size)
         frame = self->newFrame(bytes);
     }
     self->m_computedBuffers.append(frame);
-    *buffer = frame->buffer.get();
+    if (self->m_turn == PictureTurn::Orientation::Upright) {
+        *buffer = frame->buffer.get();
+        return;
+    }
+    self->m_storedPicture.resize(size);
+    *buffer = self->m_storedPicture.data();
 }
 
 void VideoClipWorkflow::postrender(void *data, uint8_t *, int, int, int, size_t, int64_t pts)
 {
     auto *self = static_cast<VideoClipWorkflow *>(data);
+    if (self->m_turn != PictureTurn::Orientation::Upright)
+        self->turnUpright(self->m_computedBuffers.last());
     if (self->m_wholeFileCopy) {
         self->placeCopyFrame(self->m_computedBuffers.last(), pts);
     } else {

@@ -2,6 +2,7 @@
 
 #include "video/clipworkflow.h"
 #include "video/frametimeline.h"
+#include "video/pictureturn.h"
 
 #include <QList>
 #include <QWaitCondition>
@@ -90,6 +91,8 @@ private:
     VideoFrame *newFrame(quint32 bytes);
     // Frees frames, which are in no list of the workflow any more (render lock held).
     void dropFrames(const QList<VideoFrame *> &frames);
+    // Writes the picture decoded into m_storedPicture upright into frame (render lock held).
+    void turnUpright(VideoFrame *frame);
 
     // A whole-file copy does not pause its decoder (a pause moves the decoder's clock, which
     // places the pictures): the decoder waits in prerender until a buffer is free.
@@ -102,6 +105,10 @@ private:
     QList<VideoFrame *> m_availableBuffers;
     VideoFrame *m_lastReturnedBuffer = nullptr;
     QString m_chroma = QStringLiteral("RV32");
+    // How the source's pictures lie against upright, and the decoder's picture in that shape
+    // while it is turned (under the render lock).
+    PictureTurn::Orientation m_turn = PictureTurn::Orientation::Upright;
+    std::vector<quint8> m_storedPicture;
 
     // The whole-file copy (under the render lock, unless atomic).
     bool m_wholeFileCopy = false;

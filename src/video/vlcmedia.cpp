@@ -73,6 +73,20 @@ bool VLCMedia::sampleAspectRatio(libvlc_media_t *media, unsigned *num, unsigned 
     });
 }
 
+bool VLCMedia::videoCoding(libvlc_media_t *media, QString *codec, int *orientation)
+{
+    return anyTrack(media, [codec, orientation](const libvlc_media_track_t &track) {
+        if (track.i_type != libvlc_track_video || !track.video)
+            return false;
+        const quint32 fourcc = track.i_codec;
+        const char name[4] = {char(fourcc & 0xff), char((fourcc >> 8) & 0xff), char((fourcc >> 16) & 0xff),
+                              char((fourcc >> 24) & 0xff)};
+        *codec = QString::fromLatin1(name, 4).trimmed();
+        *orientation = track.video->i_orientation;
+        return true;
+    });
+}
+
 bool VLCMedia::listsSound(libvlc_media_t *media)
 {
     return anyTrack(media, [](const libvlc_media_track_t &track) { return track.i_type == libvlc_track_audio; });

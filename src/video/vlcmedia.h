@@ -33,6 +33,11 @@ public:
     // it (a player's media learns it from the decoder); false when it knows none.
     static bool sampleAspectRatio(libvlc_media_t *media, unsigned *num, unsigned *den);
 
+    // The codec of media's first video track, as libvlc names it ("mp4v" for MPEG-4 Part 2,
+    // "h264"), and how its stored pictures lie against upright (a libvlc_video_orient_t); false
+    // when it lists no video track so far.
+    static bool videoCoding(libvlc_media_t *media, QString *codec, int *orientation);
+
     // Whether media lists a sound track among those its reader has found so far.
     static bool listsSound(libvlc_media_t *media);
 

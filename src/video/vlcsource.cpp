@@ -16,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -50,8 +51,10 @@ QString VLCSource::displayAspectRatio() const
 {
     if (m_width == 0 || m_height == 0)
         return QString();
-    const quint64 num = quint64(m_width) * m_sarNum;
-    const quint64 den = quint64(m_height) * m_sarDen;
+    quint64 num = quint64(m_width) * m_sarNum;
+    quint64 den = quint64(m_height) * m_sarDen;
+    if (PictureTurn::swapsSides(m_orientation))
+        std::swap(num, den);
     const quint64 divisor = std::gcd(num, den);
     return QStringLiteral("%1/%2").arg(num / divisor).arg(den / divisor);
 }
@@ -109,7 +112,8 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
     // The pixel shape: the file's description often leaves it out (MPEG program streams do); the
     // decoder knows it once it has decoded a picture, and libvlc hands it on to the track's
     // description with the next data it passes the decoder.
-    const auto readPixelShape = [this, player] {
+    // Its codec and orientation come with the track from the demultiplexer.
+    const auto readTrack = [this, player] {
         libvlc_media_t *playing = libvlc_media_player_get_media(player->handle());
         if (!playing)
             return false;
@@ -120,6 +124,9 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
             m_sarNum = num;
             m_sarDen = den;
         }
+        int orientation = 0;
+        if (VLCMedia::videoCoding(playing, &m_videoCodec, &orientation))
+            m_orientation = PictureTurn::fromLibvlc(orientation);
         libvlc_media_release(playing);
         return known;
     };
@@ -132,7 +139,7 @@ void VLCSource::readProperties(VLCVmemRenderer *renderer)
         m_length = player->length();
         player->size(&m_width, &m_height);
         fps = player->fps(false);
-        const bool shaped = readPixelShape();
+        const bool shaped = readTrack();
         if ((m_length > 0 && m_width > 0 && fps >= 0.1 && shaped) || settled.hasExpired() || player->hasEnded())
             break;
         QThread::msleep(10);

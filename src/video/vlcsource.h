@@ -1,5 +1,7 @@
 #pragma once
 
+#include "video/pictureturn.h"
+
 #include <QImage>
 #include <QString>
 #include <QtGlobal>
@@ -50,9 +52,13 @@ public:
     unsigned getWidth() const { return m_width; }
     unsigned getHeight() const { return m_height; }
     // The shape the picture is shown in, as "width/height" in lowest terms ("4/3", "16/9"):
-    // the picture size times the pixel shape (square when libvlc reports none). Empty before the
-    // size is known.
+    // the picture size times the pixel shape (square when libvlc reports none), turned upright.
+    // Empty before the size is known.
     QString displayAspectRatio() const;
+    // How the stored pictures lie against upright, as the file tags them.
+    PictureTurn::Orientation orientation() const { return m_orientation; }
+    // The video's codec as libvlc names it ("mp4v" for MPEG-4 Part 2, "h264"); empty when unknown.
+    QString videoCodec() const { return m_videoCodec; }
     qint64 getNbFrames() const { return m_nbFrames; }
     bool isParsed() const { return m_isParsed; }
     // The thumbnail's 320 x 180 RGB32 pixels, or null without video or thumbnail.
@@ -73,6 +79,8 @@ private:
     unsigned m_sarNum = 1;
     unsigned m_sarDen = 1;
     double m_fps = 0.0;
+    PictureTurn::Orientation m_orientation = PictureTurn::Orientation::Upright;
+    QString m_videoCodec;
     int m_nbVideoTracks = 0;
     qint64 m_length = 0;
     QImage m_snapshot;

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -141,6 +142,12 @@ void TestMetaData::everyKindOfVideoOpens()
     QVERIFY(source->hasVideo());
     QCOMPARE(source->getWidth(), unsigned(kind.storedWidth()));
     QCOMPARE(source->getHeight(), unsigned(kind.storedHeight()));
+    // A picture stored turned is known as such, and shown in its upright shape.
+    QCOMPARE(PictureTurn::swapsSides(source->orientation()), kind.rotated);
+    if (kind.rotated) {
+        const int divisor = std::gcd(kind.width, kind.height);
+        QCOMPARE(source->displayAspectRatio(), QStringLiteral("%1/%2").arg(kind.width / divisor).arg(kind.height / divisor));
+    }
     QCOMPARE(qRound(source->getFps() * 100), qRound(kind.rate * 100));
     // The sound may run on a little past the picture.
     QVERIFY2(source->getLength() >= end - 25 && source->getLength() <= end + 150,

@@ -317,6 +317,10 @@ void TestVideoFinalyzer::copiesEveryFrameOnce_data()
     // B-frames, and the pictures after the first group stamped from a key picture 10 s in.
     QTest::newRow("MPEG-4 in AVI, key pictures 10 s apart")
         << 12.0 << 300 << QStringList{"-c:v", "mpeg4", "-q:v", "4", "-bf", "2", "-g", "250", "-f", "avi"};
+    // A key picture 1.08 s in, after two B-pictures in the same second, and key pictures where
+    // the picture changes much: the file leaves their stamps out.
+    QTest::newRow("MPEG-4 in AVI, a key picture just into a new second")
+        << 4.0 << 100 << QStringList{"-c:v", "mpeg4", "-q:v", "4", "-bf", "2", "-g", "27", "-f", "avi"};
 }
 
 // Every frame of a 25 fps source comes out exactly once and in order, the last ones too, and
