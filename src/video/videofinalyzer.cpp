@@ -37,6 +37,10 @@ const int kFrameWaitMs = 10000;
 // How much earlier than the length the file announces its pictures may end: its sound may run
 // on a little, and the length libvlc reads from a stream's stamps is a few pictures off.
 const qint64 kShortfallToleratedMs = 1000;
+// The shortest video that is copied (give or take a picture). The end of a file is told apart from its second pass by the
+// pictures it begins with, which a decoder still holding pictures at the end of so short a file
+// never hands out, and a video this short holds nothing to inspect anyway.
+const qint64 kShortestMs = 1000;
 // An index entry of an AVI file: what its index needs for each frame.
 const qint64 kIndexEntryBytes = 16;
 // The decoder runs ahead of the encoder by up to its buffers and what libvlc queues: from this
@@ -156,6 +160,7 @@ void VideoFinalyzer::finalize()
         fail(tr("Die Videodatei wurde nicht gefunden."));
         return;
     }
+    m_sourceState = fileState(m_path);
     m_outputFile = outputPath(m_path);
 
     // A name of our own beside the target, which also shows that the folder can be written.
@@ -185,14 +190,25 @@ void VideoFinalyzer::finalize()
             loop.exec();
     }
     if (media->metaDataState() != Media::Computed) {
+        // A file of a picture or two may end before libvlc shows one.
+        const qint64 announcedMs = media->metaDataState() == Media::Failed ? media->getSource()->getLength() : 0;
         MetaDataManager::getInstance()->discard(std::move(media));
-        fail(tr("Die Videodatei kann nicht gelesen werden."));
+        if (announcedMs > 0 && announcedMs < kShortestMs)
+            fail(tooShort());
+        else
+            fail(tr("Die Videodatei kann nicht gelesen werden."));
         return;
     }
     VLCSource *source = media->getSource();
     if (source->getFps() < 0.1f) {
         media.reset();
         fail(tr("Die Bildrate der Videodatei ist unbekannt."));
+        return;
+    }
+    // The length of a stream read from its stamps may lack its last picture.
+    if (source->getLength() + std::llround(1000.0 / source->getFps()) < kShortestMs) {
+        media.reset();
+        fail(tooShort());
         return;
     }
     Media *clipMedia = media.get();
@@ -272,10 +288,28 @@ void VideoFinalyzer::renderFrameChanged(qint64 frame, Global::FrameChangedReason
     emit positionChanged(position);
 }
 
+QString VideoFinalyzer::tooShort()
+{
+    return tr("Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.");
+}
+
+VideoFinalyzer::FileState VideoFinalyzer::fileState(const QString &path)
+{
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified()};
+}
+
 void VideoFinalyzer::renderComplete()
 {
     if (!m_running)
         return;
+    // A recording still being written: the copy would end wherever the recorder had got to, and
+    // the player has the length it read at first. What the inspector wants is the whole recording.
+    if (!(fileState(m_path) == m_sourceState)) {
+        fail(tr("Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. "
+                "Finalisieren Sie das Video, wenn die Aufnahme beendet ist."));
+        return;
+    }
     if (m_clipFailed) {
         fail(tr("Beim Lesen des Videos ist ein Fehler aufgetreten."));
         return;

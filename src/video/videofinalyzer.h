@@ -3,6 +3,7 @@
 #include "foundation/global.h"
 #include "model/overlaypages.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 #include <QString>
@@ -21,7 +22,8 @@ class WorkflowFileRenderer;
 // video at 720 x 576, 25 frames per second, 200 kbit/s, showing at each 1/25 s the picture the
 // video shows then: every picture of a 25 fps video once, of other rates repeated or left out
 // evenly (see VideoClipWorkflow::setWholeFileCopy). A video whose pictures end well before the
-// length it announces (a file cut off) is reported as unreadable.
+// length it announces (a file cut off) is reported as unreadable, one shorter than a second as too
+// short, and one that changes while it is copied (a recording still being written) as such.
 // finalize() reads the video's properties (running a local event loop meanwhile), starts the
 // encode and returns; positionChanged reports the percentage done, and finished comes exactly
 // once, always from the event loop, whether the run succeeded or not. The copy is encoded under a
@@ -59,6 +61,15 @@ private slots:
     void renderComplete();
 
 private:
+    // A file's size and when it was last written.
+    struct FileState
+    {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const FileState &other) const { return size == other.size && modified == other.modified; }
+    };
+    static FileState fileState(const QString &path);
+    static QString tooShort();
     // Why the temporary file does not hold every frame the encoder was handed; empty when it does.
     QString checkWritten() const;
     void fail(const QString &reason);
@@ -67,6 +78,8 @@ private:
     void removeTemporary();
 
     QString m_path;
+    // The source as the run found it.
+    FileState m_sourceState;
     qint64 m_nbFrames = 1;
     int m_lastPosition = -1;
     bool m_running = false;

@@ -86,18 +86,23 @@ bool VLCSource::preparse(std::unique_ptr<VLCVmemRenderer> *player)
     if (m_firstPictureThumbnail)
         renderer->getMedia()->addOption(QStringLiteral(":avcodec-threads=1"));
     renderer->start();
-    // A file that shows no picture cannot be played, whatever it announces.
+    // A file that shows no picture cannot be played, whatever it announces; the length it
+    // announces tells a caller whether it holds too little to show.
     if (!renderer->waitForPicturesAfter(0, kFirstPictureMs)) {
         // Running fast on a busy machine, libvlc may leave out a picture that comes too late,
         // and a video of a single picture then ends without one: it is looked at once more at
         // normal speed.
-        if (!renderer->getPlayer()->hasEnded())
+        if (!renderer->getPlayer()->hasEnded()) {
+            m_length = qMax<qint64>(0, renderer->getPlayer()->length());
             return false;
+        }
         renderer->stop();
         renderer->setRate(1.0f);
         renderer->start();
-        if (!renderer->waitForPicturesAfter(0, kFirstPictureMs))
+        if (!renderer->waitForPicturesAfter(0, kFirstPictureMs)) {
+            m_length = qMax<qint64>(0, renderer->getPlayer()->length());
             return false;
+        }
     }
     readProperties(renderer.get());
     takeThumbnail(renderer.get());

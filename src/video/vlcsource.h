@@ -31,7 +31,8 @@ public:
     // Plays the file for a moment into a small picture and reads its properties: length, picture
     // size, rate (a missing rate counts as 25) and pixel shape, and keeps a picture from a third
     // into the video as thumbnail (the first picture where none comes from there). False when the
-    // file shows no picture within a few seconds. Given player, the player that read them is
+    // file shows no picture within a few seconds; the length is then the one the file announces
+    // (0 where it announces none). Given player, the player that read them is
     // handed there instead of being stopped: stopping takes libvlc a few hundredths of a second,
     // which a caller can spend after it has passed the result on.
     bool preparse(std::unique_ptr<VLCVmemRenderer> *player = nullptr);
