@@ -250,16 +250,6 @@ QString cif30(const QString &folder, const QString &name, double seconds)
                     source(QStringLiteral("352x288"), QStringLiteral("30"), seconds) + mpeg4());
 }
 
-QString redTail(const QString &folder)
-{
-    const QStringList inputs = source(QStringLiteral("720x576"), QStringLiteral("25"), 3)
-                               + QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                             QStringLiteral("color=c=red:size=720x576:rate=25:duration=1.5"),
-                                             QStringLiteral("-filter_complex"), QStringLiteral("[0:v][1:v]concat=n=2:v=1[v]"),
-                                             QStringLiteral("-map"), QStringLiteral("[v]")};
-    return generate(folder + QStringLiteral("/redtail.mpg"), inputs + programStream());
-}
-
 QString ntsc(const QString &folder)
 {
     return generate(folder + QStringLiteral("/ntsc.avi"), source(QStringLiteral("352x240"), QStringLiteral("30000/1001"), 3) + mpeg4());

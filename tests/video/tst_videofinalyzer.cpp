@@ -1,4 +1,5 @@
 #include "support/filesizelimit.h"
+#include "support/finalizerun.h"
 #include "support/testvideos.h"
 #include "video/avifile.h"
 #include "video/clipworkflow.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -97,46 +99,6 @@ double difference(const QImage &a, const QImage &b)
     return double(sum) / (a.width() * a.height() * 3);
 }
 
-bool isRed(const QImage &image)
-{
-    const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
-    return qRed(centre) > 180 && qGreen(centre) < 70 && qBlue(centre) < 70;
-}
-
-// A finalize run to its end, with what it reported.
-struct Run
-{
-    bool succeeded = false;
-    QString errorString;
-    int finishedCount = 0;
-    QList<int> positions;
-};
-
-template <typename AfterStart>
-Run finalizeAndWait(const QString &path, AfterStart afterStart)
-{
-    VideoFinalyzer finalyzer(path, OverlayPages());
-    QSignalSpy finished(&finalyzer, &VideoFinalyzer::finished);
-    QSignalSpy positions(&finalyzer, &VideoFinalyzer::positionChanged);
-    finalyzer.finalize();
-    afterStart(finalyzer);
-    Run run;
-    if (finished.isEmpty() && !finished.wait(180000))
-        return run;
-    QTest::qWait(300); // no second report
-    run.succeeded = finalyzer.succeeded();
-    run.errorString = finalyzer.errorString();
-    run.finishedCount = finished.count();
-    for (const QList<QVariant> &arguments : qAsConst(positions))
-        run.positions << arguments.at(0).toInt();
-    return run;
-}
-
-Run finalizeAndWait(const QString &path)
-{
-    return finalizeAndWait(path, [](VideoFinalyzer &) {});
-}
-
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -200,13 +162,13 @@ private slots:
     void progress_data();
     void progress();
     void finalizesThePalVideo();
-    void keepsTheLastPicture();
     void copiesEveryFrameOnce_data();
     void copiesEveryFrameOnce();
-    void copiesEveryKindOfVideo_data();
-    void copiesEveryKindOfVideo();
     void convertsOtherSizesAndRates();
     void aCutOffVideoIsReported();
+    void aGrowingVideoIsRefused();
+    void aVideoShorterThanASecondIsRefused_data();
+    void aVideoShorterThanASecondIsRefused();
     void keepsTheShapeOfThePicture_data();
     void sharesTheFileLikeANewOne_data();
     void sharesTheFileLikeANewOne();
@@ -220,13 +182,30 @@ private slots:
     void readsWhatAnAviFileHolds();
 
 private:
+    // A copy of the PAL video made once, named name, in folder.
+    QString palCopy(const QString &folder, const QString &name) const;
+
     QTemporaryDir m_dir;
+    QString m_pal;
+    QString m_shortPal;
 };
 
 void TestVideoFinalyzer::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     VLCBackend::getInstance();
+    // The videos several tests finalize, made once.
+    const QString sources = m_dir.filePath(QStringLiteral("sources"));
+    QVERIFY(QDir().mkpath(sources));
+    m_pal = TestVideos::pal(sources);
+    m_shortPal = TestVideos::shortPal(sources, QStringLiteral("short.mpg"), 1.5);
+    QVERIFY(!m_pal.isEmpty() && !m_shortPal.isEmpty());
+}
+
+QString TestVideoFinalyzer::palCopy(const QString &folder, const QString &name) const
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    return QFile::copy(m_pal, path) ? path : QString();
 }
 
 void TestVideoFinalyzer::outputPath_data()
@@ -266,8 +245,9 @@ void TestVideoFinalyzer::progress()
 
 void TestVideoFinalyzer::finalizesThePalVideo()
 {
-    const QString pal = TestVideos::pal(m_dir.path(), QStringLiteral("run1.mpg"));
-    const Run run = finalizeAndWait(pal);
+    const QString pal = palCopy(m_dir.path(), QStringLiteral("run1.mpg"));
+    QVERIFY(!pal.isEmpty());
+    const FinalizeRun run = finalizeAndWait(pal);
     QCOMPARE(run.finishedCount, 1);
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     QVERIFY(run.errorString.isEmpty());
@@ -288,22 +268,6 @@ void TestVideoFinalyzer::finalizesThePalVideo()
     QCOMPARE(left, (QStringList{QStringLiteral("run1.mpg"), QStringLiteral("run1_finalized.avi")}));
 }
 
-// The frames the decoder computed last are encoded too: a video that ends red ends red.
-void TestVideoFinalyzer::keepsTheLastPicture()
-{
-    const QString video = TestVideos::redTail(m_dir.path());
-    const Run run = finalizeAndWait(video);
-    QVERIFY2(run.succeeded, qPrintable(run.errorString));
-    const QString output = m_dir.filePath(QStringLiteral("redtail_finalized.avi"));
-    const int count = probe(output).frames;
-    QCOMPARE(count, 113);
-    const QList<QImage> pictures = frames(output);
-    QCOMPARE(pictures.size(), 113);
-    for (int i = pictures.size() - 20; i < pictures.size(); ++i)
-        QVERIFY2(isRed(pictures.at(i)), qPrintable(QString::number(i)));
-    QVERIFY(!isRed(pictures.first()));
-}
-
 void TestVideoFinalyzer::copiesEveryFrameOnce_data()
 {
     QTest::addColumn<double>("seconds");
@@ -312,6 +276,7 @@ void TestVideoFinalyzer::copiesEveryFrameOnce_data()
     QTest::addColumn<QStringList>("encoding");
     QTest::newRow("four seconds") << 4.0 << 100 << QStringList();
     QTest::newRow("not whole seconds") << 2.6 << 65 << QStringList();
+    QTest::newRow("one second, the shortest copied") << 1.0 << 25 << QStringList();
     // Long enough for the rate control to squeeze pictures hard.
     QTest::newRow("twelve seconds") << 12.0 << 300 << QStringList();
     // B-frames, and the pictures after the first group stamped from a key picture 10 s in.
@@ -334,7 +299,7 @@ void TestVideoFinalyzer::copiesEveryFrameOnce()
     const QString name = encoding.isEmpty() ? QStringLiteral("numbered.mpg") : QStringLiteral("numbered.avi");
     const QString video = TestVideos::numbered(dir.path(), name, seconds, encoding);
     QCOMPARE(TestVideos::frameNumbers(video), TestVideos::countingTo(frames));
-    const Run run = finalizeAndWait(video);
+    const FinalizeRun run = finalizeAndWait(video);
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     QString errors;
     const QList<int> numbers = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);
@@ -342,59 +307,12 @@ void TestVideoFinalyzer::copiesEveryFrameOnce()
     QCOMPARE(numbers, TestVideos::countingTo(frames));
 }
 
-void TestVideoFinalyzer::copiesEveryKindOfVideo_data()
-{
-    TestVideos::addKindAndLengthRows();
-}
-
-// Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then:
-// every picture of a 25 fps source once and in order (its first and last ones too), of 30 and
-// 29.97 fps sources one in six left out evenly, of a variable rate the slow pictures repeated,
-// and black where the picture starts after the sound. A source whose picture starts with its
-// sound, give or take the half second audio and video are often apart, starts with its picture.
-void TestVideoFinalyzer::copiesEveryKindOfVideo()
-{
-    QFETCH(TestVideos::SourceKind, kind);
-    QFETCH(double, seconds);
-    QTemporaryDir dir;
-    const QString video = TestVideos::numberedSource(dir.path(), kind, seconds);
-    QVERIFY(!video.isEmpty());
-    QList<double> times = TestVideos::frameTimes(video);
-    const QList<int> numbers = TestVideos::frameNumbers(video);
-    QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
-    const double start = times.first();
-    for (double &time : times)
-        time -= start;
-    const QList<int> pictures = TestVideos::expectedAt25(times, numbers);
-    // The black the copy starts with.
-    const int lead = start < 0.5 ? 0 : int(std::floor(start * 25 + 0.001));
-
-    const Run run = finalizeAndWait(video);
-    QVERIFY2(run.succeeded, qPrintable(run.errorString));
-    QString errors;
-    const QList<int> copied = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);
-    QCOMPARE(errors, QString());
-    // Where the sound leads, it is measured from the sound's stamps, which an AAC encoder puts a
-    // frame or two late.
-    int black = 0;
-    while (black < copied.size() && copied.at(black) == 0)
-        ++black;
-    // The first picture reads 0 as well.
-    for (int i = 0; i < pictures.size() && pictures.at(i) == 0; ++i)
-        --black;
-    if (lead > 0)
-        QVERIFY2(qAbs(black - lead) <= 2, qPrintable(QStringLiteral("%1 black frames, %2 expected").arg(black).arg(lead)));
-    else
-        black = 0;
-    QCOMPARE(copied.mid(black), pictures);
-}
-
 // A 352 x 288 video at 30 fps comes out as 720 x 576 at 25 fps, as long as it was, every
 // frame its own picture: none black, none garbled.
 void TestVideoFinalyzer::convertsOtherSizesAndRates()
 {
     const QString video = TestVideos::cif30(m_dir.path(), QStringLiteral("cif.avi"), 3.5);
-    const Run run = finalizeAndWait(video);
+    const FinalizeRun run = finalizeAndWait(video);
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     const QString output = m_dir.filePath(QStringLiteral("cif_finalized.avi"));
     const Probe result = probe(output);
@@ -435,11 +353,86 @@ void TestVideoFinalyzer::aCutOffVideoIsReported()
         QFile file(video);
         QVERIFY(file.resize(file.size() * 2 / 3));
     }
-    const Run run = finalizeAndWait(video);
+    const FinalizeRun run = finalizeAndWait(video);
     QCOMPARE(run.finishedCount, 1);
     QVERIFY(!run.succeeded);
     QVERIFY2(run.errorString.contains(QStringLiteral("nicht vollständig")), qPrintable(run.errorString));
     QVERIFY2(run.errorString.contains(QStringLiteral("von 00:00:08")), qPrintable(run.errorString));
+    const QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+// A recording still being written: the finalize is refused, saying so, rather than copying
+// whatever the recorder had written by the end, and leaves no file behind.
+void TestVideoFinalyzer::aGrowingVideoIsRefused()
+{
+    QTemporaryDir dir;
+    const QString whole = TestVideos::numbered(dir.path(), QStringLiteral("whole.mpg"), 8);
+    QVERIFY(!whole.isEmpty());
+    const QByteArray bytes = contents(whole);
+    const QString video = dir.filePath(QStringLiteral("recording.mpg"));
+    QFile recording(video);
+    QVERIFY(recording.open(QIODevice::WriteOnly));
+    // A fifth of it when the finalize starts; the rest comes while it runs, as a recorder writes.
+    int written = bytes.size() / 5;
+    QCOMPARE(recording.write(bytes.left(written)), qint64(written));
+    QVERIFY(recording.flush());
+    const auto writeOn = [&] {
+        const int chunk = qMin(bytes.size() - written, 64 * 1024);
+        if (chunk > 0 && recording.write(bytes.constData() + written, chunk) == chunk && recording.flush())
+            written += chunk;
+    };
+    QTimer recorder;
+    QObject::connect(&recorder, &QTimer::timeout, writeOn);
+    const FinalizeRun run = finalizeAndWait(video, [&](VideoFinalyzer &) {
+        writeOn();
+        recorder.start(20);
+    });
+    recorder.stop();
+    QCOMPARE(run.finishedCount, 1);
+    QVERIFY(!run.succeeded);
+    QVERIFY2(run.errorString.contains(QStringLiteral("wird noch geschrieben")), qPrintable(run.errorString));
+    const QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void TestVideoFinalyzer::aVideoShorterThanASecondIsRefused_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    QTest::addColumn<double>("seconds");
+    const QList<TestVideos::SourceKind> kinds = TestVideos::sourceKinds();
+    const auto kindNamed = [&kinds](const char *name) {
+        for (const TestVideos::SourceKind &kind : kinds) {
+            if (kind.name == QLatin1String(name))
+                return kind;
+        }
+        return TestVideos::SourceKind();
+    };
+    const TestVideos::SourceKind pal = kindNamed("MPEG-2 PAL program stream, interlaced");
+    const TestVideos::SourceKind mpeg4 = kindNamed("MPEG-4 in AVI");
+    const TestVideos::SourceKind h264 = kindNamed("H.264 in MP4, 25 fps");
+    QTest::newRow("program stream, a single picture") << pal << 0.04;
+    QTest::newRow("program stream, half a second") << pal << 0.5;
+    // libvlc shows no picture of it at all.
+    QTest::newRow("MPEG-4 in AVI, a single picture") << mpeg4 << 0.04;
+    QTest::newRow("H.264 in MP4, a single picture") << h264 << 0.04;
+    QTest::newRow("H.264 in MP4, a picture and more under a second") << h264 << 0.92;
+}
+
+// A video shorter than a second is refused with a reason that says so, not as unreadable, nor
+// copied with pictures missing; nothing is left behind.
+void TestVideoFinalyzer::aVideoShorterThanASecondIsRefused()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    QFETCH(double, seconds);
+    QVERIFY(!kind.name.isEmpty());
+    QTemporaryDir dir;
+    const QString video = TestVideos::numberedSource(dir.path(), kind, seconds);
+    QVERIFY(!video.isEmpty());
+    const FinalizeRun run = finalizeAndWait(video);
+    QCOMPARE(run.finishedCount, 1);
+    QVERIFY(!run.succeeded);
+    QVERIFY2(run.errorString.contains(QStringLiteral("kürzer als eine Sekunde")), qPrintable(run.errorString));
     const QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
@@ -458,7 +451,7 @@ void TestVideoFinalyzer::keepsTheShapeOfThePicture()
     QTemporaryDir dir;
     const QString video = TestVideos::numbered(dir.path(), QStringLiteral("shaped.mpg"), 2, {"-aspect", aspect});
     QCOMPARE(probe(video).aspect, aspect);
-    const Run run = finalizeAndWait(video);
+    const FinalizeRun run = finalizeAndWait(video);
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     const Probe result = probe(dir.filePath(QStringLiteral("shaped_finalized.avi")));
     QCOMPARE(result.width, 720);
@@ -482,9 +475,10 @@ void TestVideoFinalyzer::sharesTheFileLikeANewOne()
     QFETCH(int, mask);
     QFETCH(int, mode);
     QTemporaryDir dir;
-    const QString video = TestVideos::shortPal(dir.path(), QStringLiteral("shared.mpg"), 1.5);
+    const QString video = dir.filePath(QStringLiteral("shared.mpg"));
+    QVERIFY(QFile::copy(m_shortPal, video));
     const mode_t previous = ::umask(static_cast<mode_t>(mask));
-    const Run run = finalizeAndWait(video);
+    const FinalizeRun run = finalizeAndWait(video);
     ::umask(previous);
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     struct stat info;
@@ -512,7 +506,7 @@ void TestVideoFinalyzer::failuresAreReported()
         path = TestVideos::randomBytes(dir.path());
     QElapsedTimer timer;
     timer.start();
-    const Run run = finalizeAndWait(path);
+    const FinalizeRun run = finalizeAndWait(path);
     QCOMPARE(run.finishedCount, 1);
     QVERIFY(!run.succeeded);
     QVERIFY(!run.errorString.isEmpty());
@@ -535,14 +529,15 @@ void TestVideoFinalyzer::aPlayerErrorKeepsTheEarlierFile()
 {
     QFETCH(bool, decoder);
     QTemporaryDir dir;
-    const QString pal = TestVideos::pal(dir.path(), QStringLiteral("again.mpg"));
+    const QString pal = palCopy(dir.path(), QStringLiteral("again.mpg"));
+    QVERIFY(!pal.isEmpty());
     const QString earlier = dir.filePath(QStringLiteral("again_finalized.avi"));
     {
         QFile file(earlier);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("an earlier good file");
     }
-    const Run run = finalizeAndWait(pal, [decoder](VideoFinalyzer &finalyzer) {
+    const FinalizeRun run = finalizeAndWait(pal, [decoder](VideoFinalyzer &finalyzer) {
         QVERIFY(finalyzer.renderer() && finalyzer.clipWorkflow());
         // Once the encoder has begun to pull frames.
         QSignalSpy progress(&finalyzer, &VideoFinalyzer::positionChanged);
@@ -567,9 +562,10 @@ void TestVideoFinalyzer::aPlayerErrorKeepsTheEarlierFile()
 void TestVideoFinalyzer::aFullDiskKeepsTheEarlierFile()
 {
     QTemporaryDir dir;
-    const QString pal = TestVideos::pal(dir.path(), QStringLiteral("full.mpg"));
+    const QString pal = palCopy(dir.path(), QStringLiteral("full.mpg"));
+    QVERIFY(!pal.isEmpty());
     const QString finalized = dir.filePath(QStringLiteral("full_finalized.avi"));
-    const Run good = finalizeAndWait(pal);
+    const FinalizeRun good = finalizeAndWait(pal);
     QVERIFY2(good.succeeded, qPrintable(good.errorString));
     const QByteArray earlier = contents(finalized);
     const int frames = probe(finalized).frames;
@@ -579,7 +575,7 @@ void TestVideoFinalyzer::aFullDiskKeepsTheEarlierFile()
 
     FileSizeLimit limit(100 * 1024);
     QVERIFY(limit.isActive());
-    const Run run = finalizeAndWait(pal, [&limit](VideoFinalyzer &finalyzer) {
+    const FinalizeRun run = finalizeAndWait(pal, [&limit](VideoFinalyzer &finalyzer) {
         QObject::connect(&finalyzer, &VideoFinalyzer::finished, &finalyzer, [&limit] { limit.restore(); });
     });
     limit.restore();

@@ -1,0 +1,77 @@
+#include "support/finalizerun.h"
+#include "support/testvideos.h"
+#include "video/videofinalyzer.h"
+#include "video/vlcbackend.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+// The video finalizer over every kind of video cameras write (see TestVideos::sourceKinds).
+class TestFinalizerKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void copiesEveryKindOfVideo_data();
+    void copiesEveryKindOfVideo();
+};
+
+void TestFinalizerKinds::initTestCase()
+{
+    VLCBackend::getInstance();
+}
+
+void TestFinalizerKinds::copiesEveryKindOfVideo_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
+        QTest::newRow(qPrintable(kind.name)) << kind;
+}
+
+// Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then:
+// every picture of a 25 fps source once and in order (its first and last ones too), of 30 and
+// 29.97 fps sources one in six left out evenly, of a variable rate the slow pictures repeated,
+// and black where the picture starts after the sound; upright where the file is stored turned.
+// A source whose picture starts with its sound, give or take the half second audio and video are
+// often apart, starts with its picture.
+void TestFinalizerKinds::copiesEveryKindOfVideo()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    QTemporaryDir dir;
+    const QString video = TestVideos::numberedSource(dir.path(), kind);
+    QVERIFY(!video.isEmpty());
+    QList<double> times = TestVideos::frameTimes(video);
+    const QList<int> numbers = TestVideos::frameNumbers(video);
+    QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
+    const double start = times.first();
+    for (double &time : times)
+        time -= start;
+    const QList<int> pictures = TestVideos::expectedAt25(times, numbers);
+    // The black the copy starts with.
+    const int lead = start < 0.5 ? 0 : int(std::floor(start * 25 + 0.001));
+
+    const FinalizeRun run = finalizeAndWait(video);
+    QVERIFY2(run.succeeded, qPrintable(run.errorString));
+    QString errors;
+    const QList<int> copied = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);
+    QCOMPARE(errors, QString());
+    // Where the sound leads, it is measured from the sound's stamps, which an AAC encoder puts a
+    // frame or two late.
+    int black = 0;
+    while (black < copied.size() && copied.at(black) == 0)
+        ++black;
+    // The first picture reads 0 as well.
+    for (int i = 0; i < pictures.size() && pictures.at(i) == 0; ++i)
+        --black;
+    if (lead > 0)
+        QVERIFY2(qAbs(black - lead) <= 2, qPrintable(QStringLiteral("%1 black frames, %2 expected").arg(black).arg(lead)));
+    else
+        black = 0;
+    QCOMPARE(copied.mid(black), pictures);
+}
+
+QTEST_MAIN(TestFinalizerKinds)
+#include "tst_finalizerkinds.moc"
