@@ -3103,6 +3103,14 @@ Den overskrives ikke.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>Slutningen af videofilen kunne ikke genkendes sikkert.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>Videoen er kortere end et sekund og bliver ikke færdiggjort.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>Videofilen bliver stadig skrevet: Den har ændret sig under færdiggørelsen. Færdiggør videoen, når optagelsen er afsluttet.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

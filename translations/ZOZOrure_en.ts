@@ -3103,6 +3103,14 @@ It is not overwritten.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>The end of the video file could not be recognised reliably.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>The video is shorter than a second and is not finalized.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>The video file is still being written: it changed while it was being finalized. Finalize the video when the recording has ended.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

@@ -3103,6 +3103,14 @@ No se sobrescribe.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>No se pudo reconocer con seguridad el final del archivo de vídeo.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>El vídeo dura menos de un segundo y no se finaliza.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>El archivo de vídeo todavía se está escribiendo: ha cambiado durante la finalización. Finalice el vídeo cuando haya terminado la grabación.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

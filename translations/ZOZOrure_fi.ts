@@ -3103,6 +3103,14 @@ Sitä ei korvata.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>Videotiedoston loppua ei voitu tunnistaa varmasti.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>Video on alle sekunnin mittainen, eikä sitä viimeistellä.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>Videotiedostoa kirjoitetaan vielä: se muuttui viimeistelyn aikana. Viimeistele video, kun tallennus on päättynyt.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

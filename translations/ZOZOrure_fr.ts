@@ -3103,6 +3103,14 @@ Il ne sera pas écrasé.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>La fin du fichier vidéo n&apos;a pas pu être reconnue avec certitude.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>La vidéo dure moins d&apos;une seconde et n&apos;est pas finalisée.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>Le fichier vidéo est encore en cours d&apos;écriture : il a changé pendant la finalisation. Finalisez la vidéo lorsque l&apos;enregistrement est terminé.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

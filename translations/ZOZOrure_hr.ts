@@ -3104,6 +3104,14 @@ Neće se prebrisati.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>Kraj videodatoteke nije mogao biti pouzdano prepoznat.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>Video je kraći od jedne sekunde i neće se dovršiti.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>Videodatoteka se još zapisuje: promijenila se tijekom dovršavanja. Dovršite video kada snimanje završi.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

@@ -3103,6 +3103,14 @@ Den overskrives ikke.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>Slutten av videofilen kunne ikke gjenkjennes sikkert.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>Videoen er kortere enn ett sekund og blir ikke ferdigstilt.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>Videofilen skrives fortsatt: Den endret seg under ferdigstillingen. Ferdigstill videoen når opptaket er avsluttet.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

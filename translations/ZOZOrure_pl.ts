@@ -3104,6 +3104,14 @@ Nie zostanie nadpisany.</translation>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>Nie udało się jednoznacznie rozpoznać końca pliku wideo.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>Wideo jest krótsze niż sekunda i nie zostanie sfinalizowane.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>Plik wideo jest nadal zapisywany: zmienił się podczas finalizacji. Sfinalizuj wideo po zakończeniu nagrywania.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

@@ -3104,6 +3104,14 @@ Sie wird nicht überschrieben.</source>
         <source>Das Ende der Videodatei konnte nicht sicher erkannt werden.</source>
         <translation>Не удалось надёжно распознать конец видеофайла.</translation>
     </message>
+    <message>
+        <source>Das Video ist kürzer als eine Sekunde und wird nicht finalisiert.</source>
+        <translation>Видео короче одной секунды и не будет завершено.</translation>
+    </message>
+    <message>
+        <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
+        <translation>Видеофайл ещё записывается: он изменился во время завершения. Завершите видео, когда запись закончится.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>
