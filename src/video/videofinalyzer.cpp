@@ -37,9 +37,9 @@ const int kFrameWaitMs = 10000;
 // How much earlier than the length the file announces its pictures may end: its sound may run
 // on a little, and the length libvlc reads from a stream's stamps is a few pictures off.
 const qint64 kShortfallToleratedMs = 1000;
-// The shortest video that is copied (give or take a picture). The end of a file is told apart from its second pass by the
-// pictures it begins with, which a decoder still holding pictures at the end of so short a file
-// never hands out, and a video this short holds nothing to inspect anyway.
+// The shortest video that is copied (give or take a picture). The end of a file is told apart
+// from its second pass by the pictures it begins with, which a decoder still holding pictures at
+// the end of so short a file never hands out; and a video this short holds nothing to inspect.
 const qint64 kShortestMs = 1000;
 // An index entry of an AVI file: what its index needs for each frame.
 const qint64 kIndexEntryBytes = 16;

@@ -7,9 +7,12 @@
 
 QStringList VLCBackend::arguments(bool headless)
 {
+    // --quiet keeps FFmpeg's libraries inside libvlc from writing to the console themselves: their
+    // MPEG-4 encoder reports every picture that does not fit the finalized copy's 200 kbit/s, two
+    // lines a picture written by the encoding thread; libvlc's own messages still reach its log.
     QStringList args{QStringLiteral("--no-skip-frames"), QStringLiteral("--text-renderer"),
                      QStringLiteral("dummy"), QStringLiteral("--no-sub-autodetect-file"),
-                     QStringLiteral("--intf"), QStringLiteral("dummy")};
+                     QStringLiteral("--intf"), QStringLiteral("dummy"), QStringLiteral("--quiet")};
     if (headless)
         args << QStringLiteral("--vout=dummy") << QStringLiteral("--aout=dummy");
     return args;

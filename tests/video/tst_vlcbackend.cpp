@@ -138,9 +138,9 @@ void TestVLCBackend::instanceArguments_data()
     QTest::addColumn<bool>("headless");
     QTest::addColumn<QStringList>("arguments");
 
-    const QStringList six{"--no-skip-frames", "--text-renderer", "dummy", "--no-sub-autodetect-file", "--intf", "dummy"};
-    QTest::newRow("with a display") << false << six;
-    QTest::newRow("headless") << true << six + QStringList{"--vout=dummy", "--aout=dummy"};
+    const QStringList always{"--no-skip-frames", "--text-renderer", "dummy", "--no-sub-autodetect-file", "--intf", "dummy", "--quiet"};
+    QTest::newRow("with a display") << false << always;
+    QTest::newRow("headless") << true << always + QStringList{"--vout=dummy", "--aout=dummy"};
 }
 
 void TestVLCBackend::instanceArguments()
