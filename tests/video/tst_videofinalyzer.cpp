@@ -99,6 +99,12 @@ double difference(const QImage &a, const QImage &b)
     return double(sum) / (a.width() * a.height() * 3);
 }
 
+// The finalized copies, finished or not, in folder.
+QStringList finalizedFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
+}
+
 QByteArray contents(const QString &path)
 {
     QFile file(path);
@@ -358,8 +364,7 @@ void TestVideoFinalyzer::aCutOffVideoIsReported()
     QVERIFY(!run.succeeded);
     QVERIFY2(run.errorString.contains(QStringLiteral("nicht vollständig")), qPrintable(run.errorString));
     QVERIFY2(run.errorString.contains(QStringLiteral("von 00:00:08")), qPrintable(run.errorString));
-    const QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QCOMPARE(finalizedFiles(dir.path()), QStringList());
 }
 
 // A recording still being written: the finalize is refused, saying so, rather than copying
@@ -392,8 +397,7 @@ void TestVideoFinalyzer::aGrowingVideoIsRefused()
     QCOMPARE(run.finishedCount, 1);
     QVERIFY(!run.succeeded);
     QVERIFY2(run.errorString.contains(QStringLiteral("wird noch geschrieben")), qPrintable(run.errorString));
-    const QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QCOMPARE(finalizedFiles(dir.path()), QStringList());
 }
 
 void TestVideoFinalyzer::aVideoShorterThanASecondIsRefused_data()
@@ -416,7 +420,7 @@ void TestVideoFinalyzer::aVideoShorterThanASecondIsRefused_data()
     // libvlc shows no picture of it at all.
     QTest::newRow("MPEG-4 in AVI, a single picture") << mpeg4 << 0.04;
     QTest::newRow("H.264 in MP4, a single picture") << h264 << 0.04;
-    QTest::newRow("H.264 in MP4, a picture and more under a second") << h264 << 0.92;
+    QTest::newRow("H.264 in MP4, 23 pictures") << h264 << 0.92;
 }
 
 // A video shorter than a second is refused with a reason that says so, not as unreadable, nor
@@ -433,8 +437,7 @@ void TestVideoFinalyzer::aVideoShorterThanASecondIsRefused()
     QCOMPARE(run.finishedCount, 1);
     QVERIFY(!run.succeeded);
     QVERIFY2(run.errorString.contains(QStringLiteral("kürzer als eine Sekunde")), qPrintable(run.errorString));
-    const QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QCOMPARE(finalizedFiles(dir.path()), QStringList());
 }
 
 void TestVideoFinalyzer::keepsTheShapeOfThePicture_data()
@@ -511,8 +514,7 @@ void TestVideoFinalyzer::failuresAreReported()
     QVERIFY(!run.succeeded);
     QVERIFY(!run.errorString.isEmpty());
     QVERIFY(timer.elapsed() < 60000);
-    const QStringList left = QDir(dir.path()).entryList(QStringList{QStringLiteral("*finalized*")}, QDir::Files | QDir::Hidden);
-    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QCOMPARE(finalizedFiles(dir.path()), QStringList());
 }
 
 void TestVideoFinalyzer::aPlayerErrorKeepsTheEarlierFile_data()
