@@ -312,34 +312,35 @@ bool StillDecoder::seekFor(qint64 targetUs)
 
 qint64 StillDecoder::streamEndMs(const QString &path)
 {
-    AVFormatContext *format = nullptr;
-    if (avformat_open_input(&format, fileUrl(path).constData(), nullptr, nullptr) < 0)
+    StillDecoder decoder(path);
+    return decoder.isOpen() ? decoder.endOfStreamMs() : -1;
+}
+
+qint64 StillDecoder::endOfStreamMs()
+{
+    if (!(m_format->iformat->flags & AVFMT_TS_DISCONT))
         return -1;
-    qint64 endUs = -1;
-    const int video = avformat_find_stream_info(format, nullptr) >= 0
-                          ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0)
-                          : -1;
-    AVPacket *packet = av_packet_alloc();
-    if (video >= 0 && packet && (format->iformat->flags & AVFMT_TS_DISCONT)) {
-        const AVStream *stream = format->streams[video];
-        const int64_t size = avio_size(format->pb);
-        if (size > 0 && av_seek_frame(format, -1, std::max<int64_t>(0, size - kEndBytes), AVSEEK_FLAG_BYTE) >= 0) {
-            AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
-            const qint64 frameUs = rate.num > 0 && rate.den > 0 && av_q2d(rate) >= 0.1 ? av_rescale(1000000, rate.den, rate.num)
-                                                                                      : 40000;
-            // Every picture read is stamped (the parser works out the stamps the stream leaves out).
-            while (av_read_frame(format, packet) >= 0) {
-                const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
-                if (packet->stream_index == video && stamp != AV_NOPTS_VALUE)
-                    endUs = std::max(endUs, toUs(stamp, stream->time_base) + frameUs);
-                av_packet_unref(packet);
-            }
-        }
-    }
-    const qint64 originUs = format->start_time != AV_NOPTS_VALUE ? format->start_time : 0;
-    av_packet_free(&packet);
-    avformat_close_input(&format);
-    return endUs < 0 ? -1 : FramePosition::msOf(endUs - originUs);
+    const int64_t size = avio_size(m_format->pb);
+    if (size <= 0 || av_seek_frame(m_format, -1, std::max<int64_t>(0, size - kEndBytes), AVSEEK_FLAG_BYTE) < 0)
+        return -1;
+    // The stamps of the last pictures are often left out (a reference picture is shown after the
+    // pictures decoded behind it, and the reader cannot know how many follow at the end): the
+    // pictures are decoded from the last key picture on, and each gets its time as a paused
+    // player gives it.
+    forgetRecent();
+    avcodec_flush_buffers(m_codec);
+    bool key = false;
+    while (!key && readPacket())
+        key = m_packet->flags & AV_PKT_FLAG_KEY;
+    if (!key)
+        return -1;
+    avcodec_send_packet(m_codec, m_packet);
+    av_packet_unref(m_packet);
+    qint64 lastUs = -1;
+    while (decodeNext())
+        lastUs = std::max(lastUs, m_recent.back().us);
+    forgetRecent();
+    return lastUs < 0 ? -1 : FramePosition::msOf(lastUs + m_frameUs - m_originUs);
 }
 
 int StillDecoder::locate(qint64 targetUs)

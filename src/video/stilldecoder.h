@@ -66,6 +66,7 @@ private:
 
     bool open();
     void close();
+    qint64 endOfStreamMs();
     // Of the recent pictures, the last at or before targetUs (on the file's clock), decoded from
     // wherever that takes least, with the one after it where there is one; -1: none.
     int locate(qint64 targetUs);

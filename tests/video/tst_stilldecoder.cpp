@@ -37,6 +37,8 @@ private slots:
     void picturesStandAsTheyAreShown_data();
     void picturesStandAsTheyAreShown();
     void anInterlacedPictureShowsOneMoment();
+    void aStreamEndsWhereItsLastPictureEnds_data();
+    void aStreamEndsWhereItsLastPictureEnds();
     void whatIsNoVideoGivesNoPicture();
 
 private:
@@ -177,6 +179,33 @@ void TestStillDecoder::anInterlacedPictureShowsOneMoment()
         const StillPicture picture = i == 0 ? decoder.firstPicture() : decoder.nextPicture();
         QCOMPARE(TestVideos::pictureNumber(picture.image), 2 * i);
     }
+}
+
+void TestStillDecoder::aStreamEndsWhereItsLastPictureEnds_data()
+{
+    QTest::addColumn<TestVideos::SourceKind>("kind");
+    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds()) {
+        if ((kind.container == QLatin1String("mpeg") || kind.container == QLatin1String("mpegts")) && !kind.cutFromLonger)
+            QTest::newRow(qPrintable(kind.name)) << kind;
+    }
+    // No B-pictures: the reader works out no display stamp for the last picture.
+    TestVideos::SourceKind plain;
+    plain.name = QStringLiteral("MPEG-2 program stream, no B-pictures");
+    QTest::newRow("MPEG-2 program stream, no B-pictures") << plain;
+}
+
+// Program and transport streams tell no length of their own: the player's length is where the
+// last picture ends, at the file's frame rate.
+void TestStillDecoder::aStreamEndsWhereItsLastPictureEnds()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    const QString video = kind.encoding.isEmpty() ? TestVideos::numbered(m_dir.path(), QStringLiteral("plain.mpg"), 1)
+                                                  : TestVideos::numberedSource(m_dir.path(), kind);
+    QVERIFY(!video.isEmpty());
+    const QList<double> times = TestVideos::frameTimes(video);
+    QVERIFY(!times.isEmpty());
+    const qint64 frameUs = std::llround(1e6 / kind.rate);
+    QCOMPARE(StillDecoder::streamEndMs(video), FramePosition::msOf(std::llround(times.last() * 1e6) + frameUs));
 }
 
 void TestStillDecoder::whatIsNoVideoGivesNoPicture()
