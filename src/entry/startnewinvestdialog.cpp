@@ -2,6 +2,7 @@
 #include "ui_startnewinvestdialog.h"
 
 #include "foundation/config.h"
+#include "foundation/filehelper.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "foundation/typedrange.h"
@@ -164,6 +165,12 @@ bool StartNewInvestDialog::createInspection()
         showMessage(QCoreApplication::translate("FileDirNameDialog",
                                                 "\"%1\" ist als Name nicht erlaubt!\nBitte anderen Namen wählen!")
                         .arg(name));
+        return false;
+    }
+    // Longer, a save could not write the temporary file beside it.
+    const QString problem = FileHelper::givenNameProblem(name);
+    if (!problem.isEmpty()) {
+        showMessage(problem);
         return false;
     }
     if (m_project && m_project->inspectionFolderExists(name)) {

@@ -2,8 +2,7 @@
 
 #include "project/project.h"
 
-#include "foundation/atomicfile.h"
-#include "foundation/filehelper.h"
+#include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/global.h"
 #include "foundation/meterratioobserver.h"
@@ -437,24 +436,12 @@ bool Project3D::writeFile(const QString &path)
             courseList.appendChild(element);
     }
 
-    FileHelper::backUpFirstVersion(path);
-
-    FileHelper::removeStaleSaveFiles(path);
-    AtomicFile out(path);
-    if (!out.open()) {
-        Reporter::error(tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), out.errorString()));
-        return false;
-    }
-    const bool filled = out.write(FileText::xmlDocument(document, 2));
-    // The user may keep another's changes: then nothing is written, and nothing more is said.
-    if (filled && !m_fileStamp.mayReplace(path))
-        return false;
-    if (!filled || !out.commit()) {
-        Reporter::error(tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), out.errorString()));
-        return false;
-    }
-    m_fileStamp = out.stamp();
-    return true;
+    FileSave::Request request;
+    request.path = path;
+    request.content = FileText::xmlDocument(document, 2);
+    request.backUp = true;
+    request.cannotOpen = tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2");
+    request.cannotWrite = tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2");
+    request.mayReplace = [this](const QString &file) { return m_fileStamp.mayReplace(file); };
+    return FileSave::save(request, &m_fileStamp);
 }
