@@ -504,8 +504,9 @@ bool FileHelper::copyOneFile(const QString &source, const QString &target, FileP
         return false;
     }
     const QFileInfo targetInfo(target);
-    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-                       + QStringLiteral(".XXXXXX"));
+    // Hidden, so that no copy takes it along; short, so that a file whose name takes all a file
+    // system allows can still be copied where no unnamed file can be made (FAT).
+    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.kopie.XXXXXX"));
     if (!out.open()) {
         qDebug().noquote() << "copyFile: cannot write" << target << out.errorString();
         progress.fail(target, tr("Die Datei kann nicht geschrieben werden: %1").arg(out.errorString()));
