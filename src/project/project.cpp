@@ -601,7 +601,10 @@ void Project::convertFolder()
         } else if (QFileInfo::exists(base + QLatin1String(".lh"))) {
             inspection = inspectionForFile(base + QLatin1String(".lh"), subPath);
         } else if (QFileInfo::exists(base + QLatin1String(".xml"))) {
-            inspection = inspectionForFile(base + QLatin1String(".xml"), subPath);
+            bool outOfMemory = false;
+            inspection = inspectionForFile(base + QLatin1String(".xml"), subPath, &outOfMemory);
+            if (outOfMemory)
+                m_tooLarge << sub + QLatin1String(".xml");
             if (!inspection)
                 m_skipped << sub + QLatin1String(".xml");
         } else if (!QDir(subPath).entryList(videoPatterns, QDir::Files).isEmpty()) {
