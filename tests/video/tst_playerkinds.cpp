@@ -14,8 +14,6 @@
 
 namespace {
 
-const int kWatchdogMs = 30000;
-
 qint64 msOf(const QTime &time)
 {
     return QTime(0, 0).msecsTo(time);
