@@ -985,6 +985,11 @@ QString FileHelper::foldedName(const QString &name, const FileSystemRules &rules
     return rules.foldsCase ? folded.toCaseFolded() : folded;
 }
 
+QString FileHelper::twinProblem(const QString &others)
+{
+    return tr("Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.").arg(others);
+}
+
 int FileHelper::longestGivenName()
 {
     return 255 - kSaveNameReserve;
@@ -1027,8 +1032,7 @@ bool checkEntries(const QVector<PlannedEntry> &entries, const FileHelper::FileSy
             QStringList twins = byFolded.value(FileHelper::foldedName(entry.name, rules));
             twins.removeOne(entry.name);
             if (!twins.isEmpty())
-                reason = FileHelper::tr("Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.")
-                             .arg(twins.join(QStringLiteral(", ")));
+                reason = FileHelper::twinProblem(twins.join(QStringLiteral(", ")));
         }
         if (reason.isEmpty() && entry.link && !rules.holdsLinks)
             reason = FileHelper::tr("Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.");

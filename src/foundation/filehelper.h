@@ -140,6 +140,8 @@ public:
     // The name as a file system of these rules stores and compares it: two names with the same
     // folded name are one entry there.
     static QString foldedName(const QString &name, const FileSystemRules &rules);
+    // Why an entry cannot go where another of these names is, or goes: they would be one.
+    static QString twinProblem(const QString &others);
 
     // The longest name, in bytes, that the user may give a folder or file the program writes:
     // a save writes beside it a temporary file whose name is longer by at most this much.

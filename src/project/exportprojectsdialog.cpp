@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -401,7 +402,14 @@ double ExportProjectsDialog::neededSpaceMB(const QString &target, Failures *prob
             needed += bytes;
         }
     }
+    // Two projects whose folders the target holds as one would be merged.
+    QHash<QString, QString> byFolded;
     for (const QString &folder : m_selection) {
+        const QString folded = FileHelper::foldedName(folder, rules);
+        const QString other = byFolded.value(folded, folder);
+        if (other != folder)
+            progress.fail(projectsRoot() + QLatin1Char('/') + folder, FileHelper::twinProblem(other));
+        byFolded.insert(folded, folder);
         qint64 bytes = 0;
         FileHelper::checkCopy(projectsRoot() + QLatin1Char('/') + folder, rules, progress, &bytes);
         needed += bytes;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -249,10 +250,25 @@ void ImportDialog::on_accept_clicked()
     const FileHelper::FileSystemRules rules = FileHelper::fileSystemRules(m_project->folder());
     FileProgress problems;
     qint64 neededBytes = 0;
+    // Two entries, or an entry and a folder the project has, whose names the file system holds
+    // as one would be merged.
+    // (name, the entry's source when it is one of those imported)
+    QHash<QString, QPair<QString, QString>> byFolded;
+    for (const QString &held : QDir(m_project->folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        byFolded.insert(FileHelper::foldedName(held, rules), qMakePair(held, QString()));
     for (const QString &entry : qAsConst(entries)) {
         const QString path = m_importFolder + QLatin1Char('/') + entry;
         const QString name = targetName(entry);
         const QString target = m_project->folder() + QLatin1Char('/') + name;
+        const QString folded = FileHelper::foldedName(name, rules);
+        const auto other = byFolded.constFind(folded);
+        if (other != byFolded.constEnd() && other->first != name) {
+            problems.fail(path, FileHelper::twinProblem(other->first));
+            if (!other->second.isEmpty())
+                problems.fail(other->second, FileHelper::twinProblem(name));
+            continue;
+        }
+        byFolded.insert(folded, qMakePair(name, path));
         if (QFileInfo(target).isSymLink()) {
             problems.fail(target, tr("Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht "
                                      "geschrieben."));
