@@ -403,8 +403,10 @@ bool Investigation::save()
     FileSave::Request request = saveRequest(path);
     request.content = bytes;
     // Qt's own words for a write given up, from Qt's catalogue, as it reported such a file.
+    static const char qtContext[] = "QSaveFile";
+    static const char qtText[] = "Writing canceled by application";
     if (!written)
-        request.contentProblem = QCoreApplication::translate("QSaveFile", "Writing canceled by application");
+        request.contentProblem = QCoreApplication::translate(qtContext, qtText);
     request.mayReplace = [this](const QString &file) { return mayReplaceFiles(file); };
     FileStamp stamp;
     if (!FileSave::save(request, &stamp))
