@@ -46,6 +46,7 @@ void takePackageFromEnvironment()
 
 Started::Started() = default;
 Started::Started(Started &&) = default;
+Started &Started::operator=(Started &&) = default;
 Started::~Started() = default;
 
 Started start(const std::function<void(MainWindow *)> &beforeInit)

@@ -17,6 +17,7 @@ struct Started
 {
     Started();
     Started(Started &&);
+    Started &operator=(Started &&);
     ~Started();
     std::unique_ptr<QSplashScreen> splash;
     std::unique_ptr<MainWindow> window;

@@ -40,4 +40,18 @@ bool save(const Request &request, FileStamp *stamp)
     return true;
 }
 
+bool saveStoreFile(const QString &path, const QByteArray &content, const QString &cannotOpen,
+                   const QString &cannotWrite, FileStamp &stamp)
+{
+    Request request;
+    request.path = path;
+    request.content = content;
+    request.backUp = true;
+    request.cannotOpen = cannotOpen;
+    request.cannotWrite = cannotWrite;
+    const FileStamp known = stamp;
+    request.mayReplace = [&known](const QString &file) { return known.mayReplace(file); };
+    return save(request, &stamp);
+}
+
 } // namespace FileSave

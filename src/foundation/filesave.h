@@ -40,4 +40,10 @@ struct Request
 // True once the file is in place; stamp (when given) then notes the file as written.
 [[nodiscard]] bool save(const Request &request, FileStamp *stamp = nullptr);
 
+// A store's own file (a project, a 3D network, a site plan): its first version kept as a
+// backup, replaced while it is as stamp noted it (or the user says so); stamp then notes it as
+// written.
+[[nodiscard]] bool saveStoreFile(const QString &path, const QByteArray &content, const QString &cannotOpen,
+                                 const QString &cannotWrite, FileStamp &stamp);
+
 } // namespace FileSave

@@ -251,14 +251,9 @@ bool FloorPlan::save(const QString &path)
         root.appendChild(element->toElement(ElementTag, document));
 
     // The first version ever saved stays as the backup; a failed copy does not stop the save.
-    FileSave::Request request;
-    request.path = path;
-    request.content = FileText::xmlDocument(document, 2);
-    request.backUp = true;
-    request.cannotOpen = tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2");
-    request.cannotWrite = tr("Der Lageplan %1 konnte nicht geschrieben werden!\n%2");
-    request.mayReplace = [this](const QString &file) { return m_fileStamp.mayReplace(file); };
-    return FileSave::save(request, &m_fileStamp);
+    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
+                                   tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Der Lageplan %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
 }
 
 FloorPlan::TileGrid FloorPlan::tileGrid() const

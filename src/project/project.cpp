@@ -698,14 +698,9 @@ bool Project::writeFile(const QString &path)
         list.appendChild(entry);
     }
 
-    FileSave::Request request;
-    request.path = path;
-    request.content = FileText::xmlDocument(document, 2);
-    request.backUp = true;
-    request.cannotOpen = tr("Die Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2");
-    request.cannotWrite = tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2");
-    request.mayReplace = [this](const QString &file) { return m_fileStamp.mayReplace(file); };
-    return FileSave::save(request, &m_fileStamp);
+    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
+                                   tr("Die Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
 }
 
 bool Project::rename(const QString &newName)

@@ -436,12 +436,7 @@ bool Project3D::writeFile(const QString &path)
             courseList.appendChild(element);
     }
 
-    FileSave::Request request;
-    request.path = path;
-    request.content = FileText::xmlDocument(document, 2);
-    request.backUp = true;
-    request.cannotOpen = tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2");
-    request.cannotWrite = tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2");
-    request.mayReplace = [this](const QString &file) { return m_fileStamp.mayReplace(file); };
-    return FileSave::save(request, &m_fileStamp);
+    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
+                                   tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
 }

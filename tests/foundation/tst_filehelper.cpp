@@ -1,5 +1,6 @@
 #include "foundation/filehelper.h"
 #include "foundation/platform/mediainfo.h"
+#include "support/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -58,28 +59,6 @@ QString linkText(const QString &link)
     char buffer[4096];
     const ssize_t length = ::readlink(QFile::encodeName(link).constData(), buffer, sizeof buffer);
     return length > 0 ? QFile::decodeName(QByteArray(buffer, int(length))) : QString();
-}
-
-// Every entry below root (links not followed): "d name", "f name <md5>" or "l name -> text".
-QStringList describeTree(const QString &root)
-{
-    QStringList result;
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            result << QStringLiteral("l %1 -> %2").arg(name, linkText(path));
-        else if (info.isDir())
-            result << QStringLiteral("d ") + name;
-        else
-            result << QStringLiteral("f %1 %2").arg(
-                name, QString::fromLatin1(QCryptographicHash::hash(readFile(path), QCryptographicHash::Md5).toHex()));
-    }
-    result.sort();
-    return result;
 }
 
 // Debug lines from any thread, while it lives.
@@ -349,9 +328,9 @@ void TestFileHelper::copyDirectoryTreeWithProgress()
     bar.setValue(3);
     QVERIFY(FileHelper::copyDirectory(source, target, dir.path(), &bar));
 
-    QStringList expected = describeTree(source);
+    QStringList expected = TestFiles::describeTree(source);
     expected.removeAll(expected.filter(QStringLiteral(".hidden")).value(0));
-    QCOMPARE(describeTree(target), expected);
+    QCOMPARE(TestFiles::describeTree(target), expected);
     QVERIFY(!QFile::exists(target + QStringLiteral("/.hidden")));
 
     const qint64 bytes = 1536 + 300000 + 2 * qint64(block) + 5000;
@@ -364,7 +343,7 @@ void TestFileHelper::copyDirectoryTreeWithProgress()
     // Copying again over the existing target replaces its files.
     writeFile(target + QStringLiteral("/sub/video.avi"), "changed");
     QVERIFY(FileHelper::copyDirectory(source, target, dir.path()));
-    QCOMPARE(describeTree(target), expected);
+    QCOMPARE(TestFiles::describeTree(target), expected);
 }
 
 void TestFileHelper::copyDirectoryErrors()
@@ -590,7 +569,7 @@ void TestFileHelper::copyWaysGiveTheSameBytes()
     progress.setAdvanceHandler([&](qint64) { doneAtStep << progress.done(); });
     const QString target = dir.filePath(QStringLiteral("ziel"));
     QVERIFY(FileHelper::copyDirectory(source, target, dir.path(), progress));
-    QCOMPARE(describeTree(target), describeTree(source));
+    QCOMPARE(TestFiles::describeTree(target), TestFiles::describeTree(source));
     QCOMPARE(readFile(target + QStringLiteral("/sub/gross.bin")), pattern(3 * block + 5000, 'g'));
     QCOMPARE(QFileInfo(target + QStringLiteral("/leer.bin")).size(), qint64(0));
     QCOMPARE(QFileInfo(target + QStringLiteral("/klein.xml")).permissions() & 0x7077, restricted);
@@ -746,18 +725,18 @@ void TestFileHelper::removeDirectoryLeavesLinkTargets()
     makeLink(QStringLiteral("nirgends"), folder + QStringLiteral("/kaputt"));
     QVERIFY(QDir(folder).mkdir(QStringLiteral("sub")));
     makeLink(QStringLiteral("../.."), folder + QStringLiteral("/sub/schleife"));
-    const QStringList outsideBefore = describeTree(outside);
+    const QStringList outsideBefore = TestFiles::describeTree(outside);
 
     QVERIFY(FileHelper::removeDirectory(folder, dir.path()));
     QVERIFY(!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink());
-    QCOMPARE(describeTree(outside), outsideBefore);
+    QCOMPARE(TestFiles::describeTree(outside), outsideBefore);
 
     // Given a link as the folder itself: the link goes, its target stays.
     const QString link = dir.filePath(QStringLiteral("verweis"));
     makeLink(outside, link);
     QVERIFY(FileHelper::removeDirectory(link, dir.path()));
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(describeTree(outside), outsideBefore);
+    QCOMPARE(TestFiles::describeTree(outside), outsideBefore);
 }
 
 void TestFileHelper::removeDirectoryRemovesHiddenEntries()
@@ -801,7 +780,7 @@ void TestFileHelper::removeDirectoryPaths()
     const QString folder = dir.filePath(QStringLiteral("projekt"));
     writeFile(folder + QStringLiteral("/a.txt"), "a");
     writeFile(dir.filePath(QStringLiteral("daneben.txt")), "bleibt");
-    QStringList before = describeTree(dir.path());
+    QStringList before = TestFiles::describeTree(dir.path());
     before.sort();
 
     const QString working = QDir::currentPath();
@@ -814,7 +793,7 @@ void TestFileHelper::removeDirectoryPaths()
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(readFile(dir.filePath(QStringLiteral("daneben.txt"))), QByteArray("bleibt"));
     } else {
-        QStringList after = describeTree(dir.path());
+        QStringList after = TestFiles::describeTree(dir.path());
         after.sort();
         QCOMPARE(after, before);
     }
@@ -883,10 +862,10 @@ void TestFileHelper::operationsStayInsideTheirFolder()
     writeFile(project + QStringLiteral("/K1/K1.xml"), "k1");
     writeFile(dir.filePath(QStringLiteral("Q/Q1/Q1.xml")), "q1");
     writeFile(dir.filePath(QStringLiteral("quelle/a.txt")), "a");
-    QStringList before = describeTree(dir.path());
+    QStringList before = TestFiles::describeTree(dir.path());
     before.sort();
     const auto unchanged = [&] {
-        QStringList after = describeTree(dir.path());
+        QStringList after = TestFiles::describeTree(dir.path());
         after.sort();
         return after == before;
     };
@@ -1007,13 +986,13 @@ void TestFileHelper::staleSaveFiles()
         const timespec when[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
         QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), when, AT_SYMLINK_NOFOLLOW) == 0);
     }
-    const QStringList before = describeTree(dir.path());
+    const QStringList before = TestFiles::describeTree(dir.path());
 
     QCOMPARE(FileHelper::removeStaleSaveFiles(target), removed ? 1 : 0);
     QStringList expected = before;
     if (removed)
         expected.removeOne(QStringLiteral("f %1 %2").arg(name, QString::fromLatin1(QCryptographicHash::hash("halb", QCryptographicHash::Md5).toHex())));
-    QCOMPARE(describeTree(dir.path()), expected);
+    QCOMPARE(TestFiles::describeTree(dir.path()), expected);
     QCOMPARE(expected.size(), before.size() - (removed ? 1 : 0));
 }
 
@@ -1070,7 +1049,7 @@ void TestFileHelper::copyRefusesWhatTheTargetCannotHold()
         QCOMPARE(progress.failures().size(), expected.size());
         QCOMPARE(copied, expected.isEmpty());
         if (expected.isEmpty())
-            QCOMPARE(describeTree(target), describeTree(source));
+            QCOMPARE(TestFiles::describeTree(target), TestFiles::describeTree(source));
         else
             QVERIFY(!QFileInfo::exists(target)); // nothing at all was written
     }
@@ -1093,11 +1072,11 @@ void TestFileHelper::copyNeverWritesThroughALinkAtTheTarget()
     makeLink(outside, target + QStringLiteral("/H1"));
     makeLink(outside + QStringLiteral("/H2.xml"), target + QStringLiteral("/H2/H2.xml")); // dangling
     makeLink(outside + QStringLiteral("/H3.xml"), target + QStringLiteral("/H3.xml"));
-    const QStringList before = describeTree(outside);
+    const QStringList before = TestFiles::describeTree(outside);
 
     FileProgress progress;
     QVERIFY(!FileHelper::copyDirectory(source, target, dir.path(), progress));
-    QCOMPARE(describeTree(outside), before);
+    QCOMPARE(TestFiles::describeTree(outside), before);
     QCOMPARE(progress.failures().size(), 1);
     QCOMPARE(progress.failures().first().path, target + QStringLiteral("/H1"));
     QVERIFY(progress.failures().first().reason.contains(QStringLiteral("Verknüpfung")));

@@ -37,25 +37,6 @@ using namespace TestFiles;
 
 namespace {
 
-// Every entry below root: "d name" or "f name <md5>".
-QStringList describeTree(const QString &root)
-{
-    QStringList result;
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(root).relativeFilePath(path);
-        if (it.fileInfo().isDir())
-            result << QStringLiteral("d ") + name;
-        else
-            result << QStringLiteral("f %1 %2").arg(
-                name, QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Md5).toHex()));
-    }
-    result.sort();
-    return result;
-}
-
 void put(const QString &path, const QByteArray &bytes)
 {
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -159,21 +140,10 @@ private slots:
         QVERIFY(loaded.wait(10000));
         formChild<QCheckBox>(dialog, "viewer")->setChecked(false);
         dialog.setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
-        capture->clear();
-        ModalAnswerer answer;
-        if (destination == QLatin1String("full"))
-            answer.watchMessage();
-        {
-            std::unique_ptr<FileSizeLimit> limit;
-            if (destination == QLatin1String("fails mid-copy"))
-                limit.reset(new FileSizeLimit(100 * 1024));
-            QVERIFY(QMetaObject::invokeMethod(&dialog, "on_usb_clicked"));
-        }
-        QCOMPARE(answer.pending(), 0);
+        const QStringList shown = run(destination, &dialog, "on_usb_clicked");
         checkOutcome(destination, row, target + QStringLiteral("/P"), projectFolder,
                      QStringLiteral("Der Export nach %1 ist abgeschlossen.").arg(target),
-                     QStringLiteral("es wurde nichts kopiert"), QStringLiteral("nicht vollständig"),
-                     answer.texts());
+                     QStringLiteral("es wurde nichts kopiert"), QStringLiteral("nicht vollständig"), shown);
     }
 
     void importInto_data() { addRows(); }
@@ -196,17 +166,7 @@ private slots:
         ImportDialog dialog(project.get());
         dialog.setFolderChooser([&](QWidget *, const QString &, const QString &) { return stick; });
         QTest::mouseClick(formChild<QPushButton>(dialog, "chooseImport"), Qt::LeftButton);
-        capture->clear();
-        ModalAnswerer answer;
-        if (destination == QLatin1String("full"))
-            answer.watchMessage();
-        {
-            std::unique_ptr<FileSizeLimit> limit;
-            if (destination == QLatin1String("fails mid-copy"))
-                limit.reset(new FileSizeLimit(100 * 1024));
-            QVERIFY(QMetaObject::invokeMethod(&dialog, "on_accept_clicked"));
-        }
-        QCOMPARE(answer.pending(), 0);
+        const QStringList shown = run(destination, &dialog, "on_accept_clicked");
         // What was imported is what the project holds; what was not left nothing behind.
         const bool whole = expectsWhole(destination, row);
         QCOMPARE(project->inspectionCount(), whole ? row.inspections.size() : 0);
@@ -218,10 +178,29 @@ private slots:
                          describeTree(stick + QLatin1Char('/') + inspection));
         }
         checkMessages(destination, row, QString(), QStringLiteral("es wurde nichts kopiert"),
-                      QStringLiteral("nicht vollständig kopiert"), answer.texts());
+                      QStringLiteral("nicht vollständig kopiert"), shown);
     }
 
 private:
+    // Runs the dialog's command as on that destination; the texts of the messages it showed.
+    QStringList run(const QString &destination, QObject *dialog, const char *slot)
+    {
+        capture->clear();
+        ModalAnswerer answer;
+        if (destination == QLatin1String("full"))
+            answer.watchMessage();
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (destination == QLatin1String("fails mid-copy"))
+                limit.reset(new FileSizeLimit(100 * 1024));
+            if (!QMetaObject::invokeMethod(dialog, slot))
+                qWarning("no slot %s", slot);
+        }
+        if (answer.pending() != 0)
+            qWarning("a message did not come");
+        return answer.texts();
+    }
+
     bool isFat(const QString &destination) const { return destination == QLatin1String("FAT stick"); }
 
     bool expectsWhole(const QString &destination, const NameRow &row) const

@@ -28,34 +28,6 @@ using namespace TestFiles;
 
 namespace {
 
-QString linkText(const QString &link)
-{
-    char buffer[4096];
-    const ssize_t length = ::readlink(QFile::encodeName(link).constData(), buffer, sizeof buffer);
-    return length > 0 ? QFile::decodeName(QByteArray(buffer, int(length))) : QString();
-}
-
-// Every entry below root, links not followed: "d name", "l name -> text" or "f name <md5>".
-QStringList describeTree(const QString &root)
-{
-    QStringList result;
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(root).relativeFilePath(path);
-        if (it.fileInfo().isSymLink())
-            result << QStringLiteral("l %1 -> %2").arg(name, linkText(path));
-        else if (it.fileInfo().isDir())
-            result << QStringLiteral("d ") + name;
-        else
-            result << QStringLiteral("f %1 %2").arg(
-                name, QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Md5).toHex()));
-    }
-    result.sort();
-    return result;
-}
-
 bool makeLink(const QString &target, const QString &link)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0;

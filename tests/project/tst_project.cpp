@@ -2,6 +2,7 @@
 
 #include "foundation/reporter.h"
 
+#include "support/filesizelimit.h"
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -16,7 +17,6 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace TestFiles;
@@ -41,27 +41,17 @@ QByteArray projectFile(const QString &name, const QList<QPair<QString, QString>>
 // it has; work's result, or -1 when the child did not end normally (an abort).
 int runWithLittleMemory(qint64 headroom, const std::function<int()> &work)
 {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child < 0)
-        return -1;
-    if (child == 0) {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        struct rlimit limit;
-        limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(headroom);
-        if (pages <= 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-            ::_exit(254);
-        // An abort in a copy of a process with threads can hang; it ends all the same.
-        ::alarm(120);
-        const int result = work();
-        std::fflush(nullptr);
-        ::_exit(result & 0xff);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return runInChild(
+        [headroom] {
+            long pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            struct rlimit limit;
+            limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(headroom);
+            // An abort in a copy of a process with threads can hang; it ends all the same.
+            ::alarm(120);
+            return pages > 0 && ::setrlimit(RLIMIT_AS, &limit) == 0;
+        },
+        work);
 }
 
 QStringList entryNames(const QString &projectXml)
