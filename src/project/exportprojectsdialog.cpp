@@ -387,7 +387,6 @@ double ExportProjectsDialog::neededSpaceMB(const QString &target, Failures *prob
     const FileHelper::FileSystemRules rules = FileHelper::fileSystemRules(target);
     FileProgress progress;
     qint64 needed = 0;
-    QStringList sources;
     if (m_viewer->isChecked()) {
         // What a folder export takes of the package: all but "autorun.inf".
         const QFileInfoList entries = QDir(viewerStaging()).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
