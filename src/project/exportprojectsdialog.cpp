@@ -443,14 +443,20 @@ void ExportProjectsDialog::on_usb_clicked()
     const QString chosen = m_chooser(this, tr("Export"), start);
     if (chosen.isEmpty())
         return;
-    const QString target = QDir::cleanPath(QDir(chosen).absolutePath());
-    const QString root = projectsRoot();
+    // Paths as the file system resolves them, so that a link on the way neither hides the
+    // projects folder nor stops the export into a folder the user reached through a link.
+    const auto resolved = [](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    };
+    const QString target = resolved(chosen);
+    const QString root = resolved(projectsRoot());
     QStringList folders;
     for (int i = 0; i < m_exportList->count(); ++i)
         folders << m_exportList->item(i)->text();
     qDebug() << "projectpath: " << root << "exportpath: " << target;
     for (const QString &folder : folders) {
-        const QString source = QDir::cleanPath(root + QLatin1Char('/') + folder);
+        const QString source = resolved(root + QLatin1Char('/') + folder);
         const QString wouldBe = QDir::cleanPath(target + QLatin1Char('/') + folder);
         // Whole path components are compared: "/x/P2" is not inside "/x/P".
         if (isSameOrInside(target, source) || target == root || wouldBe == root) {
