@@ -176,6 +176,37 @@ private slots:
         QCOMPARE(Global::instance()->settings()->contains(QStringLiteral("main/exportpath")), !refused);
     }
 
+    // Reached through a link, the project is still the project; a stick reached through a link
+    // is still a stick, and the export goes there whole.
+    void chosenFolderIsTakenWhereItsLinkLeads_data()
+    {
+        QTest::addColumn<QString>("linkTo");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the project") << "/P" << true;
+        QTest::newRow("a stick") << "/../Stick" << false;
+    }
+    void chosenFolderIsTakenWhereItsLinkLeads()
+    {
+        QFETCH(QString, linkTo);
+        QFETCH(bool, refused);
+        const QString pointed = QDir::cleanPath(root + linkTo);
+        QVERIFY(QDir().mkpath(pointed));
+        const QString link = env->root() + QStringLiteral("/Verweis%1").arg(round);
+        QVERIFY(QFile::link(pointed, link));
+        std::unique_ptr<ExportProjectsDialog> dialog(loaded());
+        dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return link; });
+        ModalAnswerer answer;
+        if (refused)
+            answer.message(MessageDialog::Ok);
+        capture->clear();
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(answer.texts(), refused ? QStringList{kRefusal} : QStringList{});
+        QCOMPARE(QFileInfo::exists(pointed + QStringLiteral("/P/project.xml")), !refused);
+        QCOMPARE(QFileInfo::exists(pointed + QStringLiteral("/Viewer/programm.ico")), !refused);
+        QCOMPARE(capture->errors(), QStringList());
+    }
+
     void spaceIsCheckedToTheHundredth_data()
     {
         QTest::addColumn<double>("shortBy");
