@@ -166,6 +166,8 @@ private slots:
     void copyRefusesWhatTheTargetCannotHold();
     void copyNeverWritesThroughALinkAtTheTarget();
     void neededSpaceCountsClusters();
+    void largestFileOfFat_data();
+    void largestFileOfFat();
     void enteringAFolder();
     void videoLookup();
 
@@ -1104,6 +1106,37 @@ void TestFileHelper::neededSpaceCountsClusters()
     QVERIFY(!FileHelper::checkCopy(dir.path(), small, progress));
     QCOMPARE(progress.failures().size(), 1);
     QVERIFY(progress.failures().first().reason.contains(QStringLiteral("zu groß")));
+}
+
+void TestFileHelper::largestFileOfFat_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("a byte under 4 GiB") << Q_INT64_C(0xFFFFFFFF) << true;
+    QTest::newRow("4 GiB") << Q_INT64_C(0x100000000) << false;
+}
+
+// A video too large for a stick is refused by its size before a byte of it is copied (the
+// file is sparse: it takes no room here).
+void TestFileHelper::largestFileOfFat()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, fits);
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("H1/H1.mpg"));
+    writeFile(video, QByteArray());
+    QVERIFY(QFile(video).resize(size));
+    FileProgress progress;
+    QCOMPARE(FileHelper::checkCopy(dir.path(), FileHelper::fatRules(), progress), fits);
+    if (fits) {
+        QCOMPARE(progress.failures().size(), 0);
+        return;
+    }
+    QCOMPARE(progress.failures().size(), 1);
+    QCOMPARE(progress.failures().first().path, video);
+    QCOMPARE(progress.failures().first().reason,
+             QStringLiteral("Die Datei ist mit 4294967296 Bytes zu groß für das Dateisystem des Ziels (höchstens "
+                            "4294967295 Bytes)."));
 }
 
 // The mode bits decide, for root as for anyone else.
