@@ -54,7 +54,9 @@ void place(const QString &placement, const QString &project, const QString &outs
         QVERIFY(QDir().rename(project + QLatin1Char('/') + relative, outside + QLatin1Char('/') + to));
         QVERIFY(makeLink(outside + QLatin1Char('/') + to, project + QLatin1Char('/') + relative));
     };
-    if (placement == QLatin1String("inspection folder")) {
+    if (placement == QLatin1String("project file")) {
+        moveOut(QStringLiteral("project.xml"), QStringLiteral("project.xml"));
+    } else if (placement == QLatin1String("inspection folder")) {
         moveOut(QStringLiteral("H1"), QStringLiteral("H1"));
     } else if (placement == QLatin1String("in the inspection folder")) {
         moveOut(QStringLiteral("H1/H1.dat"), QStringLiteral("H1.dat"));
@@ -79,7 +81,8 @@ private slots:
     {
         QTest::addColumn<QString>("placement");
         QTest::addColumn<QString>("command");
-        for (const char *placement : {"inspection folder", "in the inspection folder", "inspection file", "dangling"})
+        for (const char *placement : {"project file", "inspection folder", "in the inspection folder", "inspection file",
+                                      "dangling"})
             for (const char *command : {"save", "import", "export", "rename", "delete"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(placement), QLatin1String(command))))
                     << placement << command;
