@@ -1,6 +1,8 @@
-// Times FileHelper::copyDirectory against `cp -r` and FileHelper::removeDirectory against
-// `rm -rf` on a generated tree, checks that both copies hold the same bytes, and prints the ratios
-// (our time / baseline time; 1.0 = as fast, the goal is at most 1.0).
+// Times FileHelper::copyDirectory against `cp -r` followed by `sync` of every file and folder it
+// made (the copy puts each file and folder on the disk before it says it is done, as an export to
+// a stick must) and FileHelper::removeDirectory against `rm -rf` on a generated tree, checks that
+// both copies hold the same bytes, and prints the ratios (our time / baseline time; 1.0 = as
+// fast, the goal is at most 1.0).
 //
 // Usage: bench_copydelete [work folder] [rounds]   (default rounds: 9)
 // The work folder (default: a temporary folder) must have room for three copies of the tree
@@ -150,7 +152,11 @@ int main(int argc, char **argv)
     std::vector<double> cpTimes, copyTimes, rmTimes, removeTimes;
     int progress = 0;
     int progressMaximum = 0;
-    const auto copyWithCp = [&] { cpTimes.push_back(run(QStringLiteral("cp"), {QStringLiteral("-r"), source, viaCp})); };
+    const auto copyWithCp = [&] {
+        cpTimes.push_back(run(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                                     QStringLiteral("cp -r \"$1\" \"$2\" && find \"$2\" -exec sync -- {} +"),
+                                                     QStringLiteral("sh"), source, viaCp}));
+    };
     const auto copyWithHelper = [&] {
         settle();
         QElapsedTimer timer;
@@ -196,7 +202,7 @@ int main(int argc, char **argv)
             removeWithHelper();
             removeWithRm();
         }
-        std::printf("round %d: copy progress %d of %d KB, same bytes as cp; cp -r %.3f s, copyDirectory %.3f s, rm -rf %.3f s, removeDirectory %.3f s\n",
+        std::printf("round %d: copy progress %d of %d KB, same bytes as cp; cp -r + sync %.3f s, copyDirectory %.3f s, rm -rf %.3f s, removeDirectory %.3f s\n",
                     round + 1, progress, progressMaximum, cpTimes.back(), copyTimes.back(), rmTimes.back(),
                     removeTimes.back());
     }
@@ -204,7 +210,7 @@ int main(int argc, char **argv)
     // The median shows the usual case; the best of the rounds is the least disturbed by other work
     // on the machine.
     const auto best = [](const std::vector<double> &v) { return *std::min_element(v.begin(), v.end()); };
-    std::printf("copyDirectory / cp -r:    median %.2fx (%.3f s vs %.3f s), best %.2fx (%.3f s vs %.3f s); goal <= 1.00\n",
+    std::printf("copyDirectory / cp -r + sync: median %.2fx (%.3f s vs %.3f s), best %.2fx (%.3f s vs %.3f s); goal <= 1.00\n",
                 median(copyTimes) / median(cpTimes), median(copyTimes), median(cpTimes),
                 best(copyTimes) / best(cpTimes), best(copyTimes), best(cpTimes));
     std::printf("removeDirectory / rm -rf: median %.2fx (%.3f s vs %.3f s), best %.2fx (%.3f s vs %.3f s); goal <= 1.00\n",

@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>&quot;%1&quot; findes allerede!
 Vælg venligst et andet navn!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>&quot;%1&quot; er ikke tilladt som navn!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Vælg venligst et andet navn!</translation>
 %2</source>
         <translation>Sikkerhedskopien %1 kunne ikke oprettes; filen gemmes uden den.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Her står en genvej; der skrives ikke gennem den.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>Med %1 byte er filen for stor til målets filsystem (højst %2 byte).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>Navnet er for langt til målets filsystem (%1 tegn, højst %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>Navnet indeholder tegnet %1, som målets filsystem ikke tillader.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>Navnet ender med et punktum eller mellemrum, som målets filsystem udelader.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>Målets filsystem kan ikke skelne navnet fra %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>Navnet er for langt: %1 byte, højst %2 er muligt.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>Navnet indeholder styretegnet %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>Målets filsystem kan ikke rumme genveje.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>En mappe på vejen er en genvej eller fører ud af mappen %1; der skrives ikke gennem den.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>¡&quot;%1&quot; ya existe!
 ¡Elija otro nombre!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>¡&quot;%1&quot; no está permitido como nombre!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Bitte anderen Namen wählen!</source>
 %2</source>
         <translation>No se pudo crear la copia de seguridad %1; el archivo se guarda sin ella.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Aquí hay un enlace; no se escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>Con %1 bytes el archivo es demasiado grande para el sistema de archivos del destino (como máximo %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>El nombre es demasiado largo para el sistema de archivos del destino (%1 caracteres, como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>El nombre contiene el carácter %1, que el sistema de archivos del destino no permite.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>El nombre termina con un punto o un espacio, que el sistema de archivos del destino omite.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>El sistema de archivos del destino no puede distinguir el nombre de %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>El nombre es demasiado largo: %1 bytes, como máximo son posibles %2.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>El nombre contiene el carácter de control %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>El sistema de archivos del destino no admite enlaces.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>Una carpeta del camino es un enlace o sale de la carpeta %1; no se escribe a través de ella.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>&quot;%1&quot; on jo olemassa!
 Valitse toinen nimi!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>&quot;%1&quot; ei ole sallittu nimi!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Valitse toinen nimi!</translation>
 %2</source>
         <translation>Varmuuskopiota %1 ei voitu luoda; tiedosto tallennetaan ilman sitä.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Tässä on linkki; sen kautta ei kirjoiteta.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>Tiedosto on %1 tavun kokoisena liian suuri kohteen tiedostojärjestelmälle (enintään %2 tavua).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>Nimi on liian pitkä kohteen tiedostojärjestelmälle (%1 merkkiä, enintään %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>Nimessä on merkki %1, jota kohteen tiedostojärjestelmä ei salli.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>Nimi päättyy pisteeseen tai välilyöntiin, jonka kohteen tiedostojärjestelmä jättää pois.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>Kohteen tiedostojärjestelmä ei erota nimeä nimestä %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>Nimi on liian pitkä: %1 tavua, enintään %2 on mahdollista.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>Nimessä on ohjausmerkki %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>Kohteen tiedostojärjestelmä ei voi sisältää linkkejä.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>Jokin polun kansio on linkki tai johtaa ulos kansiosta %1; sen kautta ei kirjoiteta.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>« %1 » existe déjà !
 Veuillez choisir un autre nom !</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>« %1 » n&apos;est pas autorisé comme nom !
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Veuillez choisir un autre nom !</translation>
 %2</source>
         <translation>La copie de sauvegarde %1 n&apos;a pas pu être créée ; le fichier est enregistré sans elle.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Un lien se trouve ici ; rien n&apos;est écrit à travers lui.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>Avec %1 octets, le fichier est trop grand pour le système de fichiers de la cible (au plus %2 octets).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>Le nom est trop long pour le système de fichiers de la cible (%1 caractères, au plus %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>Le nom contient le caractère %1, que le système de fichiers de la cible n&apos;autorise pas.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>Le nom se termine par un point ou un espace, que le système de fichiers de la cible supprime.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>Le système de fichiers de la cible ne peut pas distinguer le nom de %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>Le nom est trop long : %1 octets, au plus %2 sont possibles.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>Le nom contient le caractère de contrôle %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>Le système de fichiers de la cible ne peut pas contenir de liens.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>Un dossier sur le chemin est un lien ou sort du dossier %1 ; rien n&apos;est écrit à travers lui.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>&quot;%1&quot; već postoji!
 Odaberite drugi naziv!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>&quot;%1&quot; nije dopušten kao naziv!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Odaberite drugi naziv!</translation>
 %2</source>
         <translation>Sigurnosna kopija %1 nije se mogla stvoriti; datoteka se sprema bez nje.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Ovdje je poveznica; kroz nju se ne piše.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>S %1 bajtova datoteka je prevelika za datotečni sustav odredišta (najviše %2 bajtova).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>Naziv je predug za datotečni sustav odredišta (%1 znakova, najviše %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>Naziv sadrži znak %1, koji datotečni sustav odredišta ne dopušta.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>Naziv završava točkom ili razmakom, koje datotečni sustav odredišta izostavlja.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>Datotečni sustav odredišta ne može razlikovati naziv od %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>Naziv je predug: %1 bajtova, moguće je najviše %2.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>Naziv sadrži kontrolni znak %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>Datotečni sustav odredišta ne može sadržavati poveznice.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>Mapa na putu je poveznica ili vodi izvan mape %1; kroz nju se ne piše.</translation>
     </message>
 </context>
 <context>

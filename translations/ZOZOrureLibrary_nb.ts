@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>«%1» finnes allerede!
 Velg et annet navn!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>&quot;%1&quot; er ikke tillatt som navn!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Velg et annet navn!</translation>
 %2</source>
         <translation>Sikkerhetskopien %1 kunne ikke opprettes; filen lagres uten den.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Her står en snarvei; det skrives ikke gjennom den.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>Med %1 byte er filen for stor for målets filsystem (høyst %2 byte).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>Navnet er for langt for målets filsystem (%1 tegn, høyst %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>Navnet inneholder tegnet %1, som målets filsystem ikke tillater.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>Navnet slutter med et punktum eller mellomrom, som målets filsystem utelater.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>Målets filsystem kan ikke skille navnet fra %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>Navnet er for langt: %1 byte, høyst %2 er mulig.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>Navnet inneholder kontrolltegnet %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>Målets filsystem kan ikke inneholde snarveier.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>En mappe på veien er en snarvei eller fører ut av mappen %1; det skrives ikke gjennom den.</translation>
     </message>
 </context>
 <context>

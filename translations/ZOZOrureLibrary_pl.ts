@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>„%1” już istnieje!
 Wybierz inną nazwę!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>&quot;%1&quot; nie jest dozwolone jako nazwa!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Wybierz inną nazwę!</translation>
 %2</source>
         <translation>Nie można utworzyć kopii zapasowej %1; plik zostanie zapisany bez niej.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Tu znajduje się dowiązanie; nic nie jest przez nie zapisywane.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>Plik o rozmiarze %1 bajtów jest za duży dla systemu plików celu (najwyżej %2 bajtów).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>Nazwa jest za długa dla systemu plików celu (%1 znaków, najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>Nazwa zawiera znak %1, na który system plików celu nie pozwala.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>Nazwa kończy się kropką lub spacją, które system plików celu pomija.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>System plików celu nie odróżnia tej nazwy od %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>Nazwa jest za długa: %1 bajtów, możliwe jest najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>Nazwa zawiera znak sterujący %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>System plików celu nie może przechowywać dowiązań.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>Folder na ścieżce jest dowiązaniem lub prowadzi poza folder %1; nic nie jest przez niego zapisywane.</translation>
     </message>
 </context>
 <context>

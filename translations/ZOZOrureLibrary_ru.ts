@@ -62,6 +62,12 @@ Bitte anderen Namen wählen!</source>
         <translation>«%1» уже существует!
 Выберите другое имя!</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; ist als Name nicht erlaubt!
+%2</source>
+        <translation>«%1» не допускается в качестве имени!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileHelper</name>
@@ -162,6 +168,49 @@ Bitte anderen Namen wählen!</source>
 %2</source>
         <translation>Не удалось создать резервную копию %1; файл сохраняется без неё.
 %2</translation>
+    </message>
+    <message>
+        <source>Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Здесь находится ссылка; через неё ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).</source>
+        <translation>Файл размером %1 байт слишком велик для файловой системы цели (не более %2 байт).</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).</source>
+        <translation>Имя слишком длинное для файловой системы цели (%1 символов, не более %2).</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.</source>
+        <translation>Имя содержит символ %1, который файловая система цели не допускает.</translation>
+    </message>
+    <message>
+        <source>Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.</source>
+        <translation>Имя оканчивается точкой или пробелом, которые файловая система цели отбрасывает.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.</source>
+        <translation>Файловая система цели не отличает это имя от %1.</translation>
+    </message>
+    <message>
+        <source>Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.</source>
+        <translation>Имя слишком длинное: %1 байт, возможно не более %2.</translation>
+    </message>
+    <message>
+        <source>Der Name enthält das Steuerzeichen %1.</source>
+        <translation>Имя содержит управляющий символ %1.</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.</source>
+        <translation>Файловая система цели не может хранить ссылки.</translation>
+    </message>
+</context>
+<context>
+    <name>FileSave</name>
+    <message>
+        <source>Ein Ordner auf dem Weg ist eine Verknüpfung oder führt aus dem Ordner %1 hinaus; durch ihn wird nicht geschrieben.</source>
+        <translation>Папка на пути является ссылкой или ведёт за пределы папки %1; через неё ничего не записывается.</translation>
     </message>
 </context>
 <context>

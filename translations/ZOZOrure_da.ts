@@ -923,6 +923,26 @@ Vil du beholde den?</translation>
         <source>Export wird vorbereitet...</source>
         <translation>Eksporten forberedes...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>Mappen kan ikke oprettes.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>Eksporten til %1 er ikke mulig sådan; intet blev kopieret:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>Eksporten til %1 er afsluttet.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>Eksporten til %1 er ikke fuldstændig. Disse filer kunne ikke kopieres:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1045,6 +1065,16 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>Der blev ikke fundet nogen ledning i mappen %1.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>I projektet står en genvej under dette navn; der skrives ikke gennem den.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>Importen er ikke mulig sådan; intet blev kopieret:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1255,10 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>%1 blev ikke læst: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>Mappen %1 er en genvej; undersøgelsen omdøbes ikke.</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2867,22 @@ Den overskrives ikke.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>Filen er ikke en projektfil: dens rodelement er &quot;%1&quot; i stedet for &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>Filen %1 er for stor til den tilgængelige hukommelse; den åbnes ikke.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>Mappen kan ikke åbnes: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>Projektmappen %1 kan ikke åbnes: adgang nægtet. Der skrives intet i den.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>Mappen %1 er programmappen og intet projekt.</translation>
     </message>
 </context>
 <context>

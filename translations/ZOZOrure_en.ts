@@ -923,6 +923,26 @@ Do you want to keep it?</translation>
         <source>Export wird vorbereitet...</source>
         <translation>Preparing the export...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>The folder cannot be created.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>The export to %1 is not possible like this; nothing was copied:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>The export to %1 has finished.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>The export to %1 is not complete. These files could not be copied:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1045,6 +1065,16 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>No pipe section was found in the folder %1.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>In the project a link stands under this name; nothing is written through it.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>The import is not possible like this; nothing was copied:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1255,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>%1 was not read: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>The folder %1 is a link; the inspection is not renamed.</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2867,22 @@ It is not overwritten.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>The file is not a project file: its root element is &quot;%1&quot; instead of &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>The file %1 is too large for the available memory; it is not opened.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>The folder cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>The project folder %1 cannot be opened: access denied. Nothing is written into it.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>The folder %1 is the program folder and no project.</translation>
     </message>
 </context>
 <context>

@@ -923,6 +923,26 @@ Möchten Sie dies so belassen?</source>
         <source>Export wird vorbereitet...</source>
         <translation>Preparando la exportación...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>No se puede crear la carpeta.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>La exportación a %1 no es posible así; no se copió nada:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>La exportación a %1 ha terminado.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>La exportación a %1 no está completa. No se pudieron copiar estos archivos:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1045,6 +1065,16 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>No se ha encontrado ningún tramo en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>En el proyecto hay un enlace con este nombre; no se escribe a través de él.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>La importación no es posible así; no se copió nada:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1255,10 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>%1 no se ha leído: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>La carpeta %1 es un enlace; la inspección no se cambia de nombre.</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2867,22 @@ No se sobrescribe.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>El archivo no es un archivo de proyecto: su elemento raíz es &quot;%1&quot; en lugar de &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>El archivo %1 es demasiado grande para la memoria disponible; no se abre.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>No se puede abrir la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>No se puede abrir la carpeta del proyecto %1: acceso denegado. No se escribe nada en ella.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>La carpeta %1 es la carpeta del programa y no un proyecto.</translation>
     </message>
 </context>
 <context>

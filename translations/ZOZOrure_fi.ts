@@ -923,6 +923,26 @@ Haluatko pitää sen?</translation>
         <source>Export wird vorbereitet...</source>
         <translation>Vientiä valmistellaan...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>Kansiota ei voi luoda.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>Vienti kohteeseen %1 ei ole näin mahdollinen; mitään ei kopioitu:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>Vienti kohteeseen %1 on valmis.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>Vienti kohteeseen %1 ei ole täydellinen. Näitä tiedostoja ei voitu kopioida:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1045,6 +1065,16 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>Kansiosta %1 ei löytynyt putkiosuutta.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Projektissa on tällä nimellä linkki; sen kautta ei kirjoiteta.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>Tuonti ei ole näin mahdollinen; mitään ei kopioitu:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1255,10 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>Tiedostoa %1 ei luettu: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>Kansio %1 on linkki; tarkastusta ei nimetä uudelleen.</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2867,22 @@ Sitä ei korvata.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>Tiedosto ei ole projektitiedosto: sen juurielementti on &quot;%1&quot; eikä &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>Tiedosto %1 on liian suuri käytettävissä olevalle muistille; sitä ei avata.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>Kansiota ei voi avata: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>Projektikansiota %1 ei voi avata: pääsy estetty. Siihen ei kirjoiteta mitään.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>Kansio %1 on ohjelmakansio eikä projekti.</translation>
     </message>
 </context>
 <context>

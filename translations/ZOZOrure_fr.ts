@@ -923,6 +923,26 @@ Voulez-vous le conserver ?</translation>
         <source>Export wird vorbereitet...</source>
         <translation>Préparation de l&apos;export...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>Le dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>L&apos;export vers %1 n&apos;est pas possible ainsi ; rien n&apos;a été copié :
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>L&apos;export vers %1 est terminé.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>L&apos;export vers %1 n&apos;est pas complet. Ces fichiers n&apos;ont pas pu être copiés :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1045,6 +1065,16 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>Aucun tronçon n&apos;a été trouvé dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>Dans le projet, un lien porte ce nom ; rien n&apos;est écrit à travers lui.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>L&apos;import n&apos;est pas possible ainsi ; rien n&apos;a été copié :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1255,10 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>%1 n&apos;a pas été lu : %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>Le dossier %1 est un lien ; l&apos;inspection n&apos;est pas renommée.</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2867,22 @@ Il ne sera pas écrasé.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>Le fichier n&apos;est pas un fichier de projet : son élément racine est &quot;%1&quot; au lieu de &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>Le fichier %1 est trop grand pour la mémoire disponible ; il n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>Le dossier ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>Le dossier de projet %1 ne peut pas être ouvert : accès refusé. Rien n&apos;y est écrit.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>Le dossier %1 est le dossier du programme et non un projet.</translation>
     </message>
 </context>
 <context>

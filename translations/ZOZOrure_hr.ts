@@ -924,6 +924,26 @@ Möchten Sie dies so belassen?</source>
         <source>Export wird vorbereitet...</source>
         <translation>Priprema izvoza...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>Mapa se ne može stvoriti.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>Izvoz u %1 ovako nije moguć; ništa nije kopirano:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>Izvoz u %1 je dovršen.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>Izvoz u %1 nije potpun. Ove datoteke nisu mogle biti kopirane:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1046,6 +1066,16 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>U mapi %1 nije pronađena nijedna dionica.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>U projektu pod ovim nazivom stoji poveznica; kroz nju se ne piše.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>Uvoz ovako nije moguć; ništa nije kopirano:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1256,10 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>%1 nije pročitana: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>Mapa %1 je poveznica; pregled se ne preimenuje.</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +2868,22 @@ Neće se prebrisati.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>Datoteka nije datoteka projekta: njezin korijenski element je &quot;%1&quot; umjesto &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>Datoteka %1 je prevelika za dostupnu memoriju; ne otvara se.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>Mapa se ne može otvoriti: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>Mapa projekta %1 ne može se otvoriti: pristup odbijen. U nju se ništa ne zapisuje.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>Mapa %1 je mapa programa, a ne projekt.</translation>
     </message>
 </context>
 <context>

@@ -923,6 +923,26 @@ Vil du beholde den?</translation>
         <source>Export wird vorbereitet...</source>
         <translation>Eksporten klargjøres...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>Mappen kan ikke opprettes.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>Eksporten til %1 er ikke mulig slik; ingenting ble kopiert:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>Eksporten til %1 er fullført.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>Eksporten til %1 er ikke fullstendig. Disse filene kunne ikke kopieres:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1045,6 +1065,16 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>Det ble ikke funnet noe ledningsstrekk i mappen %1.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>I prosjektet står en snarvei under dette navnet; det skrives ikke gjennom den.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>Importen er ikke mulig slik; ingenting ble kopiert:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1255,10 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>%1 ble ikke lest: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>Mappen %1 er en snarvei; undersøkelsen får ikke nytt navn.</translation>
     </message>
 </context>
 <context>
@@ -2833,6 +2867,22 @@ Den overskrives ikke.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>Filen er ikke en prosjektfil: rotelementet er &quot;%1&quot; i stedet for &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>Filen %1 er for stor for tilgjengelig minne; den åpnes ikke.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>Mappen kan ikke åpnes: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>Prosjektmappen %1 kan ikke åpnes: ingen tilgang. Det skrives ingenting i den.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>Mappen %1 er programmappen og ikke et prosjekt.</translation>
     </message>
 </context>
 <context>

@@ -924,6 +924,26 @@ Czy ją pozostawić?</translation>
         <source>Export wird vorbereitet...</source>
         <translation>Przygotowywanie eksportu...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>Nie można utworzyć folderu.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>Eksport do %1 nie jest w ten sposób możliwy; nic nie skopiowano:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>Eksport do %1 został zakończony.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>Eksport do %1 jest niepełny. Nie można było skopiować tych plików:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1046,6 +1066,16 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>W folderze %1 nie znaleziono żadnego odcinka.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>W projekcie pod tą nazwą znajduje się dowiązanie; nic nie jest przez nie zapisywane.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>Import nie jest w ten sposób możliwy; nic nie skopiowano:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1256,10 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>Nie odczytano %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>Folder %1 jest dowiązaniem; nazwa inspekcji nie zostanie zmieniona.</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +2868,22 @@ Nie zostanie nadpisany.</translation>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>Plik nie jest plikiem projektu: jego element główny to &quot;%1&quot; zamiast &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>Plik %1 jest za duży dla dostępnej pamięci; nie zostanie otwarty.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>Nie można otworzyć folderu: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>Nie można otworzyć folderu projektu %1: odmowa dostępu. Nic nie zostanie w nim zapisane.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>Folder %1 jest folderem programu, a nie projektem.</translation>
     </message>
 </context>
 <context>

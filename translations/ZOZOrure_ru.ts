@@ -924,6 +924,26 @@ Möchten Sie dies so belassen?</source>
         <source>Export wird vorbereitet...</source>
         <translation>Подготовка экспорта...</translation>
     </message>
+    <message>
+        <source>Der Ordner kann nicht angelegt werden.</source>
+        <translation>Не удаётся создать папку.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:
+%2</source>
+        <translation>Экспорт в %1 в таком виде невозможен; ничего не скопировано:
+%2</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist abgeschlossen.</source>
+        <translation>Экспорт в %1 завершён.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:
+%2</source>
+        <translation>Экспорт в %1 не завершён полностью. Эти файлы не удалось скопировать:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1046,6 +1066,16 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Im Ordner %1 wurde keine Haltung gefunden.</source>
         <translation>В папке %1 не найдено ни одного участка.</translation>
+    </message>
+    <message>
+        <source>Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht geschrieben.</source>
+        <translation>В проекте под этим именем находится ссылка; через неё ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Der Import ist so nicht möglich; es wurde nichts kopiert:
+%1</source>
+        <translation>Импорт в таком виде невозможен; ничего не скопировано:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1256,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>%1 wurde nicht gelesen: %2</source>
         <translation>%1 не прочитан: %2</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
+        <translation>Папка %1 является ссылкой; обследование не переименовывается.</translation>
     </message>
 </context>
 <context>
@@ -2834,6 +2868,22 @@ Sie wird nicht überschrieben.</source>
     <message>
         <source>Die Datei ist keine Projektdatei: ihr Wurzelelement ist &quot;%1&quot; statt &quot;%2&quot;.</source>
         <translation>Файл не является файлом проекта: его корневой элемент &quot;%1&quot; вместо &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.</source>
+        <translation>Файл %1 слишком велик для доступной памяти; он не открывается.</translation>
+    </message>
+    <message>
+        <source>Der Ordner kann nicht geöffnet werden: %1</source>
+        <translation>Не удаётся открыть папку: %1</translation>
+    </message>
+    <message>
+        <source>Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts hineingeschrieben.</source>
+        <translation>Не удаётся открыть папку проекта %1: доступ запрещён. В неё ничего не записывается.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
+        <translation>Папка %1 является папкой программы, а не проектом.</translation>
     </message>
 </context>
 <context>

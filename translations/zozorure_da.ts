@@ -765,6 +765,23 @@ Vent et øjeblik!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet. Overskriv alligevel?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Ved sidste afslutning var disse undersøgelser ikke gemt:
+%1
+Skal ændringerne gendannes?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Filen %1 kunne ikke gendannes!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

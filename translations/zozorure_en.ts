@@ -765,6 +765,23 @@ Please wait a moment!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>The file %1 was changed by another program since it was opened. Overwrite anyway?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>When the program last ended, these inspections were not saved:
+%1
+Should the changes be restored?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>The file %1 could not be restored!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

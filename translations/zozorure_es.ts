@@ -765,6 +765,23 @@ Bitte warten Sie einen Moment!</source>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>El archivo %1 fue modificado por otro programa desde que se abrió. ¿Sobrescribir de todos modos?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Al cerrar el programa la última vez, estas inspecciones no estaban guardadas:
+%1
+¿Restaurar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>¡No se pudo restaurar el archivo %1!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

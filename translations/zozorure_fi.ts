@@ -765,6 +765,23 @@ Odota hetki!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen. Korvataanko silti?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Kun ohjelma viimeksi päättyi, näitä tarkastuksia ei ollut tallennettu:
+%1
+Palautetaanko muutokset?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Tiedostoa %1 ei voitu palauttaa!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -765,6 +765,23 @@ Veuillez patienter un instant !</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser quand même ?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Lors de la dernière fermeture, ces inspections n&apos;étaient pas enregistrées :
+%1
+Faut-il restaurer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être restauré !
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

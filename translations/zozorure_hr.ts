@@ -765,6 +765,23 @@ Pričekajte trenutak!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Datoteku %1 promijenio je drugi program nakon otvaranja. Ipak prepisati?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Pri posljednjem zatvaranju ovi pregledi nisu bili spremljeni:
+%1
+Treba li vratiti promjene?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Datoteka %1 nije mogla biti vraćena!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -765,6 +765,23 @@ Vent et øyeblikk!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Filen %1 er endret av et annet program siden den ble åpnet. Overskrive likevel?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Ved forrige avslutning var disse undersøkelsene ikke lagret:
+%1
+Skal endringene gjenopprettes?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Filen %1 kunne ikke gjenopprettes!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

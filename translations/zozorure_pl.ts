@@ -765,6 +765,23 @@ Proszę chwilę poczekać!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia. Nadpisać mimo to?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Przy ostatnim zamknięciu te inspekcje nie były zapisane:
+%1
+Czy przywrócić zmiany?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Nie można było przywrócić pliku %1!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -765,6 +765,23 @@ Bitte warten Sie einen Moment!</source>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Файл %1 был изменён другой программой после открытия. Всё равно перезаписать?</translation>
     </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>При последнем завершении эти обследования не были сохранены:
+%1
+Восстановить изменения?</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Не удалось восстановить файл %1!
+%2</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

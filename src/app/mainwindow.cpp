@@ -8,6 +8,7 @@
 #include "foundation/infodialog.h"
 #include "foundation/messagedialog.h"
 #include "foundation/version.h"
+#include "app/recovery.h"
 #include "plan/floorplan.h"
 #include "plan/graphicsscene.h"
 #include "view3d/camera.h"
@@ -437,6 +438,10 @@ bool MainWindow::maybeSave()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (m_sessionEnded) {
+        event->accept();
+        return;
+    }
     if (isBusy() || !maybeSave() || !closeProject()) {
         event->ignore();
         return;
@@ -444,6 +449,60 @@ void MainWindow::closeEvent(QCloseEvent *event)
     saveSettings();
     DebugLog::stop();
     event->accept();
+}
+
+bool MainWindow::writeRecovery()
+{
+    QList<Investigation *> edited;
+    if (investigation && investigationChanged)
+        edited << investigation;
+    if (project) {
+        for (Investigation *inspection : project->inspections()) {
+            if (inspection->isChanged() && !edited.contains(inspection))
+                edited << inspection;
+        }
+    }
+    if (edited.isEmpty())
+        return true;
+    // No one is there to read a message.
+    const Reporter::Handler previous = Reporter::setHandler([](Reporter::Kind, const QString &text) {
+        qWarning().noquote() << text;
+    });
+    const bool written = Recovery::write(edited);
+    Reporter::setHandler(previous);
+    return written;
+}
+
+void MainWindow::endSession()
+{
+    if (m_sessionEnded)
+        return;
+    m_sessionEnded = true;
+    if (!writeRecovery())
+        qWarning("Not every unsaved inspection could be kept as a recovery copy.");
+    saveSettings();
+    DebugLog::stop();
+    // Every event loop ends, those of open dialogs too; the window goes with the program.
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::offerRecovery()
+{
+    const QStringList files = Recovery::pending();
+    if (files.isEmpty())
+        return;
+    QStringList shown;
+    for (const QString &file : files)
+        shown << QDir::toNativeSeparators(file);
+    MessageDialog question(tr("Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:\n%1\n"
+                              "Sollen die Änderungen wiederhergestellt werden?")
+                               .arg(shown.join(QLatin1Char('\n'))),
+                           MessageDialog::Yes | MessageDialog::No, -1, this);
+    question.setEscapeResult(MessageDialog::No);
+    if (question.exec() == MessageDialog::Yes)
+        Recovery::restore();
+    else
+        Recovery::discard();
 }
 
 void MainWindow::saveSettings()

@@ -95,6 +95,17 @@ public:
     };
     bool isBusy() const { return m_busy > 0; }
 
+    // The session ends under the program (a logout, SIGTERM, SIGHUP): no one is left to answer a
+    // question. What was edited and not saved is written as a recovery copy (Recovery), the
+    // window state is kept, and the program ends; the originals stay as they were.
+    void endSession();
+    // Writes the recovery copy of every inspection edited and not saved; true when there was
+    // nothing to write or all was written.
+    bool writeRecovery();
+    // At a start: offers the copies an earlier end of session left, and puts them in place of
+    // their files when the user wants them.
+    void offerRecovery();
+
 signals:
     void message(const QString &text, int alignment, const QColor &color);
     void finishedInit();
@@ -118,6 +129,7 @@ protected:
 
 private:
     int m_busy = 0;
+    bool m_sessionEnded = false;
     using Command = void (MainWindow::*)();
 
     // The keys the panels emit, built once from the texts the panels were given, so that a

@@ -518,10 +518,12 @@ void MainWindow::openInspectionFile()
     if (investigation && !closeInspection())
         return;
 
-    std::unique_ptr<Investigation> opened(Project::loadInspectionFile(path));
+    bool reported = false;
+    std::unique_ptr<Investigation> opened(Project::loadInspectionFile(path, &reported));
     if (!opened) {
-        Reporter::error(tr("Die Datei \"%1\" ist keine Untersuchung, die geöffnet werden kann.")
-                            .arg(QDir::toNativeSeparators(path)));
+        if (!reported)
+            Reporter::error(tr("Die Datei \"%1\" ist keine Untersuchung, die geöffnet werden kann.")
+                                .arg(QDir::toNativeSeparators(path)));
         return;
     }
     // The load reported why; a file that gave nothing at all is not opened as an empty one.

@@ -216,7 +216,7 @@ void MainWindow::convertProjects()
     for (const QString &sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString folder = root.absoluteFilePath(sub);
         const QString file = folder + QStringLiteral("/project.xml");
-        if (QFileInfo::exists(file) || !isOldProjectFolder(folder))
+        if (QFileInfo::exists(file) || Project::isProgramFolder(folder) || !isOldProjectFolder(folder))
             continue;
         // The store writes the project file of a folder that has none when it opens it.
         const Project converted(file);

@@ -7,11 +7,13 @@
 #include "foundation/reporter.h"
 #include "app/firstpaintreport.h"
 #include "app/mainwindow.h"
+#include "app/sessionend.h"
 #include "video/videoplatform.h"
 #include "video/vlcbackend.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QSessionManager>
 
 namespace Startup {
 
@@ -41,6 +43,11 @@ void takePackageFromEnvironment()
 }
 
 } // namespace
+
+Started::Started() = default;
+Started::Started(Started &&) = default;
+Started &Started::operator=(Started &&) = default;
+Started::~Started() = default;
 
 Started start(const std::function<void(MainWindow *)> &beforeInit)
 {
@@ -74,6 +81,20 @@ Started start(const std::function<void(MainWindow *)> &beforeInit)
     started.window->show();
     started.splash->finish(started.window.get());
     Reporter::release();
+
+    MainWindow *window = started.window.get();
+    started.sessionEnd.reset(new SessionEnd);
+    QObject::connect(started.sessionEnd.get(), &SessionEnd::requested, window, [window](int number) {
+        qDebug() << "Signal" << number << "ends the session.";
+        window->endSession();
+    });
+    // A session manager that lets the program ask closes the window, which asks as ever; one
+    // that does not gets the recovery copy before it ends the program.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, window, [window](QSessionManager &manager) {
+        if (!manager.allowsInteraction())
+            window->writeRecovery();
+    });
+    window->offerRecovery();
     return started;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 class MainWindow;
+class SessionEnd;
 
 // The program's start: main() is run(); tests take the same road through start() on an
 // application object of their own.
@@ -14,8 +15,14 @@ namespace Startup {
 // The splash screen and the main window, shown. The window goes first on the way out.
 struct Started
 {
+    Started();
+    Started(Started &&);
+    Started &operator=(Started &&);
+    ~Started();
     std::unique_ptr<QSplashScreen> splash;
     std::unique_ptr<MainWindow> window;
+    // SIGTERM and SIGHUP end the session through the window (MainWindow::endSession).
+    std::unique_ptr<SessionEnd> sessionEnd;
 };
 
 // Everything between the application object and its event loop: style, splash screen, search

@@ -2,6 +2,7 @@
 #include "ui_startnewinvestdialog.h"
 
 #include "foundation/config.h"
+#include "foundation/filehelper.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "foundation/typedrange.h"
@@ -152,6 +153,20 @@ void StartNewInvestDialog::reject()
     QDialog::reject();
 }
 
+bool StartNewInvestDialog::hasStickTwin(const QString &name) const
+{
+    // A stick or card holds names that differ only in case, or by a trailing dot, as one: the
+    // two inspections would be merged when the project is exported.
+    const QDir folder(m_project->rootFolder() + QLatin1Char('/') + m_project->name());
+    const FileHelper::FileSystemRules rules = FileHelper::fatRules();
+    const QString folded = FileHelper::foldedName(name, rules);
+    for (const QString &held : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (FileHelper::foldedName(held, rules) == folded)
+            return true;
+    }
+    return false;
+}
+
 bool StartNewInvestDialog::createInspection()
 {
     const QString name = ui->name->text();
@@ -166,7 +181,13 @@ bool StartNewInvestDialog::createInspection()
                         .arg(name));
         return false;
     }
-    if (m_project && m_project->inspectionFolderExists(name)) {
+    // Longer, a save could not write the temporary file beside it.
+    const QString problem = FileHelper::givenNameProblem(name);
+    if (!problem.isEmpty()) {
+        showMessage(problem);
+        return false;
+    }
+    if (m_project && (m_project->inspectionFolderExists(name) || hasStickTwin(name))) {
         showMessage(tr("Dieser Name wird schon verwendet!"));
         return false;
     }

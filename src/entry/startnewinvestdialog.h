@@ -58,6 +58,8 @@ private:
 
     // Page 0: checks the name, creates the inspection and moves on; false when it stays.
     bool createInspection();
+    // Whether the project holds a folder that a stick would take for the same as name.
+    bool hasStickTwin(const QString &name) const;
     // Page 1: makes the folder and writes the file; false (reported) when either failed.
     [[nodiscard]] bool writeInspection();
     void setSewerSystem(Investigation *inspection, int row) const;

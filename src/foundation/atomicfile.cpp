@@ -79,8 +79,13 @@ bool writableByMode(const struct stat &file)
 
 } // namespace
 
-AtomicFile::AtomicFile(const QString &path)
+AtomicFile::AtomicFile(const QString &path, Link link)
+    : m_link(link)
 {
+    if (link == Link::Replace) {
+        m_targetPath = QFileInfo(path).absoluteFilePath();
+        return;
+    }
     // A link is followed to its end, even when that end does not exist yet.
     QFileInfo info(path);
     int depth = 128;
@@ -115,7 +120,12 @@ bool AtomicFile::open()
     m_committed = false;
     const QByteArray target = QFile::encodeName(m_targetPath);
     struct stat existing;
-    const bool exists = ::stat(target.constData(), &existing) == 0;
+    bool exists = (m_link == Link::Replace ? ::lstat(target.constData(), &existing)
+                                           : ::stat(target.constData(), &existing))
+                  == 0;
+    // A link that gives way takes nothing of what it points to, permissions included.
+    if (exists && S_ISLNK(existing.st_mode))
+        exists = false;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(systemError(EISDIR));
     // Replacing a read-only file would go through, since only the folder's permission counts.

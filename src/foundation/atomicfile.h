@@ -17,11 +17,15 @@
 // Like QSaveFile, an existing target keeps its permissions, a read-only target or a folder is
 // refused, and a symbolic link is followed, so the file it points to is replaced. Read-only is
 // what the target's mode bits say for this user, even for root, which the system would let
-// replace (and so take over) any file.
+// replace (and so take over) any file. Users' data (see FileSave) is written with
+// Link::Replace: a link at the target's name is replaced by the file, and what it points to,
+// wherever that is, stays as it was.
 class AtomicFile
 {
 public:
-    explicit AtomicFile(const QString &path);
+    enum class Link { Follow, Replace };
+
+    explicit AtomicFile(const QString &path, Link link = Link::Follow);
     // Removes the temporary file unless commit() succeeded.
     ~AtomicFile();
     AtomicFile(const AtomicFile &) = delete;
@@ -43,7 +47,7 @@ public:
     // The same for a file another writer filled: it must hold exactly expectedSize bytes.
     [[nodiscard]] bool commit(qint64 expectedSize);
 
-    // The target after symbolic links were followed.
+    // The target after symbolic links were followed (with Link::Follow).
     QString targetPath() const { return m_targetPath; }
     // After a commit, the target as this file put it there: what a store checks a later save
     // against (see FileStamp).
@@ -63,4 +67,5 @@ private:
     FileStamp::Checksum m_checksum;
     FileStamp m_stamp;
     bool m_committed = false;
+    Link m_link = Link::Follow;
 };

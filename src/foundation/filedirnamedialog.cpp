@@ -1,6 +1,7 @@
 #include "foundation/filedirnamedialog.h"
 #include "ui_filedirnamedialog.h"
 
+#include "foundation/filehelper.h"
 #include "foundation/messagedialog.h"
 
 namespace {
@@ -77,9 +78,21 @@ void FileDirNameDialog::on_accept_clicked()
         refuse(tr("\"%1\" ist als Name nicht erlaubt!\nBitte anderen Namen wählen!").arg(text));
         return;
     }
-    if (existingNames.contains(text)) {
-        refuse(tr("\"%1\" existiert bereits!\nBitte anderen Namen wählen!").arg(text));
+    // Longer, a save could not write the temporary file beside it.
+    const QString problem = FileHelper::givenNameProblem(text);
+    if (!problem.isEmpty()) {
+        refuse(tr("\"%1\" ist als Name nicht erlaubt!\n%2").arg(text, problem));
         return;
+    }
+    // A stick or card (and the systems the data goes to) hold names that differ only in case,
+    // or by a trailing dot, as one: such a twin would be merged with the other on the way.
+    const FileHelper::FileSystemRules rules = FileHelper::fatRules();
+    const QString folded = FileHelper::foldedName(text, rules);
+    for (const QString &existing : qAsConst(existingNames)) {
+        if (FileHelper::foldedName(existing, rules) == folded) {
+            refuse(tr("\"%1\" existiert bereits!\nBitte anderen Namen wählen!").arg(existing));
+            return;
+        }
     }
     accept();
 }

@@ -8,8 +8,9 @@ class FileDirNameDialog;
 }
 
 // Asks for the name of a new folder (mode 1) or file (any other mode). Characters that file
-// names must not hold are removed while typing; an empty name, a name already taken and a name
-// that would leave its folder are refused and the dialog stays open.
+// names must not hold are removed while typing; an empty name, a name already taken (also in
+// another case or with trailing dots: one name on the file systems of sticks), a name too long
+// for a save and a name that would leave its folder are refused and the dialog stays open.
 class FileDirNameDialog : public QDialog
 {
     Q_OBJECT

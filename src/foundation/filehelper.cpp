@@ -31,6 +31,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 // Large enough that the per-block work (signal, progress, event pass, system call) is negligible
@@ -272,6 +273,41 @@ int wholeKilobytes(qint64 fileDone, qint64 amount)
     return static_cast<int>(fileDone / 1024 - (fileDone - amount) / 1024);
 }
 
+// Brings the folder's entries (names made, replaced or removed in it) to the disk; empty when
+// that worked or the file system keeps no such thing, else why not.
+QString flushFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return systemError();
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    const int code = errno;
+    ::close(fd);
+    if (result != 0 && code != EINVAL)
+        return qt_error_string(code);
+    return QString();
+}
+
+// Whether something (a link too, also one whose target is gone) stands at path; a link's mode
+// in *mode.
+bool entryAt(const QString &path, mode_t *mode = nullptr)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    if (mode)
+        *mode = info.st_mode;
+    return true;
+}
+
+QString linkInTheWayText()
+{
+    return FileHelper::tr("Hier steht eine Verknüpfung; durch sie wird nicht geschrieben.");
+}
+
 } // namespace
 
 FileHelper::FileHelper(QProgressBar *progressBar)
@@ -322,7 +358,7 @@ bool FileHelper::renameWithin(const QString &from, const QString &to, const QStr
 }
 
 bool FileHelper::copyDirectory(const QString &source, const QString &target, const QString &within,
-                               QProgressBar *progressBar)
+                               QProgressBar *progressBar, QVector<FileProgress::Failure> *failures)
 {
     // Held by QPointer: the event passes during the copy may destroy the bar.
     QPointer<QProgressBar> bar(progressBar);
@@ -346,6 +382,8 @@ bool FileHelper::copyDirectory(const QString &source, const QString &target, con
     // file's end would otherwise leave a finished copy just short of full.
     if (copied && bar)
         bar->setValue(bar->maximum());
+    if (failures)
+        *failures += progress.failures();
     return copied;
 }
 
@@ -369,6 +407,10 @@ bool FileHelper::copyDirectory(const QString &source, const QString &target, con
         progress.fail(target, tr("Das Ziel liegt im Ordner %1, der kopiert werden soll.").arg(source));
         return false;
     }
+    // What the target cannot hold is known before anything is written, so that no part of a
+    // copy lies there that merged two entries or is bound to fail.
+    if (!checkCopy(source, fileSystemRules(target), progress))
+        return false;
     // Exact: the size is a sum of multiples of 1/1024.
     progress.setTotal(static_cast<qint64>(folderSizeKB(source) * 1024.0));
     const bool complete = copyTree(source, target, progress);
@@ -381,6 +423,13 @@ bool FileHelper::copyDirectory(const QString &source, const QString &target, con
 
 bool FileHelper::copyTree(const QString &source, const QString &target, FileProgress &progress)
 {
+    // A link in the target's place would take the copy into the folder it names, which may lie
+    // anywhere.
+    mode_t mode = 0;
+    if (entryAt(target, &mode) && S_ISLNK(mode)) {
+        progress.fail(target, linkInTheWayText());
+        return false;
+    }
     if (!QDir().mkpath(target)) {
         qDebug().noquote() << "copyDirectory: cannot create" << target;
         progress.fail(target, tr("Der Ordner kann nicht angelegt werden."));
@@ -408,8 +457,14 @@ bool FileHelper::copyTree(const QString &source, const QString &target, FileProg
         } else if (entry.isDir()) {
             complete = copyTree(from, to, progress) && complete;
         } else {
-            complete = copyFile(from, to, progress) && complete;
+            complete = copyOneFile(from, to, progress, false) && complete;
         }
+    }
+    // The names of the files placed here reach the disk with the folder.
+    const QString unflushed = flushFolder(target);
+    if (!unflushed.isEmpty()) {
+        progress.fail(target, tr("Schreibfehler: %1").arg(unflushed));
+        return false;
     }
     return complete;
 }
@@ -436,6 +491,11 @@ bool FileHelper::copyFile(const QString &source, const QString &target)
 
 bool FileHelper::copyFile(const QString &source, const QString &target, FileProgress &progress)
 {
+    return copyOneFile(source, target, progress, true);
+}
+
+bool FileHelper::copyOneFile(const QString &source, const QString &target, FileProgress &progress, bool flushFolder)
+{
     progress.beginFile(source);
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -444,8 +504,9 @@ bool FileHelper::copyFile(const QString &source, const QString &target, FileProg
         return false;
     }
     const QFileInfo targetInfo(target);
-    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-                       + QStringLiteral(".XXXXXX"));
+    // Hidden, so that no copy takes it along; short, so that a file whose name takes all a file
+    // system allows can still be copied where no unnamed file can be made (FAT).
+    QTemporaryFile out(targetInfo.absolutePath() + QStringLiteral("/.kopie.XXXXXX"));
     if (!out.open()) {
         qDebug().noquote() << "copyFile: cannot write" << target << out.errorString();
         progress.fail(target, tr("Die Datei kann nicht geschrieben werden: %1").arg(out.errorString()));
@@ -490,6 +551,26 @@ bool FileHelper::copyFile(const QString &source, const QString &target, FileProg
     struct stat status;
     if (::fstat(in.handle(), &status) == 0)
         ::fchmod(out.handle(), status.st_mode & 0777);
+    // The content is on the disk before its name: a medium pulled after the copy said it was
+    // done, or the power gone, leaves the whole file or the old one, never an empty one.
+    int flushed;
+    do
+        flushed = ::fsync(out.handle());
+    while (flushed != 0 && errno == EINTR);
+    if (flushed != 0 && errno != EINVAL) {
+        qDebug().noquote() << "copyFile: cannot flush" << target;
+        progress.fail(target, tr("Schreibfehler: %1").arg(systemError()));
+        return false;
+    }
+    const auto placed = [&] {
+        if (!flushFolder)
+            return true;
+        const QString unflushed = ::flushFolder(targetInfo.absolutePath());
+        if (unflushed.isEmpty())
+            return true;
+        progress.fail(target, tr("Schreibfehler: %1").arg(unflushed));
+        return false;
+    };
     const QByteArray encodedTarget = QFile::encodeName(target);
     struct stat existing;
     if (::lstat(encodedTarget.constData(), &existing) != 0 && errno == ENOENT) {
@@ -506,15 +587,9 @@ bool FileHelper::copyFile(const QString &source, const QString &target, FileProg
                 QFile::remove(leftover);
             return false;
         }
-        return true;
+        return placed();
     }
-    // An existing file is replaced: its new content must be on the disk before the rename, so
-    // that a power failure cannot leave an empty file where the old one was.
-    if (::fsync(out.handle()) != 0 && errno != EINVAL) {
-        qDebug().noquote() << "copyFile: cannot flush" << target;
-        progress.fail(target, tr("Schreibfehler: %1").arg(systemError()));
-        return false;
-    }
+    // An existing file (or a link, which is replaced, not followed) gives way in one rename.
     out.close();
     if (std::rename(QFile::encodeName(out.fileName()).constData(), encodedTarget.constData()) != 0) {
         progress.fail(target, tr("Die Datei kann nicht ersetzt werden: %1").arg(systemError()));
@@ -522,7 +597,7 @@ bool FileHelper::copyFile(const QString &source, const QString &target, FileProg
         return false;
     }
     out.setAutoRemove(false);
-    return true;
+    return placed();
 }
 
 void FileHelper::copiedBytesSlot(int kilobytes)
@@ -770,7 +845,9 @@ int FileHelper::removeStaleSaveFiles(const QString &path)
         return 0;
     const QString folder = target.absolutePath();
     const QStringList candidates = SaveFileRegister::instance().take(folder, name);
-    const qint64 before = QDateTime::currentMSecsSinceEpoch() - staleMilliseconds;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 before = now - staleMilliseconds;
+    const qint64 kFutureSlackMilliseconds = 60 * 1000;
     int removed = 0;
     for (const QString &candidate : candidates) {
         const QByteArray file = QFile::encodeName(folder + QLatin1Char('/') + candidate);
@@ -779,8 +856,10 @@ int FileHelper::removeStaleSaveFiles(const QString &path)
             continue; // gone
         const qint64 modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
         // Links and folders are never taken for a save's files; a recent file may be one being
-        // written now.
-        if (S_ISLNK(info.st_mode) || S_ISDIR(info.st_mode) || modified > before || ::unlink(file.constData()) != 0)
+        // written now. A date ahead of the clock by more than a file system's rounding tells
+        // nothing of when it was written: a save running now is dated now.
+        const bool recent = modified > before && modified <= now + kFutureSlackMilliseconds;
+        if (S_ISLNK(info.st_mode) || S_ISDIR(info.st_mode) || recent || ::unlink(file.constData()) != 0)
             SaveFileRegister::instance().note(folder, candidate, true);
         else
             ++removed;
@@ -792,6 +871,238 @@ void FileHelper::noteSaveFile(const QString &path, bool exists)
 {
     const QFileInfo file(path);
     SaveFileRegister::instance().note(file.absolutePath(), file.fileName(), exists);
+}
+
+// --- what a file system holds
+
+namespace {
+
+FileHelper::FileSystemQuery &fileSystemQuery()
+{
+    static FileHelper::FileSystemQuery query;
+    return query;
+}
+
+// The magic numbers statfs() gives for the file systems of sticks and cards.
+const long kFatMagic = 0x4d44;
+const long kExFatMagic = 0x2011BAB0;
+
+QString characterName(QChar c)
+{
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        return QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    return QString(c);
+}
+
+QString tooLargeText(qint64 size, qint64 largest)
+{
+    return FileHelper::tr("Die Datei ist mit %1 Bytes zu groß für das Dateisystem des Ziels (höchstens %2 Bytes).")
+        .arg(size)
+        .arg(largest);
+}
+
+qint64 clustered(qint64 size, qint64 cluster)
+{
+    if (cluster <= 0)
+        return size;
+    return (size + cluster - 1) / cluster * cluster;
+}
+
+} // namespace
+
+const int FileHelper::kSaveNameReserve = 12;
+
+FileHelper::FileSystemQuery FileHelper::setFileSystemQuery(FileSystemQuery query)
+{
+    FileSystemQuery previous = std::move(fileSystemQuery());
+    fileSystemQuery() = std::move(query);
+    return previous;
+}
+
+FileHelper::FileSystemRules FileHelper::fatRules(qint64 clusterSize)
+{
+    FileSystemRules rules;
+    rules.foldsCase = true;
+    rules.windowsNames = true;
+    rules.holdsLinks = false;
+    rules.largestFile = Q_INT64_C(0xFFFFFFFF);
+    rules.longestName = 255;
+    rules.clusterSize = clusterSize;
+    return rules;
+}
+
+FileHelper::FileSystemRules FileHelper::fileSystemRules(const QString &path)
+{
+    if (fileSystemQuery())
+        return fileSystemQuery()(path);
+    QString existing = QFileInfo(path).absoluteFilePath();
+    while (!QFileInfo::exists(existing) && existing.lastIndexOf(QLatin1Char('/')) > 0)
+        existing.truncate(existing.lastIndexOf(QLatin1Char('/')));
+    FileSystemRules rules;
+    struct statfs info;
+    if (::statfs(QFile::encodeName(existing).constData(), &info) != 0)
+        return rules;
+    const qint64 block = info.f_bsize > 0 ? qint64(info.f_bsize) : rules.clusterSize;
+    if (long(info.f_type) == kFatMagic)
+        return fatRules(block);
+    if (long(info.f_type) == kExFatMagic) {
+        rules = fatRules(block);
+        rules.largestFile = -1;
+        return rules;
+    }
+    rules.clusterSize = block;
+    if (info.f_namelen > 0)
+        rules.longestName = int(info.f_namelen);
+    return rules;
+}
+
+QString FileHelper::nameProblem(const QString &name, const FileSystemRules &rules)
+{
+    const int length = rules.windowsNames ? name.size() : QFile::encodeName(name).size();
+    if (length > rules.longestName)
+        return tr("Der Name ist zu lang für das Dateisystem des Ziels (%1 Zeichen, höchstens %2).")
+            .arg(length)
+            .arg(rules.longestName);
+    if (!rules.windowsNames)
+        return QString();
+    static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
+    for (const QChar c : name) {
+        if (forbidden.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return tr("Der Name enthält das Zeichen %1, das das Dateisystem des Ziels nicht erlaubt.").arg(characterName(c));
+    }
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return tr("Der Name endet mit einem Punkt oder Leerzeichen, die das Dateisystem des Ziels weglässt.");
+    return QString();
+}
+
+QString FileHelper::foldedName(const QString &name, const FileSystemRules &rules)
+{
+    QString folded = name;
+    if (rules.windowsNames) {
+        while (folded.endsWith(QLatin1Char('.')) || folded.endsWith(QLatin1Char(' ')))
+            folded.chop(1);
+    }
+    return rules.foldsCase ? folded.toCaseFolded() : folded;
+}
+
+QString FileHelper::twinProblem(const QString &others)
+{
+    return tr("Das Dateisystem des Ziels kann den Namen nicht von %1 unterscheiden.").arg(others);
+}
+
+int FileHelper::longestGivenName()
+{
+    return 255 - kSaveNameReserve;
+}
+
+QString FileHelper::givenNameProblem(const QString &name)
+{
+    const int bytes = QFile::encodeName(name).size();
+    if (bytes > longestGivenName())
+        return tr("Der Name ist zu lang: %1 Bytes, höchstens %2 sind möglich.").arg(bytes).arg(longestGivenName());
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return tr("Der Name enthält das Steuerzeichen %1.").arg(characterName(c));
+    }
+    return QString();
+}
+
+namespace {
+
+// One entry a copy would make: its source, its name there and, for a file, its size.
+struct PlannedEntry
+{
+    QString source;
+    QString name;
+    bool folder = false;
+    bool link = false;
+    qint64 size = 0;
+};
+
+bool checkEntries(const QVector<PlannedEntry> &entries, const FileHelper::FileSystemRules &rules, FileProgress &progress,
+                  qint64 *neededBytes)
+{
+    bool fits = true;
+    QHash<QString, QStringList> byFolded;
+    for (const PlannedEntry &entry : entries)
+        byFolded[FileHelper::foldedName(entry.name, rules)].append(entry.name);
+    for (const PlannedEntry &entry : entries) {
+        QString reason = FileHelper::nameProblem(entry.name, rules);
+        if (reason.isEmpty()) {
+            QStringList twins = byFolded.value(FileHelper::foldedName(entry.name, rules));
+            twins.removeOne(entry.name);
+            if (!twins.isEmpty())
+                reason = FileHelper::twinProblem(twins.join(QStringLiteral(", ")));
+        }
+        if (reason.isEmpty() && entry.link && !rules.holdsLinks)
+            reason = FileHelper::tr("Das Dateisystem des Ziels kann keine Verknüpfungen aufnehmen.");
+        if (reason.isEmpty() && !entry.folder && rules.largestFile >= 0 && entry.size > rules.largestFile)
+            reason = tooLargeText(entry.size, rules.largestFile);
+        if (!reason.isEmpty()) {
+            progress.fail(entry.source, reason);
+            fits = false;
+        }
+        if (neededBytes)
+            *neededBytes += clustered(entry.folder || entry.link ? 1 : entry.size, rules.clusterSize);
+    }
+    return fits;
+}
+
+bool checkTree(const QString &source, const FileHelper::FileSystemRules &rules, FileProgress &progress,
+               qint64 *neededBytes)
+{
+    // What copyTree lists and how it takes each entry.
+    const QFileInfoList listed = QDir(source).entryInfoList(kCopyListing, QDir::Name);
+    QVector<PlannedEntry> entries;
+    QStringList folders;
+    entries.reserve(listed.size());
+    for (const QFileInfo &info : listed) {
+        PlannedEntry entry;
+        entry.source = info.absoluteFilePath();
+        entry.name = info.fileName();
+        entry.link = info.isSymLink() && !info.isFile();
+        entry.folder = info.isDir() && !entry.link;
+        entry.size = entry.folder || entry.link ? 0 : info.size();
+        if (entry.folder)
+            folders << entry.source;
+        entries << entry;
+    }
+    bool fits = checkEntries(entries, rules, progress, neededBytes);
+    for (const QString &folder : qAsConst(folders))
+        fits = checkTree(folder, rules, progress, neededBytes) && fits;
+    return fits;
+}
+
+} // namespace
+
+bool FileHelper::checkCopy(const QString &source, const FileSystemRules &rules, FileProgress &progress,
+                           qint64 *neededBytes)
+{
+    if (neededBytes)
+        *neededBytes = clustered(1, rules.clusterSize); // the target folder itself
+    return checkTree(source, rules, progress, neededBytes);
+}
+
+bool FileHelper::checkFileCopy(const QString &source, const QString &targetName, const FileSystemRules &rules,
+                               FileProgress &progress, qint64 *neededBytes)
+{
+    PlannedEntry entry;
+    entry.source = source;
+    entry.name = targetName;
+    entry.size = QFileInfo(source).size();
+    if (neededBytes)
+        *neededBytes = 0;
+    return checkEntries({entry}, rules, progress, neededBytes);
+}
+
+bool FileHelper::canEnterFolder(const QString &folder)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (::geteuid() == 0)
+        return info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH);
+    return ::access(QFile::encodeName(folder).constData(), X_OK) == 0;
 }
 
 namespace {

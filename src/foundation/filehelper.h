@@ -39,21 +39,27 @@ public:
     static bool isStrictlyInside(const QString &path, const QString &folder);
 
     // Copies the folder tree source into target, creating target and its missing parents.
-    // target must lie strictly inside within (isStrictlyInside), else nothing is touched.
+    // target must lie strictly inside within (isStrictlyInside), else nothing is touched; so
+    // is nothing when checkCopy finds entries the target's file system cannot hold. A link
+    // where the copy would write into a folder is never passed through: that folder fails.
+    // Every file and folder written is on the disk (flushed) when the copy returns.
     // With a bar, its maximum becomes the source's size in whole kilobytes and it advances while
     // files are copied. Returns true only when every entry was copied; a missing or unreadable
     // source, a file that could not be read or written, or a target inside the source gives false
     // (what could be copied is there).
+    // failures (when given) gets every entry that could not be copied, with the reason.
     [[nodiscard]] static bool copyDirectory(const QString &source, const QString &target, const QString &within,
-                                            QProgressBar *progressBar = nullptr);
+                                            QProgressBar *progressBar = nullptr,
+                                            QVector<FileProgress::Failure> *failures = nullptr);
     // The same copy; progress gets the source's size in bytes as total and every block copied.
     // A cancelled progress stops the copy (false): the file being written is removed, files
     // already copied stay.
     [[nodiscard]] static bool copyDirectory(const QString &source, const QString &target, const QString &within,
                                             FileProgress &progress);
 
-    // Copies one file, overwriting target. The new content is written beside the target and
-    // moved into place at the end, so a failed copy leaves an existing target as it was. Emits
+    // Copies one file, overwriting target (a link there is replaced, never written through).
+    // The new content is written beside the target, flushed to the disk and moved into place
+    // at the end, so a failed copy leaves an existing target as it was. Emits
     // copiedBytes after every block with the whole kilobytes completed by that block.
     [[nodiscard]] bool copyFile(const QString &source, const QString &target);
     // The same copy; progress gets every block copied and the reason of a failure, and may
@@ -89,7 +95,9 @@ public:
     // gone) left beside it: files named as the program's saves name their temporary files, the
     // file's name followed by "." and six random letters, alone or with ".lock" or a second such
     // part. Names a person would give ("H1.xml.backup") are kept, and so are files written to in
-    // the last minutes, which may belong to a save still running. Returns how many were removed.
+    // the last minutes, which may belong to a save still running; one dated in the future (a
+    // clock set wrong, a copy from another machine) is taken as left. Returns how many were
+    // removed.
     // Each folder is listed once per session (what another program leaves in it later is found
     // in the next), so saving many files into one folder costs no more than into an empty one.
     static int removeStaleSaveFiles(const QString &path);
@@ -100,6 +108,62 @@ public:
     // The temporary file of a save at path was made (exists) or is gone: keeps what
     // removeStaleSaveFiles knows of an already listed folder true.
     static void noteSaveFile(const QString &path, bool exists);
+
+    // What the file system holding a path takes. FAT and exFAT (the file systems of sticks and
+    // cards) hold one name for names that differ only in case, refuse some characters, drop a
+    // trailing dot or blank and, FAT, files of 4 GiB; every file takes whole clusters.
+    struct FileSystemRules
+    {
+        bool foldsCase = false;
+        // Refuses " * / : < > ? \ | and control characters, drops trailing dots and blanks.
+        bool windowsNames = false;
+        bool holdsLinks = true;
+        // The largest file in bytes; -1 for no limit below the disk's size.
+        qint64 largestFile = -1;
+        // The longest name, in bytes of UTF-8 (in UTF-16 units where windowsNames holds).
+        int longestName = 255;
+        // What a file takes at least and is rounded up to.
+        qint64 clusterSize = 4096;
+    };
+    // The rules of the file system that holds path (or would hold it: its nearest existing
+    // folder counts).
+    static FileSystemRules fileSystemRules(const QString &path);
+    // The rules of a FAT file system with the given cluster size.
+    static FileSystemRules fatRules(qint64 clusterSize = 32768);
+    // Lets tests answer fileSystemRules for a plain folder (a FAT stick everywhere); an empty
+    // function restores the real query. Returns the previous one.
+    using FileSystemQuery = std::function<FileSystemRules(const QString &path)>;
+    static FileSystemQuery setFileSystemQuery(FileSystemQuery query);
+
+    // Why a file system of these rules cannot hold an entry of that name; empty when it can.
+    static QString nameProblem(const QString &name, const FileSystemRules &rules);
+    // The name as a file system of these rules stores and compares it: two names with the same
+    // folded name are one entry there.
+    static QString foldedName(const QString &name, const FileSystemRules &rules);
+    // Why an entry cannot go where another of these names is, or goes: they would be one.
+    static QString twinProblem(const QString &others);
+
+    // The longest name, in bytes, that the user may give a folder or file the program writes:
+    // a save writes beside it a temporary file whose name is longer by at most this much.
+    static int longestGivenName();
+    static const int kSaveNameReserve;
+    // Why a name the user gives cannot be used for a folder or file; empty when it can.
+    static QString givenNameProblem(const QString &name);
+
+    // Looks through everything a copy of the folder tree source would write into a file system
+    // of these rules before anything is written: every entry it cannot hold (a name it forbids
+    // or folds onto another entry's, a file too large, a link) is recorded in progress with the
+    // reason. neededBytes (when given) gets what the copy takes there, in whole clusters, one
+    // for every folder. True when nothing stands in the way.
+    static bool checkCopy(const QString &source, const FileSystemRules &rules, FileProgress &progress,
+                          qint64 *neededBytes = nullptr);
+    // The same for a single file.
+    static bool checkFileCopy(const QString &source, const QString &targetName, const FileSystemRules &rules,
+                              FileProgress &progress, qint64 *neededBytes = nullptr);
+
+    // Whether this user may enter the folder (look up what it holds). As for writing, the mode
+    // bits decide also for root.
+    static bool canEnterFolder(const QString &folder);
 
     // Free megabytes of the file system holding path; 0 when it cannot be determined.
     static double freeSpaceMB(const QString &path);
@@ -139,6 +203,8 @@ public slots:
 
 private:
     [[nodiscard]] static bool copyTree(const QString &source, const QString &target, FileProgress &progress);
+    [[nodiscard]] static bool copyOneFile(const QString &source, const QString &target, FileProgress &progress,
+                                          bool flushFolder);
 
     QPointer<QProgressBar> m_progressBar;
     bool m_connected = false;

@@ -1,5 +1,6 @@
 #include "foundation/fileprogress.h"
 
+#include <QDir>
 #include <QStringList>
 
 void FileProgress::setTotal(qint64 total)
@@ -43,8 +44,13 @@ QVector<FileProgress::Failure> FileProgress::failures() const
 
 QString FileProgress::errorString() const
 {
+    return lines(failures());
+}
+
+QString FileProgress::lines(const QVector<Failure> &failures)
+{
     QStringList lines;
-    for (const Failure &failure : failures())
-        lines.append(failure.path + QStringLiteral(": ") + failure.reason);
+    for (const Failure &failure : failures)
+        lines.append(QDir::toNativeSeparators(failure.path) + QStringLiteral(": ") + failure.reason);
     return lines.join(QLatin1Char('\n'));
 }

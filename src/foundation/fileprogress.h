@@ -54,6 +54,7 @@ public:
     QVector<Failure> failures() const;
     // One line "path: reason" per failure; empty when nothing failed.
     QString errorString() const;
+    static QString lines(const QVector<Failure> &failures);
 
 private:
     std::function<void(qint64)> m_totalHandler;

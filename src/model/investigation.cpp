@@ -3,7 +3,7 @@
 #include "model/modellog.h"
 #include "model/xmlbytereader.h"
 
-#include "foundation/atomicfile.h"
+#include "foundation/filesave.h"
 #include "foundation/filehelper.h"
 #include "foundation/filetext.h"
 #include "foundation/platform/platform.h"
@@ -385,7 +385,6 @@ bool Investigation::save()
     if (!mayWrite(path))
         return false;
 
-    FileHelper::removeStaleSaveFiles(path);
     QByteArray bytes;
     bool written = false;
     {
@@ -401,27 +400,29 @@ bool Investigation::save()
         // so here: such a file is not written at all.
         written = !writer.hasError();
     }
-    AtomicFile file(path);
-    if (!file.open()) {
-        Reporter::error(QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
-                            .arg(path, file.errorString()));
+    FileSave::Request request = saveRequest(path);
+    request.content = bytes;
+    // Qt's own words for a write given up, from Qt's catalogue, as it reported such a file.
+    static const char qtContext[] = "QSaveFile";
+    static const char qtText[] = "Writing canceled by application";
+    if (!written)
+        request.contentProblem = QCoreApplication::translate(qtContext, qtText);
+    request.mayReplace = [this](const QString &file) { return mayReplaceFiles(file); };
+    FileStamp stamp;
+    if (!FileSave::save(request, &stamp))
         return false;
-    }
-    const bool filled = written && file.write(bytes);
-    // The user may keep another's changes: then nothing is written, and nothing more is said.
-    if (filled && !mayReplaceFiles(path))
-        return false;
-    if (!filled || !file.commit()) {
-        // Qt's own words for a write given up, from Qt's catalogue, as it reported such a file.
-        static const char qtContext[] = "QSaveFile";
-        static const char qtText[] = "Writing canceled by application";
-        const QString reason = written ? file.errorString() : QCoreApplication::translate(qtContext, qtText);
-        Reporter::error(QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht geschrieben werden!\n%2")
-                            .arg(path, reason));
-        return false;
-    }
-    noteFileWritten(file.stamp());
+    noteFileWritten(stamp);
     return finishSave(path);
+}
+
+FileSave::Request Investigation::saveRequest(const QString &path) const
+{
+    FileSave::Request request;
+    request.path = path;
+    request.within = m_writeFolder;
+    request.cannotOpen = QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2");
+    request.cannotWrite = QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht geschrieben werden!\n%2");
+    return request;
 }
 
 bool Investigation::finishSave(const QString &path)
@@ -435,7 +436,6 @@ bool Investigation::finishSave(const QString &path)
 bool Investigation::writeSideFile(const QString &path) const
 {
     const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
-    FileHelper::removeStaleSaveFiles(sidePath);
     QByteArray bytes;
     {
         QTextStream stream(&bytes, QIODevice::WriteOnly);
@@ -446,18 +446,17 @@ bool Investigation::writeSideFile(const QString &path) const
         if (!fileHoldsInspectionLength() && m_header.inspectionLength != 0.0)
             stream << kInspectionLengthKey << '=' << QString::number(m_header.inspectionLength, 'f', 2) << "\r\n";
     }
-    AtomicFile file(sidePath);
-    if (!file.open()) {
-        Reporter::error(QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
-                            .arg(sidePath, file.errorString()));
+    return saveSideFile(sidePath, bytes);
+}
+
+bool Investigation::saveSideFile(const QString &sidePath, const QByteArray &bytes) const
+{
+    FileSave::Request request = saveRequest(sidePath);
+    request.content = bytes;
+    FileStamp stamp;
+    if (!FileSave::save(request, &stamp))
         return false;
-    }
-    if (!file.write(bytes) || !file.commit()) {
-        Reporter::error(QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht geschrieben werden!\n%2")
-                            .arg(sidePath, file.errorString()));
-        return false;
-    }
-    noteSideFileWritten(file.stamp());
+    noteSideFileWritten(stamp);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "model/modelutils.h"
 #include "model/overlaypages.h"
 #include "model/records.h"
+#include "foundation/filesave.h"
 #include "foundation/filestamp.h"
 #include "foundation/records/reportrecords.h"
 
@@ -204,6 +205,10 @@ public:
     QString loadError() const { return m_loadError; }
     // The user decided to write over a file that failed to load.
     void allowOverwrite() { m_loadFailed = false; }
+    // The folder the inspection's files are written in only where they lie strictly inside it
+    // with no link on the way (a project's folder); empty (the default) for no such bound.
+    void setWriteFolder(const QString &folder) { m_writeFolder = folder; }
+    QString writeFolder() const { return m_writeFolder; }
 
     // Whether the inspection was edited in memory since it was last loaded or saved successfully.
     // The writers of the header and the observations set it; a successful load() or save()
@@ -300,6 +305,10 @@ protected:
     // true while neither that file nor its side file changed on disk since this inspection
     // read or wrote them, or when the user decides to write over the other changes.
     bool mayReplaceFiles(const QString &path) const;
+    // A request to save path (the inspection file or its side file) with this inspection's
+    // messages and write folder; saveSideFile() saves a side file's bytes with it.
+    FileSave::Request saveRequest(const QString &path) const;
+    [[nodiscard]] bool saveSideFile(const QString &sidePath, const QByteArray &bytes) const;
     // What a writer notes once it replaced the inspection file or the side file.
     void noteFileWritten(const FileStamp &stamp) { m_fileStamp = stamp; }
     void noteSideFileWritten(const FileStamp &stamp) const { m_sideStamp = stamp; }
@@ -347,4 +356,5 @@ private:
     // save replaces them.
     FileStamp m_fileStamp;
     mutable FileStamp m_sideStamp;
+    QString m_writeFolder;
 };

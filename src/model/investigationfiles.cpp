@@ -72,6 +72,15 @@ bool Investigation::rename(const QString &newBaseName)
 
     // The inspection's folder carries its name; a folder named otherwise stays as it is.
     const QString cleanFolder = QDir::cleanPath(QFileInfo(m_folder).absoluteFilePath());
+    // The files of a folder that is a link lie elsewhere, and so would their new names: such an
+    // inspection keeps its names, as it would keep its files on a save.
+    if (QFileInfo(cleanFolder).isSymLink()
+        || (!m_writeFolder.isEmpty() && !FileHelper::isStrictlyInside(cleanFolder + QLatin1Char('/') + oldInfo.fileName(), m_writeFolder))) {
+        Reporter::error(QCoreApplication::translate("Investigation", "Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird "
+                                                                     "nicht umbenannt.")
+                            .arg(QDir::toNativeSeparators(cleanFolder)));
+        return false;
+    }
     if (QFileInfo(cleanFolder).fileName() == oldBase) {
         const QString parent = QFileInfo(cleanFolder).absolutePath();
         const QString moved = parent + QLatin1Char('/') + newBaseName;

@@ -4,7 +4,6 @@
 
 #include "model/modellog.h"
 
-#include "foundation/atomicfile.h"
 #include "foundation/filehelper.h"
 #include "foundation/filetext.h"
 #include "foundation/readguard.h"
@@ -502,7 +501,6 @@ bool Isybau2001::save()
         return false;
     }
 
-    FileHelper::removeStaleSaveFiles(path);
     QByteArray bytes;
     {
         QTextStream stream(&bytes, QIODevice::WriteOnly);
@@ -511,20 +509,15 @@ bool Isybau2001::save()
         for (const ObservationRecord &o : qAsConst(m_observations))
             writeObservationLines(stream, o);
     }
-    AtomicFile file(path);
-    if (!file.open()) {
-        Reporter::error(tr("Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2").arg(path, file.errorString()));
+    FileSave::Request request = saveRequest(path);
+    request.content = bytes;
+    request.cannotOpen = tr("Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2");
+    request.cannotWrite = tr("Die Datei %1 konnte nicht geschrieben werden!\n%2");
+    request.mayReplace = [this](const QString &file) { return mayReplaceFiles(file); };
+    FileStamp stamp;
+    if (!FileSave::save(request, &stamp))
         return false;
-    }
-    const bool filled = file.write(bytes);
-    // The user may keep another's changes: then nothing is written, and nothing more is said.
-    if (filled && !mayReplaceFiles(path))
-        return false;
-    if (!filled || !file.commit()) {
-        Reporter::error(tr("Die Datei %1 konnte nicht geschrieben werden!\n%2").arg(path, file.errorString()));
-        return false;
-    }
-    noteFileWritten(file.stamp());
+    noteFileWritten(stamp);
     return finishSave(path);
 }
 
@@ -637,7 +630,6 @@ void Isybau2001::writeObservationLines(QTextStream &stream, const ObservationRec
 bool Isybau2001::writeSideFile(const QString &path) const
 {
     const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
-    FileHelper::removeStaleSaveFiles(sidePath);
     const InspectionHeader &h = m_header;
     QByteArray bytes;
     {
@@ -647,17 +639,7 @@ bool Isybau2001::writeSideFile(const QString &path) const
                                     &h.endNode, &h.sectionName, &h.sewerKindText, &h.materialText})
             stream << FileText::forLine(*text) << "\r\n";
     }
-    AtomicFile file(sidePath);
-    if (!file.open()) {
-        Reporter::error(tr("Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2").arg(sidePath, file.errorString()));
-        return false;
-    }
-    if (!file.write(bytes) || !file.commit()) {
-        Reporter::error(tr("Die Datei %1 konnte nicht geschrieben werden!\n%2").arg(sidePath, file.errorString()));
-        return false;
-    }
-    noteSideFileWritten(file.stamp());
-    return true;
+    return saveSideFile(sidePath, bytes);
 }
 
 // --- reading

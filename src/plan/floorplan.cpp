@@ -1,7 +1,6 @@
 #include "plan/floorplan.h"
 
-#include "foundation/atomicfile.h"
-#include "foundation/filehelper.h"
+#include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
@@ -252,26 +251,9 @@ bool FloorPlan::save(const QString &path)
         root.appendChild(element->toElement(ElementTag, document));
 
     // The first version ever saved stays as the backup; a failed copy does not stop the save.
-    FileHelper::backUpFirstVersion(path);
-
-    FileHelper::removeStaleSaveFiles(path);
-    AtomicFile file(path);
-    if (!file.open()) {
-        Reporter::error(tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    const bool filled = file.write(FileText::xmlDocument(document, 2));
-    // The user may keep another's changes: then nothing is written, and nothing more is said.
-    if (filled && !m_fileStamp.mayReplace(path))
-        return false;
-    if (!filled || !file.commit()) {
-        Reporter::error(tr("Der Lageplan %1 konnte nicht geschrieben werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    m_fileStamp = file.stamp();
-    return true;
+    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
+                                   tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Der Lageplan %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
 }
 
 FloorPlan::TileGrid FloorPlan::tileGrid() const

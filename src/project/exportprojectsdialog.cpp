@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -39,6 +40,7 @@
 namespace {
 
 const QString kExportPathKey = QStringLiteral("main/exportpath");
+using Failures = QVector<FileProgress::Failure>;
 const QString kProjectFile = QStringLiteral("project.xml");
 
 QString projectsRoot()
@@ -70,14 +72,20 @@ bool freshFolder(const QString &folder)
     return QDir().mkpath(folder);
 }
 
-bool copyReplacing(const QString &source, const QString &target, QStringList &failed)
+bool copyReplacing(const QString &source, const QString &target, Failures &failed)
 {
     FileProgress progress;
     if (FileHelper::copyFile(source, target, progress))
         return true;
-    failed << QDir::toNativeSeparators(source);
+    failed += progress.failures();
     return false;
 }
+
+Failures failureOf(const QString &path, const QString &reason)
+{
+    return Failures{FileProgress::Failure{path, reason}};
+}
+
 
 } // namespace
 
@@ -206,19 +214,18 @@ QList<QPair<QString, QString>> ExportProjectsDialog::viewerFileList() const
 void ExportProjectsDialog::createViewerData()
 {
     const QString staging = viewerStaging();
-    QStringList failed;
+    Failures failed;
     // Files left by an earlier run (a crash) would otherwise be exported instead of the current
     // ones, since the copies never overwrite.
     if (!freshFolder(staging) || !QDir().mkpath(staging + QStringLiteral("Viewer/data")))
-        failed << QDir::toNativeSeparators(staging);
+        failed += failureOf(staging, tr("Der Ordner kann nicht angelegt werden."));
     for (const auto &pair : viewerFileList()) {
         if (pair.first.isEmpty())
             continue;
         const QString source = m_appDir + QLatin1Char('/') + pair.first;
         const QString target = staging + pair.second;
         if (pair.first.endsWith(QLatin1Char('/'))) {
-            if (!FileHelper::copyDirectory(source, target, staging))
-                failed << QDir::toNativeSeparators(source);
+            static_cast<void>(FileHelper::copyDirectory(source, target, staging, nullptr, &failed));
         } else {
             QDir().mkpath(QFileInfo(target).absolutePath());
             copyReplacing(source, target, failed);
@@ -245,12 +252,17 @@ void ExportProjectsDialog::createViewerData()
         if (!writer.write(icon))
             iconBytes.clear();
     }
-    if (iconBytes.isEmpty() || !AtomicFile::writeFile(iconFile, iconBytes))
-        failed << QDir::toNativeSeparators(iconFile);
+    QString iconError;
+    if (iconBytes.isEmpty() || !AtomicFile::writeFile(iconFile, iconBytes, &iconError))
+        failed += failureOf(iconFile, iconError);
 
-    const QString dataFolder = Global::instance()->dataDirectory() + QLatin1Char('/');
-    for (const QString &ini : {QStringLiteral("tsfirm.ini"), QStringLiteral("tsconfig.ini")})
-        copyReplacing(dataFolder + ini, staging + QStringLiteral("Viewer/data/") + ini, failed);
+    // Settings and company data that were never saved (a fresh installation) have no file yet:
+    // the viewer then starts with the defaults, as the program does.
+    const QString dataFolder = QDir::cleanPath(Global::instance()->dataDirectory()) + QLatin1Char('/');
+    for (const QString &ini : {QStringLiteral("tsfirm.ini"), QStringLiteral("tsconfig.ini")}) {
+        if (QFileInfo::exists(dataFolder + ini))
+            copyReplacing(dataFolder + ini, staging + QStringLiteral("Viewer/data/") + ini, failed);
+    }
 
     m_viewerSize = FileHelper::folderSizeKB(staging) / 1024.0;
     reportFailures(failed);
@@ -258,10 +270,10 @@ void ExportProjectsDialog::createViewerData()
     updateExportList();
 }
 
-void ExportProjectsDialog::reportFailures(const QStringList &failed)
+void ExportProjectsDialog::reportFailures(const Failures &failed)
 {
     if (!failed.isEmpty())
-        Reporter::error(tr("Diese Dateien konnten nicht kopiert werden:\n%1").arg(failed.join(QLatin1Char('\n'))));
+        Reporter::error(tr("Diese Dateien konnten nicht kopiert werden:\n%1").arg(FileProgress::lines(failed)));
 }
 
 void ExportProjectsDialog::fillProjectList()
@@ -280,6 +292,9 @@ void ExportProjectsDialog::fillProjectList()
     const QStringList entries = m_currentDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QStringList projects;
     for (const QString &name : entries) {
+        // The viewer on an exported medium lies among the projects.
+        if (Project::isProgramFolder(m_currentDir.absoluteFilePath(name)))
+            continue;
         if (QFileInfo::exists(m_currentDir.absoluteFilePath(name + QLatin1Char('/') + kProjectFile))) {
             projects << name;
             continue;
@@ -354,25 +369,66 @@ void ExportProjectsDialog::on_viewer_toggled(bool)
     updateExportList();
 }
 
-bool ExportProjectsDialog::copyViewerTo(const QString &target, bool withoutAutorun, QProgressBar *bar,
-                                        QStringList &failed)
+bool ExportProjectsDialog::copyViewerTo(const QString &target, bool withoutAutorun, QProgressBar *bar, Failures &failed)
 {
     const QString staging = viewerStaging();
     if (withoutAutorun)
         QFile::remove(staging + QStringLiteral("autorun.inf"));
     // The viewer goes into the chosen folder itself.
     const QString chosen = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
-    const bool copied = FileHelper::copyDirectory(staging, chosen, QFileInfo(chosen).absolutePath(), bar);
-    if (!copied)
-        failed << QDir::toNativeSeparators(staging);
+    const bool copied = FileHelper::copyDirectory(staging, chosen, QFileInfo(chosen).absolutePath(), bar, &failed);
     if (withoutAutorun)
         copyReplacing(m_appDir + QStringLiteral("/data/autorun.inf"), staging + QStringLiteral("autorun.inf"), failed);
     return copied;
 }
 
+double ExportProjectsDialog::neededSpaceMB(const QString &target, Failures *problems) const
+{
+    const FileHelper::FileSystemRules rules = FileHelper::fileSystemRules(target);
+    FileProgress progress;
+    qint64 needed = 0;
+    if (m_viewer->isChecked()) {
+        // What a folder export takes of the package: all but "autorun.inf".
+        const QFileInfoList entries = QDir(viewerStaging()).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries) {
+            if (entry.fileName() == QLatin1String("autorun.inf"))
+                continue;
+            qint64 bytes = 0;
+            if (entry.isDir() && !entry.isSymLink())
+                FileHelper::checkCopy(entry.absoluteFilePath(), rules, progress, &bytes);
+            else
+                FileHelper::checkFileCopy(entry.absoluteFilePath(), entry.fileName(), rules, progress, &bytes);
+            needed += bytes;
+        }
+    }
+    // Two projects whose folders the target holds as one would be merged.
+    QHash<QString, QString> byFolded;
+    for (const QString &folder : m_selection) {
+        const QString folded = FileHelper::foldedName(folder, rules);
+        const QString other = byFolded.value(folded, folder);
+        if (other != folder)
+            progress.fail(projectsRoot() + QLatin1Char('/') + folder, FileHelper::twinProblem(other));
+        byFolded.insert(folded, folder);
+        qint64 bytes = 0;
+        FileHelper::checkCopy(projectsRoot() + QLatin1Char('/') + folder, rules, progress, &bytes);
+        needed += bytes;
+    }
+    if (problems)
+        *problems = progress.failures();
+    return double(needed) / 1024.0 / 1024.0;
+}
+
 bool ExportProjectsDialog::enoughSpace(const QString &folder, const QString &text)
 {
-    const double needed = m_size->value();
+    Failures problems;
+    const double needed = neededSpaceMB(folder, &problems);
+    // Whatever the target cannot hold is known before anything is written: no part of the
+    // export lands there.
+    if (!problems.isEmpty()) {
+        Reporter::error(tr("Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:\n%2")
+                            .arg(QDir::toNativeSeparators(folder), FileProgress::lines(problems)));
+        return false;
+    }
     const double free = FileHelper::freeSpaceMB(folder);
     // Compared as shown: two decimals.
     if (qRound64(needed * 100) <= qRound64(free * 100))
@@ -387,14 +443,20 @@ void ExportProjectsDialog::on_usb_clicked()
     const QString chosen = m_chooser(this, tr("Export"), start);
     if (chosen.isEmpty())
         return;
-    const QString target = QDir::cleanPath(QDir(chosen).absolutePath());
-    const QString root = projectsRoot();
+    // Paths as the file system resolves them, so that a link on the way neither hides the
+    // projects folder nor stops the export into a folder the user reached through a link.
+    const auto resolved = [](const QString &path) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(QDir(path).absolutePath()) : canonical;
+    };
+    const QString target = resolved(chosen);
+    const QString root = resolved(projectsRoot());
     QStringList folders;
     for (int i = 0; i < m_exportList->count(); ++i)
         folders << m_exportList->item(i)->text();
     qDebug() << "projectpath: " << root << "exportpath: " << target;
     for (const QString &folder : folders) {
-        const QString source = QDir::cleanPath(root + QLatin1Char('/') + folder);
+        const QString source = resolved(root + QLatin1Char('/') + folder);
         const QString wouldBe = QDir::cleanPath(target + QLatin1Char('/') + folder);
         // Whole path components are compared: "/x/P2" is not inside "/x/P".
         if (isSameOrInside(target, source) || target == root || wouldBe == root) {
@@ -418,7 +480,7 @@ void ExportProjectsDialog::on_usb_clicked()
     progress.setMaximum(int(m_size->value()) * 1024);
     progress.show();
     QApplication::processEvents();
-    QStringList failed;
+    Failures failed;
     if (m_viewer->isChecked()) {
         progress.setText(tr("Kopiere ZOZOrure Viewer"));
         copyViewerTo(target, true, progress.progressBar(), failed);
@@ -426,12 +488,18 @@ void ExportProjectsDialog::on_usb_clicked()
     for (int i = 0; i < folders.size(); ++i) {
         progress.setText(tr("Exportiere Projekt %1 von %2.").arg(i + 1).arg(folders.size()));
         QApplication::processEvents();
-        if (!FileHelper::copyDirectory(root + QLatin1Char('/') + folders.at(i), target + QLatin1Char('/') + folders.at(i),
-                                       target, progress.progressBar()))
-            failed << QDir::toNativeSeparators(folders.at(i));
+        static_cast<void>(FileHelper::copyDirectory(root + QLatin1Char('/') + folders.at(i),
+                                                    target + QLatin1Char('/') + folders.at(i), target,
+                                                    progress.progressBar(), &failed));
     }
     progress.close();
-    reportFailures(failed);
+    // Every file and folder copied is on the medium by now (the copies flush them): it may be
+    // taken out once this is said.
+    if (failed.isEmpty())
+        Reporter::notice(tr("Der Export nach %1 ist abgeschlossen.").arg(QDir::toNativeSeparators(target)));
+    else
+        Reporter::error(tr("Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:\n%2")
+                            .arg(QDir::toNativeSeparators(target), FileProgress::lines(failed)));
     setEnabled(true);
 }
 
@@ -448,10 +516,10 @@ void ExportProjectsDialog::on_accept_clicked()
     for (int i = 0; i < m_exportList->count(); ++i)
         folders << m_exportList->item(i)->text();
     const QString staging = exportStaging();
-    QStringList failed;
+    Failures failed;
     // Projects left from an earlier burn must not go onto this disc.
     if (!freshFolder(staging))
-        failed << QDir::toNativeSeparators(staging);
+        failed += failureOf(staging, tr("Der Ordner kann nicht angelegt werden."));
     {
         ProgressDialog progress(this);
         progress.setText(tr("Export wird vorbereitet..."));
@@ -463,9 +531,9 @@ void ExportProjectsDialog::on_accept_clicked()
         for (int i = 0; i < folders.size(); ++i) {
             progress.setValue(i);
             QApplication::processEvents();
-            if (!FileHelper::copyDirectory(projectsRoot() + QLatin1Char('/') + folders.at(i), staging + folders.at(i),
-                                           staging, progress.progressBar()))
-                failed << QDir::toNativeSeparators(folders.at(i));
+            static_cast<void>(FileHelper::copyDirectory(projectsRoot() + QLatin1Char('/') + folders.at(i),
+                                                        staging + folders.at(i), staging, progress.progressBar(),
+                                                        &failed));
         }
         progress.close();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/fileprogress.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QMap>
@@ -47,6 +49,10 @@ public:
     // Project name -> its folder relative to the projects root.
     QMap<QString, QString> selection() const { return m_selection; }
 
+    // What the export of the selection (with the viewer when it is checked) takes on the file
+    // system of target, in its clusters; what it cannot hold goes to problems.
+    double neededSpaceMB(const QString &target, QVector<FileProgress::Failure> *problems = nullptr) const;
+
     // (source relative to the program's folder, target relative to the viewer staging) for every
     // file or folder ("/" at the end) of the viewer package.
     QList<QPair<QString, QString>> viewerFileList() const;
@@ -69,9 +75,11 @@ private:
     void fillProjectList();
     void updateExportList();
     QString relativeFolder(const QString &absolute) const;
-    bool copyViewerTo(const QString &target, bool withoutAutorun, QProgressBar *bar, QStringList &failed);
+    bool copyViewerTo(const QString &target, bool withoutAutorun, QProgressBar *bar,
+                      QVector<FileProgress::Failure> &failed);
+    // Refuses (said why) an export that the file system of folder cannot hold or has no room for.
     bool enoughSpace(const QString &folder, const QString &text);
-    void reportFailures(const QStringList &failed);
+    void reportFailures(const QVector<FileProgress::Failure> &failed);
 
     QDir m_currentDir;
     QMap<QString, QString> m_selection;

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QVBoxLayout>
@@ -244,12 +245,51 @@ void ImportDialog::on_accept_clicked()
             entries << m_importList->item(i)->text();
     }
 
-    double neededKB = 0;
+    // What the project's file system cannot hold, and a name that stands for a link there, are
+    // known before anything is copied.
+    const FileHelper::FileSystemRules rules = FileHelper::fileSystemRules(m_project->folder());
+    FileProgress problems;
+    qint64 neededBytes = 0;
+    // Two entries, or an entry and a folder the project has, whose names the file system holds
+    // as one would be merged.
+    // (name, the entry's source when it is one of those imported)
+    QHash<QString, QPair<QString, QString>> byFolded;
+    for (const QString &held : QDir(m_project->folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        byFolded.insert(FileHelper::foldedName(held, rules), qMakePair(held, QString()));
     for (const QString &entry : qAsConst(entries)) {
         const QString path = m_importFolder + QLatin1Char('/') + entry;
-        neededKB += entry.contains(QLatin1Char('/')) ? QFileInfo(path).size() / 1024.0 : FileHelper::folderSizeKB(path);
+        const QString name = targetName(entry);
+        const QString target = m_project->folder() + QLatin1Char('/') + name;
+        const QString folded = FileHelper::foldedName(name, rules);
+        const auto other = byFolded.constFind(folded);
+        if (other != byFolded.constEnd() && other->first != name) {
+            problems.fail(path, FileHelper::twinProblem(other->first));
+            if (!other->second.isEmpty())
+                problems.fail(other->second, FileHelper::twinProblem(name));
+            continue;
+        }
+        byFolded.insert(folded, qMakePair(name, path));
+        if (QFileInfo(target).isSymLink()) {
+            problems.fail(target, tr("Im Projekt steht unter diesem Namen eine Verknüpfung; durch sie wird nicht "
+                                     "geschrieben."));
+            continue;
+        }
+        qint64 bytes = 0;
+        if (entry.contains(QLatin1Char('/')))
+            FileHelper::checkFileCopy(path, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1), rules, problems, &bytes);
+        else
+            FileHelper::checkCopy(path, rules, problems, &bytes);
+        const QString nameProblem = FileHelper::nameProblem(name, rules);
+        if (!nameProblem.isEmpty())
+            problems.fail(path, nameProblem);
+        neededBytes += bytes;
     }
-    const double neededMB = neededKB / 1024.0;
+    if (problems.hasFailed()) {
+        Reporter::error(tr("Der Import ist so nicht möglich; es wurde nichts kopiert:\n%1").arg(problems.errorString()));
+        setEnabled(true);
+        return;
+    }
+    const double neededMB = double(neededBytes) / 1024.0 / 1024.0;
     const double freeMB = FileHelper::freeSpaceMB(m_project->folder());
     if (neededMB > freeMB) {
         MessageDialog(tr("Es ist nicht genügend Speicher zum Importieren vorhanden.\n"
@@ -270,32 +310,42 @@ void ImportDialog::on_accept_clicked()
         progress.setText(tr("Importiere Haltung %1 von %2.").arg(i + 1).arg(entries.size()));
         QApplication::processEvents();
         const QString entry = entries.at(i);
-        QString name = entry;
-        QString video;
-        if (entry.contains(QLatin1Char('/'))) {
-            video = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
-            name = video.left(video.lastIndexOf(QLatin1Char('.')));
-        }
+        const QString name = targetName(entry);
+        const QString video = entry.contains(QLatin1Char('/')) ? entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1) : QString();
         const QString target = m_project->folder() + QLatin1Char('/') + name;
         // What the folder held before, so that a failed import takes away only what it brought.
         const bool existed = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
         const QSet<QString> before = existed ? entriesBelow(target) : QSet<QString>();
         bool copied = false;
+        QVector<FileProgress::Failure> failures;
         if (video.isEmpty()) {
             copied = FileHelper::copyDirectory(m_importFolder + QLatin1Char('/') + entry, target, m_project->folder(),
-                                               progress.progressBar());
+                                               progress.progressBar(), &failures);
         } else {
             FileHelper helper(progress.progressBar());
             copied = FileHelper::isStrictlyInside(target, m_project->folder()) && QDir().mkpath(target)
                      && helper.copyFile(m_importFolder + QLatin1Char('/') + entry, target + QLatin1Char('/') + video);
+            if (!copied && !helper.errorString().isEmpty())
+                failures += FileProgress::Failure{target + QLatin1Char('/') + video, helper.errorString()};
         }
-        if (!copied)
-            Reporter::error(tr("Die Haltung %1 konnte nicht vollständig kopiert werden; sie wird nicht importiert.").arg(entry));
+        if (!copied) {
+            const QString reasons = FileProgress::lines(failures);
+            Reporter::error(tr("Die Haltung %1 konnte nicht vollständig kopiert werden; sie wird nicht importiert.").arg(entry)
+                            + (reasons.isEmpty() ? QString() : QLatin1Char('\n') + reasons));
+        }
         if (!copied || !importEntry(name))
             removeImported(target, existed, before);
     }
     progress.close();
     accept();
+}
+
+QString ImportDialog::targetName(const QString &entry)
+{
+    if (!entry.contains(QLatin1Char('/')))
+        return entry;
+    const QString video = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
+    return video.left(video.lastIndexOf(QLatin1Char('.')));
 }
 
 bool ImportDialog::importEntry(const QString &name)
@@ -358,9 +408,11 @@ Investigation *ImportDialog::loadInspection(const QString &folderName)
         const QString suffix = QFileInfo::exists(base + QLatin1String(".h"))    ? QStringLiteral(".h")
                                : QFileInfo::exists(base + QLatin1String(".lh")) ? QStringLiteral(".lh")
                                                                                 : QStringLiteral(".xml");
-        inspection = Project::loadInspectionFile(base + suffix);
+        bool reported = false;
+        inspection = Project::loadInspectionFile(base + suffix, &reported);
         if (!inspection) {
-            Reporter::error(tr("Die Art der Haltungsdatei %1 ist nicht zu erkennen; sie wird nicht importiert.")
+            if (!reported)
+                Reporter::error(tr("Die Art der Haltungsdatei %1 ist nicht zu erkennen; sie wird nicht importiert.")
                                 .arg(QDir::toNativeSeparators(base + suffix)));
             return nullptr;
         }

@@ -51,6 +51,8 @@ private slots:
 private:
     void listFolder(const QString &folder);
     void updateAcceptButton();
+    // The name of the project folder an entry goes into: the folder's, or the video's base name.
+    static QString targetName(const QString &entry);
     bool holdsProjectFolder(const QString &folder) const;
     // Names the one video of the project's sub-folder after it and loads its inspection; false,
     // reported, with the video's name given back, when none could be loaded.

@@ -330,6 +330,9 @@ void OpenProjectDialog::fillList()
     new QListWidgetItem(QIcon(QStringLiteral(":/icons/add.png")), tr("neues Projekt"), m_list);
     QStringList projects;
     for (const QString &name : m_currentDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        // The viewer on an exported medium lies among the projects.
+        if (Project::isProgramFolder(m_currentDir.absoluteFilePath(name)))
+            continue;
         if (QFileInfo::exists(m_currentDir.absoluteFilePath(name + QLatin1Char('/') + kProjectFile)))
             projects << name;
         else
@@ -428,9 +431,17 @@ void OpenProjectDialog::on_accept_clicked()
             message(tr("Bitte geben Sie einen Projektnamen an!"));
             return;
         }
-        const QFileInfo folder(m_currentDir.absoluteFilePath(name));
-        if (folder.exists()) {
-            message(QFileInfo::exists(folder.absoluteFilePath() + QLatin1Char('/') + kProjectFile)
+        const QString problem = FileHelper::givenNameProblem(name);
+        if (!problem.isEmpty()) {
+            message(problem);
+            return;
+        }
+        // A name that differs from a folder's only in case is the same name on a stick.
+        const FileHelper::FileSystemRules rules = FileHelper::fatRules();
+        for (const QString &taken : folderNames()) {
+            if (FileHelper::foldedName(taken, rules) != FileHelper::foldedName(name, rules))
+                continue;
+            message(QFileInfo::exists(m_currentDir.absoluteFilePath(taken) + QLatin1Char('/') + kProjectFile)
                         ? tr("Dieses Project existiert bereits!")
                         : tr("Ein Ordner mit diesem Namen existiert bereits!"));
             return;

@@ -1,7 +1,7 @@
 #include "project/project.h"
 
-#include "foundation/atomicfile.h"
 #include "foundation/filehelper.h"
+#include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/global.h"
 #include "foundation/readguard.h"
@@ -26,9 +26,11 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -350,7 +352,7 @@ std::unique_ptr<Investigation> loadXmlInspection(const QString &path)
 
 // Makes and loads the inspection of a file (a free-text one, for any file that is no inspection
 // file, named after it, in freeTextFolder); null for an ".xml" file of unknown kind.
-std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QString &freeTextFolder)
+std::unique_ptr<Investigation> loadedInspection(const QString &path, const QString &freeTextFolder)
 {
     std::unique_ptr<Investigation> inspection;
     if (path.endsWith(QLatin1String(".xml"))) {
@@ -369,6 +371,22 @@ std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QStr
     }
     inspection->setVideoFile(FileHelper::videoFileFor(path));
     return inspection;
+}
+
+// The same; a file too large for the memory left is reported, the program goes on, and null
+// comes back with *outOfMemory set.
+std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QString &freeTextFolder,
+                                                 bool *outOfMemory = nullptr)
+{
+    try {
+        return loadedInspection(path, freeTextFolder);
+    } catch (const std::bad_alloc &) {
+        if (outOfMemory)
+            *outOfMemory = true;
+        Reporter::error(Project::tr("Die Datei %1 ist zu groß für den verfügbaren Speicher; sie wird nicht geöffnet.")
+                            .arg(QDir::toNativeSeparators(path)));
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -435,6 +453,24 @@ void Project::open()
     const QDir folder(file.absolutePath());
     m_name = folder.dirName();
     m_root = QFileInfo(folder.absolutePath()).absolutePath();
+    // A folder that may be listed but not entered hides its file: it would pass for a folder
+    // without one, be converted to nothing and written over.
+    if (folder.exists() && !FileHelper::canEnterFolder(folder.absolutePath())) {
+        m_loadFailed = true;
+        m_loadError = tr("Der Ordner kann nicht geöffnet werden: %1").arg(qt_error_string(EACCES));
+        Reporter::error(tr("Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts "
+                           "hineingeschrieben.")
+                            .arg(QDir::toNativeSeparators(folder.absolutePath())));
+        return;
+    }
+    // The folder of the running program (the viewer on an exported medium lies beside the
+    // projects) is no project and gets no project file.
+    if (isProgramFolder(folder.absolutePath())) {
+        m_loadFailed = true;
+        m_loadError = tr("Der Ordner %1 ist der Programmordner und kein Projekt.").arg(QDir::toNativeSeparators(folder.absolutePath()));
+        Reporter::error(m_loadError);
+        return;
+    }
     if (!file.exists()) {
         m_path.clear();
         if (!m_name.isEmpty() && !m_root.isEmpty() && folder.exists())
@@ -518,9 +554,13 @@ void Project::readInspections(const QStringList &fileNames)
         }
         const QString inspectionFolder = projectFolder + QLatin1Char('/') + baseName(name);
         const QString path = inspectionFolder + QLatin1Char('/') + name;
-        std::unique_ptr<Investigation> inspection = inspectionForFile(path, inspectionFolder);
+        bool outOfMemory = false;
+        std::unique_ptr<Investigation> inspection = inspectionForFile(path, inspectionFolder, &outOfMemory);
+        if (outOfMemory)
+            m_tooLarge << name;
         if (inspection) {
             taken.insert(inspection->fileName());
+            inspection->setWriteFolder(projectFolder);
             m_inspections << inspection.release();
         } else {
             m_skipped << name;
@@ -537,7 +577,7 @@ void Project::reportSkipped()
 {
     QStringList unknown;
     for (const QString &name : qAsConst(m_skipped)) {
-        if (isPlainName(name) && isPlainName(baseName(name)))
+        if (isPlainName(name) && isPlainName(baseName(name)) && !m_tooLarge.contains(name))
             unknown << name;
     }
     if (unknown.isEmpty())
@@ -561,7 +601,10 @@ void Project::convertFolder()
         } else if (QFileInfo::exists(base + QLatin1String(".lh"))) {
             inspection = inspectionForFile(base + QLatin1String(".lh"), subPath);
         } else if (QFileInfo::exists(base + QLatin1String(".xml"))) {
-            inspection = inspectionForFile(base + QLatin1String(".xml"), subPath);
+            bool outOfMemory = false;
+            inspection = inspectionForFile(base + QLatin1String(".xml"), subPath, &outOfMemory);
+            if (outOfMemory)
+                m_tooLarge << sub + QLatin1String(".xml");
             if (!inspection)
                 m_skipped << sub + QLatin1String(".xml");
         } else if (!QDir(subPath).entryList(videoPatterns, QDir::Files).isEmpty()) {
@@ -576,8 +619,10 @@ void Project::convertFolder()
                 inspection->setVideoFile(base + suffix);
             }
         }
-        if (inspection)
+        if (inspection) {
+            inspection->setWriteFolder(folder());
             m_inspections << inspection.release();
+        }
     }
     reportSkipped();
 
@@ -653,26 +698,9 @@ bool Project::writeFile(const QString &path)
         list.appendChild(entry);
     }
 
-    FileHelper::backUpFirstVersion(path);
-
-    FileHelper::removeStaleSaveFiles(path);
-    AtomicFile file(path);
-    if (!file.open()) {
-        Reporter::error(tr("Die Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    const bool filled = file.write(FileText::xmlDocument(document, 2));
-    // The user may keep another's changes: then nothing is written, and nothing more is said.
-    if (filled && !m_fileStamp.mayReplace(path))
-        return false;
-    if (!filled || !file.commit()) {
-        Reporter::error(tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()));
-        return false;
-    }
-    m_fileStamp = file.stamp();
-    return true;
+    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
+                                   tr("Die Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
 }
 
 bool Project::rename(const QString &newName)
@@ -710,6 +738,7 @@ bool Project::rename(const QString &newName)
     for (Investigation *inspection : qAsConst(m_inspections)) {
         if (inspection->folder().startsWith(oldPrefix))
             inspection->setFolder(newFolder + QLatin1Char('/') + inspection->folder().mid(oldPrefix.size()));
+        inspection->setWriteFolder(newFolder);
         if (inspection->videoFile().startsWith(oldPrefix))
             inspection->setVideoFile(newFolder + QLatin1Char('/') + inspection->videoFile().mid(oldPrefix.size()));
     }
@@ -785,8 +814,10 @@ bool Project::inspectionFolderExists(const QString &folderName) const
 
 void Project::addInspection(Investigation *inspection)
 {
-    if (inspection && !m_inspections.contains(inspection))
+    if (inspection && !m_inspections.contains(inspection)) {
+        inspection->setWriteFolder(folder());
         m_inspections << inspection;
+    }
 }
 
 bool Project::removeInspection(Investigation *inspection)
@@ -800,6 +831,7 @@ bool Project::replaceInspection(int index, Investigation *inspection)
         return false;
     // The list owns its entries; the replaced one has no other owner.
     delete m_inspections.at(index);
+    inspection->setWriteFolder(folder());
     m_inspections[index] = inspection;
     return true;
 }
@@ -824,9 +856,19 @@ void Project::moveInspection(const QString &fileName, int index)
 
 // --- one file
 
-std::unique_ptr<Investigation> Project::loadInspectionFile(const QString &path)
+std::unique_ptr<Investigation> Project::loadInspectionFile(const QString &path, bool *reported)
 {
-    return inspectionForFile(path, QFileInfo(path).absolutePath());
+    bool outOfMemory = false;
+    std::unique_ptr<Investigation> inspection = inspectionForFile(path, QFileInfo(path).absolutePath(), &outOfMemory);
+    if (reported)
+        *reported = outOfMemory;
+    return inspection;
+}
+
+bool Project::isProgramFolder(const QString &folder)
+{
+    const QString program = QFileInfo(QCoreApplication::applicationDirPath()).canonicalFilePath();
+    return !program.isEmpty() && QFileInfo(folder).canonicalFilePath() == program;
 }
 
 NormKind Project::detectXmlKind(const QString &path)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -106,7 +107,12 @@ public:
     // The inspection of a file, loaded, with its video: ".h" and ".lh" the fixed-column formats,
     // ".xml" by content, any other file a free-text inspection of that video. Null for an ".xml"
     // file of unknown kind.
-    static std::unique_ptr<Investigation> loadInspectionFile(const QString &path);
+    // A file too large for the memory left gives null too; it is reported, and *reported (when
+    // given) says so.
+    static std::unique_ptr<Investigation> loadInspectionFile(const QString &path, bool *reported = nullptr);
+    // Whether folder is the folder of the running program: never a project, never listed as
+    // one, never written into.
+    static bool isProgramFolder(const QString &folder);
     // The kind of an ".xml" inspection file by its content: EN 13508-2 when it has a "ZA"
     // element, else DWA-M 149-2 with an "FD" element, else DanDas with a "DZA" element, else
     // ISYBAU 2006; UnknownKind for a file that cannot be opened or breaks before its kind is
@@ -141,6 +147,8 @@ private:
     bool m_loadFailed = false;
     QString m_loadError;
     QStringList m_skipped;
+    // Those of the skipped entries whose files did not fit into memory (reported as such).
+    QSet<QString> m_tooLarge;
     // project.xml as last read or written, for the check before a save replaces it.
     FileStamp m_fileStamp;
 };

@@ -2,8 +2,7 @@
 
 #include "project/project.h"
 
-#include "foundation/atomicfile.h"
-#include "foundation/filehelper.h"
+#include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/global.h"
 #include "foundation/meterratioobserver.h"
@@ -437,24 +436,7 @@ bool Project3D::writeFile(const QString &path)
             courseList.appendChild(element);
     }
 
-    FileHelper::backUpFirstVersion(path);
-
-    FileHelper::removeStaleSaveFiles(path);
-    AtomicFile out(path);
-    if (!out.open()) {
-        Reporter::error(tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), out.errorString()));
-        return false;
-    }
-    const bool filled = out.write(FileText::xmlDocument(document, 2));
-    // The user may keep another's changes: then nothing is written, and nothing more is said.
-    if (filled && !m_fileStamp.mayReplace(path))
-        return false;
-    if (!filled || !out.commit()) {
-        Reporter::error(tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2")
-                            .arg(QDir::toNativeSeparators(path), out.errorString()));
-        return false;
-    }
-    m_fileStamp = out.stamp();
-    return true;
+    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
+                                   tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
 }

@@ -294,6 +294,12 @@ void TestStartNewInvestDialog::refusedNames_data()
     const QString refused = QStringLiteral("\"%1\" ist als Name nicht erlaubt!\nBitte anderen Namen wählen!");
     QTest::newRow("empty") << QString() << QStringLiteral("Bitte geben Sie einen Namen ein!");
     QTest::newRow("existing folder") << QStringLiteral("taken") << QStringLiteral("Dieser Name wird schon verwendet!");
+    // A stick holds them as one folder: exported, the two inspections would merge.
+    QTest::newRow("other letter case") << QStringLiteral("TAKEN") << QStringLiteral("Dieser Name wird schon verwendet!");
+    QTest::newRow("trailing dot") << QStringLiteral("taken.") << QStringLiteral("Dieser Name wird schon verwendet!");
+    // A save writes a temporary file whose name is longer by up to 12 bytes.
+    QTest::newRow("250 bytes") << QString(125, QChar(0xe4))
+                               << QStringLiteral("Der Name ist zu lang: 250 Bytes, höchstens 243 sind möglich.");
     for (const char *name : {"../x", "a/b", "a\\b", "\\", ".", ".."})
         QTest::newRow(name) << QString::fromLatin1(name) << refused.arg(QLatin1String(name));
 }
@@ -329,7 +335,7 @@ void TestStartNewInvestDialog::acceptedNames_data()
 {
     QTest::addColumn<QString>("existing");
     QTest::addColumn<QString>("name");
-    QTest::newRow("other letter case") << QStringLiteral("A") << QStringLiteral("a");
+    QTest::newRow("longest name") << QString() << QString(243, QLatin1Char('n'));
     QTest::newRow("blanks") << QString() << QStringLiteral("   ");
 }
 

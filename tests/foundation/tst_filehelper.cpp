@@ -1,5 +1,6 @@
 #include "foundation/filehelper.h"
 #include "foundation/platform/mediainfo.h"
+#include "support/testfiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -58,28 +59,6 @@ QString linkText(const QString &link)
     char buffer[4096];
     const ssize_t length = ::readlink(QFile::encodeName(link).constData(), buffer, sizeof buffer);
     return length > 0 ? QFile::decodeName(QByteArray(buffer, int(length))) : QString();
-}
-
-// Every entry below root (links not followed): "d name", "f name <md5>" or "l name -> text".
-QStringList describeTree(const QString &root)
-{
-    QStringList result;
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            result << QStringLiteral("l %1 -> %2").arg(name, linkText(path));
-        else if (info.isDir())
-            result << QStringLiteral("d ") + name;
-        else
-            result << QStringLiteral("f %1 %2").arg(
-                name, QString::fromLatin1(QCryptographicHash::hash(readFile(path), QCryptographicHash::Md5).toHex()));
-    }
-    result.sort();
-    return result;
 }
 
 // Debug lines from any thread, while it lives.
@@ -183,6 +162,13 @@ private slots:
     void staleSaveFiles_data();
     void staleSaveFiles();
     void staleSaveFilesOfFolderMadeAnew();
+    void copyRefusesWhatTheTargetCannotHold_data();
+    void copyRefusesWhatTheTargetCannotHold();
+    void copyNeverWritesThroughALinkAtTheTarget();
+    void neededSpaceCountsClusters();
+    void largestFileOfFat_data();
+    void largestFileOfFat();
+    void enteringAFolder();
     void videoLookup();
 
     void compatibleFormatRule_data();
@@ -344,9 +330,9 @@ void TestFileHelper::copyDirectoryTreeWithProgress()
     bar.setValue(3);
     QVERIFY(FileHelper::copyDirectory(source, target, dir.path(), &bar));
 
-    QStringList expected = describeTree(source);
+    QStringList expected = TestFiles::describeTree(source);
     expected.removeAll(expected.filter(QStringLiteral(".hidden")).value(0));
-    QCOMPARE(describeTree(target), expected);
+    QCOMPARE(TestFiles::describeTree(target), expected);
     QVERIFY(!QFile::exists(target + QStringLiteral("/.hidden")));
 
     const qint64 bytes = 1536 + 300000 + 2 * qint64(block) + 5000;
@@ -359,7 +345,7 @@ void TestFileHelper::copyDirectoryTreeWithProgress()
     // Copying again over the existing target replaces its files.
     writeFile(target + QStringLiteral("/sub/video.avi"), "changed");
     QVERIFY(FileHelper::copyDirectory(source, target, dir.path()));
-    QCOMPARE(describeTree(target), expected);
+    QCOMPARE(TestFiles::describeTree(target), expected);
 }
 
 void TestFileHelper::copyDirectoryErrors()
@@ -585,7 +571,7 @@ void TestFileHelper::copyWaysGiveTheSameBytes()
     progress.setAdvanceHandler([&](qint64) { doneAtStep << progress.done(); });
     const QString target = dir.filePath(QStringLiteral("ziel"));
     QVERIFY(FileHelper::copyDirectory(source, target, dir.path(), progress));
-    QCOMPARE(describeTree(target), describeTree(source));
+    QCOMPARE(TestFiles::describeTree(target), TestFiles::describeTree(source));
     QCOMPARE(readFile(target + QStringLiteral("/sub/gross.bin")), pattern(3 * block + 5000, 'g'));
     QCOMPARE(QFileInfo(target + QStringLiteral("/leer.bin")).size(), qint64(0));
     QCOMPARE(QFileInfo(target + QStringLiteral("/klein.xml")).permissions() & 0x7077, restricted);
@@ -741,18 +727,18 @@ void TestFileHelper::removeDirectoryLeavesLinkTargets()
     makeLink(QStringLiteral("nirgends"), folder + QStringLiteral("/kaputt"));
     QVERIFY(QDir(folder).mkdir(QStringLiteral("sub")));
     makeLink(QStringLiteral("../.."), folder + QStringLiteral("/sub/schleife"));
-    const QStringList outsideBefore = describeTree(outside);
+    const QStringList outsideBefore = TestFiles::describeTree(outside);
 
     QVERIFY(FileHelper::removeDirectory(folder, dir.path()));
     QVERIFY(!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink());
-    QCOMPARE(describeTree(outside), outsideBefore);
+    QCOMPARE(TestFiles::describeTree(outside), outsideBefore);
 
     // Given a link as the folder itself: the link goes, its target stays.
     const QString link = dir.filePath(QStringLiteral("verweis"));
     makeLink(outside, link);
     QVERIFY(FileHelper::removeDirectory(link, dir.path()));
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(describeTree(outside), outsideBefore);
+    QCOMPARE(TestFiles::describeTree(outside), outsideBefore);
 }
 
 void TestFileHelper::removeDirectoryRemovesHiddenEntries()
@@ -796,7 +782,7 @@ void TestFileHelper::removeDirectoryPaths()
     const QString folder = dir.filePath(QStringLiteral("projekt"));
     writeFile(folder + QStringLiteral("/a.txt"), "a");
     writeFile(dir.filePath(QStringLiteral("daneben.txt")), "bleibt");
-    QStringList before = describeTree(dir.path());
+    QStringList before = TestFiles::describeTree(dir.path());
     before.sort();
 
     const QString working = QDir::currentPath();
@@ -809,7 +795,7 @@ void TestFileHelper::removeDirectoryPaths()
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(readFile(dir.filePath(QStringLiteral("daneben.txt"))), QByteArray("bleibt"));
     } else {
-        QStringList after = describeTree(dir.path());
+        QStringList after = TestFiles::describeTree(dir.path());
         after.sort();
         QCOMPARE(after, before);
     }
@@ -878,10 +864,10 @@ void TestFileHelper::operationsStayInsideTheirFolder()
     writeFile(project + QStringLiteral("/K1/K1.xml"), "k1");
     writeFile(dir.filePath(QStringLiteral("Q/Q1/Q1.xml")), "q1");
     writeFile(dir.filePath(QStringLiteral("quelle/a.txt")), "a");
-    QStringList before = describeTree(dir.path());
+    QStringList before = TestFiles::describeTree(dir.path());
     before.sort();
     const auto unchanged = [&] {
-        QStringList after = describeTree(dir.path());
+        QStringList after = TestFiles::describeTree(dir.path());
         after.sort();
         return after == before;
     };
@@ -949,29 +935,33 @@ void TestFileHelper::staleSaveFiles_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind"); // "file", "folder" or "link" (to a file of that name plus ".ziel")
-    QTest::addColumn<bool>("old");     // last changed an hour ago, else just now
+    QTest::addColumn<int>("age");      // seconds since it was last changed; below 0 in the future
     QTest::addColumn<bool>("removed");
 
     // Of the target "Haltung Ä.xml", as a save cut short leaves them.
-    QTest::newRow("temporary file") << "Haltung Ä.xml.AbCdEf" << "file" << true << true;
-    QTest::newRow("its lock") << "Haltung Ä.xml.aBcDeF.lock" << "file" << true << true;
-    QTest::newRow("temporary of temporary") << "Haltung Ä.xml.AbCdEf.gHiJkL" << "file" << true << true;
+    QTest::newRow("temporary file") << "Haltung Ä.xml.AbCdEf" << "file" << 3600 << true;
+    QTest::newRow("its lock") << "Haltung Ä.xml.aBcDeF.lock" << "file" << 3600 << true;
+    QTest::newRow("temporary of temporary") << "Haltung Ä.xml.AbCdEf.gHiJkL" << "file" << 3600 << true;
     // A save that may still be running.
-    QTest::newRow("recent") << "Haltung Ä.xml.AbCdEf" << "file" << false << false;
+    QTest::newRow("recent") << "Haltung Ä.xml.AbCdEf" << "file" << 0 << false;
+    // A date ahead of the clock (set wrong, or the file came from another machine) tells nothing
+    // of a save running now; a file system's rounding of a moment ago does not count as such.
+    QTest::newRow("dated in the future") << "Haltung Ä.xml.AbCdEf" << "file" << -86400 << true;
+    QTest::newRow("a second ahead") << "Haltung Ä.xml.AbCdEf" << "file" << -1 << false;
     // Another file's, and names a person gives.
-    QTest::newRow("other target") << "Haltung B.xml.AbCdEf" << "file" << true << false;
-    QTest::newRow("target is a prefix") << "xHaltung Ä.xml.AbCdEf" << "file" << true << false;
-    QTest::newRow("target without dot") << "Haltung Ä.xmlAbCdEf" << "file" << true << false;
-    QTest::newRow("shorter target") << "Haltung Ä.AbCdEf" << "file" << true << false;
-    QTest::newRow("backup") << "Haltung Ä.xml.backup" << "file" << true << false;
-    QTest::newRow("upper case") << "Haltung Ä.xml.BACKUP" << "file" << true << false;
-    QTest::newRow("capitalised") << "Haltung Ä.xml.Kopien" << "file" << true << false;
-    QTest::newRow("digit") << "Haltung Ä.xml.AbCdE1" << "file" << true << false;
-    QTest::newRow("seven letters") << "Haltung Ä.xml.AbCdEfG" << "file" << true << false;
-    QTest::newRow("other second part") << "Haltung Ä.xml.AbCdEf.bak" << "file" << true << false;
+    QTest::newRow("other target") << "Haltung B.xml.AbCdEf" << "file" << 3600 << false;
+    QTest::newRow("target is a prefix") << "xHaltung Ä.xml.AbCdEf" << "file" << 3600 << false;
+    QTest::newRow("target without dot") << "Haltung Ä.xmlAbCdEf" << "file" << 3600 << false;
+    QTest::newRow("shorter target") << "Haltung Ä.AbCdEf" << "file" << 3600 << false;
+    QTest::newRow("backup") << "Haltung Ä.xml.backup" << "file" << 3600 << false;
+    QTest::newRow("upper case") << "Haltung Ä.xml.BACKUP" << "file" << 3600 << false;
+    QTest::newRow("capitalised") << "Haltung Ä.xml.Kopien" << "file" << 3600 << false;
+    QTest::newRow("digit") << "Haltung Ä.xml.AbCdE1" << "file" << 3600 << false;
+    QTest::newRow("seven letters") << "Haltung Ä.xml.AbCdEfG" << "file" << 3600 << false;
+    QTest::newRow("other second part") << "Haltung Ä.xml.AbCdEf.bak" << "file" << 3600 << false;
     // Entries that are no file of a save.
-    QTest::newRow("folder") << "Haltung Ä.xml.AbCdEf" << "folder" << true << false;
-    QTest::newRow("link") << "Haltung Ä.xml.AbCdEf" << "link" << true << false;
+    QTest::newRow("folder") << "Haltung Ä.xml.AbCdEf" << "folder" << 3600 << false;
+    QTest::newRow("link") << "Haltung Ä.xml.AbCdEf" << "link" << 3600 << false;
 }
 
 // Only what saves of the one file left long ago goes; every other entry stays as it was.
@@ -979,7 +969,7 @@ void TestFileHelper::staleSaveFiles()
 {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    QFETCH(bool, old);
+    QFETCH(int, age);
     QFETCH(bool, removed);
 
     QTemporaryDir dir;
@@ -994,18 +984,172 @@ void TestFileHelper::staleSaveFiles()
     } else {
         writeFile(entry, "halb");
     }
-    if (old) {
-        const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
-        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), hourAgo, AT_SYMLINK_NOFOLLOW) == 0);
+    if (age != 0) {
+        const timespec when[2] = {{::time(nullptr) - age, 0}, {::time(nullptr) - age, 0}};
+        QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(entry).constData(), when, AT_SYMLINK_NOFOLLOW) == 0);
     }
-    const QStringList before = describeTree(dir.path());
+    const QStringList before = TestFiles::describeTree(dir.path());
 
     QCOMPARE(FileHelper::removeStaleSaveFiles(target), removed ? 1 : 0);
     QStringList expected = before;
     if (removed)
         expected.removeOne(QStringLiteral("f %1 %2").arg(name, QString::fromLatin1(QCryptographicHash::hash("halb", QCryptographicHash::Md5).toHex())));
-    QCOMPARE(describeTree(dir.path()), expected);
+    QCOMPARE(TestFiles::describeTree(dir.path()), expected);
     QCOMPARE(expected.size(), before.size() - (removed ? 1 : 0));
+}
+
+void TestFileHelper::copyRefusesWhatTheTargetCannotHold_data()
+{
+    QTest::addColumn<QStringList>("names");   // files of the source; a trailing "/" makes a folder
+    QTest::addColumn<QStringList>("refused"); // on a FAT target, with the reason's telling words
+    const QString twin = QStringLiteral("nicht von");
+    const QString character = QStringLiteral("das Zeichen");
+    const QString trailing = QStringLiteral("endet mit");
+    QTest::newRow("case twins") << QStringList{"Foto.jpg", "foto.jpg", "bild.jpg"}
+                                << QStringList{"Foto.jpg " + twin, "foto.jpg " + twin};
+    QTest::newRow("folder twins") << QStringList{"H00001/", "h00001/"} << QStringList{"H00001 " + twin, "h00001 " + twin};
+    QTest::newRow("trailing dot") << QStringList{"trail", "trail."} << QStringList{"trail " + twin, "trail. " + trailing};
+    QTest::newRow("trailing blank") << QStringList{"leer "} << QStringList{"leer  " + trailing};
+    QTest::newRow("colon") << QStringList{"a:b.jpg"} << QStringList{"a:b.jpg " + character};
+    QTest::newRow("question mark") << QStringList{"wer?.txt"} << QStringList{"wer?.txt " + character};
+    QTest::newRow("newline") << QStringList{"zwei\nZeilen"} << QStringList{"zwei\nZeilen " + character};
+    QTest::newRow("250 bytes") << QStringList{QString(250, QLatin1Char('n')), QString(125, QChar(0xe4))} << QStringList();
+}
+
+// Whatever a FAT target cannot hold is named with its reason before anything is written; a plain
+// folder takes every name, each file whole.
+void TestFileHelper::copyRefusesWhatTheTargetCannotHold()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, refused);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("quelle"));
+    QVERIFY(QDir().mkpath(source));
+    for (const QString &name : qAsConst(names)) {
+        if (name.endsWith(QLatin1Char('/')))
+            writeFile(source + QLatin1Char('/') + name + QStringLiteral("H.xml"), name.toUtf8());
+        else
+            writeFile(source + QLatin1Char('/') + name, name.toUtf8());
+    }
+    for (const bool fat : {false, true}) {
+        const FileHelper::FileSystemQuery previous = FileHelper::setFileSystemQuery(
+            [fat](const QString &) { return fat ? FileHelper::fatRules(4096) : FileHelper::FileSystemRules(); });
+        const QString target = dir.filePath(fat ? QStringLiteral("fat/ziel") : QStringLiteral("plain/ziel"));
+        FileProgress progress;
+        const bool copied = FileHelper::copyDirectory(source, target, dir.path(), progress);
+        FileHelper::setFileSystemQuery(previous);
+        const QStringList expected = fat ? refused : QStringList();
+        QStringList found;
+        for (const FileProgress::Failure &failure : progress.failures()) {
+            const QString name = QDir(source).relativeFilePath(failure.path);
+            for (const QString &row : expected) {
+                if (row.startsWith(name + QLatin1Char(' ')) && failure.reason.contains(row.mid(name.size() + 1)))
+                    found << row;
+            }
+        }
+        QCOMPARE(found, expected);
+        QCOMPARE(progress.failures().size(), expected.size());
+        QCOMPARE(copied, expected.isEmpty());
+        if (expected.isEmpty())
+            QCOMPARE(TestFiles::describeTree(target), TestFiles::describeTree(source));
+        else
+            QVERIFY(!QFileInfo::exists(target)); // nothing at all was written
+    }
+}
+
+// A link where the copy would write (left by an earlier copy, or put there by someone) is never
+// passed through: what it points to stays as it was, a link to a file gives way to the file.
+void TestFileHelper::copyNeverWritesThroughALinkAtTheTarget()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("quelle"));
+    writeFile(source + QStringLiteral("/H1/H1.xml"), "neu");
+    writeFile(source + QStringLiteral("/H2/H2.xml"), "neu");
+    writeFile(source + QStringLiteral("/H3.xml"), "neu");
+    const QString outside = dir.filePath(QStringLiteral("draussen"));
+    writeFile(outside + QStringLiteral("/H1.xml"), "fremd");
+    writeFile(outside + QStringLiteral("/H3.xml"), "fremd");
+    const QString target = dir.filePath(QStringLiteral("ziel"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/H2")));
+    makeLink(outside, target + QStringLiteral("/H1"));
+    makeLink(outside + QStringLiteral("/H2.xml"), target + QStringLiteral("/H2/H2.xml")); // dangling
+    makeLink(outside + QStringLiteral("/H3.xml"), target + QStringLiteral("/H3.xml"));
+    const QStringList before = TestFiles::describeTree(outside);
+
+    FileProgress progress;
+    QVERIFY(!FileHelper::copyDirectory(source, target, dir.path(), progress));
+    QCOMPARE(TestFiles::describeTree(outside), before);
+    QCOMPARE(progress.failures().size(), 1);
+    QCOMPARE(progress.failures().first().path, target + QStringLiteral("/H1"));
+    QVERIFY(progress.failures().first().reason.contains(QStringLiteral("Verknüpfung")));
+    QCOMPARE(readFile(target + QStringLiteral("/H2/H2.xml")), QByteArray("neu"));
+    QVERIFY(!QFileInfo(target + QStringLiteral("/H2/H2.xml")).isSymLink());
+    QCOMPARE(readFile(target + QStringLiteral("/H3.xml")), QByteArray("neu"));
+    QVERIFY(!QFileInfo(target + QStringLiteral("/H3.xml")).isSymLink());
+}
+
+// Each file takes whole clusters, each folder one: 300 files of 10 bytes take 300 clusters.
+void TestFileHelper::neededSpaceCountsClusters()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 300; ++i)
+        writeFile(dir.filePath(QStringLiteral("fotos/%1.jpg").arg(i)), "0123456789");
+    writeFile(dir.filePath(QStringLiteral("fotos/gross.bin")), QByteArray(40000, 'g'));
+    FileProgress progress;
+    qint64 needed = 0;
+    QVERIFY(FileHelper::checkCopy(dir.path(), FileHelper::fatRules(32768), progress, &needed));
+    // The target, the folder, 300 small files and a file of two clusters.
+    QCOMPARE(needed, qint64(1 + 1 + 300 + 2) * 32768);
+    // Too large for FAT is known before a byte is copied.
+    FileHelper::FileSystemRules small = FileHelper::fatRules(512);
+    small.largestFile = 39999;
+    QVERIFY(!FileHelper::checkCopy(dir.path(), small, progress));
+    QCOMPARE(progress.failures().size(), 1);
+    QVERIFY(progress.failures().first().reason.contains(QStringLiteral("zu groß")));
+}
+
+void TestFileHelper::largestFileOfFat_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("a byte under 4 GiB") << Q_INT64_C(0xFFFFFFFF) << true;
+    QTest::newRow("4 GiB") << Q_INT64_C(0x100000000) << false;
+}
+
+// A video too large for a stick is refused by its size before a byte of it is copied (the
+// file is sparse: it takes no room here).
+void TestFileHelper::largestFileOfFat()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, fits);
+    QTemporaryDir dir;
+    const QString video = dir.filePath(QStringLiteral("H1/H1.mpg"));
+    writeFile(video, QByteArray());
+    QVERIFY(QFile(video).resize(size));
+    FileProgress progress;
+    QCOMPARE(FileHelper::checkCopy(dir.path(), FileHelper::fatRules(), progress), fits);
+    if (fits) {
+        QCOMPARE(progress.failures().size(), 0);
+        return;
+    }
+    QCOMPARE(progress.failures().size(), 1);
+    QCOMPARE(progress.failures().first().path, video);
+    QCOMPARE(progress.failures().first().reason,
+             QStringLiteral("Die Datei ist mit 4294967296 Bytes zu groß für das Dateisystem des Ziels (höchstens "
+                            "4294967295 Bytes)."));
+}
+
+// The mode bits decide, for root as for anyone else.
+void TestFileHelper::enteringAFolder()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("P"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(FileHelper::canEnterFolder(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0644) == 0);
+    QVERIFY(!FileHelper::canEnterFolder(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QVERIFY(!FileHelper::canEnterFolder(dir.filePath(QStringLiteral("fehlt"))));
 }
 
 // Each folder is listed once; a folder that took the place of the one listed (a project removed

@@ -286,7 +286,16 @@ void TestInputDialogs::nameDialogAccept_data()
     QTest::newRow("existing name") << 1 << "Alt" << existing << false << "Alt" << taken.arg("Alt");
     QTest::newRow("existing after trimming")
         << 0 << " img_000012 " << existing << false << "img_000012" << taken.arg("img_000012");
-    QTest::newRow("other letter case") << 1 << "alt" << existing << true << "alt" << "";
+    // A stick holds them as one name: copied there, the two would merge.
+    QTest::newRow("other letter case") << 1 << "alt" << existing << false << "alt" << taken.arg("Alt");
+    QTest::newRow("file with a trailing dot") << 0 << "ALT." << existing << false << "ALT." << taken.arg("Alt");
+    // A save writes a temporary file whose name is longer by up to 12 bytes.
+    QTest::newRow("longest name") << 1 << QString(243, QLatin1Char('n')) << existing << true
+                                  << QString(243, QLatin1Char('n')) << "";
+    QTest::newRow("250 bytes") << 1 << QString(125, QChar(0xe4)) << existing << false << QString(125, QChar(0xe4))
+                               << QStringLiteral("\"%1\" ist als Name nicht erlaubt!\nDer Name ist zu lang: 250 Bytes, "
+                                                 "höchstens 243 sind möglich.")
+                                      .arg(QString(125, QChar(0xe4)));
     QTest::newRow("folder itself") << 0 << "." << existing << false << "." << refused.arg(".");
     QTest::newRow("parent folder") << 0 << ".." << existing << false << ".." << refused.arg("..");
     QTest::newRow("parent folder as folder name") << 1 << ".." << existing << false << "" << "";

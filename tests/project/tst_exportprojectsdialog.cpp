@@ -116,13 +116,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(staging));
     }
 
-    void missingConfigurationIsReported()
+    // A fresh installation has saved neither: that is no failure, and the export goes on.
+    void missingConfigurationIsNoFailure()
     {
         QVERIFY(QFile::remove(data + QStringLiteral("/tsconfig.ini")));
+        QVERIFY(QFile::remove(data + QStringLiteral("/tsfirm.ini")));
         std::unique_ptr<ExportProjectsDialog> dialog(loaded());
-        QCOMPARE(capture->errors().size(), 1);
-        QVERIFY(capture->errors().first().contains(QStringLiteral("tsconfig.ini")));
-        QVERIFY(QFileInfo::exists(dialog->viewerStaging() + QStringLiteral("Viewer/data/tsfirm.ini")));
+        QCOMPARE(capture->errors(), QStringList());
+        QVERIFY(!QFileInfo::exists(dialog->viewerStaging() + QStringLiteral("Viewer/data/tsfirm.ini")));
+        QVERIFY(QFileInfo::exists(dialog->viewerStaging() + QStringLiteral("Viewer/programm.ico")));
     }
 
     void folderExportHasNoAutorun()
@@ -141,6 +143,9 @@ private slots:
         QVERIFY(QFileInfo::exists(dialog->viewerStaging() + QStringLiteral("autorun.inf")));
         QCOMPARE(Global::instance()->settings()->value(QStringLiteral("main/exportpath")).toString(), target);
         QVERIFY(dialog->isEnabled());
+        // Said once everything is on the medium.
+        QCOMPARE(capture->notices(), QStringList{QStringLiteral("Der Export nach %1 ist abgeschlossen.").arg(target)});
+        QCOMPARE(capture->errors(), QStringList());
     }
 
     void exportIntoTheProjectsIsRefused_data()
@@ -171,6 +176,37 @@ private slots:
         QCOMPARE(Global::instance()->settings()->contains(QStringLiteral("main/exportpath")), !refused);
     }
 
+    // Reached through a link, the project is still the project; a stick reached through a link
+    // is still a stick, and the export goes there whole.
+    void chosenFolderIsTakenWhereItsLinkLeads_data()
+    {
+        QTest::addColumn<QString>("linkTo");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the project") << "/P" << true;
+        QTest::newRow("a stick") << "/../Stick" << false;
+    }
+    void chosenFolderIsTakenWhereItsLinkLeads()
+    {
+        QFETCH(QString, linkTo);
+        QFETCH(bool, refused);
+        const QString pointed = QDir::cleanPath(root + linkTo);
+        QVERIFY(QDir().mkpath(pointed));
+        const QString link = env->root() + QStringLiteral("/Verweis%1").arg(round);
+        QVERIFY(QFile::link(pointed, link));
+        std::unique_ptr<ExportProjectsDialog> dialog(loaded());
+        dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return link; });
+        ModalAnswerer answer;
+        if (refused)
+            answer.message(MessageDialog::Ok);
+        capture->clear();
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(answer.texts(), refused ? QStringList{kRefusal} : QStringList{});
+        QCOMPARE(QFileInfo::exists(pointed + QStringLiteral("/P/project.xml")), !refused);
+        QCOMPARE(QFileInfo::exists(pointed + QStringLiteral("/Viewer/programm.ico")), !refused);
+        QCOMPARE(capture->errors(), QStringList());
+    }
+
     void spaceIsCheckedToTheHundredth_data()
     {
         QTest::addColumn<double>("shortBy");
@@ -181,11 +217,12 @@ private slots:
     {
         QFETCH(double, shortBy);
         std::unique_ptr<ExportProjectsDialog> dialog(loaded());
-        const double needed = formChild<QDoubleSpinBox>(*dialog, "sizeLabel")->value();
-        QVERIFY(needed > 0.0);
-        FileHelper::setFreeSpaceQuery([&](const QString &) { return needed - shortBy; });
         const QString target = env->root() + QStringLiteral("/Space%1").arg(round);
         QVERIFY(QDir().mkpath(target));
+        // In the target's clusters: at least what the size box says.
+        const double needed = std::round(dialog->neededSpaceMB(target) * 100) / 100;
+        QVERIFY(needed >= formChild<QDoubleSpinBox>(*dialog, "sizeLabel")->value());
+        FileHelper::setFreeSpaceQuery([&](const QString &) { return needed - shortBy; });
         dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
         ModalAnswerer answer;
         if (shortBy > 0)

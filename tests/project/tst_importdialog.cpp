@@ -301,14 +301,18 @@ private slots:
         answer.watchMessage();
         QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
         QVERIFY(answer.done());
+        // In the project's file system: the file and the folder it comes in take whole clusters.
+        const qint64 cluster = FileHelper::fileSystemRules(project->folder()).clusterSize;
+        const double needed = double(3 * 1024 * 1024 + cluster) / 1024.0 / 1024.0;
         QCOMPARE(answer.texts(), QStringList{QStringLiteral("Es ist nicht genügend Speicher zum Importieren vorhanden.\n"
-                                                            "Es werden 3.00MB benötigt, aber nur 2.50MB sind vorhanden.")});
+                                                            "Es werden %1MB benötigt, aber nur 2.50MB sind vorhanden.")
+                                                 .arg(needed, 0, 'f', 2)});
         QCOMPARE(answer.buttonsShown(), QList<bool>{false});
         QCOMPARE(asked, project->folder());
         QVERIFY(!QFileInfo::exists(root + QStringLiteral("/P/A")));
 
-        // Enough room: 3 MB fit into 3 MB.
-        FileHelper::setFreeSpaceQuery([](const QString &) { return 3.0; });
+        // Enough room: exactly what it takes.
+        FileHelper::setFreeSpaceQuery([needed](const QString &) { return needed; });
         QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
         QVERIFY(QFileInfo::exists(root + QStringLiteral("/P/A/A.mpg")));
         QCOMPARE(project->inspectionNames(), QStringList{QStringLiteral("A.mpg")});

@@ -153,6 +153,23 @@ private slots:
         QTest::newRow("project") << "P" << "Dieses Project existiert bereits!";
         QTest::newRow("dot dot") << ".." << "Bitte geben Sie einen Projektnamen an!";
         QTest::newRow("dot") << "." << "Bitte geben Sie einen Projektnamen an!";
+        // One name on a stick: exported, the two projects would merge.
+        QTest::newRow("project in another case") << "p" << "Dieses Project existiert bereits!";
+        QTest::newRow("folder in another case") << "a" << "Ein Ordner mit diesem Namen existiert bereits!";
+        QTest::newRow("too long for a save") << QString(250, QLatin1Char('n'))
+                                             << "Der Name ist zu lang: 250 Bytes, höchstens 243 sind möglich.";
+    }
+
+    // The viewer on an exported medium lies among the projects; its folder is never listed.
+    void programFolderIsNotListed()
+    {
+        const QString program = QCoreApplication::applicationDirPath();
+        Global::instance()->config()->setProjectPath(QFileInfo(program).absolutePath());
+        OpenProjectDialog dialog(0);
+        const QStringList texts = itemTexts(formChild<QListWidget>(dialog, "listWidget"));
+        QVERIFY(texts.contains(QStringLiteral("neues Projekt")));
+        QVERIFY(!texts.contains(QFileInfo(program).fileName()));
+        Global::instance()->config()->setProjectPath(root);
     }
     void createRefusals()
     {

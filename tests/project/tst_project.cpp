@@ -2,6 +2,7 @@
 
 #include "foundation/reporter.h"
 
+#include "support/filesizelimit.h"
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -12,6 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace TestFiles;
 
@@ -29,6 +35,23 @@ QByteArray projectFile(const QString &name, const QList<QPair<QString, QString>>
         bytes += "  <Inspection><Name>" + entry.first.toUtf8() + "</Name><Position>" + entry.second.toUtf8()
                  + "</Position></Inspection>\n";
     return bytes + " </Inspections>\n</ZOZOrureProject>\n";
+}
+
+// Runs work in a child process that may take only headroom bytes of address space beyond what
+// it has; work's result, or -1 when the child did not end normally (an abort).
+int runWithLittleMemory(qint64 headroom, const std::function<int()> &work)
+{
+    return runInChild(
+        [headroom] {
+            long pages = 0;
+            std::ifstream("/proc/self/statm") >> pages;
+            struct rlimit limit;
+            limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE)) + rlim_t(headroom);
+            // An abort in a copy of a process with threads can hang; it ends all the same.
+            ::alarm(120);
+            return pages > 0 && ::setrlimit(RLIMIT_AS, &limit) == 0;
+        },
+        work);
 }
 
 QStringList entryNames(const QString &projectXml)
@@ -507,6 +530,82 @@ private slots:
         QVERIFY2(capture->errors().first().contains(QStringLiteral("200 MB")), qPrintable(capture->errors().first()));
         QVERIFY(!inspection->save());
         QCOMPARE(QFileInfo(path).size(), 200LL * 1024 * 1024 + 1);
+    }
+
+    // An inspection file larger than the memory left: the program says so and goes on, the
+    // project keeps the entry.
+    void inspectionTooLargeForMemoryIsReported()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves more address space than the limit leaves");
+#endif
+        saveInspection(NormEN135082, QStringLiteral("H1.xml"));
+        const QString path = folder + QStringLiteral("/H1/H1.xml");
+        QByteArray bytes = readAll(path);
+        const int end = bytes.lastIndexOf("</");
+        QVERIFY(end > 0);
+        bytes.insert(end, "<!--" + QByteArray(84 * 1024 * 1024, 'x') + "-->");
+        writeFile(path, bytes);
+        bytes.clear();
+        bytes.squeeze();
+        const int result = runWithLittleMemory(48 * 1024 * 1024, [&] {
+            ReporterCapture inChild;
+            bool reported = false;
+            const std::unique_ptr<Investigation> loaded = Project::loadInspectionFile(path, &reported);
+            if (loaded || !reported || inChild.errors().size() != 1
+                || !inChild.errors().first().contains(QStringLiteral("zu groß für den verfügbaren Speicher")))
+                return 1;
+            // The project lists it as an entry it keeps, and says nothing of an unknown kind.
+            inChild.clear();
+            Project p(folder + QStringLiteral("/project.xml"));
+            if (p.inspectionCount() != 0 || p.skippedInspections() != QStringList{QStringLiteral("H1.xml")}
+                || inChild.errors().size() != 1)
+                return 2;
+            return 0;
+        });
+        QCOMPARE(result, 0);
+    }
+
+    // A folder that may be read but not entered: the load fails and says why, nothing is written.
+    void folderThatCannotBeEntered()
+    {
+        saveInspection(NormEN135082, QStringLiteral("H1.xml"));
+        { Project written(folder + QStringLiteral("/project.xml")); }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0644) == 0);
+        capture->clear();
+        bool saved = true;
+        bool failed = false;
+        {
+            Project p(folder + QStringLiteral("/project.xml"));
+            failed = p.loadFailed();
+            saved = p.save();
+        }
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QVERIFY(failed);
+        QVERIFY(!saved);
+        QVERIFY(!capture->errors().isEmpty());
+        QVERIFY2(capture->errors().first().contains(QStringLiteral("kann nicht geöffnet werden")),
+                 qPrintable(capture->errors().first()));
+        for (const QString &error : capture->errors())
+            QVERIFY2(!error.contains(QStringLiteral("zum Schreiben")), qPrintable(error));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
+
+    // The folder of the running program (an exported viewer lies beside its projects) is never
+    // made a project.
+    void programFolderIsNoProject()
+    {
+        const QString program = QCoreApplication::applicationDirPath();
+        QVERIFY(!QFileInfo::exists(program + QStringLiteral("/project.xml")));
+        {
+            Project p(program + QStringLiteral("/project.xml"));
+            QVERIFY(p.loadFailed());
+            QVERIFY(!p.save());
+        }
+        QVERIFY(!QFileInfo::exists(program + QStringLiteral("/project.xml")));
+        QVERIFY(Project::isProgramFolder(program + QStringLiteral("/.")));
+        QVERIFY(!Project::isProgramFolder(folder));
     }
 
     void queries()

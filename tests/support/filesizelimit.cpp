@@ -9,16 +9,25 @@
 
 int runWithFileSizeLimit(qint64 limit, const std::function<int()> &work)
 {
+    return runInChild(
+        [limit] {
+            struct rlimit small;
+            small.rlim_cur = rlim_t(limit);
+            small.rlim_max = rlim_t(limit);
+            std::signal(SIGXFSZ, SIG_IGN);
+            return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+        },
+        work);
+}
+
+int runInChild(const std::function<bool()> &setUp, const std::function<int()> &work)
+{
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child < 0)
         return -1;
     if (child == 0) {
-        struct rlimit small;
-        small.rlim_cur = rlim_t(limit);
-        small.rlim_max = rlim_t(limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-        if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+        if (!setUp())
             ::_exit(254);
         const int result = work();
         std::fflush(nullptr);

@@ -13,6 +13,9 @@
 // soon as work returns, without running any destructor of the test, and work's result (0 to 255)
 // comes back; -1 when the child did not end normally.
 int runWithFileSizeLimit(qint64 limit, const std::function<int()> &work);
+// The same with what setUp does in the child first (a limit, a signal); setUp's failure ends the
+// child with 254.
+int runInChild(const std::function<bool()> &setUp, const std::function<int()> &work);
 
 // Files this process writes cannot grow past limit bytes until restore(), as on a nearly full
 // disk: a write past it fails (the signal the system sends for it is ignored), the part below the

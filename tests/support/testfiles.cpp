@@ -1,6 +1,8 @@
 #include "testfiles.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace TestFiles {
 
@@ -52,6 +55,29 @@ Elements parse(const QString &path, QString *declaration)
     if (reader.hasError())
         elements << qMakePair(QStringLiteral("ERROR"), reader.errorString());
     return elements;
+}
+
+QStringList describeTree(const QString &root)
+{
+    QStringList result;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        if (it.fileInfo().isSymLink()) {
+            char buffer[4096];
+            const ssize_t length = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
+            result << QStringLiteral("l %1 -> %2").arg(name, length > 0 ? QFile::decodeName(QByteArray(buffer, int(length))) : QString());
+        } else if (it.fileInfo().isDir()) {
+            result << QStringLiteral("d ") + name;
+        } else {
+            result << QStringLiteral("f %1 %2").arg(
+                name, QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Md5).toHex()));
+        }
+    }
+    result.sort();
+    return result;
 }
 
 QByteArray readAll(const QString &path)

@@ -20,6 +20,10 @@ Elements parse(const QString &path, QString *declaration = nullptr);
 // The whole file; empty when it cannot be read.
 QByteArray readAll(const QString &path);
 
+// Every entry below root, links not followed, sorted: "d name", "f name <md5>" or
+// "l name -> text", the names relative to root.
+QStringList describeTree(const QString &root);
+
 // Writes the file anew, making its folder first; a file that cannot be written fails the running
 // test.
 void writeFile(const QString &path, const QByteArray &bytes);
