@@ -107,6 +107,9 @@ public:
     // ".xml" by content, any other file a free-text inspection of that video. Null for an ".xml"
     // file of unknown kind.
     static std::unique_ptr<Investigation> loadInspectionFile(const QString &path);
+    // The inspection file of a folder's files named base (folder and name, without suffix): the
+    // first that exists of the inspection suffixes (see Standards::suffixes); empty for none.
+    static QString inspectionFileOf(const QString &base);
     // The kind of an ".xml" inspection file by its content: EN 13508-2 when it has a "ZA"
     // element, else DWA-M 149-2 with an "FD" element, else DanDas with a "DZA" element, else
     // ISYBAU 2006; UnknownKind for a file that cannot be opened or breaks before its kind is

@@ -478,15 +478,17 @@ private slots:
         QTest::addColumn<QString>("after");  // photo of the record entered; "-": photo box unticked
         QTest::addColumn<QStringList>("pictures");
         QTest::addColumn<bool>("written");
-        QTest::newRow("add with photo") << QString("add") << QString("-") << QString("img_x.jpg") << QStringList{"img_x.jpg"} << true;
-        QTest::newRow("add without photo") << QString("add") << QString("-") << QString("") << QStringList{} << false;
-        QTest::newRow("edit, photo kept") << QString("edit") << QString("old.jpg") << QString("old.jpg") << QStringList{"old.jpg"} << false;
-        QTest::newRow("edit, photo removed") << QString("edit") << QString("old.jpg") << QString("-") << QStringList{} << true;
+        // Whether the file's bytes change: a name that never was in the file leaves it as it was.
+        QTest::addColumn<bool>("fileChanges");
+        QTest::newRow("add with photo") << QString("add") << QString("-") << QString("img_x.jpg") << QStringList{"img_x.jpg"} << true << true;
+        QTest::newRow("add without photo") << QString("add") << QString("-") << QString("") << QStringList{} << false << false;
+        QTest::newRow("edit, photo kept") << QString("edit") << QString("old.jpg") << QString("old.jpg") << QStringList{"old.jpg"} << false << false;
+        QTest::newRow("edit, photo removed") << QString("edit") << QString("old.jpg") << QString("-") << QStringList{} << true << true;
         QTest::newRow("edit, photo replaced")
-            << QString("edit") << QString("old.jpg") << QString("new.jpg") << QStringList{"new.jpg", "old.jpg"} << true;
-        QTest::newRow("delete with photo") << QString("delete") << QString("old.jpg") << QString("") << QStringList{} << true;
-        QTest::newRow("delete without photo") << QString("delete") << QString("") << QString("") << QStringList{} << false;
-        QTest::newRow("a name leading out, removed") << QString("edit") << QString("../outside.jpg") << QString("-") << QStringList{} << true;
+            << QString("edit") << QString("old.jpg") << QString("new.jpg") << QStringList{"new.jpg", "old.jpg"} << true << true;
+        QTest::newRow("delete with photo") << QString("delete") << QString("old.jpg") << QString("") << QStringList{} << true << true;
+        QTest::newRow("delete without photo") << QString("delete") << QString("") << QString("") << QStringList{} << false << false;
+        QTest::newRow("a name leading out, removed") << QString("edit") << QString("../outside.jpg") << QString("-") << QStringList{} << true << false;
     }
 
     void photosFollowTheObservations()
@@ -496,6 +498,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QStringList, pictures);
         QFETCH(bool, written);
+        QFETCH(bool, fileChanges);
         QVector<ObservationRecord> initial;
         if (before != QLatin1String("-"))
             initial << observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1), before);
@@ -542,7 +545,7 @@ private slots:
         const QString fresh = entered.photoFile;
         if (!fresh.isEmpty() && fresh != before)
             QVERIFY(TestVideos::mostlyNonBlack(QImage(files + QLatin1Char('/') + fresh)));
-        QCOMPARE(TestFiles::readAll(path) != content, written);
+        QCOMPARE(TestFiles::readAll(path) != content, fileChanges);
         QCOMPARE(window->isChanged(MainWindow::InspectionChange), !written);
         QCOMPARE(TestFiles::readAll(outside), QByteArray("not mine"));
         // The table shows what the inspection holds.
