@@ -593,7 +593,6 @@ bool DanDas::load(const QString &path)
         readXml(path, bytes);
     }
     setPath(path);
-    completeHeader(readingHeader());
     const bool complete = finishLoad(path);
 
     QStringList unknown;

@@ -493,7 +493,6 @@ bool DWAM1492::load(const QString &path)
     setReadAnchor(DefectsFromZero, takeFileDefectNumbers(state.observations) ? 1 : 0);
     takeReadObservations(std::move(state.observations), std::move(state.places));
     setPath(path);
-    completeHeader(readingHeader());
     return finishLoad(path);
 }
 

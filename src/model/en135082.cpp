@@ -258,7 +258,6 @@ bool EN135082::load(const QString &path)
         readSideFile(path);
     }
     setPath(path);
-    completeHeader(readingHeader());
     // A language without a catalogue (Dutch files are common) has no texts for the codes: the
     // observations show their codes with their remarks, which is said once.
     if (!hasCatalogue() && !observations().isEmpty() && !isReadingBack())

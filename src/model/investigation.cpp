@@ -299,8 +299,10 @@ bool Investigation::finishLoad(const QString &path)
     // A file of which nothing was read is none of this kind: it is not kept.
     if (m_nothingRead)
         m_keptBytes.clear();
+    const InspectionHeader raw = m_header;
+    completeHeader(m_header);
     if (keepsFile()) {
-        m_readHeader = m_header;
+        m_readHeader = raw;
         m_readObservations = m_observations;
         m_sources.resize(m_observations.size());
         std::iota(m_sources.begin(), m_sources.end(), 0);

@@ -347,8 +347,11 @@ protected:
     // made itself are written whole (writeDocument and the steps after it).
     bool keepsFile() const { return !m_keptBytes.isEmpty(); }
     const QByteArray &keptBytes() const { return m_keptBytes; }
-    // The header and the observations as the load read them.
-    const InspectionHeader &headerAsRead() const { return m_readHeader; }
+    // The header as the file holds it: as the load read it, completed as the values now (a
+    // circular profile's width stands for nothing in a file; a profile no longer circular makes
+    // it stand for the width now). A save compares the header with it to tell what changed.
+    InspectionHeader headerAsRead() const;
+    // The observations as the load read them.
     const QVector<ObservationRecord> &observationsAsRead() const { return m_readObservations; }
     // Where each read observation's element starts; the index of the read observation each of
     // the observations now is, -1 for one added since.

@@ -179,6 +179,24 @@ QStringList Investigation::differencesTo(const Investigation &back) const
 
 void Investigation::takeFormatState(const Investigation &) {}
 
+InspectionHeader Investigation::headerAsRead() const
+{
+    // Whether the profile is given by one diameter: its width follows its height.
+    const auto circular = [this](const InspectionHeader &header) {
+        InspectionHeader test = header;
+        test.width = test.height + 1.0;
+        completeHeader(test);
+        return test.width == test.height;
+    };
+    InspectionHeader read = m_readHeader;
+    completeHeader(read);
+    if (circular(m_header))
+        read.width = m_header.width; // follows the height: never one to write
+    else if (circular(m_readHeader))
+        read.width = m_readHeader.width; // stood for nothing in the file: the width now is written
+    return read;
+}
+
 void Investigation::completeHeader(InspectionHeader &) const {}
 
 bool Investigation::readSideBytes(const QString &sidePath, QByteArray &bytes, QString &refusal) const

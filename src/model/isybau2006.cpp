@@ -1003,7 +1003,6 @@ bool Isybau2006::load(const QString &path)
         readSideFile(path);
     }
     setPath(path);
-    completeHeader(readingHeader());
     return finishLoad(path);
 }
 
