@@ -1063,8 +1063,7 @@ QVector<Isybau2001::Row> Isybau2001::readObservationLines(const QStringList &lin
                 noteStructureProblem(tr("Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.").arg(lineNumber));
                 break;
             }
-            noteReadProblem(tr("Zeile %1: unbekannte Satzkennung \"%2\"").arg(lineNumber).arg(stored.left(4)));
-            continue;
+            continue; // a record of another kind: a save keeps it as it is
         }
         if (stored.size() > kLineLength && !stored.mid(kLineLength).trimmed().isEmpty())
             noteReadProblem(tr("Zeile %1: Text nach Spalte %2 wird nicht gelesen").arg(lineNumber).arg(kLineLength));

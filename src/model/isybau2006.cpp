@@ -889,6 +889,19 @@ bool Isybau2006::writeKept(QByteArray &bytes, QStringList &lost)
         place.order << QLatin1String(field->element);
     place.order << QStringLiteral("RGrunddaten") << place.containerName;
     place.table = kObservationFields;
+    place.recordOrder = QStringList{QStringLiteral("Station"), QStringLiteral("Timecode"), QStringLiteral("Frame"),
+                                    QStringLiteral("Videozaehler"), QStringLiteral("Parameter"), QStringLiteral("InspektionsKode"),
+                                    QStringLiteral("Charakterisierung1"), QStringLiteral("Charakterisierung2"),
+                                    QStringLiteral("Verbindung"), QStringLiteral("Quantifizierung1Numerisch"),
+                                    QStringLiteral("Quantifizierung1Text"), QStringLiteral("Quantifizierung2Numerisch"),
+                                    QStringLiteral("Quantifizierung2Text"), QStringLiteral("Streckenschaden"),
+                                    QStringLiteral("StreckenschadenLfdNr"), QStringLiteral("PositionVon"),
+                                    QStringLiteral("PositionBis"), QStringLiteral("GrundAbbruch"),
+                                    QStringLiteral("BezeichnungSanierung"), QStringLiteral("BAKZustandSanierung"),
+                                    QStringLiteral("BALZustandSanierung"), QStringLiteral("QZustandSanierung"),
+                                    QStringLiteral("RVerfahrenSanierung"), QStringLiteral("Fotodatei"),
+                                    QStringLiteral("FotoSpeichermedium"), QStringLiteral("Fotonummer"), QStringLiteral("Kommentar"),
+                                    QStringLiteral("Klassifizierung"), QStringLiteral("Gruppe")};
     place.readContext = context();
     place.context = context();
     const QString step = document.indentStep();
@@ -908,15 +921,34 @@ bool Isybau2006::writeKept(QByteArray &bytes, QStringList &lost)
 
 const KeptWriting::HeaderPart &Isybau2006::objectPart()
 {
+    // The orders of the format's schema, with the elements this program does not map.
     static const KeptWriting::HeaderPart part{
         "InspizierteAbwassertechnischeAnlage",
         kObjectFields,
-        {{"Lage", kLocationFields, {}, {}},
+        {{"Lage",
+          kLocationFields,
+          {},
+          {},
+          {QStringLiteral("Strassenschluessel"), QStringLiteral("Strassenname"), QStringLiteral("Ortsteilschluessel"),
+           QStringLiteral("Ortsteilname")}},
          {"OptischeInspektion",
           kOpticalInspectionFields,
-          {{"Rohrleitung", kPipeFields, {{"RGrunddaten", kPipeDataFields, {}, {}}}, {QStringLiteral("Inspektionsdaten")}}},
-          {}}},
-        {}};
+          {{"Rohrleitung",
+            kPipeFields,
+            {{"RGrunddaten", kPipeDataFields, {}, {}}},
+            {},
+            {QStringLiteral("Rohrleitungstyp"), QStringLiteral("Inspektionsrichtung"), QStringLiteral("BezugspunktLage"),
+             QStringLiteral("Inspektionslaenge"), QStringLiteral("Inspektionsart"), QStringLiteral("ArtVideoreferenz"),
+             QStringLiteral("RGrunddaten"), QStringLiteral("Inspektionsdaten")}}},
+          {},
+          {QStringLiteral("Auftragskennung"), QStringLiteral("Inspektionsdatum"), QStringLiteral("Inspektionsverfahren"),
+           QStringLiteral("NameUntersucher"), QStringLiteral("Uhrzeit"), QStringLiteral("Wetter"), QStringLiteral("Temperatur"),
+           QStringLiteral("Reinigung"), QStringLiteral("Wasserhaltung"), QStringLiteral("VideoSpeichermedium"),
+           QStringLiteral("Videoablagereferenz"), QStringLiteral("Bemerkung"), QStringLiteral("Rohrleitung"),
+           QStringLiteral("Knoten"), QStringLiteral("Bauwerk"), QStringLiteral("Dokumente")}}},
+        {},
+        {QStringLiteral("Objektbezeichnung"), QStringLiteral("Anlagentyp"), QStringLiteral("Lage"),
+         QStringLiteral("OptischeInspektion"), QStringLiteral("Dichtheitspruefungen"), QStringLiteral("Pruefung")}};
     return part;
 }
 

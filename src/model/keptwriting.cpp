@@ -69,6 +69,8 @@ void removeValue(KeptXml &document, int element, QStringList &lost)
 
 QStringList partOrder(const HeaderPart &part)
 {
+    if (!part.order.isEmpty())
+        return part.order;
     QStringList order;
     for (const HeaderFields::Field *field = part.table.begin; field != part.table.end; ++field)
         order << QLatin1String(field->element);
@@ -225,7 +227,8 @@ void keepRecord(KeptXml &document, int element, const ObservationPlace &place, c
         } else {
             markup.writer().writeTextElement(steps.last(), FileText::forXml(value));
         }
-        document.insertMarkup(parent, placeAfter(document, parent, steps.at(depth), rowOrder(table, above)), markup.text());
+        const QStringList order = depth == 0 && !place.recordOrder.isEmpty() ? place.recordOrder : rowOrder(table, above);
+        document.insertMarkup(parent, placeAfter(document, parent, steps.at(depth), order), markup.text());
     }
 }
 
@@ -272,22 +275,27 @@ int placeAfter(const KeptXml &document, int parent, const QString &name, const Q
     const int rank = order.indexOf(name);
     if (rank < 0)
         return children.isEmpty() ? -1 : children.last();
-    int after = -1;
+    int after = -1; // index into children
     bool known = false;
     for (int i = 0; i < children.size(); ++i) {
         const int r = order.indexOf(document.localName(children.at(i)));
         if (r < 0)
             continue;
         known = true;
-        if (r <= rank) {
-            after = children.at(i);
-        } else if (after < 0) {
+        if (r <= rank)
+            after = i;
+        else if (after < 0)
             return i > 0 ? children.at(i - 1) : -1; // before the first that follows it
-        }
     }
     if (!known)
         return children.isEmpty() ? -1 : children.last();
-    return after;
+    while (after + 1 < children.size()) {
+        const QString next = document.localName(children.at(after + 1));
+        if (order.contains(next) || next >= name)
+            break;
+        ++after;
+    }
+    return children.at(after);
 }
 
 void header(KeptXml &document, int element, const HeaderPart &part, const InspectionHeader &read,

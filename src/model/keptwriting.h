@@ -37,6 +37,9 @@ struct HeaderPart
     // The elements that follow the rows and the parts inside it, in order (the observations'
     // element, ...): new elements go before them.
     QStringList following;
+    // Every element the format allows inside it, in the order it wants them, where it says so
+    // (an XML schema); empty: the rows, the parts and the following ones.
+    QStringList order = {};
 };
 
 // Writes the header values that changed into element, which holds the part (and its parts in
@@ -52,6 +55,9 @@ struct ObservationPlace
     QString containerName;
     QStringList order;   // the names of the parent's children, in the order the format writes them
     ObservationFields::Table table;
+    // Every element the format allows in an observation, in its order, where it says so; empty:
+    // the table's.
+    QStringList recordOrder;
     ObservationFields::Context readContext; // as the file was read
     ObservationFields::Context context;     // as it is written now
     // The markup of observation index of the list now, as the format writes a new one.
@@ -76,8 +82,10 @@ void appendHeld(HeldValues &held, ObservationFields::Table table, const QVector<
 // (for each observation now, the read one it is, -1 for a new one). The others are moved.
 QVector<bool> staying(const QVector<int> &sources);
 
-// The child of parent after which an element named name goes, by the order given; -1 to put it
-// first.
+// The child of parent after which an element named name goes, by the order given: behind the
+// last child the order puts before it, and behind the elements the order does not know that
+// follow that one and sort before name (the formats name their fields by codes in order); before
+// the first child the order puts after it where none comes before. -1 to put it first.
 int placeAfter(const KeptXml &document, int parent, const QString &name, const QStringList &order);
 
 } // namespace KeptWriting

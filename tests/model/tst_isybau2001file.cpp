@@ -485,9 +485,6 @@ private slots:
         QTest::newRow("class not a digit")
             << kIsybauHeader + before + isybauObservation("2.00", "000020", "RLAOX") + after
             << QStringList{"BAAO", "RLAO", "EH"} << QStringLiteral("Schadensklasse \"X\" ist ungültig");
-        QTest::newRow("unknown record")
-            << kIsybauHeader + before + record({{0, "XX 9"}, {4, "fremd"}}) + after
-            << QStringList{"BAAO", "EH"} << QStringLiteral("Zeile 7: unbekannte Satzkennung \"XX 9\"");
         QTest::newRow("a second section")
             << kIsybauHeader + before + kIsybauHeader + after << QStringList{"BAAO"}
             << QStringLiteral("Ab Zeile 7 folgt eine weitere Haltung");

@@ -12,7 +12,10 @@
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
+#include "foundation/reporter.h"
+
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -928,6 +931,208 @@ private slots:
         QVERIFY(changedHeader + changedObservation >= cases / 2);
         qInfo("%s: %d cases, %d header and %d observation values changed", qPrintable(f.name), cases, changedHeader,
               changedObservation);
+    }
+
+
+    // Observations added, removed and moved (by a new distance) in a file of another program: a
+    // new one is written as this program writes it, in its place among the others; a removed one
+    // goes with all it held; a moved one takes along what the program does not read.
+    void observationsAddedRemovedAndMoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        writeFile(path, kRibx);
+        EN135082 inv(QStringLiteral("de"));
+        QVERIFY(inv.load(path));
+        QCOMPARE(inv.observations().size(), 4);
+        ObservationRecord added;
+        added.code = QStringLiteral("BDB");
+        added.distance = 30.0;
+        added.remark = QStringLiteral("neu");
+        added.videoTime = QTime(0, 7, 0);
+        QCOMPARE(inv.addObservation(added), 3);
+        inv.removeObservation(2); // BBA at 20.00
+        ObservationRecord moved = inv.observations().at(1); // BAB at 12.30
+        moved.distance = 35.0;
+        QCOMPARE(inv.replaceObservation(1, moved), 2);
+        QVERIFY(inv.save());
+        QCOMPARE(capture->errors(), QStringList());
+
+        const QByteArray saved = readAll(path);
+        QVERIFY(!saved.contains("<A>BBA</A>"));
+        QVERIFY(!saved.contains("video1.mpg|00:05:40"));
+        const int bcd = saved.indexOf("<A>BCD</A>");
+        const int bdb = saved.indexOf("<A>BDB</A>");
+        const int bab = saved.indexOf("<A>BAB</A>");
+        const int bce = saved.indexOf("<A>BCE</A>");
+        const int manhole = saved.indexOf("<ZB_C>");
+        QVERIFY(bcd >= 0 && bcd < bdb && bdb < bab && bab < bce && bce < manhole);
+        // The new observation as this program writes one.
+        QVERIFY(saved.contains("<ZC>\n      <A>BDB</A>\n      <F>neu</F>\n      <I>30.00</I>\n      <N>000700</N>\n    </ZC>"));
+        // The moved one with all it held.
+        const QByteArray movedElement = saved.mid(bab, saved.indexOf("</ZC>", bab) - bab);
+        QVERIFY2(movedElement.contains("<I>35.00</I>"), movedElement.constData());
+        QVERIFY(movedElement.contains("<M>foto1.jpg</M>"));
+        QVERIFY(movedElement.contains("<N>video1.mpg|00:03:12</N>"));
+
+        EN135082 back(QStringLiteral("de"));
+        QVERIFY(back.load(path));
+        QStringList codes;
+        for (const ObservationRecord &o : back.observations())
+            codes << o.code;
+        QCOMPARE(codes, (QStringList{"BCD", "BDB", "BAB", "BCE"}));
+    }
+
+    // A header value a file lacks goes where its format writes it among the elements the file
+    // has.
+    void addedValueTakesItsFormatsPlace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        QByteArray content = kDwa;
+        content.replace("    <HG102>Lindenstraße</HG102>\n", "");
+        writeFile(path, content);
+        DWAM1492 inv;
+        QVERIFY(inv.load(path));
+        InspectionHeader h = inv.mainData();
+        h.street = QStringLiteral("Am Graben");
+        inv.setMainData(h);
+        QVERIFY(inv.save());
+        QVERIFY2(readAll(path).contains("<HG101>1234</HG101>\n    <HG102>Am Graben</HG102>\n    <HG104>Nordstadt</HG104>"), readAll(path).constData());
+    }
+
+    // What an element held besides the value a save changes, and what a file holds that a
+    // conversion to the other fixed-column variant has no place for, is named before anything
+    // is written; the user may keep the file as it is.
+    void whatCannotBeKeptIsAskedFirst_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("keep the file") << false;
+        QTest::newRow("write all the same") << true;
+    }
+    void whatCannotBeKeptIsAskedFirst()
+    {
+        QFETCH(bool, answer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        QByteArray content = kRibx;
+        content.replace("<AAI>Hauptstraße</AAI>", "<AAI>Hauptstraße<!-- laut Kataster --></AAI>");
+        writeFile(path, content);
+        QStringList asked;
+        struct Question
+        {
+            Reporter::LossQuestion previous;
+            ~Question() { Reporter::setLossQuestion(previous); }
+        } question{Reporter::setLossQuestion([&](const QString &file, const QStringList &lost) {
+            asked << file << lost;
+            return answer;
+        })};
+        EN135082 inv(QStringLiteral("de"));
+        QVERIFY(inv.load(path));
+        InspectionHeader h = inv.mainData();
+        h.street = QStringLiteral("Ring");
+        inv.setMainData(h);
+        QCOMPARE(inv.save(), answer);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.first(), path);
+        QVERIFY2(asked.last().contains(QStringLiteral("AAI")), qPrintable(asked.last()));
+        QCOMPARE(readAll(path).contains("<AAI>Ring</AAI>"), answer);
+        QCOMPARE(readAll(path) == content, !answer);
+
+        // An ISYBAU 2001 file with a record this program does not read, converted to ATV.
+        asked.clear();
+        const QString fixed = dir.filePath(QStringLiteral("H2.lh"));
+        QByteArray lines = readAll(QFINDTESTDATA("fixtures/isybau2001/isybau.lh"));
+        lines += "LI 9HALTUNG-123456 Messprotokoll 17                                            \r\n";
+        writeFile(fixed, lines);
+        Isybau2001 isybau;
+        isybau.setNormKind(NormIsybau2001);
+        QVERIFY(isybau.load(fixed));
+        QCOMPARE(isybau.convert(), answer);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked.last().contains(QStringLiteral("Messprotokoll 17")), qPrintable(asked.last()));
+        QCOMPARE(QFileInfo::exists(fixed), !answer);
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("H2.h"))), answer);
+    }
+
+    // Without a question, nothing is lost: the file stays, and an error says what would go.
+    void withoutQuestionTheFileStays()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        QByteArray content = kRibx;
+        content.replace("<AAI>Hauptstraße</AAI>", "<AAI>Hauptstraße<X>1</X></AAI>");
+        writeFile(path, content);
+        EN135082 inv(QStringLiteral("de"));
+        QVERIFY(inv.load(path));
+        InspectionHeader h = inv.mainData();
+        h.street = QStringLiteral("Ring");
+        inv.setMainData(h);
+        QVERIFY(!inv.save());
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().contains(QStringLiteral("AAI")), qPrintable(capture->errors().first()));
+        QCOMPARE(readAll(path), content);
+    }
+
+    // The fixed-column files keep their lines: a changed value replaces the columns of its
+    // field, records the program does not read and text in columns no field has stay, the
+    // line ends and the encoding of the file too; a new observation's lines go right behind
+    // those of the one before it.
+    void fixedColumnLinesStay_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Windows lines, Windows-1252") << QByteArray("\r\n") << false;
+        QTest::newRow("Unix lines, UTF-8") << QByteArray("\n") << true;
+    }
+    void fixedColumnLinesStay()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(bool, utf8);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.lh"));
+        QString text = QString::fromLatin1(readAll(QFINDTESTDATA("fixtures/isybau2001/isybau.lh")));
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        // Text in columns no field has (35 to 47 of an observation line), and a record of a kind
+        // this program does not read.
+        lines[5] = lines[5].leftJustified(80).replace(35, 11, QStringLiteral("Band 7 Süd"));
+        lines.insert(6, QStringLiteral("LI 9HALTUNG-123456 Messprotokoll 17"));
+        text = lines.join(QString::fromLatin1(lineEnd)) + QString::fromLatin1(lineEnd);
+        const QByteArray content = utf8 ? text.toUtf8() : text.toLatin1();
+        writeFile(path, content);
+        Isybau2001 inv;
+        inv.setNormKind(NormIsybau2001);
+        QVERIFY(inv.load(path));
+        QVERIFY(inv.save());
+        QCOMPARE(readAll(path), content);
+
+        InspectionHeader h = inv.mainData();
+        h.material = QStringLiteral("STZ");
+        inv.setMainData(h);
+        ObservationRecord first = inv.observations().first();
+        first.videoTime = QTime(0, 0, 7);
+        inv.replaceObservation(0, first);
+        ObservationRecord added;
+        added.code = QStringLiteral("BCAO");
+        added.distance = 1.5;
+        added.videoTime = QTime(0, 0, 9);
+        inv.addObservation(added);
+        QVERIFY(inv.save());
+        const QByteArray saved = readAll(path);
+        const QString written = utf8 ? QString::fromUtf8(saved) : QString::fromLatin1(saved);
+        QStringList expected = lines;
+        expected[4].replace(59, 4, QStringLiteral("STZ "));
+        expected[5].replace(27, 8, QStringLiteral("00000700"));
+        expected.insert(6, QStringLiteral("LI 4HALTUNG-123456  1.50   00000900                 BCAO      0.00   0.0        "));
+        QCOMPARE(written.split(QString::fromLatin1(lineEnd)), expected + QStringList{QString()});
+
+        Isybau2001 back;
+        back.setNormKind(NormIsybau2001);
+        QVERIFY(back.load(path));
+        QCOMPARE(back.mainData().material, QStringLiteral("STZ"));
+        QCOMPARE(back.observations().at(1).code, QStringLiteral("BCAO"));
     }
 
 private:
