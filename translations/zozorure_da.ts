@@ -765,6 +765,18 @@ Vent et øjeblik!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet. Overskriv alligevel?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 flere)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Filen %1 indeholder noget, der ville gå tabt ved gemning:
+%2
+Gem alligevel?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -765,6 +765,18 @@ Please wait a moment!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>The file %1 was changed by another program since it was opened. Overwrite anyway?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 more)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>The file %1 holds what saving would lose:
+%2
+Save anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

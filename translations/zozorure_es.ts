@@ -765,6 +765,18 @@ Bitte warten Sie einen Moment!</source>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>El archivo %1 fue modificado por otro programa desde que se abrió. ¿Sobrescribir de todos modos?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 más)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>El archivo %1 contiene lo que se perdería al guardar:
+%2
+¿Guardar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

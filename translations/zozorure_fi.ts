@@ -765,6 +765,18 @@ Odota hetki!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen. Korvataanko silti?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 muuta)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Tiedosto %1 sisältää, mitä tallennus hävittäisi:
+%2
+Tallennetaanko silti?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -765,6 +765,18 @@ Veuillez patienter un instant !</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser quand même ?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 de plus)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Le fichier %1 contient ce que l&apos;enregistrement perdrait :
+%2
+Enregistrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

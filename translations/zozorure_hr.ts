@@ -765,6 +765,18 @@ Pričekajte trenutak!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Datoteku %1 promijenio je drugi program nakon otvaranja. Ipak prepisati?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(još %1)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Datoteka %1 sadrži ono što bi se spremanjem izgubilo:
+%2
+Ipak spremiti?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

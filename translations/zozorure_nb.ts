@@ -765,6 +765,18 @@ Vent et øyeblikk!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Filen %1 er endret av et annet program siden den ble åpnet. Overskrive likevel?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 flere)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Filen %1 inneholder noe som ville gå tapt ved lagring:
+%2
+Lagre likevel?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

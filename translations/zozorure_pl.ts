@@ -765,6 +765,18 @@ Proszę chwilę poczekać!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia. Nadpisać mimo to?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(jeszcze %1)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Plik %1 zawiera to, co zapis by utracił:
+%2
+Zapisać mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -765,6 +765,18 @@ Bitte warten Sie einen Moment!</source>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Файл %1 был изменён другой программой после открытия. Всё равно перезаписать?</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(ещё %1)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Файл %1 содержит то, что при сохранении было бы потеряно:
+%2
+Всё равно сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -290,6 +290,51 @@ private slots:
         QCOMPARE(TestFiles::readAll(path), content);
     }
 
+    // A save that cannot keep all that a file of another program holds asks before it writes:
+    // "Nein" keeps the file and the changes unsaved, "Ja" writes them.
+    void aSaveThatLosesWhatTheFileHeldAsksFirst_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Nein") << int(MessageDialog::No);
+        QTest::newRow("Ja") << int(MessageDialog::Yes);
+    }
+    void aSaveThatLosesWhatTheFileHeldAsksFirst()
+    {
+        QFETCH(int, button);
+        const QString path = writeInspection(NormEN135082, files, QStringLiteral("K1"), {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1))});
+        QByteArray content = TestFiles::readAll(path);
+        const int at = content.indexOf("</AAA>");
+        QVERIFY(at > 0);
+        content.insert(at + 6, "\n        <AAI>Weg<!-- laut Kataster --></AAI>");
+        TestFiles::writeFile(path, content);
+        openFile(path);
+        QVERIFY(window->currentInspection());
+        QCOMPARE(window->currentInspection()->mainData().street, QStringLiteral("Weg"));
+
+        QTest::keyClicks(formChild<QLineEdit>(*mainData(), "street"), QStringLiteral("e"));
+        ModalAnswerer answer;
+        answer.message(button);
+        click(QStringLiteral("Untersuchung_Speichern"));
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(answer.texts().size(), 1);
+        QVERIFY2(answer.texts().first().contains(QStringLiteral("AAI")), qPrintable(answer.texts().first()));
+        if (button == MessageDialog::No) {
+            QCOMPARE(TestFiles::readAll(path), content);
+            QVERIFY(window->isChanged(MainWindow::InspectionChange));
+            // Closing asks about the unsaved changes; "Nein" drops them.
+            answer.message(MessageDialog::No);
+            click(QStringLiteral("Untersuchung_Schließen"));
+            QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+            QCOMPARE(answer.texts().size(), 2);
+            QVERIFY(!window->currentInspection());
+            QCOMPARE(TestFiles::readAll(path), content);
+        } else {
+            QVERIFY(TestFiles::readAll(path).contains("<AAI>Wege</AAI>"));
+            QVERIFY(!window->isChanged(MainWindow::InspectionChange));
+            click(QStringLiteral("Untersuchung_Schließen"));
+        }
+    }
+
     void openIsRefusedWithAProject()
     {
         openProject(QStringLiteral("Refusing"), {});
