@@ -647,13 +647,8 @@ bool DanDas::writeKept(QByteArray &bytes, QStringList &lost)
     const int first = readPlaces().isEmpty() ? -1 : document.elementEndingAt(readPlaces().first());
     place.container = first >= 0 ? document.parent(first) : document.parent(group);
     place.table = kObservationFields;
-    const QString step = document.indentStep();
-    const int indent = step.startsWith(QLatin1Char('\t')) ? -step.size() : step.size();
-    place.newElement = [this, indent](int index) { return observationMarkup(index, indent); };
-    if (!KeptWriting::observations(document, place, observationsAsRead(), readPlaces(), observations(), observationSources(), lost))
-        return false;
-    bytes = document.result();
-    return true;
+    place.newElement = observationMarkup(document);
+    return writeKeptObservations(document, place, bytes, lost);
 }
 
 QVector<Investigation::HeldValue> DanDas::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const

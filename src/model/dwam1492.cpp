@@ -428,13 +428,8 @@ bool DWAM1492::writeKept(QByteArray &bytes, QStringList &lost)
     place.table = kObservationFields;
     place.readContext = context();
     place.context = context();
-    const QString step = document.indentStep();
-    const int indent = step.startsWith(QLatin1Char('\t')) ? -step.size() : step.size();
-    place.newElement = [this, indent](int index) { return observationMarkup(index, indent); };
-    if (!KeptWriting::observations(document, place, observationsAsRead(), readPlaces(), observations(), observationSources(), lost))
-        return false;
-    bytes = document.result();
-    return true;
+    place.newElement = observationMarkup(document);
+    return writeKeptObservations(document, place, bytes, lost);
 }
 
 QVector<Investigation::HeldValue> DWAM1492::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const

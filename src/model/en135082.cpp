@@ -486,13 +486,8 @@ bool EN135082::writeKept(QByteArray &bytes, QStringList &lost)
     KeptWriting::ObservationPlace place;
     place.container = group;
     place.table = kObservationFields;
-    const QString step = document.indentStep();
-    const int indent = step.startsWith(QLatin1Char('\t')) ? -step.size() : step.size();
-    place.newElement = [this, indent](int index) { return observationMarkup(index, indent); };
-    if (!KeptWriting::observations(document, place, observationsAsRead(), readPlaces(), observations(), observationSources(), lost))
-        return false;
-    bytes = document.result();
-    return true;
+    place.newElement = observationMarkup(document);
+    return writeKeptObservations(document, place, bytes, lost);
 }
 
 QVector<Investigation::HeldValue> EN135082::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const

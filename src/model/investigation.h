@@ -15,11 +15,17 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
+class KeptXml;
 class QCompleter;
 class QXmlStreamReader;
 class QXmlStreamWriter;
+
+namespace KeptWriting {
+struct ObservationPlace;
+}
 
 using OptionMap = QMap<QString, QString>;
 
@@ -400,9 +406,13 @@ protected:
     // The file a reader read, where it read it from other bytes than readInput() gave (DanDas
     // reads a file in the Windows code page as UTF-8).
     void keepBytes(const QByteArray &bytes) { m_keptBytes = bytes; }
-    // A new observation as the format writes it, as markup indented by indent (spaces; negative:
-    // tabs), for a save into a kept file.
-    QString observationMarkup(int index, int indent);
+    // A new observation as the format writes it, as markup indented as document is, for a save
+    // into that kept file.
+    std::function<QString(int index)> observationMarkup(const KeptXml &document);
+    // Writes the observations into place of document as they changed since the load, and the
+    // document then into bytes; false where the observations cannot be kept.
+    bool writeKeptObservations(KeptXml &document, const KeptWriting::ObservationPlace &place, QByteArray &bytes,
+                               QStringList &lost);
 
 private:
     NormKind m_normKind = NormFreetext;

@@ -2,6 +2,7 @@
 
 #include "model/investigation.h"
 
+#include "model/keptwriting.h"
 #include "model/keptxml.h"
 #include "model/standards.h"
 
@@ -81,14 +82,27 @@ QByteArray Investigation::writtenDocument()
     return writer.hasError() ? QByteArray() : bytes;
 }
 
-QString Investigation::observationMarkup(int index, int indent)
+std::function<QString(int index)> Investigation::observationMarkup(const KeptXml &document)
 {
-    QString markup;
-    QXmlStreamWriter writer(&markup);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(indent);
-    writeObservation(writer, index);
-    return markup.trimmed();
+    const QString step = document.indentStep();
+    const int indent = step.startsWith(QLatin1Char('\t')) ? -step.size() : step.size();
+    return [this, indent](int index) {
+        QString markup;
+        QXmlStreamWriter writer(&markup);
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(indent);
+        writeObservation(writer, index);
+        return markup.trimmed();
+    };
+}
+
+bool Investigation::writeKeptObservations(KeptXml &document, const KeptWriting::ObservationPlace &place, QByteArray &bytes,
+                                          QStringList &lost)
+{
+    if (!KeptWriting::observations(document, place, m_readObservations, m_readPlaces, m_observations, m_sources, lost))
+        return false;
+    bytes = document.result();
+    return true;
 }
 
 QStringList Investigation::lostWhenWrittenWhole(const QByteArray &whole) const

@@ -904,19 +904,15 @@ bool Isybau2006::writeKept(QByteArray &bytes, QStringList &lost)
                                     QStringLiteral("Klassifizierung"), QStringLiteral("Gruppe")};
     place.readContext = context();
     place.context = context();
-    const QString step = document.indentStep();
-    const int indent = step.startsWith(QLatin1Char('\t')) ? -step.size() : step.size();
-    place.newElement = [this, indent](int index) {
+    const std::function<QString(int)> markup = observationMarkup(document);
+    place.newElement = [this, markup](int index) {
         // Numbered as the photos before it, as a file written whole numbers them.
         const QVector<ObservationRecord> &list = observations();
         m_photoNumber = int(std::count_if(list.cbegin(), list.cbegin() + index,
                                           [](const ObservationRecord &o) { return !o.photoFile.isEmpty(); }));
-        return observationMarkup(index, indent);
+        return markup(index);
     };
-    if (!KeptWriting::observations(document, place, observationsAsRead(), readPlaces(), observations(), observationSources(), lost))
-        return false;
-    bytes = document.result();
-    return true;
+    return writeKeptObservations(document, place, bytes, lost);
 }
 
 const KeptWriting::HeaderPart &Isybau2006::objectPart()
