@@ -1042,7 +1042,7 @@ private slots:
         // An ISYBAU 2001 file with a record this program does not read, converted to ATV.
         asked.clear();
         const QString fixed = dir.filePath(QStringLiteral("H2.lh"));
-        QByteArray lines = readAll(QFINDTESTDATA("fixtures/isybau2001/isybau.lh"));
+        QByteArray lines = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/isybau.lh"));
         lines += "LI 9HALTUNG-123456 Messprotokoll 17                                            \r\n";
         writeFile(fixed, lines);
         Isybau2001 isybau;
@@ -1091,7 +1091,7 @@ private slots:
         QFETCH(bool, utf8);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("H1.lh"));
-        QString text = QString::fromLatin1(readAll(QFINDTESTDATA("fixtures/isybau2001/isybau.lh")));
+        QString text = QString::fromLatin1(readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/isybau.lh")));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         if (lines.last().isEmpty())
             lines.removeLast();
