@@ -365,6 +365,12 @@ Vælg venligst et andet navn!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet, og blev ikke overskrevet.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>Filen %1 blev ikke overskrevet: ved gemning ville det gå tabt, som den ellers indeholder:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

@@ -365,6 +365,12 @@ Please choose another name!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>The file %1 was changed by another program since it was opened and was not overwritten.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>The file %1 was not overwritten: saving would lose what else it holds:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

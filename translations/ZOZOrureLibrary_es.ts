@@ -365,6 +365,12 @@ Bitte anderen Namen wählen!</source>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>El archivo %1 fue modificado por otro programa desde que se abrió y no se sobrescribió.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>No se ha sobrescrito el archivo %1: al guardar se perdería lo que además contiene:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

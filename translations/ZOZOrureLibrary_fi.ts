@@ -365,6 +365,12 @@ Valitse toinen nimi!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen, eikä sitä korvattu.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>Tiedostoa %1 ei korvattu: tallennus hävittäisi, mitä se lisäksi sisältää:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

@@ -365,6 +365,12 @@ Veuillez choisir un autre nom !</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture et n&apos;a pas été écrasé.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas été écrasé : l&apos;enregistrement perdrait ce qu&apos;il contient en outre :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

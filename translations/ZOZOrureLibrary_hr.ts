@@ -365,6 +365,12 @@ Odaberite drugi naziv!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Datoteku %1 promijenio je drugi program nakon otvaranja i nije prepisana.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>Datoteka %1 nije prepisana: spremanjem bi se izgubilo što još sadrži:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

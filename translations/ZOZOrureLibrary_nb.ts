@@ -365,6 +365,12 @@ Velg et annet navn!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Filen %1 er endret av et annet program siden den ble åpnet, og ble ikke overskrevet.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>Filen %1 ble ikke overskrevet: ved lagring ville det gå tapt som den ellers inneholder:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

@@ -365,6 +365,12 @@ Wybierz inną nazwę!</translation>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia i nie został nadpisany.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>Plik %1 nie został nadpisany: zapis utraciłby to, co plik jeszcze zawiera:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

@@ -365,6 +365,12 @@ Bitte anderen Namen wählen!</source>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Файл %1 был изменён другой программой после открытия и не был перезаписан.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie außerdem enthält:
+%2</source>
+        <translation>Файл %1 не перезаписан: при сохранении было бы потеряно то, что он ещё содержит:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TypedRangeGuard</name>

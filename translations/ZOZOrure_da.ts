@@ -537,10 +537,6 @@
         <translation>Afløbstype: </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Linje %1: &quot;%2&quot; er ikke en gyldig værdi for %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>Filen er ikke en EN 13508-2-fil (rodelement &quot;%1&quot; i stedet for &quot;DATA&quot;).</translation>
     </message>
@@ -558,6 +554,10 @@
             <numerusform>Filen indeholder %n inspektion mere; kun den første blev læst.</numerusform>
             <numerusform>Filen indeholder %n inspektioner mere; kun den første blev læst.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>Der findes intet katalog for sproget &quot;%1&quot; i filen %2: observationerne viser deres koder og bemærkninger uden beskrivelse.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,32 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>Mappen %1 er en genvej; undersøgelsen omdøbes ikke.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>Filen %1 blev ikke gemt:
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Følgefil</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 gange)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>Ved åbning: %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 ville ikke komme sådan tilbage ved åbning.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1: &quot;%2&quot; ville komme tilbage som &quot;%3&quot; ved åbning.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1324,18 +1350,6 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <translation>Den gamle fil %1 kunne ikke slettes.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>Filen %1 kunne ikke åbnes til skrivning!
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>Filen %1 kunne ikke skrives!
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Koder, som kataloget ikke kender: %1</translation>
     </message>
@@ -1372,10 +1386,6 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>Fra linje %1 følger endnu en ledning; kun den første blev læst.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Linje %1: ukendt postkode &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1466,16 +1476,6 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <translation>Foto %1: </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(%1 flere)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>Filen %1 blev ikke gemt:
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 indeholder tegn, som filen (Windows-1252) ikke kender: %3</translation>
     </message>
@@ -1526,6 +1526,30 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>%1 har ingen tekst: en fri tekst uden tekst kommer ikke med i filen. Indtast en tekst, eller slet observationen.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Observation %1 (%2): Filen gemmer kun et fotos nummer; ved åbning hedder det img_&lt;tid&gt;_&lt;nummer&gt;.jpg, ikke &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>Observation %1 har koden FOTO, men intet foto: filen læser en sådan linje som foto.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Linje %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Linje %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Foto %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observation %1</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1769,28 @@ Erstat dem.</translation>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1: Koden mangler.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>Indholdet af elementet %1 ud over dets værdi</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observation %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>Kodningen &quot;%1&quot; er ukendt.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>Opmærkningen er ufuldstændig ved tegn %1.</translation>
     </message>
 </context>
 <context>

@@ -537,10 +537,6 @@
         <translation>Sewer type: </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Line %1: &quot;%2&quot; is not a valid value for %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>The file is not an EN 13508-2 file (root element &quot;%1&quot; instead of &quot;DATA&quot;).</translation>
     </message>
@@ -558,6 +554,10 @@
             <numerusform>The file contains %n further inspection; only the first was read.</numerusform>
             <numerusform>The file contains %n further inspections; only the first was read.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>There is no catalogue for the language &quot;%1&quot; of the file %2: the observations show their codes and remarks without a description.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,32 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>The folder %1 is a link; the inspection is not renamed.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>The file %1 was not saved:
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Side file</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 times)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>On opening: %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 would not come back like this on opening.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1: &quot;%2&quot; would come back as &quot;%3&quot; on opening.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1324,18 +1350,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>The old file %1 could not be deleted.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>The file %1 could not be opened for writing!
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>The file %1 could not be written!
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Codes that the catalogue does not know: %1</translation>
     </message>
@@ -1372,10 +1386,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>From line %1 on, another pipe section follows; only the first one was read.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Line %1: unknown record identifier &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1466,16 +1476,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>Photo %1: </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(%1 more)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>The file %1 was not saved:
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 contains characters that the file (Windows-1252) does not know: %3</translation>
     </message>
@@ -1526,6 +1526,30 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>%1 has no text: a free text without text is not written to the file. Enter a text or delete the observation.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Observation %1 (%2): The file keeps only a photo&apos;s number; on opening it is named img_&lt;time&gt;_&lt;number&gt;.jpg, not &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>Observation %1 has the code FOTO but no photo: the file reads such a line as a photo.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Line %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Photo %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observation %1</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1769,28 @@ Please replace them.</translation>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1: The code is missing.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>The content of the element %1 besides its value</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observation %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>The encoding &quot;%1&quot; is unknown.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>The markup is incomplete at character %1.</translation>
     </message>
 </context>
 <context>

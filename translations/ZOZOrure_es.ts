@@ -537,10 +537,6 @@
         <translation>Tipo de alcantarillado: </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Línea %1: &quot;%2&quot; no es un valor válido para %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>El archivo no es un archivo EN 13508-2 (elemento raíz &quot;%1&quot; en lugar de &quot;DATA&quot;).</translation>
     </message>
@@ -558,6 +554,10 @@
             <numerusform>El archivo contiene %n inspección más; solo se ha leído la primera.</numerusform>
             <numerusform>El archivo contiene %n inspecciones más; solo se ha leído la primera.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>No hay catálogo para el idioma &quot;%1&quot; del archivo %2: las observaciones muestran sus códigos y observaciones sin descripción.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,32 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>La carpeta %1 es un enlace; la inspección no se cambia de nombre.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>No se ha guardado el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Archivo complementario</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 veces)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>Al abrir: %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 no volvería así al abrir.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1: &quot;%2&quot; volvería como &quot;%3&quot; al abrir.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1324,18 +1350,6 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <translation>No se ha podido eliminar el archivo antiguo %1.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>¡No se ha podido abrir el archivo %1 para escritura!
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>¡No se ha podido escribir el archivo %1!
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Códigos que el catálogo no conoce: %1</translation>
     </message>
@@ -1372,10 +1386,6 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>A partir de la línea %1 sigue otro tramo; solo se ha leído el primero.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Línea %1: identificador de registro desconocido &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1466,16 +1476,6 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <translation>Foto %1: </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(%1 más)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>No se ha guardado el archivo %1:
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 contiene caracteres que el archivo (Windows-1252) no conoce: %3</translation>
     </message>
@@ -1526,6 +1526,30 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>%1 no tiene texto: un texto libre sin texto no se guarda en el archivo. Introduzca un texto o elimine la observación.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Observación %1 (%2): El archivo solo guarda el número de una foto; al abrir se llama img_&lt;hora&gt;_&lt;número&gt;.jpg, no &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>La observación %1 tiene el código FOTO, pero ninguna foto: el archivo lee una línea así como foto.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Línea %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Línea %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Foto %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observación %1</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1769,28 @@ Reemplácelos.</translation>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1: Falta el código.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>El contenido del elemento %1 aparte de su valor</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observación %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>La codificación &quot;%1&quot; es desconocida.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>El marcado está incompleto en el carácter %1.</translation>
     </message>
 </context>
 <context>

@@ -537,10 +537,6 @@
         <translation>Viemärityyppi: </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Rivi %1: &quot;%2&quot; ei ole kelvollinen arvo kentälle %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>Tiedosto ei ole EN 13508-2 -tiedosto (juurielementti &quot;%1&quot; eikä &quot;DATA&quot;).</translation>
     </message>
@@ -558,6 +554,10 @@
             <numerusform>Tiedostossa on %n muu tarkastus; vain ensimmäinen luettiin.</numerusform>
             <numerusform>Tiedostossa on %n muuta tarkastusta; vain ensimmäinen luettiin.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>Tiedoston %2 kielelle &quot;%1&quot; ei ole luetteloa: havainnot näyttävät koodinsa ja huomautuksensa ilman kuvausta.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,32 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>Kansio %1 on linkki; tarkastusta ei nimetä uudelleen.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>Tiedostoa %1 ei tallennettu:
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Liitetiedosto</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 kertaa)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>Avattaessa: %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 ei palaisi avattaessa tällaisena.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1: &quot;%2&quot; palaisi avattaessa muodossa &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1324,18 +1350,6 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <translation>Vanhaa tiedostoa %1 ei voitu poistaa.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>Tiedostoa %1 ei voitu avata kirjoitettavaksi!
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>Tiedostoa %1 ei voitu kirjoittaa!
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Koodit, joita luettelossa ei ole: %1</translation>
     </message>
@@ -1372,10 +1386,6 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>Rivistä %1 alkaen seuraa toinen putkiosuus; vain ensimmäinen luettiin.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Rivi %1: tuntematon tietuetunnus &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1466,16 +1476,6 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <translation>Valokuva %1: </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(%1 muuta)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>Tiedostoa %1 ei tallennettu:
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 sisältää merkkejä, joita tiedosto (Windows-1252) ei tunne: %3</translation>
     </message>
@@ -1526,6 +1526,30 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>Kohteella %1 ei ole tekstiä: vapaata tekstiä ilman tekstiä ei tallenneta tiedostoon. Anna teksti tai poista havainto.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Havainto %1 (%2): Tiedosto säilyttää valokuvasta vain sen numeron; avattaessa sen nimi on img_&lt;aika&gt;_&lt;numero&gt;.jpg, ei &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>Havainnolla %1 on koodi FOTO, mutta ei valokuvaa: tiedosto lukee tällaisen rivin valokuvaksi.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Rivi %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Rivi %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Valokuva %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Havainto %1</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1769,28 @@ Korvaa ne.</translation>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1: Koodi puuttuu.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>Elementin %1 sisältö sen arvon lisäksi</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Havainto %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>Merkistö &quot;%1&quot; on tuntematon.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>Merkintä on epätäydellinen merkin %1 kohdalla.</translation>
     </message>
 </context>
 <context>

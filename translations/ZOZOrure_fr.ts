@@ -537,10 +537,6 @@
         <translation>Type de réseau : </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Ligne %1 : « %2 » n&apos;est pas une valeur valide pour %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>Le fichier n&apos;est pas un fichier EN 13508-2 (élément racine « %1 » au lieu de « DATA »).</translation>
     </message>
@@ -558,6 +554,10 @@
             <numerusform>Le fichier contient %n autre inspection ; seule la première a été lue.</numerusform>
             <numerusform>Le fichier contient %n autres inspections ; seule la première a été lue.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>Il n&apos;y a pas de catalogue pour la langue « %1 » du fichier %2 : les observations montrent leurs codes et remarques sans description.</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1260,32 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>Le dossier %1 est un lien ; l&apos;inspection n&apos;est pas renommée.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>Le fichier %1 n&apos;a pas été enregistré :
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Fichier annexe</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 fois)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>À l&apos;ouverture : %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 ne reviendrait pas ainsi à l&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1 : « %2 » reviendrait comme « %3 » à l&apos;ouverture.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1324,18 +1350,6 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <translation>Impossible de supprimer l&apos;ancien fichier %1.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture !
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>Impossible d&apos;écrire le fichier %1 !
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Codes inconnus du catalogue : %1</translation>
     </message>
@@ -1372,10 +1386,6 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>À partir de la ligne %1 suit un autre tronçon ; seul le premier a été lu.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Ligne %1 : identifiant d&apos;enregistrement inconnu « %2 »</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1466,16 +1476,6 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <translation>Photo %1 : </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(%1 de plus)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>Le fichier %1 n&apos;a pas été enregistré :
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 contient des caractères que le fichier (Windows-1252) ne connaît pas : %3</translation>
     </message>
@@ -1526,6 +1526,30 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>%1 n&apos;a pas de texte : un texte libre sans texte n&apos;est pas écrit dans le fichier. Saisissez un texte ou supprimez l&apos;observation.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Observation %1 (%2) : Le fichier ne garde d&apos;une photo que son numéro ; à l&apos;ouverture elle s&apos;appelle img_&lt;heure&gt;_&lt;numéro&gt;.jpg, et non « %3 ».</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>L&apos;observation %1 a le code FOTO, mais pas de photo : le fichier lit une telle ligne comme une photo.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Ligne %1 : « %2 »</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Photo %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observation %1</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1769,28 @@ Veuillez les remplacer.</translation>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1 : le code est manquant.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>Le contenu de l&apos;élément %1 hormis sa valeur</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Observation %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>L&apos;encodage « %1 » est inconnu.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>Le balisage est incomplet au caractère %1.</translation>
     </message>
 </context>
 <context>

@@ -537,10 +537,6 @@
         <translation>Vrsta odvodnje: </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Redak %1: &quot;%2&quot; nije valjana vrijednost za %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>Datoteka nije EN 13508-2 datoteka (korijenski element &quot;%1&quot; umjesto &quot;DATA&quot;).</translation>
     </message>
@@ -559,6 +555,10 @@
             <numerusform>Datoteka sadrži još %n inspekcije; pročitana je samo prva.</numerusform>
             <numerusform>Datoteka sadrži još %n inspekcija; pročitana je samo prva.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>Za jezik &quot;%1&quot; datoteke %2 nema kataloga: opažanja prikazuju svoje kodove i napomene bez opisa.</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1261,32 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>Mapa %1 je poveznica; pregled se ne preimenuje.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>Datoteka %1 nije spremljena:
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Prateća datoteka</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 puta)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>Pri otvaranju: %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 se pri otvaranju ne bi vratio ovako.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1: &quot;%2&quot; bi se pri otvaranju vratio kao &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1325,18 +1351,6 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <translation>Stara datoteka %1 nije se mogla izbrisati.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>Datoteka %1 nije se mogla otvoriti za pisanje!
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>Datoteka %1 nije se mogla zapisati!
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Kodovi koje katalog ne poznaje: %1</translation>
     </message>
@@ -1373,10 +1387,6 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>Od retka %1 slijedi još jedna dionica; pročitana je samo prva.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Redak %1: nepoznata oznaka zapisa &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1467,16 +1477,6 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <translation>Fotografija %1: </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(još %1)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>Datoteka %1 nije spremljena:
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 sadrži znakove koje datoteka (Windows-1252) ne poznaje: %3</translation>
     </message>
@@ -1527,6 +1527,30 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>%1 nema teksta: slobodni tekst bez teksta ne upisuje se u datoteku. Unesite tekst ili izbrišite opažanje.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Opažanje %1 (%2): Datoteka od fotografije čuva samo njezin broj; pri otvaranju zove se img_&lt;vrijeme&gt;_&lt;broj&gt;.jpg, a ne &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>Opažanje %1 ima kod FOTO, ali nema fotografije: datoteka takav redak čita kao fotografiju.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Redak %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Redak %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Fotografija %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Opažanje %1</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +1770,28 @@ Zamijenite ih.</translation>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1: Kôd nedostaje.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>Sadržaj elementa %1 osim njegove vrijednosti</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Opažanje %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>Kodiranje &quot;%1&quot; nije poznato.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>Oznake su nepotpune kod znaka %1.</translation>
     </message>
 </context>
 <context>

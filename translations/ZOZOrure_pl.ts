@@ -537,10 +537,6 @@
         <translation>Rodzaj kanalizacji: </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Wiersz %1: „%2” nie jest prawidłową wartością dla %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>Plik nie jest plikiem EN 13508-2 (element główny „%1” zamiast „DATA”).</translation>
     </message>
@@ -559,6 +555,10 @@
             <numerusform>Plik zawiera jeszcze %n inspekcje; odczytano tylko pierwszą.</numerusform>
             <numerusform>Plik zawiera jeszcze %n inspekcji; odczytano tylko pierwszą.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>Dla języka &quot;%1&quot; pliku %2 nie ma katalogu: obserwacje pokazują swoje kody i uwagi bez opisu.</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1261,32 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>Folder %1 jest dowiązaniem; nazwa inspekcji nie zostanie zmieniona.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>Plik %1 nie został zapisany:
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Plik towarzyszący</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 razy)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>Przy otwieraniu: %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 nie wróciłby tak przy otwieraniu.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1: &quot;%2&quot; wróciłby przy otwieraniu jako &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1325,18 +1351,6 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <translation>Nie udało się usunąć starego pliku %1.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>Nie udało się otworzyć pliku %1 do zapisu!
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>Nie udało się zapisać pliku %1!
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Kody nieznane w katalogu: %1</translation>
     </message>
@@ -1373,10 +1387,6 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>Od wiersza %1 następuje kolejny odcinek; odczytano tylko pierwszy.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Wiersz %1: nieznany identyfikator rekordu „%2”</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1467,16 +1477,6 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <translation>Zdjęcie %1: </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(jeszcze %1)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>Plik %1 nie został zapisany:
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 zawiera znaki, których plik (Windows-1252) nie zna: %3</translation>
     </message>
@@ -1527,6 +1527,30 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>%1 nie ma tekstu: tekst swobodny bez tekstu nie trafia do pliku. Wprowadź tekst lub usuń obserwację.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Obserwacja %1 (%2): Plik przechowuje ze zdjęcia tylko jego numer; przy otwieraniu nazywa się ono img_&lt;czas&gt;_&lt;numer&gt;.jpg, a nie &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>Obserwacja %1 ma kod FOTO, ale nie ma zdjęcia: plik czyta taki wiersz jako zdjęcie.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Wiersz %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Wiersz %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Zdjęcie %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Obserwacja %1</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +1770,28 @@ Zastąp je.</translation>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1: Brak kodu.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>Zawartość elementu %1 poza jego wartością</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Obserwacja %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>Kodowanie &quot;%1&quot; jest nieznane.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>Znaczniki są niekompletne przy znaku %1.</translation>
     </message>
 </context>
 <context>

@@ -537,10 +537,6 @@
         <translation>Тип канализации: </translation>
     </message>
     <message>
-        <source>Zeile %1: &quot;%2&quot; ist kein gültiger Wert für %3.</source>
-        <translation>Строка %1: «%2» — недопустимое значение для %3.</translation>
-    </message>
-    <message>
         <source>Die Datei ist keine EN 13508-2-Datei (Wurzelelement &quot;%1&quot; statt &quot;DATA&quot;).</source>
         <translation>Файл не является файлом EN 13508-2 (корневой элемент «%1» вместо «DATA»).</translation>
     </message>
@@ -559,6 +555,10 @@
             <numerusform>Файл содержит ещё %n обследования; прочитано только первое.</numerusform>
             <numerusform>Файл содержит ещё %n обследований; прочитано только первое.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Für die Sprache &quot;%1&quot; der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes und Bemerkungen ohne Beschreibung.</source>
+        <translation>Для языка &quot;%1&quot; файла %2 нет каталога: наблюдения показывают свои коды и примечания без описания.</translation>
     </message>
 </context>
 <context>
@@ -1261,6 +1261,32 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <source>Der Ordner %1 ist eine Verknüpfung; die Untersuchung wird nicht umbenannt.</source>
         <translation>Папка %1 является ссылкой; обследование не переименовывается.</translation>
     </message>
+    <message>
+        <source>Die Datei %1 wurde nicht gespeichert:
+%2</source>
+        <translation>Файл %1 не сохранён:
+%2</translation>
+    </message>
+    <message>
+        <source>Begleitdatei</source>
+        <translation>Сопроводительный файл</translation>
+    </message>
+    <message>
+        <source>%1 (%2-mal)</source>
+        <translation>%1 (%2 раз)</translation>
+    </message>
+    <message>
+        <source>Beim Öffnen: %1</source>
+        <translation>При открытии: %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen nicht so zurück.</source>
+        <translation>%1 при открытии вернулся бы не таким.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; käme beim Öffnen als &quot;%3&quot; zurück.</source>
+        <translation>%1: &quot;%2&quot; при открытии вернулось бы как &quot;%3&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001</name>
@@ -1325,18 +1351,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>Не удалось удалить старый файл %1.</translation>
     </message>
     <message>
-        <source>Die Datei %1 konnte nicht zum Schreiben geöffnet werden!
-%2</source>
-        <translation>Не удалось открыть файл %1 для записи!
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht geschrieben werden!
-%2</source>
-        <translation>Не удалось записать файл %1!
-%2</translation>
-    </message>
-    <message>
         <source>Codes, die der Katalog nicht kennt: %1</source>
         <translation>Коды, отсутствующие в каталоге: %1</translation>
     </message>
@@ -1373,10 +1387,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.</source>
         <translation>Начиная со строки %1 следует ещё один участок; прочитан только первый.</translation>
-    </message>
-    <message>
-        <source>Zeile %1: unbekannte Satzkennung &quot;%2&quot;</source>
-        <translation>Строка %1: неизвестный идентификатор записи «%2»</translation>
     </message>
     <message>
         <source>Zeile %1: Text nach Spalte %2 wird nicht gelesen</source>
@@ -1467,16 +1477,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>Фото %1: </translation>
     </message>
     <message>
-        <source>(%1 weitere)</source>
-        <translation>(ещё %1)</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 wurde nicht gespeichert:
-%2</source>
-        <translation>Файл %1 не сохранён:
-%2</translation>
-    </message>
-    <message>
         <source>%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3</source>
         <translation>%1%2 содержит символы, неизвестные файлу (Windows-1252): %3</translation>
     </message>
@@ -1527,6 +1527,30 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
         <translation>%1 не содержит текста: свободный текст без текста не попадает в файл. Введите текст или удалите наблюдение.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
+        <translation>Наблюдение %1 (%2): Файл хранит от фото только его номер; при открытии оно называется img_&lt;время&gt;_&lt;номер&gt;.jpg, а не &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.</source>
+        <translation>Наблюдение %1 имеет код FOTO, но не имеет фото: файл читает такую строку как фото.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: &quot;%2&quot;</source>
+        <translation>Строка %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Строка %1</translation>
+    </message>
+    <message>
+        <source>Foto %1</source>
+        <translation>Фото %1</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Наблюдение %1</translation>
     </message>
 </context>
 <context>
@@ -1746,6 +1770,28 @@ Bitte ersetzen Sie sie.</source>
     <message>
         <source>%1: Der Code fehlt.</source>
         <translation>%1: Отсутствует код.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptWriting</name>
+    <message>
+        <source>Der Inhalt des Elements %1 außer seinem Wert</source>
+        <translation>Содержимое элемента %1 помимо его значения</translation>
+    </message>
+    <message>
+        <source>Beobachtung %1</source>
+        <translation>Наблюдение %1</translation>
+    </message>
+</context>
+<context>
+    <name>KeptXml</name>
+    <message>
+        <source>Die Kodierung &quot;%1&quot; ist unbekannt.</source>
+        <translation>Кодировка &quot;%1&quot; неизвестна.</translation>
+    </message>
+    <message>
+        <source>Das Markup ist an Zeichen %1 unvollständig.</source>
+        <translation>Разметка неполна на символе %1.</translation>
     </message>
 </context>
 <context>

@@ -782,6 +782,18 @@ Skal ændringerne gendannes?</translation>
         <translation>Filen %1 kunne ikke gendannes!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 flere)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Filen %1 indeholder noget, der ville gå tabt ved gemning:
+%2
+Gem alligevel?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -782,6 +782,18 @@ Should the changes be restored?</translation>
         <translation>The file %1 could not be restored!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 more)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>The file %1 holds what saving would lose:
+%2
+Save anyway?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

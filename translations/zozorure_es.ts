@@ -782,6 +782,18 @@ Sollen die Änderungen wiederhergestellt werden?</source>
         <translation>¡No se pudo restaurar el archivo %1!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 más)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>El archivo %1 contiene lo que se perdería al guardar:
+%2
+¿Guardar de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

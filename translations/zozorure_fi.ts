@@ -782,6 +782,18 @@ Palautetaanko muutokset?</translation>
         <translation>Tiedostoa %1 ei voitu palauttaa!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 muuta)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Tiedosto %1 sisältää, mitä tallennus hävittäisi:
+%2
+Tallennetaanko silti?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -782,6 +782,18 @@ Faut-il restaurer les modifications ?</translation>
         <translation>Le fichier %1 n&apos;a pas pu être restauré !
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 de plus)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Le fichier %1 contient ce que l&apos;enregistrement perdrait :
+%2
+Enregistrer quand même ?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

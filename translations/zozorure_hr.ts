@@ -782,6 +782,18 @@ Treba li vratiti promjene?</translation>
         <translation>Datoteka %1 nije mogla biti vraćena!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(još %1)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Datoteka %1 sadrži ono što bi se spremanjem izgubilo:
+%2
+Ipak spremiti?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

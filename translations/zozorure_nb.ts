@@ -782,6 +782,18 @@ Skal endringene gjenopprettes?</translation>
         <translation>Filen %1 kunne ikke gjenopprettes!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(%1 flere)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Filen %1 inneholder noe som ville gå tapt ved lagring:
+%2
+Lagre likevel?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

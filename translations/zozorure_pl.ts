@@ -782,6 +782,18 @@ Czy przywrócić zmiany?</translation>
         <translation>Nie można było przywrócić pliku %1!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(jeszcze %1)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Plik %1 zawiera to, co zapis by utracił:
+%2
+Zapisać mimo to?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

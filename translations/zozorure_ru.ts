@@ -782,6 +782,18 @@ Sollen die Änderungen wiederhergestellt werden?</source>
         <translation>Не удалось восстановить файл %1!
 %2</translation>
     </message>
+    <message>
+        <source>(%1 weitere)</source>
+        <translation>(ещё %1)</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthält, was beim Speichern verloren ginge:
+%2
+Trotzdem speichern?</source>
+        <translation>Файл %1 содержит то, что при сохранении было бы потеряно:
+%2
+Всё равно сохранить?</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -47,11 +47,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     // Every save made while the window is open asks here, whichever dialog started it.
     previousOverwriteQuestion =
         Reporter::setOverwriteQuestion([this](const QString &path) { return askOverwriteChanged(path); });
+    previousLossQuestion = Reporter::setLossQuestion(
+        [this](const QString &path, const QStringList &lost) { return askWriteDespiteLoss(path, lost); });
 }
 
 MainWindow::~MainWindow()
 {
     Reporter::setOverwriteQuestion(previousOverwriteQuestion);
+    Reporter::setLossQuestion(previousLossQuestion);
     // The view goes first: the courses it owns read the project's inspections.
     delete viewer;
     project3D.reset();
@@ -346,6 +349,20 @@ bool MainWindow::askOverwriteChanged(const QString &path)
                                .arg(QDir::toNativeSeparators(path)),
                            MessageDialog::Yes | MessageDialog::No, -1, this);
     // Escape keeps the other's file.
+    question.setEscapeResult(MessageDialog::No);
+    return question.exec() == MessageDialog::Yes;
+}
+
+bool MainWindow::askWriteDespiteLoss(const QString &path, const QStringList &lost)
+{
+    const int shown = 10;
+    QStringList lines = lost.mid(0, shown);
+    if (lost.size() > shown)
+        lines << tr("(%1 weitere)").arg(lost.size() - shown);
+    MessageDialog question(tr("Die Datei %1 enthält, was beim Speichern verloren ginge:\n%2\nTrotzdem speichern?")
+                               .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n'))),
+                           MessageDialog::Yes | MessageDialog::No, -1, this);
+    // Escape keeps the file as it is.
     question.setEscapeResult(MessageDialog::No);
     return question.exec() == MessageDialog::Yes;
 }

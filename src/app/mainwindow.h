@@ -348,6 +348,9 @@ private:
     // A save found its file changed by someone else since it was read: "Ja" writes over it.
     bool askOverwriteChanged(const QString &path);
     Reporter::OverwriteQuestion previousOverwriteQuestion;
+    // A save cannot keep all a file of another program holds: whether to write all the same.
+    bool askWriteDespiteLoss(const QString &path, const QStringList &lost);
+    Reporter::LossQuestion previousLossQuestion;
 
     // State ------------------------------------------------------------------------------------
     Ui::MainWindow *ui;

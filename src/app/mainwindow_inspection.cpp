@@ -15,12 +15,8 @@
 #include "entry/startnewinvestdialog.h"
 #include "view3d/camera.h"
 #include "view3d/connectedinspection.h"
-#include "model/dandas.h"
-#include "model/dwam1492.h"
-#include "model/en135082.h"
 #include "model/investigation.h"
-#include "model/isybau2001.h"
-#include "model/isybau2006.h"
+#include "model/standards.h"
 #include "reports/printdialog.h"
 #include "project/project.h"
 #include "project/project3d.h"
@@ -510,8 +506,9 @@ void MainWindow::openInspectionFile()
         refusal.exec();
         return;
     }
-    const QString filter = QStringLiteral("%1 (*.h *.lh *.xml);;%2 (%3)")
-                               .arg(tr("Untersuchung"), tr("Video"), Global::instance()->videoFilter());
+    const QString filter = QStringLiteral("%1 (%2);;%3 (%4)")
+                               .arg(tr("Untersuchung"), Standards::filePatterns().join(QLatin1Char(' ')), tr("Video"),
+                                    Global::instance()->videoFilter());
     const QString path = QFileDialog::getOpenFileName(this, tr("Datei öffnen"), QString(), filter);
     if (path.isEmpty())
         return;
@@ -653,25 +650,17 @@ void MainWindow::startInspection()
         chosen = dialog.selectedItem();
     }
 
+    // The standards as the list names them.
+    static const struct
+    {
+        const char *name;
+        NormKind kind;
+    } kinds[] = {{kStandardAtv, NormATV},           {kStandardIsybau2001, NormIsybau2001}, {kStandardEn, NormEN135082},
+                 {kStandardDwa, NormDWAM1492},      {kStandardIsybau2006, NormIsybau2006}, {kStandardDanDas, NormDanDas}};
     std::unique_ptr<Investigation> next;
-    QString ending = QStringLiteral(".xml");
-    if (chosen == QLatin1String(kStandardAtv) || chosen == QLatin1String(kStandardIsybau2001)) {
-        const bool atv = chosen == QLatin1String(kStandardAtv);
-        next = std::make_unique<Isybau2001>();
-        next->setNormKind(atv ? NormATV : NormIsybau2001);
-        ending = atv ? QStringLiteral(".h") : QStringLiteral(".lh");
-    } else if (chosen == QLatin1String(kStandardEn)) {
-        next = std::make_unique<EN135082>(StartNewInvestDialog::catalogueLanguage(language));
-        next->setNormKind(NormEN135082);
-    } else if (chosen == QLatin1String(kStandardDwa)) {
-        next = std::make_unique<DWAM1492>();
-        next->setNormKind(NormDWAM1492);
-    } else if (chosen == QLatin1String(kStandardIsybau2006)) {
-        next = std::make_unique<Isybau2006>();
-        next->setNormKind(NormIsybau2006);
-    } else if (chosen == QLatin1String(kStandardDanDas)) {
-        next = std::make_unique<DanDas>();
-        next->setNormKind(NormDanDas);
+    for (const auto &standard : kinds) {
+        if (chosen == QLatin1String(standard.name))
+            next = Standards::create(standard.kind, StartNewInvestDialog::catalogueLanguage(language));
     }
     // A standard whose catalogue could not be read in this language has nothing to code with.
     if (!next || next->codes().isEmpty()) {
@@ -683,7 +672,7 @@ void MainWindow::startInspection()
 
     const QString oldName = investigation->fileName();
     const int dot = oldName.lastIndexOf(QLatin1Char('.'));
-    const QString fileName = (dot >= 0 ? oldName.left(dot) : oldName) + ending;
+    const QString fileName = (dot >= 0 ? oldName.left(dot) : oldName) + Standards::suffix(next->normKind());
     next->setFolder(investigation->folder());
     next->setFileName(fileName);
     next->setVideoFile(investigation->videoFile());

@@ -9,6 +9,7 @@
 #include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "model/investigation.h"
+#include "model/standards.h"
 #include "reports/printdialog.h"
 #include "project/exportprojectsdialog.h"
 #include "project/importdialog.h"
@@ -232,7 +233,7 @@ bool MainWindow::isOldProjectFolder(const QString &path)
         return true;
 
     // Name filters match regardless of case, as the inspection vehicles' files come in either.
-    QStringList patterns{QStringLiteral("*.xml"), QStringLiteral("*.h"), QStringLiteral("*.lh")};
+    QStringList patterns = Standards::filePatterns();
     patterns += Global::instance()->videoFilter().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     bool inspectionFound = false;
     for (const QString &sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

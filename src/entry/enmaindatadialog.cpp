@@ -172,8 +172,10 @@ void ENMainDataDialog::loadHeader()
         ui->date->setDate(h.date);
     if (h.time.isValid())
         ui->time->setTime(h.time);
-    // The length the inspection stored, not the one stretched to its observations.
-    ui->inspectionLength->setValue(h.inspectionLength);
+    // The inspected length, as the reports print it: the stored length stretched to the
+    // observations. It is stored only where the user changes it.
+    ui->inspectionLength->setValue(m_investigation->inspectedLength());
+    m_shownLength = ui->inspectionLength->value();
     ui->pipeLength->setValue(h.pipeUnitLength);
     ui->height->setValue(int(h.height));
     ui->width->setValue(int(h.width));
@@ -192,7 +194,8 @@ void ENMainDataDialog::storeHeader()
         h.*f.field = f.edit->text();
     h.date = ui->date->date();
     h.time = ui->time->time();
-    h.inspectionLength = ui->inspectionLength->value();
+    if (ui->inspectionLength->value() != m_shownLength)
+        h.inspectionLength = ui->inspectionLength->value();
     h.pipeUnitLength = ui->pipeLength->value();
     for (const CodeField &f : qAsConst(m_codeFields))
         h.*f.field = f.choice->code();

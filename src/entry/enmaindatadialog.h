@@ -58,4 +58,5 @@ private:
     QVector<CodeField> m_codeFields;
     CodeChoice *m_profile = nullptr;
     CodeChoice *m_videoMedium = nullptr;
+    double m_shownLength = 0.0; // the inspected length as the dialog showed it
 };

@@ -8,15 +8,15 @@
 #include "foundation/typedrange.h"
 #include "view3d/inspectionsource.h"
 #include "view3d/viewer3d.h"
-#include "model/dwam1492.h"
 #include "model/en135082.h"
 #include "model/isybau2001.h"
-#include "model/isybau2006.h"
+#include "model/standards.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -192,29 +192,13 @@ bool StartNewInvestDialog::createInspection()
         return false;
     }
 
-    std::unique_ptr<Investigation> inspection;
-    QString suffix = QStringLiteral(".xml");
-    switch (ui->normList->currentRow()) {
-    case RowIsybau2006:
-        inspection = std::make_unique<Isybau2006>();
-        break;
-    case RowIsybau2001:
-        inspection = std::make_unique<Isybau2001>();
-        inspection->setNormKind(NormIsybau2001);
-        suffix = QStringLiteral(".lh");
-        break;
-    case RowDWA:
-        inspection = std::make_unique<DWAM1492>();
-        break;
-    case RowATV:
-        inspection = std::make_unique<Isybau2001>();
-        suffix = QStringLiteral(".h");
-        break;
-    default:
-        inspection = std::make_unique<EN135082>(catalogueLanguage(Global::instance()->config()->language()));
-        break;
-    }
-    inspection->setFileName(name + suffix);
+    // The standards in the order of the list.
+    static const NormKind rowKinds[] = {NormEN135082, NormIsybau2006, NormIsybau2001, NormDWAM1492, NormATV};
+    const int row = ui->normList->currentRow();
+    const NormKind kind = row >= 0 && row < int(std::size(rowKinds)) ? rowKinds[row] : NormEN135082;
+    std::unique_ptr<Investigation> inspection =
+        Standards::create(kind, catalogueLanguage(Global::instance()->config()->language()));
+    inspection->setFileName(name + Standards::suffix(kind));
     const QString root = m_project ? m_project->rootFolder() : QString();
     const QString projectName = m_project ? m_project->name() : QString();
     inspection->setFolder(QStringLiteral("%1/%2/%3/").arg(root, projectName, name));

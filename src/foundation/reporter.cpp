@@ -37,6 +37,12 @@ Reporter::OverwriteQuestion &overwriteQuestion()
     return question;
 }
 
+Reporter::LossQuestion &lossQuestion()
+{
+    static Reporter::LossQuestion question;
+    return question;
+}
+
 bool held = false;
 QList<QPair<Reporter::Kind, QString>> &waiting()
 {
@@ -113,6 +119,24 @@ bool overwriteChanged(const QString &path)
                                       "Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und "
                                       "wurde nicht überschrieben.")
               .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+LossQuestion setLossQuestion(LossQuestion question)
+{
+    LossQuestion previous = lossQuestion();
+    lossQuestion() = std::move(question);
+    return previous;
+}
+
+bool writeDespiteLoss(const QString &path, const QStringList &lost)
+{
+    if (lossQuestion())
+        return lossQuestion()(path, lost);
+    error(QCoreApplication::translate("Reporter",
+                                      "Die Datei %1 wurde nicht überschrieben: gespeichert ginge verloren, was sie "
+                                      "außerdem enthält:\n%2")
+              .arg(QDir::toNativeSeparators(path), lost.mid(0, 10).join(QLatin1Char('\n'))));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Messages that model and store code shows to the user (notices, error boxes) go through one
@@ -36,5 +37,14 @@ using OverwriteQuestion = std::function<bool(const QString &path)>;
 // Installs a question and returns the previous one; an empty one restores the default.
 OverwriteQuestion setOverwriteQuestion(OverwriteQuestion question);
 bool overwriteChanged(const QString &path);
+
+// A save into a file another program wrote cannot keep all the file holds (lost names it, a
+// line each). The question answers whether to write all the same; false keeps the file as it
+// is, and the save fails with the user's changes kept unsaved. The main window asks the user;
+// without a question installed the file is kept and an error says so.
+using LossQuestion = std::function<bool(const QString &path, const QStringList &lost)>;
+// Installs a question and returns the previous one; an empty one restores the default.
+LossQuestion setLossQuestion(LossQuestion question);
+bool writeDespiteLoss(const QString &path, const QStringList &lost);
 
 } // namespace Reporter

@@ -1,6 +1,9 @@
 #include "model/dandas.h"
 
 #include "model/headerfields.h"
+#include "model/keptwriting.h"
+#include "model/keptxml.h"
+#include "model/observationfields.h"
 #include "model/modellog.h"
 #include "model/sharedcatalogue.h"
 #include "model/xmlbytereader.h"
@@ -62,6 +65,35 @@ const hf::Field kHeaderRows[] = {
 };
 const hf::Table kHeaderFields(kHeaderRows);
 
+// Where the reader notes the header group (see Investigation::readAnchor).
+enum Anchor { HeaderAnchor };
+
+namespace of = ObservationFields;
+using O = ObservationRecord;
+
+// An observation "DZC", in file order. The reader takes the rows' kinds but reports bad values in
+// this format's own words.
+const of::Field kObservationRows[] = {
+    of::text("A", &O::code),
+    of::videoTime("B"),
+    of::number("C", &O::distance, 2),
+    of::number("D", &O::quantity1, 2),
+    of::text("F", &O::character1),
+    of::onlyWhen(of::integer("E", &O::damageClass), [](const O &o) { return o.damageClass >= 0; }),
+    of::text("G", &O::remark),
+    of::photo("H"),
+};
+const of::Table kObservationFields(kObservationRows);
+
+const of::Field *observationField(const QStringRef &name)
+{
+    for (const of::Field *field = kObservationFields.begin; field != kObservationFields.end; ++field) {
+        if (name == QLatin1String(field->element))
+            return field;
+    }
+    return nullptr;
+}
+
 // The video time "hhmmss". Six digits of a valid time are taken directly: QTime::fromString
 // consults the time zone on every call, and a file holds one time per observation.
 QTime readVideoTime(const QString &text)
@@ -95,7 +127,7 @@ DanDas::DanDas()
     loadCatalog();
     buildCodeIndex();
     createCompleter();
-    m_normKind = NormDanDas;
+    setNormKind(NormDanDas);
 }
 
 // --- catalogue
@@ -108,17 +140,17 @@ void DanDas::loadCatalog()
 QHash<QString, OptionMap *> DanDas::optionLists()
 {
     return {
-        {QStringLiteral("node_type"), &m_options.nodeType},
-        {QStringLiteral("direction"), &m_options.direction},
-        {QStringLiteral("section"), &m_options.profile},
-        {QStringLiteral("sectionsrc"), &m_options.profileSource},
-        {QStringLiteral("material"), &m_options.material},
-        {QStringLiteral("materialsrc"), &m_options.materialSource},
-        {QStringLiteral("system"), &m_options.system},
-        {QStringLiteral("cleaning"), &m_options.cleaning},
-        {QStringLiteral("pipe_use"), &m_options.pipeType},
-        {QStringLiteral("methode"), &m_options.inspectionKind},
-        {QStringLiteral("weather"), &m_options.weather},
+        {QStringLiteral("node_type"), &options().nodeType},
+        {QStringLiteral("direction"), &options().direction},
+        {QStringLiteral("section"), &options().profile},
+        {QStringLiteral("sectionsrc"), &options().profileSource},
+        {QStringLiteral("material"), &options().material},
+        {QStringLiteral("materialsrc"), &options().materialSource},
+        {QStringLiteral("system"), &options().system},
+        {QStringLiteral("cleaning"), &options().cleaning},
+        {QStringLiteral("pipe_use"), &options().pipeType},
+        {QStringLiteral("methode"), &options().inspectionKind},
+        {QStringLiteral("weather"), &options().weather},
     };
 }
 
@@ -259,11 +291,13 @@ void DanDas::readCatalogSubtype(QXmlStreamReader &reader, DanDasEntry &entry)
 
 void DanDas::buildCodeIndex()
 {
-    m_codes.clear();
+    clearCodes();
+    QStringList tokens;
     for (const DanDasCatalogType &type : qAsConst(m_catalog)) {
         for (const DanDasEntry &e : type.entries)
-            m_codes << e.token;
+            tokens << e.token;
     }
+    addCodes(tokens);
 }
 
 const DanDasEntry &DanDas::entry(const QString &code) const
@@ -280,7 +314,7 @@ const DanDasEntry &DanDas::entry(const QString &code) const
 
 bool DanDas::isKnownCode(const QString &code) const
 {
-    return code.isEmpty() || isSpecialCode(code) || m_codes.contains(code);
+    return code.isEmpty() || isSpecialCode(code) || codes().contains(code);
 }
 
 // --- lookups
@@ -367,7 +401,7 @@ QString DanDas::observationDescription(const ObservationRecord &o) const
 
 int DanDas::systemText() const
 {
-    const QString text = m_options.system.value(m_header.sewerKind);
+    const QString text = options().system.value(header().sewerKind);
     if (text.contains(QLatin1String("Regn")))
         return 1;
     if (text.contains(QLatin1String("Spilde")))
@@ -379,7 +413,7 @@ int DanDas::systemText() const
 
 ModelUtils::TextTable DanDas::mainDataTable() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     ModelUtils::TextTable table;
     table.beginTable();
     table.beginRow();
@@ -393,19 +427,19 @@ ModelUtils::TextTable DanDas::mainDataTable() const
     table.endRow();
     table.beginRow();
     table.addPair(tr("Inspektionsårsag: "), h.reason);
-    table.addPair(tr("Spulet: "), optionText(m_options.cleaning, h.cleaning));
-    table.addPair(tr("Inspektionretning: "), optionText(m_options.direction, h.direction));
-    table.addPair(tr("Vejrlig: "), optionText(m_options.weather, h.weather));
-    table.addPair(tr("Inspektionsmetode: "), optionText(m_options.inspectionKind, h.inspectionKind));
+    table.addPair(tr("Spulet: "), optionText(options().cleaning, h.cleaning));
+    table.addPair(tr("Inspektionretning: "), optionText(options().direction, h.direction));
+    table.addPair(tr("Vejrlig: "), optionText(options().weather, h.weather));
+    table.addPair(tr("Inspektionsmetode: "), optionText(options().inspectionKind, h.inspectionKind));
     table.endRow();
     table.beginRow();
     table.addPair(tr("Start Punkt: "), h.startNode);
-    table.addPair(QStringLiteral(" "), optionText(m_options.nodeType, h.startNodeType));
+    table.addPair(QStringLiteral(" "), optionText(options().nodeType, h.startNodeType));
     table.addPair(tr("Slut Punkt: "), h.endNode);
-    table.addPair(QStringLiteral(" "), optionText(m_options.nodeType, h.endNodeType));
+    table.addPair(QStringLiteral(" "), optionText(options().nodeType, h.endNodeType));
     table.endRow();
     table.beginRow();
-    table.addPair(tr("Tværsnit: "), optionText(m_options.profile, h.profile));
+    table.addPair(tr("Tværsnit: "), optionText(options().profile, h.profile));
     if (h.profile == QLatin1String("A")) {
         table.addInt(tr("Diameter: "), ModelUtils::truncatedInt(h.height));
     } else {
@@ -414,11 +448,11 @@ ModelUtils::TextTable DanDas::mainDataTable() const
     }
     table.endRow();
     table.beginRow();
-    table.addPair(tr("Materiale: "), optionText(m_options.material, h.material));
+    table.addPair(tr("Materiale: "), optionText(options().material, h.material));
     table.endRow();
     table.beginRow();
-    table.addPair(tr("System: "), optionText(m_options.system, h.sewerKind));
-    table.addPair(tr("I Brug: "), optionText(m_options.pipeType, h.pipeType));
+    table.addPair(tr("System: "), optionText(options().system, h.sewerKind));
+    table.addPair(tr("I Brug: "), optionText(options().pipeType, h.pipeType));
     table.endRow();
     table.beginRow();
     table.addPair(tr("Medie-ID: "), h.videoReference);
@@ -430,7 +464,7 @@ ModelUtils::TextTable DanDas::mainDataTable() const
 
 QStringList DanDas::mainDataList() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     return {QStringLiteral("DANDAS"),
             h.date.toString(QStringLiteral("dd.MM.yyyy")),
             h.inspector,
@@ -439,12 +473,12 @@ QStringList DanDas::mainDataList() const
             h.street,
             h.startNode,
             h.endNode,
-            optionText(m_options.material, h.material),
-            optionText(m_options.profile, h.profile),
+            optionText(options().material, h.material),
+            optionText(options().profile, h.profile),
             QStringLiteral("%1mm").arg(h.width, 0, 'f', 0),
             QStringLiteral("%1mm").arg(h.height, 0, 'f', 0),
-            optionText(m_options.system, h.sewerKind),
-            optionText(m_options.direction, h.direction),
+            optionText(options().system, h.sewerKind),
+            optionText(options().direction, h.direction),
             h.videoReference,
             QStringLiteral("%1m").arg(inspectedLength(), 0, 'f', 2),
             QString()};
@@ -452,7 +486,7 @@ QStringList DanDas::mainDataList() const
 
 QStringList DanDas::mainDataListFull() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     return {QStringLiteral("DANDAS"),
             h.date.toString(QStringLiteral("dd.MM.yyyy")),
             h.inspector,
@@ -460,28 +494,28 @@ QStringList DanDas::mainDataListFull() const
             h.town,
             h.street,
             h.startNode,
-            optionText(m_options.nodeType, h.startNodeType),
+            optionText(options().nodeType, h.startNodeType),
             h.endNode,
-            optionText(m_options.nodeType, h.endNodeType),
-            optionText(m_options.direction, h.direction),
-            optionText(m_options.system, h.sewerKind),
-            optionText(m_options.pipeType, h.pipeType),
+            optionText(options().nodeType, h.endNodeType),
+            optionText(options().direction, h.direction),
+            optionText(options().system, h.sewerKind),
+            optionText(options().pipeType, h.pipeType),
             h.reason,
-            optionText(m_options.cleaning, h.cleaning),
-            optionText(m_options.material, h.material),
-            optionText(m_options.profile, h.profile),
+            optionText(options().cleaning, h.cleaning),
+            optionText(options().material, h.material),
+            optionText(options().profile, h.profile),
             QStringLiteral("%1mm").arg(h.width, 0, 'f', 0),
             QStringLiteral("%1mm").arg(h.height, 0, 'f', 0),
             h.videoReference,
             h.videoMedium,
-            optionText(m_options.inspectionKind, h.inspectionKind),
-            optionText(m_options.weather, h.weather),
+            optionText(options().inspectionKind, h.inspectionKind),
+            optionText(options().weather, h.weather),
             QStringLiteral("%1m").arg(inspectedLength(), 0, 'f', 2)};
 }
 
 TocEntry DanDas::summaryRow()
 {
-    return makeSummaryRow(1, optionText(m_options.material, m_header.material), optionText(m_options.system, m_header.sewerKind));
+    return makeSummaryRow(1, optionText(options().material, header().material), optionText(options().system, header().sewerKind));
 }
 
 bool DanDas::hasStructuralDamage() const
@@ -501,12 +535,12 @@ QString DanDas::addStartNode(const QTime &)
 
 QVector<PrintJob> DanDas::inspectionPrintJob()
 {
-    return makeInspectionJobs(m_header.direction != QLatin1String("A") ? 1 : 0);
+    return makeInspectionJobs(header().direction != QLatin1String("A") ? 1 : 0);
 }
 
 QVector<PrintJob> DanDas::photoPrintJob()
 {
-    return makePhotoJobs(m_header.direction != QLatin1String("A") ? 1 : 0);
+    return makePhotoJobs(header().direction != QLatin1String("A") ? 1 : 0);
 }
 
 // --- exchange file
@@ -538,6 +572,13 @@ static bool needsWindows1252(const QByteArray &bytes)
     return state.invalidChars > 0 || state.remainingChars > 0;
 }
 
+void DanDas::completeHeader(InspectionHeader &h) const
+{
+    // A circular section has one dimension.
+    if (h.profile.startsWith(QLatin1Char('A')))
+        h.width = h.height;
+}
+
 bool DanDas::load(const QString &path)
 {
     beginLoad();
@@ -547,21 +588,19 @@ bool DanDas::load(const QString &path)
         if (needsWindows1252(bytes)) {
             noteStructureProblem(tr("Die Datei ist kein gültiges UTF-8; sie wurde als Windows-1252 gelesen."));
             bytes = QTextCodec::codecForName("Windows-1252")->toUnicode(bytes).toUtf8();
+            keepBytes(bytes);
         }
         readXml(path, bytes);
     }
     setPath(path);
     const bool complete = finishLoad(path);
-    // A circular section has one dimension.
-    if (m_header.profile.startsWith(QLatin1Char('A')))
-        m_header.width = m_header.height;
 
     QStringList unknown;
-    for (const ObservationRecord &o : qAsConst(m_observations)) {
+    for (const ObservationRecord &o : observations()) {
         if (!isKnownCode(o.code) && !unknown.contains(o.code))
             unknown << o.code;
     }
-    if (!unknown.isEmpty())
+    if (!unknown.isEmpty() && !isReadingBack())
         Reporter::notice(tr("Die Datei %1 enthält Codes, die der Katalog nicht kennt: %2")
                              .arg(QDir::toNativeSeparators(path), unknown.join(QStringLiteral(", "))));
     return complete;
@@ -576,26 +615,15 @@ void DanDas::writeDocument(QXmlStreamWriter &writer)
     ModelUtils::writeTextElement(writer, QStringLiteral("A2"), QStringLiteral("da"));
     writer.writeEndElement();
     writer.writeStartElement(QStringLiteral("DZB"));
-    HeaderFields::write(writer, m_header, kHeaderFields);
+    HeaderFields::write(writer, header(), kHeaderFields);
     writer.writeEndElement();
 }
 
 void DanDas::writeObservation(QXmlStreamWriter &writer, int index)
 {
-    if (index < 0 || index >= m_observations.size())
+    if (index < 0 || index >= observations().size())
         return;
-    const ObservationRecord &o = m_observations.at(index);
-    writer.writeStartElement(QStringLiteral("DZC"));
-    ModelUtils::writeTextElement(writer, QStringLiteral("A"), o.code);
-    ModelUtils::writeTimeElement(writer, QStringLiteral("B"), o.videoTime, kTimeFormat);
-    ModelUtils::writeDoubleElement(writer, QStringLiteral("C"), o.distance, 2);
-    ModelUtils::writeDoubleElement(writer, QStringLiteral("D"), o.quantity1, 2);
-    ModelUtils::writeTextElement(writer, QStringLiteral("F"), o.character1);
-    if (o.damageClass >= 0)
-        ModelUtils::writeIntElement(writer, QStringLiteral("E"), o.damageClass);
-    ModelUtils::writeTextElement(writer, QStringLiteral("G"), o.remark);
-    ModelUtils::writeTextElement(writer, QStringLiteral("H"), o.photoFile);
-    writer.writeEndElement();
+    ObservationFields::write(writer, QStringLiteral("DZC"), observations().at(index), kObservationFields, {});
 }
 
 void DanDas::writeFilms(QXmlStreamWriter &writer)
@@ -604,10 +632,39 @@ void DanDas::writeFilms(QXmlStreamWriter &writer)
     writer.writeEndDocument();
 }
 
+bool DanDas::writeKept(QByteArray &bytes, QStringList &lost)
+{
+    KeptXml document;
+    if (!document.parse(keptBytes()))
+        return false;
+    const int group = document.elementEndingAt(readAnchor(HeaderAnchor));
+    if (group < 0)
+        return false;
+    static const KeptWriting::HeaderPart part{"DZB", kHeaderFields, {}, {}};
+    KeptWriting::header(document, group, part, headerAsRead(), header(), lost);
+    // The observations stand beside the header group.
+    KeptWriting::ObservationPlace place;
+    const int first = readPlaces().isEmpty() ? -1 : document.elementEndingAt(readPlaces().first());
+    place.container = first >= 0 ? document.parent(first) : document.parent(group);
+    place.table = kObservationFields;
+    place.newElement = observationMarkup(document);
+    return writeKeptObservations(document, place, bytes, lost);
+}
+
+QVector<Investigation::HeldValue> DanDas::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+{
+    QVector<HeldValue> held = Investigation::heldValues(header, observations);
+    KeptWriting::appendHeld(held, kHeaderFields, header);
+    KeptWriting::appendHeld(held, kObservationFields, observations, {});
+    return held;
+}
+
 void DanDas::readMainData(QXmlStreamReader &reader)
 {
-    clear();
-    InspectionHeader &h = m_header;
+    // What the file does not hold stays empty: a save adds nothing the file did not have.
+    readingHeader() = InspectionHeader();
+    takeReadObservations({});
+    InspectionHeader &h = readingHeader();
     // Profile sizes in millimetres.
     auto readNumber = [&](double &value) {
         QString text;
@@ -628,6 +685,8 @@ void DanDas::readMainData(QXmlStreamReader &reader)
             return; // the header of a second inspection is never mixed in
         if (!reader.isStartElement())
             continue;
+        if (reader.name() == QLatin1String("DZB") && readAnchor(HeaderAnchor) < 0)
+            setReadAnchor(HeaderAnchor, reader.characterOffset());
         const QStringRef name = reader.name();
         if (name.size() != 3 || !name.startsWith(QLatin1String("AA")))
             continue;
@@ -654,22 +713,17 @@ void DanDas::readObservations(QXmlStreamReader &reader)
 {
     int headers = 0;
     int number = 0;
-    const auto noInspection = [&] {
-        if (headers > 0 || number > 0)
-            return;
-        if (reader.hasError())
-            noteLoadFailure(ModelUtils::xmlErrorText(reader));
-        else
-            noteLoadFailure(tr("Die Datei enthält keine Haltung (\"DZB\") und keine Feststellung (\"DZC\")."));
-    };
-    while (!reader.atEnd()) {
+    QVector<ObservationRecord> read;
+    QVector<qint64> places;
+    bool complete = true;
+    while (complete && !reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())
             continue;
         if (reader.name() == QLatin1String("DZB")) {
             if (++headers > 1) {
                 noteStructureProblem(tr("Die Datei enthält weitere Haltungen (%1); nur die erste wurde gelesen.").arg(location(reader)));
-                return;
+                break;
             }
             continue;
         }
@@ -677,55 +731,49 @@ void DanDas::readObservations(QXmlStreamReader &reader)
             continue;
 
         ++number;
+        const qint64 place = reader.characterOffset();
         ObservationRecord o;
         while (reader.readNextStartElement()) {
-            // The field's letter is taken before its text is read, which moves the reader on;
-            // no name is copied for each of the many fields of a long file.
-            const QStringRef name = reader.name();
-            if (name.size() != 1 || name.at(0) < QLatin1Char('A') || name.at(0) > QLatin1Char('H')) {
+            // The row is found before its text is read, which moves the reader on; no name is
+            // copied for each of the many fields of a long file.
+            const of::Field *field = observationField(reader.name());
+            if (!field) {
                 reader.skipCurrentElement();
                 continue;
             }
-            const char field = name.at(0).toLatin1();
             QString text;
             ModelUtils::readTextElement(reader, text);
             // Built only for a problem: formatting it for every field made reading slow.
             const auto where = [&] {
-                return tr("Feststellung %1, %2 (%3)").arg(number).arg(QString(QLatin1Char(field)), location(reader));
+                return tr("Feststellung %1, %2 (%3)").arg(number).arg(QLatin1String(field->element), location(reader));
             };
-            bool ok = true;
-            switch (field) {
-            case 'A':
-                o.code = text;
+            switch (field->kind) {
+            case of::Kind::Text:
+                o.*field->text = text;
                 break;
-            case 'B':
+            case of::Kind::VideoTime:
                 o.videoTime = readVideoTime(text);
-                ok = text.isEmpty() || o.videoTime.isValid();
-                if (!ok)
+                if (!text.isEmpty() && !o.videoTime.isValid())
                     noteReadProblem(tr("%1: \"%2\" ist keine Zeit").arg(where(), text));
                 break;
-            case 'C':
-            case 'D': {
-                double &value = field == 'C' ? o.distance : o.quantity1;
+            case of::Kind::Number: {
                 bool inRange = true;
                 QString problem;
                 if (!text.isEmpty())
-                    value = ModelUtils::checkedNumber(text, -ModelUtils::kMaxFileNumber, ModelUtils::kMaxFileNumber,
-                                                      &inRange, &problem);
+                    o.*field->number = ModelUtils::checkedNumber(text, -ModelUtils::kMaxFileNumber, ModelUtils::kMaxFileNumber,
+                                                                 &inRange, &problem);
                 if (!inRange)
                     noteReadProblem(tr("%1: %2").arg(where(), problem));
                 break;
             }
-            case 'E':
-                o.damageClass = text.isEmpty() ? 0 : text.toInt(&ok);
+            case of::Kind::Integer: {
+                bool ok = true;
+                o.*field->integer = text.isEmpty() ? 0 : text.toInt(&ok);
+                if (!ok)
+                    noteReadProblem(tr("%1: \"%2\" ist keine Zahl").arg(where(), text));
                 break;
-            case 'F':
-                o.character1 = text;
-                break;
-            case 'G':
-                o.remark = text;
-                break;
-            case 'H':
+            }
+            case of::Kind::Photo:
                 // A photo lies in the inspection's folder; a name leading elsewhere is refused.
                 if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) || text.contains(QLatin1String("..")))
                     noteReadProblem(tr("%1: der Fotoname \"%2\" führt aus dem Ordner der Untersuchung und wird nicht übernommen")
@@ -736,12 +784,19 @@ void DanDas::readObservations(QXmlStreamReader &reader)
             default:
                 break;
             }
-            if (!ok && field != 'B')
-                noteReadProblem(tr("%1: \"%2\" ist keine Zahl").arg(where(), text));
         }
-        if (reader.hasError())
-            return; // a record cut off by a broken document is not kept
-        m_observations.append(std::move(o));
+        if (reader.hasError()) {
+            complete = false; // a record cut off by a broken document is not kept
+            break;
+        }
+        read.append(std::move(o));
+        places.append(place);
     }
-    noInspection();
+    takeReadObservations(std::move(read), std::move(places));
+    if (complete && headers == 0 && number == 0) {
+        if (reader.hasError())
+            noteLoadFailure(ModelUtils::xmlErrorText(reader));
+        else
+            noteLoadFailure(tr("Die Datei enthält keine Haltung (\"DZB\") und keine Feststellung (\"DZC\")."));
+    }
 }

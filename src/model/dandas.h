@@ -67,12 +67,15 @@ public:
     const DanDasEntry &entry(const QString &code) const;
 
 protected:
+    void completeHeader(InspectionHeader &header) const override;
     void loadCatalog() override;
     // The file has no field for the inspection length: the side file keeps it.
     bool fileHoldsInspectionLength() const override { return false; }
     void writeDocument(QXmlStreamWriter &writer) override;
     void writeFilms(QXmlStreamWriter &writer) override;
     void writeObservation(QXmlStreamWriter &writer, int index) override;
+    bool writeKept(QByteArray &bytes, QStringList &lost) override;
+    QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const override;
     void readMainData(QXmlStreamReader &reader) override;
     void readObservations(QXmlStreamReader &reader) override;
     virtual void readCatalogType(QXmlStreamReader &reader);

@@ -2,6 +2,9 @@
 
 #include "model/exchangevaluereader.h"
 #include "model/headerfields.h"
+#include "model/keptwriting.h"
+#include "model/keptxml.h"
+#include "model/observationfields.h"
 #include "model/sharedcatalogue.h"
 #include "model/xmlbytereader.h"
 
@@ -18,40 +21,11 @@ namespace {
 // How deep the reader looks into elements it does not know.
 constexpr int kMaxDepth = 32;
 
-// The number of an element "H" + group letter + three digits ("HG305" is 305 of group 'G');
-// -1 for any other name.
-int fieldNumber(const QStringRef &name, char group)
-{
-    if (name.size() != 5 || name.at(0) != QLatin1Char('H') || name.at(1) != QLatin1Char(group))
-        return -1;
-    int number = 0;
-    for (int i = 2; i < 5; ++i) {
-        const ushort u = name.at(i).unicode();
-        if (u < '0' || u > '9')
-            return -1;
-        number = number * 10 + (u - '0');
-    }
-    return number;
-}
-
 // The codes whose characterisation 2 the file carries in "HZ017" instead of "HZ015".
 bool hasSecondCharacterApart(const QString &code)
 {
     return code == QLatin1String("BAK") || code == QLatin1String("BAL") || code == QLatin1String("BDC")
            || code == QLatin1String("BCB");
-}
-
-QString videoTimeText(const QTime &time)
-{
-    if (!time.isValid())
-        return QString();
-    QString text(6, QLatin1Char('0'));
-    const int parts[3] = {time.hour(), time.minute(), time.second()};
-    for (int i = 0; i < 3; ++i) {
-        text[2 * i] = QLatin1Char(char('0' + parts[i] / 10));
-        text[2 * i + 1] = QLatin1Char(char('0' + parts[i] % 10));
-    }
-    return text;
 }
 
 namespace hf = HeaderFields;
@@ -108,6 +82,61 @@ const hf::Field kInspectionRows[] = {
 };
 const hf::Table kInspectionFields(kInspectionRows);
 
+// Where the reader notes the records of the header and how the file numbers continuous defects
+// (see Investigation::readAnchor).
+enum Anchor { SectionAnchor, InspectionAnchor, DefectsFromZero };
+
+namespace of = ObservationFields;
+using O = ObservationRecord;
+
+bool secondApart(const O &o)
+{
+    return hasSecondCharacterApart(o.code);
+}
+
+// The observation record "HZ", in file order.
+const of::Field kObservationRows[] = {
+    of::custom(
+        "HZ001", "distance", [](const O &o, const of::Context &) { return DWAM1492::distanceText(o.distance); },
+        [](ExchangeValueReader &values, O &o) { o.distance = values.number("HZ001"); }),
+    of::text("HZ002", &O::code),
+    of::text("HZ014", &O::character1),
+    of::onlyWhen(of::text("HZ015", &O::character2), [](const O &o) { return !secondApart(o); }),
+    of::number("HZ003", &O::quantity1, 2),
+    of::number("HZ004", &O::quantity2, 2),
+    of::custom(
+        "HZ005", "continuousDefect",
+        [](const O &o, const of::Context &context) {
+            // Counted from 1 in the file, unless the file counts from 0 (see takeFileDefectNumbers).
+            return o.continuousDefect.isEmpty()
+                       ? QString()
+                       : o.continuousDefect + QString::number(o.continuousDefectNumber + (context.defectsFromZero ? 0 : 1));
+        },
+        [](ExchangeValueReader &values, O &o) {
+            const QString text = values.text();
+            o.continuousDefect = text.left(1);
+            const QString number = text.mid(1);
+            bool ok = true;
+            // Taken to the records' count with the others, see takeFileDefectNumbers.
+            o.continuousDefectNumber = number.isEmpty() ? -1 : number.toInt(&ok);
+            if (!ok) {
+                o.continuousDefectNumber = -1;
+                values.badValue("HZ005", text);
+            }
+        }),
+    of::clock("HZ006", &O::clockFrom),
+    of::clock("HZ007", &O::clockTo),
+    of::merging(of::videoTime("HZ008"), of::mergeVideoTime),
+    of::photo("HZ009"),
+    of::custom(
+        "HZ011", "joint", [](const O &o, const of::Context &) { return o.joint != 0 ? QStringLiteral("A") : QString(); },
+        [](ExchangeValueReader &values, O &o) { o.joint = values.text().startsWith(QLatin1Char('A')) ? 1 : 0; }),
+    of::onlyWhen(of::text("HZ017", &O::character2), secondApart),
+    of::integer("HZ208", &O::damageClass, of::NonZero),
+    of::text("HZ999", &O::remark),
+};
+const of::Table kObservationFields(kObservationRows);
+
 QString noneText()
 {
     return QStringLiteral("keine Angabe");
@@ -120,6 +149,8 @@ struct DWAM1492::ReadState
     int sections = 0;    // "HG" elements met
     int inspections = 0; // "HI" elements met
     bool further = false; // a second section or inspection began: the rest is not read
+    QVector<ObservationRecord> observations;
+    QVector<qint64> places; // where each observation's start tag ends
 };
 
 DWAM1492::DWAM1492()
@@ -127,32 +158,32 @@ DWAM1492::DWAM1492()
     loadCatalog();
     buildCodeIndex();
     createCompleter();
-    m_normKind = NormDWAM1492;
+    setNormKind(NormDWAM1492);
 }
 
 void DWAM1492::loadCatalog()
 {
     const QString path = QStringLiteral(":/norm/DWAM1492.xml");
-    const OptionLists lists{{QStringLiteral("pipe_use"), &m_options.pipeType},
-                            {QStringLiteral("pipe_types"), &m_options.system},
-                            {QStringLiteral("material"), &m_options.material},
-                            {QStringLiteral("section"), &m_options.profile},
-                            {QStringLiteral("lining"), &m_options.lining},
-                            {QStringLiteral("reasons"), &m_options.reason},
-                            {QStringLiteral("start_position"), &m_options.startPosition},
-                            {QStringLiteral("video_medium"), &m_options.videoMedium}};
+    const OptionLists lists{{QStringLiteral("pipe_use"), &options().pipeType},
+                            {QStringLiteral("pipe_types"), &options().system},
+                            {QStringLiteral("material"), &options().material},
+                            {QStringLiteral("section"), &options().profile},
+                            {QStringLiteral("lining"), &options().lining},
+                            {QStringLiteral("reasons"), &options().reason},
+                            {QStringLiteral("start_position"), &options().startPosition},
+                            {QStringLiteral("video_medium"), &options().videoMedium}};
     loadSharedCatalogue(path, m_catalogue, lists, [&] { readCatalogFile(path, lists); });
-    m_options.direction.insert(QStringLiteral("I"), QStringLiteral("in Fließrichtung"));
-    m_options.direction.insert(QStringLiteral("G"), QStringLiteral("gegen Fließrichtung"));
-    m_options.cleaning.insert(QStringLiteral("J"), QStringLiteral("gereinigt"));
-    m_options.cleaning.insert(QStringLiteral("N"), QStringLiteral("nicht gereinigt"));
-    m_options.flowControl.insert(QStringLiteral("J"), QStringLiteral("mit Vorflutsicherung"));
-    m_options.flowControl.insert(QStringLiteral("N"), QStringLiteral("ohne Vorflutsicherung"));
+    options().direction.insert(QStringLiteral("I"), QStringLiteral("in Fließrichtung"));
+    options().direction.insert(QStringLiteral("G"), QStringLiteral("gegen Fließrichtung"));
+    options().cleaning.insert(QStringLiteral("J"), QStringLiteral("gereinigt"));
+    options().cleaning.insert(QStringLiteral("N"), QStringLiteral("nicht gereinigt"));
+    options().flowControl.insert(QStringLiteral("J"), QStringLiteral("mit Vorflutsicherung"));
+    options().flowControl.insert(QStringLiteral("N"), QStringLiteral("ohne Vorflutsicherung"));
 }
 
 bool DWAM1492::isReverseDirection() const
 {
-    return m_header.direction != QLatin1String("I");
+    return header().direction != QLatin1String("I");
 }
 
 // --- texts
@@ -184,13 +215,13 @@ QString DWAM1492::addStartNode(const QTime &videoTime)
 int DWAM1492::systemText() const
 {
     static const char *const words[3] = {"Regen", "Schmutz", "Misch"};
-    return sewerClass(optionText(m_options.pipeType, m_header.pipeType), words);
+    return sewerClass(optionText(options().pipeType, header().pipeType), words);
 }
 
 
 TextTable DWAM1492::mainDataTable() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     TextTable table;
 
     table.beginTable();
@@ -210,17 +241,17 @@ TextTable DWAM1492::mainDataTable() const
     table.endTable();
 
     table.beginTable();
-    table.addPair(QStringLiteral("Untersuchungsgrund: "), optionText(m_options.reason, h.reason));
+    table.addPair(QStringLiteral("Untersuchungsgrund: "), optionText(options().reason, h.reason));
     table.addEmptyLine();
-    table.addPair(QStringLiteral("Reinigung: "), optionText(m_options.cleaning, h.cleaning));
+    table.addPair(QStringLiteral("Reinigung: "), optionText(options().cleaning, h.cleaning));
     table.addEmptyLine();
-    table.addPair(QStringLiteral("Wasserhaltung: "), optionText(m_options.flowControl, h.flowControl));
+    table.addPair(QStringLiteral("Wasserhaltung: "), optionText(options().flowControl, h.flowControl));
     table.endTable();
 
     table.beginTable();
-    table.addPair(QStringLiteral("Richtung: "), optionText(m_options.direction, h.direction));
+    table.addPair(QStringLiteral("Richtung: "), optionText(options().direction, h.direction));
     table.addEmptyLine();
-    table.addPair(QStringLiteral("Startpunkt: "), optionText(m_options.startPosition, h.startPosition));
+    table.addPair(QStringLiteral("Startpunkt: "), optionText(options().startPosition, h.startPosition));
     table.endTable();
 
     table.beginTable();
@@ -232,7 +263,7 @@ TextTable DWAM1492::mainDataTable() const
     table.addEmptyLine();
     table.addLine(QStringLiteral("Profil"));
     table.beginRow();
-    table.addPair(QStringLiteral("Art: "), optionText(m_options.profile, h.profile));
+    table.addPair(QStringLiteral("Art: "), optionText(options().profile, h.profile));
     if (h.profile == QLatin1String("DN")) {
         table.addDouble(QStringLiteral("Durchmesser: "), h.height, 2);
     } else {
@@ -243,29 +274,29 @@ TextTable DWAM1492::mainDataTable() const
     table.endTable();
 
     table.beginTable();
-    table.addPair(QStringLiteral("Material: "), optionText(m_options.material, h.material));
+    table.addPair(QStringLiteral("Material: "), optionText(options().material, h.material));
     table.endTable();
 
     if (!h.lining.isEmpty()) {
         table.beginTable();
         table.beginRow();
-        table.addPair(QStringLiteral("Auskleidung: "), optionText(m_options.lining, h.lining));
-        table.addPair(QStringLiteral("Material: "), optionText(m_options.material, h.liningMaterial));
+        table.addPair(QStringLiteral("Auskleidung: "), optionText(options().lining, h.lining));
+        table.addPair(QStringLiteral("Material: "), optionText(options().material, h.liningMaterial));
         table.endRow();
         table.endTable();
     }
 
     table.beginTable();
     table.beginRow();
-    table.addPair(QStringLiteral("Kanalart: "), optionText(m_options.system, h.sewerKind));
-    table.addPair(QStringLiteral(" "), optionText(m_options.pipeType, h.pipeType));
+    table.addPair(QStringLiteral("Kanalart: "), optionText(options().system, h.sewerKind));
+    table.addPair(QStringLiteral(" "), optionText(options().pipeType, h.pipeType));
     table.endRow();
     table.endTable();
 
     table.beginTable();
     table.beginRow();
     table.addPair(QStringLiteral("Videoreferenz: "), h.videoReference);
-    table.addPair(QStringLiteral("Speichermedium: "), optionText(m_options.videoMedium, h.videoMedium));
+    table.addPair(QStringLiteral("Speichermedium: "), optionText(options().videoMedium, h.videoMedium));
     table.endRow();
     table.endTable();
     return table;
@@ -273,12 +304,12 @@ TextTable DWAM1492::mainDataTable() const
 
 QStringList DWAM1492::mainDataList() const
 {
-    return shortHeaderList(QStringLiteral("DWA_M149_2"), joinedTexts(optionText(m_options.system, m_header.sewerKind), optionText(m_options.pipeType, m_header.pipeType)));
+    return shortHeaderList(QStringLiteral("DWA_M149_2"), joinedTexts(optionText(options().system, header().sewerKind), optionText(options().pipeType, header().pipeType)));
 }
 
 QStringList DWAM1492::mainDataListFull() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     return {QStringLiteral("DWA_M149_2"),
             h.date.toString(QStringLiteral("dd.MM.yyyy")),
             h.time.toString(QStringLiteral("hh:mm")),
@@ -290,21 +321,21 @@ QStringList DWAM1492::mainDataListFull() const
             h.street,
             h.startNode,
             h.endNode,
-            optionText(m_options.direction, h.direction),
-            optionText(m_options.system, h.sewerKind),
-            optionText(m_options.pipeType, h.pipeType),
-            optionText(m_options.reason, h.reason),
-            optionText(m_options.cleaning, h.cleaning),
-            optionText(m_options.flowControl, h.flowControl),
-            optionText(m_options.material, h.material),
-            optionText(m_options.profile, h.profile),
+            optionText(options().direction, h.direction),
+            optionText(options().system, h.sewerKind),
+            optionText(options().pipeType, h.pipeType),
+            optionText(options().reason, h.reason),
+            optionText(options().cleaning, h.cleaning),
+            optionText(options().flowControl, h.flowControl),
+            optionText(options().material, h.material),
+            optionText(options().profile, h.profile),
             millimetreText(h.width),
             millimetreText(h.height),
             h.videoReference,
-            optionText(m_options.videoMedium, h.videoMedium),
-            optionText(m_options.startPosition, h.startPosition),
-            h.lining.isEmpty() ? noneText() : optionText(m_options.lining, h.lining),
-            h.liningMaterial.isEmpty() ? noneText() : optionText(m_options.material, h.liningMaterial),
+            optionText(options().videoMedium, h.videoMedium),
+            optionText(options().startPosition, h.startPosition),
+            h.lining.isEmpty() ? noneText() : optionText(options().lining, h.lining),
+            h.liningMaterial.isEmpty() ? noneText() : optionText(options().material, h.liningMaterial),
             metreText(inspectedLength()),
             std::fabs(h.pipeUnitLength) <= 0.01 ? noneText() : metreText(h.pipeUnitLength)};
 }
@@ -344,39 +375,24 @@ void DWAM1492::writeDocument(QXmlStreamWriter &writer)
     writer.writeEndElement();
 
     writer.writeStartElement(QStringLiteral("HG"));
-    HeaderFields::write(writer, m_header, kSectionFields);
+    HeaderFields::write(writer, header(), kSectionFields);
     writer.writeStartElement(QStringLiteral("HI"));
-    HeaderFields::write(writer, m_header, kInspectionFields);
-    writeTextElement(writer, QStringLiteral("HI116"), m_videoFile.mid(m_videoFile.lastIndexOf(QLatin1Char('/')) + 1));
+    HeaderFields::write(writer, header(), kInspectionFields);
+    const QString video = videoFile();
+    writeTextElement(writer, QStringLiteral("HI116"), video.mid(video.lastIndexOf(QLatin1Char('/')) + 1));
     writeTextElement(writer, QStringLiteral("HI117"), QStringLiteral("DIGFOTO"));
 }
 
 void DWAM1492::writeObservation(QXmlStreamWriter &writer, int index)
 {
-    const ObservationRecord &o = m_observations.at(index);
-    const bool secondApart = hasSecondCharacterApart(o.code);
-    writer.writeStartElement(QStringLiteral("HZ"));
-    writer.writeTextElement(QStringLiteral("HZ001"), distanceText(o.distance));
-    writeTextElement(writer, QStringLiteral("HZ002"), o.code);
-    writeTextElement(writer, QStringLiteral("HZ014"), o.character1);
-    if (!secondApart)
-        writeTextElement(writer, QStringLiteral("HZ015"), o.character2);
-    writeDoubleElement(writer, QStringLiteral("HZ003"), o.quantity1, 2);
-    writeDoubleElement(writer, QStringLiteral("HZ004"), o.quantity2, 2);
-    if (!o.continuousDefect.isEmpty())
-        writeTextElement(writer, QStringLiteral("HZ005"), o.continuousDefect + QString::number(o.continuousDefectNumber + 1));
-    writeIntElement(writer, QStringLiteral("HZ006"), o.clockFrom);
-    writeIntElement(writer, QStringLiteral("HZ007"), o.clockTo);
-    writeTextElement(writer, QStringLiteral("HZ008"), videoTimeText(o.videoTime));
-    writeTextElement(writer, QStringLiteral("HZ009"), o.photoFile);
-    if (o.joint != 0)
-        writer.writeTextElement(QStringLiteral("HZ011"), QStringLiteral("A"));
-    if (secondApart)
-        writeTextElement(writer, QStringLiteral("HZ017"), o.character2);
-    if (o.damageClass > 0)
-        writeIntElement(writer, QStringLiteral("HZ208"), o.damageClass);
-    writeTextElement(writer, QStringLiteral("HZ999"), o.remark);
-    writer.writeEndElement();
+    ObservationFields::write(writer, QStringLiteral("HZ"), observations().at(index), kObservationFields, context());
+}
+
+ObservationFields::Context DWAM1492::context() const
+{
+    ObservationFields::Context context;
+    context.defectsFromZero = readAnchor(DefectsFromZero) > 0;
+    return context;
 }
 
 void DWAM1492::writeFilms(QXmlStreamWriter &writer)
@@ -387,17 +403,64 @@ void DWAM1492::writeFilms(QXmlStreamWriter &writer)
     writer.writeEndDocument();
 }
 
+bool DWAM1492::writeKept(QByteArray &bytes, QStringList &lost)
+{
+    KeptXml document;
+    if (!document.parse(keptBytes()))
+        return false;
+    const int section = document.elementEndingAt(readAnchor(SectionAnchor));
+    const int inspection = document.elementEndingAt(readAnchor(InspectionAnchor));
+    if (section < 0)
+        return false;
+    // The inspection record stands in the section or beside it; a file without one gets it in
+    // the section, as this program writes it, once it holds a value.
+    KeptWriting::HeaderPart inspectionPart{"HI", kInspectionFields, {}, {QStringLiteral("HZ")}};
+    KeptWriting::HeaderPart sectionPart{"HG", kSectionFields, {}, {}};
+    if (inspection < 0)
+        sectionPart.parts.push_back(inspectionPart);
+    KeptWriting::header(document, section, sectionPart, headerAsRead(), header(), lost);
+    if (inspection >= 0)
+        KeptWriting::header(document, inspection, inspectionPart, headerAsRead(), header(), lost);
+
+    KeptWriting::ObservationPlace place;
+    const int first = readPlaces().isEmpty() ? -1 : document.elementEndingAt(readPlaces().first());
+    place.container = first >= 0 ? document.parent(first) : inspection;
+    place.table = kObservationFields;
+    place.readContext = context();
+    place.context = context();
+    place.newElement = observationMarkup(document);
+    return writeKeptObservations(document, place, bytes, lost);
+}
+
+QVector<Investigation::HeldValue> DWAM1492::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+{
+    QVector<HeldValue> held = EN135082Investigation::heldValues(header, observations);
+    KeptWriting::appendHeld(held, kSectionFields, header);
+    KeptWriting::appendHeld(held, kInspectionFields, header);
+    KeptWriting::appendHeld(held, kObservationFields, observations, context());
+    return held;
+}
+
 // --- reading
+
+void DWAM1492::completeHeader(InspectionHeader &h) const
+{
+    // A profile "DN..." is given by one nominal diameter.
+    if (h.profile.startsWith(QLatin1String("DN")))
+        h.width = h.height;
+}
 
 bool DWAM1492::load(const QString &path)
 {
     beginLoad();
-    clear();
+    // What the file does not hold stays empty: a save adds nothing the file did not have.
+    readingHeader() = InspectionHeader();
+    takeReadObservations({});
     QByteArray bytes;
+    ReadState state;
     if (readInput(path, bytes)) {
         XmlByteReader reader(bytes);
         ExchangeValueReader values(reader, [this](const QString &problem) { noteReadProblem(problem); });
-        ReadState state;
         const bool hasRoot = reader.readNextStartElement();
         if (hasRoot) {
             if (reader.name() != QLatin1String("DATA")) {
@@ -422,10 +485,9 @@ bool DWAM1492::load(const QString &path)
         }
         readSideFile(path);
     }
-    takeFileDefectNumbers(m_observations);
+    setReadAnchor(DefectsFromZero, takeFileDefectNumbers(state.observations) ? 1 : 0);
+    takeReadObservations(std::move(state.observations), std::move(state.places));
     setPath(path);
-    if (m_header.profile.startsWith(QLatin1String("DN")))
-        m_header.width = m_header.height;
     return finishLoad(path);
 }
 
@@ -446,11 +508,13 @@ void DWAM1492::readContent(QXmlStreamReader &reader, ExchangeValueReader &values
                 reader.skipCurrentElement();
                 continue;
             }
+            const qint64 place = reader.characterOffset();
             ObservationRecord observation;
-            readObservation(reader, values, observation);
+            ObservationFields::read(reader, values, observation, kObservationFields);
             if (reader.hasError())
                 return; // a record cut off by a broken file is not kept
-            m_observations.append(std::move(observation));
+            state.observations.append(std::move(observation));
+            state.places.append(place);
             continue;
         }
         const bool section = name == QLatin1String("HG");
@@ -463,6 +527,7 @@ void DWAM1492::readContent(QXmlStreamReader &reader, ExchangeValueReader &values
                 continue;
             }
             ++count;
+            setReadAnchor(section ? SectionAnchor : InspectionAnchor, reader.characterOffset());
             readContent(reader, values, state, depth + 1);
             continue;
         }
@@ -483,70 +548,6 @@ bool DWAM1492::readHeaderValue(const QStringRef &name, ExchangeValueReader &valu
     // The fixed texts hold nothing of the inspection; they are read like unknown elements.
     if (!field || !field->readsField())
         return false;
-    HeaderFields::read(*field, values, m_header);
+    HeaderFields::read(*field, values, readingHeader());
     return true;
-}
-
-void DWAM1492::readObservation(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &o)
-{
-    while (reader.readNextStartElement()) {
-        switch (fieldNumber(reader.name(), 'Z')) {
-        case 1:
-            o.distance = values.number("HZ001");
-            break;
-        case 2:
-            o.code = values.text();
-            break;
-        case 3:
-            o.quantity1 = values.number("HZ003");
-            break;
-        case 4:
-            o.quantity2 = values.number("HZ004");
-            break;
-        case 5: {
-            const QString text = values.text();
-            o.continuousDefect = text.left(1);
-            const QString number = text.mid(1);
-            bool ok = true;
-            // Taken to the records' count with the others, see takeFileDefectNumbers.
-            o.continuousDefectNumber = number.isEmpty() ? -1 : number.toInt(&ok);
-            if (!ok) {
-                o.continuousDefectNumber = -1;
-                values.badValue("HZ005", text);
-            }
-            break;
-        }
-        case 6:
-            o.clockFrom = values.integer("HZ006", 0, kMaxClock);
-            break;
-        case 7:
-            o.clockTo = values.integer("HZ007", 0, kMaxClock);
-            break;
-        case 8:
-            o.videoTime = values.videoPosition("HZ008");
-            break;
-        case 9:
-            o.photoFile = values.photoName();
-            break;
-        case 11:
-            o.joint = values.text().startsWith(QLatin1Char('A')) ? 1 : 0;
-            break;
-        case 14:
-            o.character1 = values.text();
-            break;
-        case 15:
-        case 17:
-            o.character2 = values.text();
-            break;
-        case 208:
-            o.damageClass = values.integer("HZ208");
-            break;
-        case 999:
-            o.remark = values.text();
-            break;
-        default:
-            reader.skipCurrentElement();
-            break;
-        }
-    }
 }

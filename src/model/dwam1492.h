@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/en135082investigation.h"
+#include "model/observationfields.h"
 
 class ExchangeValueReader;
 
@@ -33,16 +34,20 @@ public:
     static QString distanceText(double distance);
 
 protected:
+    void completeHeader(InspectionHeader &header) const override;
     void loadCatalog() override;
     void writeDocument(QXmlStreamWriter &writer) override;
     void writeFilms(QXmlStreamWriter &writer) override;
     void writeObservation(QXmlStreamWriter &writer, int index) override;
+    bool writeKept(QByteArray &bytes, QStringList &lost) override;
+    QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const override;
 
 private:
+    // How the file numbers its continuous defects.
+    ObservationFields::Context context() const;
     struct ReadState;
     void readContent(QXmlStreamReader &reader, ExchangeValueReader &values, ReadState &state, int depth);
     // Header elements ("HG..." and "HI..."); false for any other element.
     bool readHeaderValue(const QStringRef &name, ExchangeValueReader &values);
-    void readObservation(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &observation);
     bool isReverseDirection() const;
 };

@@ -2,13 +2,18 @@
 
 #include "model/exchangevaluereader.h"
 #include "model/headerfields.h"
+#include "model/keptwriting.h"
+#include "model/keptxml.h"
+#include "model/observationfields.h"
 #include "model/modellog.h"
 #include "model/sharedcatalogue.h"
 #include "model/xmlbytereader.h"
 
 #include "foundation/readguard.h"
+#include "foundation/reporter.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -32,30 +37,92 @@ bool isNodeCode(const QString &code)
 }
 
 
-QString videoTimeText(const QTime &time)
-{
-    if (!time.isValid())
-        return QString();
-    QString text(6, QLatin1Char('0'));
-    const int parts[3] = {time.hour(), time.minute(), time.second()};
-    for (int i = 0; i < 3; ++i) {
-        text[2 * i] = QLatin1Char(char('0' + parts[i] / 10));
-        text[2 * i + 1] = QLatin1Char(char('0' + parts[i] % 10));
-    }
-    return text;
-}
-
-// The header group and the observation records carry a suffix in files from the field
-// ("ZB_A" for a pipe, "ZB_C" for a manhole record).
+// The group of a pipe inspection: "ZB" as this program writes it, "ZB_A" in files from the field.
+// Groups with other suffixes hold other objects (manholes "ZB_C", cleaning records "ZB_G",
+// "ZB_J"); a file keeps them, an inspection does not read them.
 bool isGroup(const QStringRef &name)
 {
     return name.startsWith(QLatin1String("ZB"));
+}
+
+bool isPipeGroup(const QStringRef &name)
+{
+    return name == QLatin1String("ZB") || name == QLatin1String("ZB_A");
 }
 
 bool isObservation(const QStringRef &name)
 {
     return name.startsWith(QLatin1String("ZC"));
 }
+
+// Where the reader notes the group of the inspection (see Investigation::readAnchor).
+enum Anchor { GroupAnchor };
+
+namespace of = ObservationFields;
+using O = ObservationRecord;
+
+// The quantifications are node names for the node codes and numbers otherwise; which one is
+// known only once the code has been read, wherever it stands in the record: the reader keeps the
+// text, and finishObservation() takes it.
+QString quantityText(const O &o, double O::*number, QString O::*text)
+{
+    if (isNodeCode(o.code))
+        return (o.*text).trimmed().isEmpty() ? QString() : o.*text;
+    return std::fabs(o.*number) > 1e-12 ? QString::number(o.*number, 'f', 2) : QString();
+}
+
+const of::Field kObservationRows[] = {
+    of::text("A", &O::code),
+    of::text("B", &O::character1),
+    of::text("C", &O::character2),
+    of::custom(
+        "D", "quantity1", [](const O &o, const of::Context &) { return quantityText(o, &O::quantity1, &O::quantity1Text); },
+        [](ExchangeValueReader &values, O &o) { o.quantity1Text = values.text(); }),
+    of::custom(
+        "E", "quantity2", [](const O &o, const of::Context &) { return quantityText(o, &O::quantity2, &O::quantity2Text); },
+        [](ExchangeValueReader &values, O &o) { o.quantity2Text = values.text(); }),
+    of::text("F", &O::remark),
+    of::clock("G", &O::clockFrom, of::NonZero),
+    of::onlyWhen(of::clock("H", &O::clockTo, of::NonZero), [](const O &o) { return o.clockFrom > 0; }),
+    of::number("I", &O::distance, 2),
+    of::custom(
+        "J", "continuousDefect",
+        [](const O &o, const of::Context &) {
+            return o.continuousDefect.isEmpty() ? QString() : o.continuousDefect + QString::number(o.continuousDefectNumber);
+        },
+        [](ExchangeValueReader &values, O &o) {
+            const QString text = values.text();
+            o.continuousDefect = text.left(1);
+            const QString number = text.mid(1);
+            bool ok = true;
+            o.continuousDefectNumber = number.isEmpty() ? 0 : number.toInt(&ok);
+            if (!ok) {
+                o.continuousDefectNumber = 0;
+                values.badValue("J", text);
+            }
+        }),
+    of::custom(
+        "K", "joint", [](const O &o, const of::Context &) { return o.joint == 1 ? QStringLiteral("A") : QString(); },
+        [](ExchangeValueReader &values, O &o) { o.joint = values.text() == QLatin1String("A") ? 1 : 0; }),
+    of::photo("M"),
+    // Some programs write the video with the time: "file.mpg|hh:mm:ss"; a changed time keeps it.
+    of::merging(of::custom(
+                    "N", "videoTime",
+                    [](const O &o, const of::Context &) {
+                        return o.videoTime.isValid() ? ModelUtils::videoTimeText(o.videoTime) : QString();
+                    },
+                    [](ExchangeValueReader &values, O &o) {
+                        const QString text = values.text();
+                        o.videoTime = ExchangeValueReader::parseVideoPosition(text.mid(text.lastIndexOf(QLatin1Char('|')) + 1));
+                        if (!o.videoTime.isValid()) {
+                            o.videoTime = QTime(0, 0);
+                            if (!text.isEmpty())
+                                values.badValue("N", text);
+                        }
+                    }),
+                of::mergeVideoTime),
+};
+const of::Table kObservationFields(kObservationRows);
 
 namespace hf = HeaderFields;
 
@@ -121,28 +188,28 @@ EN135082::EN135082(const QString &language)
     loadCatalog();
     buildCodeIndex();
     createCompleter();
-    m_normKind = NormEN135082;
+    setNormKind(NormEN135082);
 }
 
 void EN135082::loadCatalog()
 {
     const QString path = QStringLiteral(":/norm/EN_135082_%1.xml").arg(m_language);
     if (QFile::exists(path)) {
-        const OptionLists lists{{QStringLiteral("system"), &m_options.system},
-                                {QStringLiteral("material"), &m_options.material},
-                                {QStringLiteral("section"), &m_options.profile},
-                                {QStringLiteral("direction"), &m_options.direction},
-                                {QStringLiteral("start_position"), &m_options.startPosition},
-                                {QStringLiteral("hold_back"), &m_options.flowControl},
-                                {QStringLiteral("lining"), &m_options.lining},
-                                {QStringLiteral("reasons"), &m_options.reason}};
+        const OptionLists lists{{QStringLiteral("system"), &options().system},
+                                {QStringLiteral("material"), &options().material},
+                                {QStringLiteral("section"), &options().profile},
+                                {QStringLiteral("direction"), &options().direction},
+                                {QStringLiteral("start_position"), &options().startPosition},
+                                {QStringLiteral("hold_back"), &options().flowControl},
+                                {QStringLiteral("lining"), &options().lining},
+                                {QStringLiteral("reasons"), &options().reason}};
         loadSharedCatalogue(path, m_catalogue, lists, [&] { readCatalogFile(path, lists); });
     } else {
         qCDebug(lcModel) << "no EN 13508-2 catalogue for the language" << m_language;
     }
     // Option texts like the catalogue's, in its language.
-    m_options.cleaning.insert(QStringLiteral("A"), word(QT_TRANSLATE_NOOP("EN135082", "durchgeführt")));
-    m_options.cleaning.insert(QStringLiteral("B"), word(QT_TRANSLATE_NOOP("EN135082", "nicht durchgeführt")));
+    options().cleaning.insert(QStringLiteral("A"), word(QT_TRANSLATE_NOOP("EN135082", "durchgeführt")));
+    options().cleaning.insert(QStringLiteral("B"), word(QT_TRANSLATE_NOOP("EN135082", "nicht durchgeführt")));
 }
 
 QString EN135082::fileLanguage(const QString &path)
@@ -169,6 +236,13 @@ QString EN135082::fileLanguage(const QString &path)
     return QStringLiteral("de");
 }
 
+void EN135082::completeHeader(InspectionHeader &h) const
+{
+    // The profile "A" is circular: one diameter.
+    if (h.profile == QLatin1String("A"))
+        h.width = h.height;
+}
+
 bool EN135082::load(const QString &path)
 {
     beginLoad();
@@ -184,9 +258,18 @@ bool EN135082::load(const QString &path)
         readSideFile(path);
     }
     setPath(path);
-    if (m_header.profile == QLatin1String("A"))
-        m_header.width = m_header.height;
+    // A language without a catalogue (Dutch files are common) has no texts for the codes: the
+    // observations show their codes with their remarks, which is said once.
+    if (!hasCatalogue() && !observations().isEmpty() && !isReadingBack())
+        Reporter::notice(tr("Für die Sprache \"%1\" der Datei %2 gibt es keinen Katalog: die Beobachtungen zeigen ihre Codes "
+                            "und Bemerkungen ohne Beschreibung.")
+                             .arg(m_language, QDir::toNativeSeparators(path)));
     return finishLoad(path);
+}
+
+bool EN135082::hasCatalogue() const
+{
+    return !m_catalogue.isEmpty();
 }
 
 QString EN135082::word(const char *german, const char *context) const
@@ -203,17 +286,20 @@ QString EN135082::descriptionPhotoNote() const
 
 bool EN135082::isReverseDirection() const
 {
-    return m_header.direction != QLatin1String("A");
+    return header().direction != QLatin1String("A");
 }
 
 // --- texts
 
 QString EN135082::observationDescription(const ObservationRecord &o) const
 {
-    if (o.code.isEmpty() || !m_catalogue.contains(o.code.left(2)))
+    if (o.code.isEmpty())
         return QString();
-    QString text = catalogueDescription(o);
-    if (isNodeCode(o.code)) {
+    const bool known = m_catalogue.contains(o.code.left(2));
+    if (!known && hasCatalogue())
+        return QString();
+    QString text = known ? catalogueDescription(o) : QString();
+    if (isNodeCode(o.code) || !known) {
         // The start and end nodes carry plain numbers without units.
         if (std::fabs(o.quantity1) > 1e-12)
             text += QStringLiteral(", ") + QString::number(o.quantity1, 'f', 2);
@@ -233,7 +319,9 @@ QString EN135082::observationDescription(const ObservationRecord &o) const
     words.begin = word(QT_TRANSLATE_NOOP("EN135082", "Anfang"));
     words.end = word(QT_TRANSLATE_NOOP("EN135082", "Ende"));
     words.photo = descriptionPhotoNote();
-    return text + descriptionTail(o, words, QString());
+    text += descriptionTail(o, words, QString());
+    // Without a catalogue the description is what the observation itself holds.
+    return known || !text.startsWith(QLatin1String(", ")) ? text : text.mid(2);
 }
 
 QString EN135082::addStartNode(const QTime &videoTime)
@@ -249,13 +337,13 @@ int EN135082::systemText() const
                                              {QStringLiteral("B"), 2},
                                              {QStringLiteral("C"), 1},
                                              {QStringLiteral("D"), 2}};
-    return classes.value(m_header.sewerKind.trimmed(), 0);
+    return classes.value(header().sewerKind.trimmed(), 0);
 }
 
 
 TextTable EN135082::mainDataTable() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     TextTable table;
 
     table.beginTable();
@@ -277,18 +365,18 @@ TextTable EN135082::mainDataTable() const
     table.endTable();
 
     table.beginTable();
-    table.addPair(tr("Reinigung: "), optionText(m_options.cleaning, h.cleaning));
+    table.addPair(tr("Reinigung: "), optionText(options().cleaning, h.cleaning));
     table.addEmptyLine();
-    table.addPair(tr("Wasserhaltung: "), optionText(m_options.flowControl, h.flowControl));
+    table.addPair(tr("Wasserhaltung: "), optionText(options().flowControl, h.flowControl));
     table.addEmptyLine();
-    table.addPair(tr("Richtung: "), optionText(m_options.direction, h.direction));
+    table.addPair(tr("Richtung: "), optionText(options().direction, h.direction));
     table.addEmptyLine();
-    table.addPair(tr("Startpunkt: "), optionText(m_options.startPosition, h.startPosition));
+    table.addPair(tr("Startpunkt: "), optionText(options().startPosition, h.startPosition));
     table.endTable();
 
     table.beginTable();
     table.beginRow();
-    table.addPair(tr("Profil:"), optionText(m_options.profile, h.profile));
+    table.addPair(tr("Profil:"), optionText(options().profile, h.profile));
     if (h.profile == QLatin1String("A")) {
         table.addInt(tr("Durchmesser: "), truncatedMillimetres(h.height));
     } else {
@@ -299,17 +387,17 @@ TextTable EN135082::mainDataTable() const
     table.endTable();
 
     table.beginTable();
-    table.addPair(tr("Material: "), optionText(m_options.material, h.material));
+    table.addPair(tr("Material: "), optionText(options().material, h.material));
     table.endTable();
 
     if (!h.lining.isEmpty()) {
         table.beginTable();
-        table.addPair(tr("Auskleidung: "), optionText(m_options.lining, h.lining));
+        table.addPair(tr("Auskleidung: "), optionText(options().lining, h.lining));
         table.endTable();
     }
     if (!h.sewerKind.isEmpty()) {
         table.beginTable();
-        table.addPair(tr("Abwassertyp: "), optionText(m_options.system, h.sewerKind));
+        table.addPair(tr("Abwassertyp: "), optionText(options().system, h.sewerKind));
         table.endTable();
     }
     return table;
@@ -317,12 +405,12 @@ TextTable EN135082::mainDataTable() const
 
 QStringList EN135082::mainDataList() const
 {
-    return shortHeaderList(QStringLiteral("EN_13508_2"), optionText(m_options.system, m_header.sewerKind));
+    return shortHeaderList(QStringLiteral("EN_13508_2"), optionText(options().system, header().sewerKind));
 }
 
 QStringList EN135082::mainDataListFull() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     return {QStringLiteral("EN_13508_2"),
             h.orderNumber,
             h.date.toString(QStringLiteral("dd.MM.yyyy")),
@@ -333,17 +421,17 @@ QStringList EN135082::mainDataListFull() const
             h.street,
             h.startNode,
             h.endNode,
-            optionText(m_options.direction, h.direction),
-            optionText(m_options.system, h.sewerKind),
-            optionText(m_options.material, h.material),
-            optionText(m_options.profile, h.profile),
+            optionText(options().direction, h.direction),
+            optionText(options().system, h.sewerKind),
+            optionText(options().material, h.material),
+            optionText(options().profile, h.profile),
             millimetreText(h.width),
             millimetreText(h.height),
-            optionText(m_options.cleaning, h.cleaning),
-            optionText(m_options.flowControl, h.flowControl),
-            optionText(m_options.startPosition, h.startPosition),
-            optionText(m_options.reason, h.reason),
-            optionText(m_options.lining, h.lining),
+            optionText(options().cleaning, h.cleaning),
+            optionText(options().flowControl, h.flowControl),
+            optionText(options().startPosition, h.startPosition),
+            optionText(options().reason, h.reason),
+            optionText(options().lining, h.lining),
             metreText(inspectedLength())};
 }
 
@@ -370,39 +458,12 @@ void EN135082::writeDocument(QXmlStreamWriter &writer)
     writer.writeEndElement();
 
     writer.writeStartElement(QStringLiteral("ZB"));
-    HeaderFields::write(writer, m_header, kHeaderFields);
+    HeaderFields::write(writer, header(), kHeaderFields);
 }
 
 void EN135082::writeObservation(QXmlStreamWriter &writer, int index)
 {
-    const ObservationRecord &o = m_observations.at(index);
-    writer.writeStartElement(QStringLiteral("ZC"));
-    writeTextElement(writer, QStringLiteral("A"), o.code);
-    writeTextElement(writer, QStringLiteral("B"), o.character1);
-    writeTextElement(writer, QStringLiteral("C"), o.character2);
-    if (isNodeCode(o.code)) {
-        writeTextElement(writer, QStringLiteral("D"), o.quantity1Text);
-        writeTextElement(writer, QStringLiteral("E"), o.quantity2Text);
-    } else {
-        if (std::fabs(o.quantity1) > 1e-12)
-            writeDoubleElement(writer, QStringLiteral("D"), o.quantity1, 2);
-        if (std::fabs(o.quantity2) > 1e-12)
-            writeDoubleElement(writer, QStringLiteral("E"), o.quantity2, 2);
-    }
-    writeTextElement(writer, QStringLiteral("F"), o.remark);
-    if (o.clockFrom > 0) {
-        writeIntElement(writer, QStringLiteral("G"), o.clockFrom);
-        if (o.clockTo > 0)
-            writeIntElement(writer, QStringLiteral("H"), o.clockTo);
-    }
-    writeDoubleElement(writer, QStringLiteral("I"), o.distance, 2);
-    if (!o.continuousDefect.isEmpty())
-        writeTextElement(writer, QStringLiteral("J"), o.continuousDefect + QString::number(o.continuousDefectNumber));
-    if (o.joint == 1)
-        writer.writeTextElement(QStringLiteral("K"), QStringLiteral("A"));
-    writeTextElement(writer, QStringLiteral("M"), o.photoFile);
-    writeTextElement(writer, QStringLiteral("N"), videoTimeText(o.videoTime));
-    writer.writeEndElement();
+    ObservationFields::write(writer, QStringLiteral("ZC"), observations().at(index), kObservationFields, {});
 }
 
 void EN135082::writeFilms(QXmlStreamWriter &writer)
@@ -412,6 +473,31 @@ void EN135082::writeFilms(QXmlStreamWriter &writer)
     writer.writeEndDocument();
 }
 
+bool EN135082::writeKept(QByteArray &bytes, QStringList &lost)
+{
+    KeptXml document;
+    if (!document.parse(keptBytes()))
+        return false;
+    const int group = document.elementEndingAt(readAnchor(GroupAnchor));
+    if (group < 0)
+        return false;
+    static const KeptWriting::HeaderPart part{"ZB", kHeaderFields, {}, {QStringLiteral("ZC")}};
+    KeptWriting::header(document, group, part, headerAsRead(), header(), lost);
+    KeptWriting::ObservationPlace place;
+    place.container = group;
+    place.table = kObservationFields;
+    place.newElement = observationMarkup(document);
+    return writeKeptObservations(document, place, bytes, lost);
+}
+
+QVector<Investigation::HeldValue> EN135082::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+{
+    QVector<HeldValue> held = EN135082Investigation::heldValues(header, observations);
+    KeptWriting::appendHeld(held, kHeaderFields, header);
+    KeptWriting::appendHeld(held, kObservationFields, observations, {});
+    return held;
+}
+
 // --- reading
 
 ExchangeValueReader EN135082::values(QXmlStreamReader &reader)
@@ -419,13 +505,16 @@ ExchangeValueReader EN135082::values(QXmlStreamReader &reader)
     return ExchangeValueReader(reader, [this](const QString &problem) { noteReadProblem(problem); });
 }
 
-// The inspection of a file is its first header group that holds observations; a group without
-// any (a manhole record) is passed over. A file whose groups hold no observations at all is an
-// inspection without observations when one of its groups holds header data this reader knows.
-// Header and observations are read in one pass over the file.
+// The inspection of a file is its first pipe group that holds observations; a group without any
+// is passed over. A file whose pipe groups hold no observations at all is an inspection without
+// observations when one of them holds header data this reader knows. Groups of other objects
+// (manholes, cleaning records) are no inspection: a save keeps them as they are. Header and
+// observations are read in one pass over the file, and what the file does not hold stays empty:
+// a save adds nothing the file did not have.
 void EN135082::readMainData(QXmlStreamReader &reader)
 {
-    clear();
+    readingHeader() = InspectionHeader();
+    takeReadObservations({});
     if (!reader.readNextStartElement()) {
         noteLoadFailure(reader.hasError() ? xmlErrorText(reader) : tr("Die Datei ist leer."));
         return;
@@ -436,10 +525,11 @@ void EN135082::readMainData(QXmlStreamReader &reader)
         return;
     }
     InspectionHeader withoutObservations;
+    qint64 withoutObservationsPlace = -1;
     int knownGroups = 0;       // groups without observations that hold header data
     int observationGroups = 0; // groups with observations
     while (reader.readNextStartElement()) {
-        if (!isGroup(reader.name())) {
+        if (!isPipeGroup(reader.name())) {
             reader.skipCurrentElement();
             continue;
         }
@@ -448,24 +538,29 @@ void EN135082::readMainData(QXmlStreamReader &reader)
                 ++observationGroups;
             continue;
         }
-        InspectionHeader header = m_header; // as clear() left it: today's date and time
+        const qint64 place = reader.characterOffset();
+        InspectionHeader header;
         bool known = false;
         if (readHeaderGroup(reader, header, known)) {
-            m_header = header;
+            readingHeader() = header;
+            setReadAnchor(GroupAnchor, place);
             ++observationGroups;
             if (!readGroupObservations(reader))
                 return;
             continue;
         }
-        if (known && knownGroups++ == 0)
+        if (known && knownGroups++ == 0) {
             withoutObservations = header;
+            withoutObservationsPlace = place;
+        }
     }
 
     int further = 0;
     if (observationGroups > 0) {
         further = observationGroups - 1;
     } else if (knownGroups > 0) {
-        m_header = withoutObservations;
+        readingHeader() = withoutObservations;
+        setReadAnchor(GroupAnchor, withoutObservationsPlace);
         further = knownGroups - 1;
         // The whole file was read for the header: a damage is named before the count.
         if (reader.hasError())
@@ -506,19 +601,28 @@ bool EN135082::readHeaderGroup(QXmlStreamReader &reader, InspectionHeader &h, bo
 // the record cut off is not kept.
 bool EN135082::readGroupObservations(QXmlStreamReader &reader)
 {
-    ObservationRecord observation;
+    QVector<ObservationRecord> read;
+    QVector<qint64> places;
+    ExchangeValueReader fieldValues = values(reader);
+    bool complete = true;
     do {
         if (!isObservation(reader.name())) {
             reader.skipCurrentElement();
             continue;
         }
-        observation.clear();
-        readObservation(reader, observation);
-        if (reader.hasError())
-            return false;
-        m_observations.append(std::move(observation));
+        const qint64 place = reader.characterOffset();
+        ObservationRecord observation;
+        ObservationFields::read(reader, fieldValues, observation, kObservationFields);
+        if (reader.hasError()) {
+            complete = false;
+            break;
+        }
+        finishObservation(observation, fieldValues);
+        read.append(std::move(observation));
+        places.append(place);
     } while (reader.readNextStartElement());
-    return true;
+    takeReadObservations(std::move(read), std::move(places));
+    return complete;
 }
 
 // Whether the group the reader stands on holds an observation; the reader is left at the
@@ -534,100 +638,28 @@ bool EN135082::holdsObservation(QXmlStreamReader &reader)
     return observation;
 }
 
-void EN135082::readObservation(QXmlStreamReader &reader, ObservationRecord &o)
+// The quantifications, read as texts, as the code they came with has them: node names for the
+// node codes, numbers for every other.
+void EN135082::finishObservation(ObservationRecord &o, ExchangeValueReader &values)
 {
-    // The quantifications are node names for the node codes and numbers otherwise; which one is
-    // known only once the code has been read, wherever it stands in the record.
-    QString quantity[2];
-    qint64 quantityLine[2] = {0, 0};
-    ExchangeValueReader fieldValues = values(reader);
-    while (reader.readNextStartElement()) {
-        const QStringRef name = reader.name();
-        if (name.size() != 1) {
-            reader.skipCurrentElement();
-            continue;
-        }
-        switch (name.at(0).unicode()) {
-        case 'A':
-            o.code = fieldValues.text();
-            break;
-        case 'B':
-            o.character1 = fieldValues.text();
-            break;
-        case 'C':
-            o.character2 = fieldValues.text();
-            break;
-        case 'D':
-        case 'E': {
-            const int i = name.at(0) == QLatin1Char('D') ? 0 : 1;
-            quantity[i] = fieldValues.text();
-            quantityLine[i] = reader.lineNumber();
-            break;
-        }
-        case 'F':
-            o.remark = fieldValues.text();
-            break;
-        case 'G':
-            o.clockFrom = fieldValues.integer("G", 0, kMaxClock);
-            break;
-        case 'H':
-            o.clockTo = fieldValues.integer("H", 0, kMaxClock);
-            break;
-        case 'I':
-            o.distance = fieldValues.number("I");
-            break;
-        case 'J': {
-            const QString text = fieldValues.text();
-            o.continuousDefect = text.left(1);
-            const QString number = text.mid(1);
-            bool ok = true;
-            o.continuousDefectNumber = number.isEmpty() ? 0 : number.toInt(&ok);
-            if (!ok) {
-                o.continuousDefectNumber = 0;
-                fieldValues.badValue("J", text);
-            }
-            break;
-        }
-        case 'K':
-            o.joint = fieldValues.text() == QLatin1String("A") ? 1 : 0;
-            break;
-        case 'M':
-            o.photoFile = fieldValues.photoName();
-            break;
-        case 'N': {
-            const QString text = fieldValues.text();
-            // Some programs write the video with the time: "file.mpg|hh:mm:ss".
-            o.videoTime = ExchangeValueReader::parseVideoPosition(text.mid(text.lastIndexOf(QLatin1Char('|')) + 1));
-            if (!o.videoTime.isValid()) {
-                o.videoTime = QTime(0, 0);
-                if (!text.isEmpty())
-                    fieldValues.badValue("N", text);
-            }
-            break;
-        }
-        default:
-            reader.skipCurrentElement();
-            break;
-        }
-    }
-
-    if (isNodeCode(o.code)) {
-        o.quantity1Text = quantity[0];
-        o.quantity2Text = quantity[1];
+    if (isNodeCode(o.code))
         return;
-    }
-    double *values[2] = {&o.quantity1, &o.quantity2};
-    for (int i = 0; i < 2; ++i) {
-        if (quantity[i].isEmpty())
+    const struct
+    {
+        QString O::*text;
+        double O::*number;
+        const char *element;
+    } quantities[] = {{&O::quantity1Text, &O::quantity1, "D"}, {&O::quantity2Text, &O::quantity2, "E"}};
+    for (const auto &q : quantities) {
+        const QString text = o.*q.text;
+        (o.*q.text).clear();
+        if (text.isEmpty())
             continue;
         bool ok = false;
-        const double value = quantity[i].toDouble(&ok);
-        if (ok && std::isfinite(value)) {
-            *values[i] = value;
-        } else {
-            noteReadProblem(tr("Zeile %1: \"%2\" ist kein gültiger Wert für %3.")
-                                .arg(quantityLine[i])
-                                .arg(quantity[i], i == 0 ? QStringLiteral("D") : QStringLiteral("E")));
-        }
+        const double value = text.toDouble(&ok);
+        if (ok && std::isfinite(value))
+            o.*q.number = value;
+        else
+            values.badValue(q.element, text);
     }
 }

@@ -17,6 +17,10 @@ public:
     explicit EN135082(const QString &language = QStringLiteral("de"));
 
     QString language() const { return m_language; }
+    QString catalogueLanguage() const override { return m_language; }
+    // Whether the language has a catalogue; without one the descriptions are the codes' own
+    // values and remarks.
+    bool hasCatalogue() const;
     // The catalogue language of an inspection file: the text of its first "A2" element, "de"
     // when it has none (or cannot be read).
     static QString fileLanguage(const QString &path);
@@ -34,6 +38,7 @@ public:
     QVector<PrintJob> photoPrintJob() override;
 
 protected:
+    void completeHeader(InspectionHeader &header) const override;
     // The file has no field for the inspection length: the side file keeps it.
     bool fileHoldsInspectionLength() const override { return false; }
     QString descriptionPhotoNote() const override;
@@ -41,6 +46,8 @@ protected:
     void writeDocument(QXmlStreamWriter &writer) override;
     void writeFilms(QXmlStreamWriter &writer) override;
     void writeObservation(QXmlStreamWriter &writer, int index) override;
+    bool writeKept(QByteArray &bytes, QStringList &lost) override;
+    QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const override;
     // Reads header and observations; load() calls it.
     void readMainData(QXmlStreamReader &reader) override;
 
@@ -53,7 +60,7 @@ private:
     bool readHeaderGroup(QXmlStreamReader &reader, InspectionHeader &header, bool &known);
     bool readGroupObservations(QXmlStreamReader &reader);
     static bool holdsObservation(QXmlStreamReader &reader);
-    void readObservation(QXmlStreamReader &reader, ObservationRecord &observation);
+    static void finishObservation(ObservationRecord &observation, ExchangeValueReader &values);
     // Reads the values of a record: problems go to the load's report.
     ExchangeValueReader values(QXmlStreamReader &reader);
 

@@ -9,7 +9,7 @@ QList<PipeMarker> EN135082Investigation::pipeMarkers() const
 {
     QList<PipeMarker> markers;
     for (const int i : distanceOrder()) {
-        const ObservationRecord &o = m_observations.at(i);
+        const ObservationRecord &o = observations().at(i);
         int kind = -1;
         if (o.code == QLatin1String("BAA"))
             kind = 3;
@@ -33,7 +33,7 @@ QList<PipeMarker> EN135082Investigation::pipeMarkers() const
 
 bool EN135082Investigation::hasStructuralDamage() const
 {
-    return std::any_of(m_observations.cbegin(), m_observations.cend(),
+    return std::any_of(observations().cbegin(), observations().cend(),
                        [](const ObservationRecord &o) { return o.code.startsWith(QLatin1String("BA")); });
 }
 
@@ -52,10 +52,12 @@ int EN135082Investigation::codeGroup(const QString &code) const
 
 void EN135082Investigation::buildCodeIndex()
 {
+    QStringList codes;
     for (const NormCatalogType &type : qAsConst(m_catalogue)) {
         for (const NormCatalogSubtype &sub : type.subtypes)
-            m_codes << sub.token;
+            codes << sub.token;
     }
+    addCodes(codes);
 }
 
 // --- description texts
@@ -137,8 +139,8 @@ QString EN135082Investigation::insertStartNode(const QTime &videoTime, const QSt
     start.character1 = character1;
     start.distance = 0.0;
     start.videoTime = videoTime;
-    m_observations.insert(0, start);
-    return start.code + character1 + QLatin1Char(' ') + observationDescription(m_observations.first());
+    insertObservation(0, start);
+    return start.code + character1 + QLatin1Char(' ') + observationDescription(observations().first());
 }
 
 // --- header texts
@@ -172,9 +174,9 @@ int EN135082Investigation::truncatedMillimetres(double value)
 
 TocEntry EN135082Investigation::summaryRow()
 {
-    return makeSummaryRow(1, optionText(m_options.material, m_header.material),
-                          joinedTexts(optionText(m_options.system, m_header.sewerKind),
-                                      optionText(m_options.pipeType, m_header.pipeType)));
+    return makeSummaryRow(1, optionText(options().material, header().material),
+                          joinedTexts(optionText(options().system, header().sewerKind),
+                                      optionText(options().pipeType, header().pipeType)));
 }
 
 int EN135082Investigation::sewerClass(const QString &text, const char *const (&words)[3])
@@ -186,7 +188,7 @@ int EN135082Investigation::sewerClass(const QString &text, const char *const (&w
     return 0;
 }
 
-void EN135082Investigation::takeFileDefectNumbers(QVector<ObservationRecord> &observations)
+bool EN135082Investigation::takeFileDefectNumbers(QVector<ObservationRecord> &observations)
 {
     const bool countsFromZero = std::any_of(observations.cbegin(), observations.cend(), [](const ObservationRecord &o) {
         return !o.continuousDefect.isEmpty() && o.continuousDefectNumber == 0;
@@ -197,11 +199,13 @@ void EN135082Investigation::takeFileDefectNumbers(QVector<ObservationRecord> &ob
         else if (!countsFromZero && o.continuousDefectNumber > 0)
             --o.continuousDefectNumber;
     }
+    return countsFromZero;
 }
 
 QStringList EN135082Investigation::shortHeaderList(const QString &normName, const QString &sewerText) const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
+    const HeaderOptions &options = this->options();
     // The length shown is the one the observations span; the stored length stays as read.
     return {normName,
             h.date.toString(QStringLiteral("dd.MM.yyyy")),
@@ -211,12 +215,12 @@ QStringList EN135082Investigation::shortHeaderList(const QString &normName, cons
             h.street,
             h.startNode,
             h.endNode,
-            optionText(m_options.material, h.material),
-            optionText(m_options.profile, h.profile),
+            optionText(options.material, h.material),
+            optionText(options.profile, h.profile),
             millimetreText(h.width),
             millimetreText(h.height),
             sewerText,
-            optionText(m_options.direction, h.direction),
+            optionText(options.direction, h.direction),
             h.videoReference,
             metreText(inspectedLength()),
             QString()};

@@ -75,8 +75,8 @@ protected:
     // from 0 in the records. Readers put the file's numbers into the records as they stand (-1
     // where a marker has none); this takes them to the records' count. Files of earlier versions
     // of this program carry the records' count, which a 0 among the numbers gives away: those
-    // are taken as they are.
-    static void takeFileDefectNumbers(QVector<ObservationRecord> &observations);
+    // are taken as they are. True for those.
+    static bool takeFileDefectNumbers(QVector<ObservationRecord> &observations);
     // Two texts joined by ", "; the separator is left out when one of them is empty.
     static QString joinedTexts(const QString &first, const QString &second);
     // Millimetres as the whole number the files store: truncated toward zero, 0 for values that

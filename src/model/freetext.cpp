@@ -8,7 +8,7 @@
 Freetext::Freetext()
 {
     createCompleter();
-    m_normKind = NormFreetext;
+    setNormKind(NormFreetext);
 }
 
 void Freetext::buildOverlayPages(int, int) {}
@@ -25,8 +25,9 @@ QVector<PrintJob> Freetext::photoJobs()
 {
     PrintJob job;
     job.type = QStringLiteral("fotoPagesVideo");
-    const int dot = m_fileName.lastIndexOf(QLatin1Char('.'));
-    job.sectionName = dot >= 0 ? m_fileName.left(dot) : m_fileName;
+    const QString name = fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    job.sectionName = dot >= 0 ? name.left(dot) : name;
     photoList(folderPhotos(), job.photos, job.photoTexts);
     return {job};
 }

@@ -3,6 +3,8 @@
 #include "model/exchangevaluereader.h"
 #include "model/modelutils.h"
 
+#include "foundation/filetext.h"
+
 #include <QLatin1String>
 #include <QStringRef>
 #include <QXmlStreamWriter>
@@ -18,39 +20,59 @@ const Field *Table::find(const QStringRef &element) const
     return nullptr;
 }
 
-void write(QXmlStreamWriter &writer, const InspectionHeader &header, Table table)
+QString text(const Field &field, const InspectionHeader &header)
 {
     using namespace ModelUtils;
-    for (const Field *field = table.begin; field != table.end; ++field) {
-        if (field->written && !field->written(header))
-            continue;
-        const QString name = QLatin1String(field->element);
-        switch (field->kind) {
-        case Kind::Text:
-        case Kind::FirstText:
-        case Kind::Flag:
-            writeTextElement(writer, name, header.*field->text);
-            break;
-        case Kind::Fixed:
-            writeTextElement(writer, name, QLatin1String(field->format));
-            break;
-        case Kind::Date:
-            writeDateElement(writer, name, header.date, QLatin1String(field->format));
-            break;
-        case Kind::Time:
-            writeTimeElement(writer, name, header.time, QLatin1String(field->format));
-            break;
-        case Kind::Number:
-            writeDoubleElement(writer, name, header.*field->number, field->decimals);
-            break;
-        case Kind::ProfileSize:
-            if (field->decimals > 0)
-                writeDoubleElement(writer, name, header.*field->number, field->decimals);
-            else
-                writeIntElement(writer, name, truncatedInt(header.*field->number));
-            break;
-        }
+    if (field.written && !field.written(header))
+        return QString();
+    QString value;
+    switch (field.kind) {
+    case Kind::Text:
+    case Kind::FirstText:
+    case Kind::Flag:
+        value = header.*field.text;
+        break;
+    case Kind::Fixed:
+        value = QLatin1String(field.format);
+        break;
+    case Kind::Date:
+        value = header.date.toString(QLatin1String(field.format));
+        break;
+    case Kind::Time:
+        value = header.time.toString(QLatin1String(field.format));
+        break;
+    case Kind::Number:
+        return QString::number(header.*field.number, 'f', field.decimals);
+    case Kind::ProfileSize:
+        if (field.decimals > 0)
+            return QString::number(header.*field.number, 'f', field.decimals);
+        return QString::number(truncatedInt(header.*field.number));
     }
+    // Texts, dates and times are written only where they hold something.
+    return value.trimmed().isEmpty() ? QString() : value;
+}
+
+void write(QXmlStreamWriter &writer, const InspectionHeader &header, Table table)
+{
+    for (const Field *field = table.begin; field != table.end; ++field) {
+        const QString value = text(*field, header);
+        if (!value.isNull())
+            writeElement(writer, *field, value);
+    }
+}
+
+void writeElement(QXmlStreamWriter &writer, const Field &field, const QString &text)
+{
+    writer.writeTextElement(QLatin1String(field.element), FileText::forXml(text));
+}
+
+bool sameField(const Field &a, const Field &b)
+{
+    if (a.text || b.text)
+        return a.text == b.text;
+    if (a.number || b.number)
+        return a.number == b.number;
+    return a.kind == b.kind && (a.kind == Kind::Date || a.kind == Kind::Time);
 }
 
 void read(const Field &field, ExchangeValueReader &values, InspectionHeader &header)

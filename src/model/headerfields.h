@@ -85,8 +85,14 @@ struct Table
     const Field *find(const QStringRef &element) const;
 };
 
+// The text the row writes for the header; null when the row writes nothing for it.
+QString text(const Field &field, const InspectionHeader &header);
 // Writes the rows of the table in order.
 void write(QXmlStreamWriter &writer, const InspectionHeader &header, Table table);
+// Writes the row's element with the text given.
+void writeElement(QXmlStreamWriter &writer, const Field &field, const QString &text);
+// Whether the two rows hold the same header field (a row and its alternative).
+bool sameField(const Field &a, const Field &b);
 // Reads the element the reader of values stands on into the header field of the row.
 void read(const Field &field, ExchangeValueReader &values, InspectionHeader &header);
 

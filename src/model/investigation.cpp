@@ -1,6 +1,8 @@
 #include "model/investigation.h"
 
+#include "model/keptxml.h"
 #include "model/modellog.h"
+#include "model/standards.h"
 #include "model/xmlbytereader.h"
 
 #include "foundation/filesave.h"
@@ -154,7 +156,14 @@ int Investigation::addObservation(const ObservationRecord &observation)
     int index = m_observations.size();
     while (index > 0 && m_observations.at(index - 1).distance > observation.distance)
         --index;
+    return insertObservation(index, observation);
+}
+
+int Investigation::insertObservation(int index, const ObservationRecord &observation)
+{
+    index = qBound(0, index, m_observations.size());
     m_observations.insert(index, observation);
+    m_sources.insert(index, -1);
     m_changed = true;
     return index;
 }
@@ -168,8 +177,13 @@ int Investigation::replaceObservation(int index, const ObservationRecord &observ
         m_changed = true;
         return index;
     }
+    // Taken out and put in again, it is still the observation the file holds.
+    const int source = m_sources.at(index);
     m_observations.remove(index);
-    return addObservation(observation);
+    m_sources.remove(index);
+    const int placed = addObservation(observation);
+    m_sources[placed] = source;
+    return placed;
 }
 
 void Investigation::removeObservation(int index)
@@ -177,13 +191,27 @@ void Investigation::removeObservation(int index)
     if (index < 0 || index >= m_observations.size())
         return;
     m_observations.remove(index);
+    m_sources.remove(index);
     m_changed = true;
 }
 
 void Investigation::setObservations(const QVector<ObservationRecord> &observations)
 {
     m_observations = observations;
+    m_sources.fill(-1, observations.size());
     m_changed = true;
+}
+
+void Investigation::takeReadObservations(QVector<ObservationRecord> observations, QVector<qint64> places)
+{
+    m_observations = std::move(observations);
+    m_sources.fill(-1, m_observations.size());
+    m_readPlaces = std::move(places);
+}
+
+void Investigation::addCodes(const QStringList &codes)
+{
+    m_codes += codes;
 }
 
 QVector<int> Investigation::distanceOrder() const
@@ -200,7 +228,7 @@ void Investigation::clear()
 {
     m_header.clear();
     m_observations.clear();
-    m_photoCounter = 0;
+    m_sources.clear();
 }
 
 void Investigation::setPath(const QString &path)
@@ -237,6 +265,11 @@ void Investigation::beginLoad()
     m_failedIdentity.clear();
     m_fileStamp = FileStamp();
     m_sideStamp = FileStamp();
+    m_keptBytes.clear();
+    m_readHeader = InspectionHeader();
+    m_readObservations.clear();
+    m_readPlaces.clear();
+    m_readAnchors.clear();
 }
 
 void Investigation::noteReadProblem(const QString &problem)
@@ -260,8 +293,22 @@ void Investigation::noteLoadFailure(const QString &problem)
 bool Investigation::finishLoad(const QString &path)
 {
     // Every reader has read the side file by now; one that reads it its own way left no stamp.
-    if (!m_sideStamp.isKnown())
+    if (!m_sideStamp.isKnown() && !m_quiet)
         m_sideStamp = FileStamp::ofContentAt(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
+    // What the load made of the file, which a save compares with what the inspection then holds.
+    // A file of which nothing was read is none of this kind: it is not kept.
+    if (m_nothingRead)
+        m_keptBytes.clear();
+    const InspectionHeader raw = m_header;
+    completeHeader(m_header);
+    if (keepsFile()) {
+        m_readHeader = raw;
+        m_readObservations = m_observations;
+        m_sources.resize(m_observations.size());
+        std::iota(m_sources.begin(), m_sources.end(), 0);
+        if (m_readPlaces.size() != m_observations.size())
+            m_readPlaces.fill(-1, m_observations.size());
+    }
     if (m_structureProblems.isEmpty() && m_readProblems.isEmpty()) {
         m_loadResult = LoadResult::Loaded;
         m_changed = false;
@@ -279,6 +326,8 @@ bool Investigation::finishLoad(const QString &path)
     if (problems.size() > shown)
         lines << QCoreApplication::translate("Investigation", "(%1 weitere)").arg(problems.size() - shown);
     m_loadError = lines.join(QLatin1Char('\n'));
+    if (m_quiet)
+        return false;
     const QString file = QDir::toNativeSeparators(path);
     if (m_nothingRead)
         Reporter::error(QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht gelesen werden:\n%2").arg(file, m_loadError));
@@ -331,10 +380,12 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
         read = xml ? ReadGuard::readXml(path, ReadGuard::LargeFileLimit, ReadGuard::XmlUse::Stream, bytes, refusal)
                    : ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
     }
-    if (read)
+    if (read) {
         m_fileStamp.setContent(bytes);
-    else
+        m_keptBytes = bytes;
+    } else {
         noteLoadFailure(refusal);
+    }
     return read;
 }
 
@@ -384,34 +435,50 @@ bool Investigation::save()
     const QString path = filePath();
     if (!mayWrite(path))
         return false;
+    const QStringList unwritable = unwritableValues();
+    if (!unwritable.isEmpty()) {
+        reportNotSaved(path, unwritable);
+        return false;
+    }
 
     QByteArray bytes;
-    bool written = false;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QXmlStreamWriter writer(&buffer);
-        writer.setCodec("UTF-8");
-        writeDocument(writer);
-        for (int i = 0; i < m_observations.size(); ++i)
-            writeObservation(writer, i);
-        writeFilms(writer);
-        // The writer leaves out what it cannot encode (characters XML does not allow) and says
-        // so here: such a file is not written at all.
-        written = !writer.hasError();
+    QStringList lost;
+    if (!keepsFile() || !writeKept(bytes, lost)) {
+        bytes = writtenDocument();
+        // Written whole, a file of another program loses what this one does not write.
+        if (keepsFile() && !bytes.isNull())
+            lost = lostWhenWrittenWhole(bytes);
     }
+    if (bytes.isNull()) {
+        // The writer leaves out what it cannot encode (characters XML does not allow) and says
+        // so: such a file is not written at all. Qt's own words for a write given up, from Qt's
+        // catalogue, as it reported such a file.
+        static const char qtContext[] = "QSaveFile";
+        static const char qtText[] = "Writing canceled by application";
+        Reporter::error(QCoreApplication::translate("Investigation", "Die Datei %1 konnte nicht geschrieben werden!\n%2")
+                            .arg(path, QCoreApplication::translate(qtContext, qtText)));
+        return false;
+    }
+    if (!lost.isEmpty() && !Reporter::writeDespiteLoss(path, lost))
+        return false;
+
+    // What is written must come back as it is when the file is opened again.
+    const std::unique_ptr<Investigation> back = readBackOf(path, bytes);
+    const QStringList differences = back ? differencesTo(*back) : QStringList();
+    if (!differences.isEmpty()) {
+        reportNotSaved(path, differences);
+        return false;
+    }
+
     FileSave::Request request = saveRequest(path);
     request.content = bytes;
-    // Qt's own words for a write given up, from Qt's catalogue, as it reported such a file.
-    static const char qtContext[] = "QSaveFile";
-    static const char qtText[] = "Writing canceled by application";
-    if (!written)
-        request.contentProblem = QCoreApplication::translate(qtContext, qtText);
     request.mayReplace = [this](const QString &file) { return mayReplaceFiles(file); };
     FileStamp stamp;
     if (!FileSave::save(request, &stamp))
         return false;
     noteFileWritten(stamp);
+    if (keepsFile() && back)
+        takeKeptState(*back);
     return finishSave(path);
 }
 
@@ -425,6 +492,21 @@ FileSave::Request Investigation::saveRequest(const QString &path) const
     return request;
 }
 
+void Investigation::reportNotSaved(const QString &path, const QStringList &problems) const
+{
+    const int shown = 10;
+    QStringList lines = problems.mid(0, shown);
+    if (problems.size() > shown)
+        lines << QCoreApplication::translate("Investigation", "(%1 weitere)").arg(problems.size() - shown);
+    Reporter::error(QCoreApplication::translate("Investigation", "Die Datei %1 wurde nicht gespeichert:\n%2")
+                        .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n'))));
+}
+
+QStringList Investigation::unwritableValues() const
+{
+    return QStringList();
+}
+
 bool Investigation::finishSave(const QString &path)
 {
     if (!writeSideFile(path))
@@ -433,20 +515,24 @@ bool Investigation::finishSave(const QString &path)
     return true;
 }
 
+QByteArray Investigation::sideFileBytes(const InspectionHeader &header) const
+{
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setCodec("UTF-8");
+    // Windows installations read the first line. Further lines only where there is something
+    // to keep, so that other side files stay as they were.
+    stream << FileText::forLine(header.client) << "\r\n";
+    if (!fileHoldsInspectionLength() && header.inspectionLength != 0.0)
+        stream << kInspectionLengthKey << '=' << QString::number(header.inspectionLength, 'f', 2) << "\r\n";
+    stream.flush();
+    return bytes;
+}
+
 bool Investigation::writeSideFile(const QString &path) const
 {
     const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setCodec("UTF-8");
-        // Windows installations read the first line. Further lines only where there is something
-        // to keep, so that other side files stay as they were.
-        stream << FileText::forLine(m_header.client) << "\r\n";
-        if (!fileHoldsInspectionLength() && m_header.inspectionLength != 0.0)
-            stream << kInspectionLengthKey << '=' << QString::number(m_header.inspectionLength, 'f', 2) << "\r\n";
-    }
-    return saveSideFile(sidePath, bytes);
+    return saveSideFile(sidePath, sideFileBytes(m_header));
 }
 
 bool Investigation::saveSideFile(const QString &sidePath, const QByteArray &bytes) const
@@ -470,11 +556,17 @@ void Investigation::readSideFile(const QString &path)
     const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
     QByteArray read;
     QString refusal;
-    // Looked at before the read, and noted with what was read: no second read for the stamp.
-    m_sideStamp = FileStamp::of(sidePath);
-    const bool taken = ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal);
-    if (taken)
-        m_sideStamp.setContent(read);
+    bool taken = false;
+    if (m_loadingSideContent) {
+        read = *m_loadingSideContent;
+        taken = true;
+    } else {
+        // Looked at before the read, and noted with what was read: no second read for the stamp.
+        m_sideStamp = FileStamp::of(sidePath);
+        taken = ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal);
+        if (taken)
+            m_sideStamp.setContent(read);
+    }
     if (!taken) {
         // One that cannot be opened is left out without a word, as ever; one refused is named.
         const QFileInfo info(sidePath);

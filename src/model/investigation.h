@@ -11,15 +11,22 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
+class KeptXml;
 class QCompleter;
 class QXmlStreamReader;
 class QXmlStreamWriter;
+
+namespace KeptWriting {
+struct ObservationPlace;
+}
 
 using OptionMap = QMap<QString, QString>;
 
@@ -142,6 +149,12 @@ public:
     // The highest photo number among the observations' photo names; data entry numbers the next
     // photo after it. Free text overrides it.
     virtual int lastPhotoNumber() const;
+    // The language of the inspection's catalogue, where its standard has several (EN 13508-2);
+    // empty for the others.
+    virtual QString catalogueLanguage() const { return QString(); }
+    // A new, empty inspection of this one's standard and catalogue language (see Standards);
+    // the check of a save reads what it wrote back into one.
+    virtual std::unique_ptr<Investigation> newOfItsStandard() const;
     // The most characters the exchange file keeps of a header text (0: the whole text); the
     // header editors stop typing there. ISYBAU 2006 and ISYBAU 2001 override it.
     virtual int headerTextLength(QString InspectionHeader::*field) const;
@@ -179,6 +192,9 @@ public:
     // taken out and put where addObservation() would. Returns its new index; -1 (nothing
     // changed) for an index outside the list.
     int replaceObservation(int index, const ObservationRecord &observation);
+    // Puts the observation at index (bounded to the list), whatever its distance; the start
+    // nodes of data entry go first. Returns the index.
+    int insertObservation(int index, const ObservationRecord &observation);
     // Removes the observation at index; an index outside the list changes nothing.
     void removeObservation(int index);
     // The whole list, in the order given: for writers that build the list as a whole (the
@@ -188,7 +204,6 @@ public:
     bool containsCode(const QString &code, bool complete) const;
     QStringList codes() const { return m_codes; }
     const OverlayPages &overlayPages() const { return m_overlayPages; }
-    int photoCounter() const { return m_photoCounter; }
 
     void clear();
     void setPath(const QString &path);
@@ -326,6 +341,89 @@ protected:
     // call it; EN 13508-2 overrides it with the catalogue's language.
     virtual QString descriptionPhotoNote() const;
 
+    // --- what the subclasses read and fill
+    const InspectionHeader &header() const { return m_header; }
+    // The header a load fills in; only the readers write into it.
+    InspectionHeader &readingHeader() { return m_header; }
+    // The observations a load read, in file order; places: for each, where its element's start
+    // tag ends in the file (see keepsFile), empty for a file of another kind.
+    void takeReadObservations(QVector<ObservationRecord> observations, QVector<qint64> places = {});
+    // The option lists, filled by loadCatalog.
+    HeaderOptions &options() { return m_options; }
+    const HeaderOptions &options() const { return m_options; }
+    // The codes the completer offers, added to by buildCodeIndex.
+    void addCodes(const QStringList &codes);
+    void clearCodes() { m_codes.clear(); }
+
+    // --- keeping what another program's file holds
+    // A load keeps the file it read (readInput() holds its bytes) with the header and the
+    // observations it made of it; a save of such an inspection writes the values changed since
+    // into that file and leaves the rest of it as it was (writeKept). Inspections the program
+    // made itself are written whole (writeDocument and the steps after it).
+    bool keepsFile() const { return !m_keptBytes.isEmpty(); }
+    const QByteArray &keptBytes() const { return m_keptBytes; }
+    // The header as the file holds it: as the load read it, completed as the values now (a
+    // circular profile's width stands for nothing in a file; a profile no longer circular makes
+    // it stand for the width now). A save compares the header with it to tell what changed.
+    InspectionHeader headerAsRead() const;
+    // The observations as the load read them.
+    const QVector<ObservationRecord> &observationsAsRead() const { return m_readObservations; }
+    // Where each read observation's element starts; the index of the read observation each of
+    // the observations now is, -1 for one added since.
+    const QVector<qint64> &readPlaces() const { return m_readPlaces; }
+    const QVector<int> &observationSources() const { return m_sources; }
+    // Places in the file a format's reader notes beyond the observations' (the groups that hold
+    // the header), by the format's own numbering.
+    void setReadAnchor(int anchor, qint64 place);
+    qint64 readAnchor(int anchor) const { return m_readAnchors.value(anchor, -1); }
+    // Writes the values changed since the load into the kept file: the file as it is to be
+    // saved. lost names what the file held that the save cannot keep (the user is asked before
+    // it is written). False when the file cannot be kept at all: then it is written whole, after
+    // the user was told what that loses. The default keeps nothing.
+    virtual bool writeKept(QByteArray &bytes, QStringList &lost);
+    // The values of a header and observations as this inspection's file holds them, each with
+    // where it stands: a save compares the inspection's with those of its file read back, and
+    // refuses a file that would not come back as it is. The default lists the side file; each
+    // format adds its own.
+    using HeldValue = QPair<QString, QString>;
+    virtual QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const;
+    // The file as the inspection's own writer writes it whole; null when it cannot be written
+    // (characters XML does not allow). The default writes XML through writeDocument,
+    // writeObservation and writeFilms; ISYBAU 2001 writes its fixed columns.
+    virtual QByteArray writtenDocument();
+    // What a file of another program held that writing it whole (the bytes given) does not
+    // keep, one line each. The default compares the XML elements and their attributes.
+    virtual QStringList lostWhenWrittenWhole(const QByteArray &whole) const;
+    // Values the file cannot hold as they are, one line each; a save then writes nothing. None
+    // by default.
+    virtual QStringList unwritableValues() const;
+    // What a load makes of the header it read, where a format's values depend on each other (a
+    // circular profile's width is its height). Nothing by default.
+    virtual void completeHeader(InspectionHeader &header) const;
+    // The side file as writeSideFile writes it for the header.
+    virtual QByteArray sideFileBytes(const InspectionHeader &header) const;
+    // After a save into the kept file: what a format keeps of it beyond the base's, taken from back,
+    // which read the file written. Nothing by default.
+    virtual void takeFormatState(const Investigation &back);
+    // The side file's bytes: those a read back was handed, else the file's (within the size of
+    // side files). False when there is none, or it is refused (refusal then says why).
+    bool readSideBytes(const QString &sidePath, QByteArray &bytes, QString &refusal) const;
+    // The kept file is let go: the next save writes the inspection whole.
+    void forgetKeptFile() { m_keptBytes.clear(); }
+    // Whether this inspection only reads back what a save is about to write: it says nothing.
+    bool isReadingBack() const { return m_quiet; }
+    // The file a reader read, where it read it from other bytes than readInput() gave (DanDas
+    // reads a file in the Windows code page as UTF-8).
+    void keepBytes(const QByteArray &bytes) { m_keptBytes = bytes; }
+    // A new observation as the format writes it, as markup indented as document is, for a save
+    // into that kept file.
+    std::function<QString(int index)> observationMarkup(const KeptXml &document);
+    // Writes the observations into place of document as they changed since the load, and the
+    // document then into bytes; false where the observations cannot be kept.
+    bool writeKeptObservations(KeptXml &document, const KeptWriting::ObservationPlace &place, QByteArray &bytes,
+                               QStringList &lost);
+
+private:
     NormKind m_normKind = NormFreetext;
     QString m_fileName;
     QString m_folder;
@@ -337,9 +435,25 @@ protected:
     QVector<ObservationRecord> m_observations;
     QStringList m_codes;
     mutable std::unique_ptr<QCompleter> m_completer;
-    int m_photoCounter = 0;
 
-private:
+    QByteArray m_keptBytes;
+    InspectionHeader m_readHeader;
+    QVector<ObservationRecord> m_readObservations;
+    QVector<qint64> m_readPlaces;
+    QVector<qint64> m_readAnchors;
+    QVector<int> m_sources;
+    bool m_quiet = false; // a read back: nothing is reported
+    const QByteArray *m_loadingSideContent = nullptr;
+
+    // The check of a save: the inspection as the bytes would give it back.
+    std::unique_ptr<Investigation> readBackOf(const QString &path, const QByteArray &bytes) const;
+    void readBack(const QString &path, const QByteArray &bytes, const QByteArray &sideBytes);
+    // Where the values of back differ from this inspection's, one line each; empty when back
+    // holds them all as they are.
+    QStringList differencesTo(const Investigation &back) const;
+    // After a save: the file written is the one kept, as back read it.
+    void takeKeptState(const Investigation &back);
+    void reportNotSaved(const QString &path, const QStringList &problems) const;
     QStringList m_structureProblems;
     QStringList m_readProblems;
     bool m_nothingRead = false;

@@ -34,7 +34,7 @@ Isybau2001::Isybau2001()
     loadCatalog();
     buildCodeIndex();
     createCompleter();
-    m_normKind = NormATV;
+    setNormKind(NormATV);
 }
 
 // --- catalogue
@@ -50,10 +50,10 @@ QHash<QString, OptionMap *> Isybau2001::optionLists()
         {QStringLiteral("condition"), &m_conditionOptions},
         {QStringLiteral("position"), &m_positionOptions},
         {QStringLiteral("snum"), &m_snumOptions},
-        {QStringLiteral("profil"), &m_options.profile},
-        {QStringLiteral("material"), &m_options.material},
-        {QStringLiteral("system"), &m_options.system},
-        {QStringLiteral("direction"), &m_options.direction},
+        {QStringLiteral("profil"), &options().profile},
+        {QStringLiteral("material"), &options().material},
+        {QStringLiteral("system"), &options().system},
+        {QStringLiteral("direction"), &options().direction},
     };
 }
 
@@ -152,7 +152,8 @@ void Isybau2001::buildCodeIndex()
         }
         return list;
     }(m_catalog);
-    m_codes = codes;
+    clearCodes();
+    addCodes(codes);
 }
 
 // --- lookups
@@ -366,17 +367,17 @@ QString Isybau2001::observationDescription(const ObservationRecord &o) const
 
 QString Isybau2001::materialDisplayText() const
 {
-    const QString text = m_options.material.value(m_header.material);
-    if (text.startsWith(QLatin1String("son")) && !m_header.materialText.isEmpty())
-        return m_header.materialText;
+    const QString text = options().material.value(header().material);
+    if (text.startsWith(QLatin1String("son")) && !header().materialText.isEmpty())
+        return header().materialText;
     return text;
 }
 
 QString Isybau2001::systemDisplayText() const
 {
-    const QString text = m_options.system.value(m_header.sewerKind);
-    if (text.startsWith(QLatin1String("Sonder")) && !m_header.sewerKindText.isEmpty())
-        return m_header.sewerKindText;
+    const QString text = options().system.value(header().sewerKind);
+    if (text.startsWith(QLatin1String("Sonder")) && !header().sewerKindText.isEmpty())
+        return header().sewerKindText;
     return text;
 }
 
@@ -387,7 +388,7 @@ int Isybau2001::headerTextLength(QString InspectionHeader::*field) const
 
 int Isybau2001::systemText() const
 {
-    const QString text = m_options.system.value(m_header.sewerKind);
+    const QString text = options().system.value(header().sewerKind);
     if (text.contains(QLatin1String("Regen")))
         return 1;
     if (text.contains(QLatin1String("Schmutz")))
@@ -399,7 +400,7 @@ int Isybau2001::systemText() const
 
 ModelUtils::TextTable Isybau2001::mainDataTable() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     ModelUtils::TextTable table;
     table.beginTable();
     table.beginRow();
@@ -413,9 +414,9 @@ ModelUtils::TextTable Isybau2001::mainDataTable() const
     table.addPair(tr("oben: "), h.startNode);
     table.addPair(tr("unten: "), h.endNode);
     table.endRow();
-    table.addLine(m_options.direction.value(h.direction));
+    table.addLine(options().direction.value(h.direction));
     table.beginRow();
-    table.addPair(tr("Profil: "), m_options.profile.value(h.profile));
+    table.addPair(tr("Profil: "), options().profile.value(h.profile));
     if (h.profile == QLatin1String("0")) {
         table.addInt(tr("Durchmesser: "), ModelUtils::truncatedInt(h.height));
     } else {
@@ -435,7 +436,7 @@ ModelUtils::TextTable Isybau2001::mainDataTable() const
 
 QStringList Isybau2001::mainDataList() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     return {QStringLiteral("ISYBAU2001"),
             h.date.toString(QStringLiteral("dd.MM.yyyy")),
             h.inspector,
@@ -445,11 +446,11 @@ QStringList Isybau2001::mainDataList() const
             h.startNode,
             h.endNode,
             materialDisplayText(),
-            m_options.profile.value(h.profile),
+            options().profile.value(h.profile),
             QStringLiteral("%1mm").arg(h.width, 0, 'f', 0),
             QStringLiteral("%1mm").arg(h.height, 0, 'f', 0),
             systemDisplayText(),
-            m_options.direction.value(h.direction),
+            options().direction.value(h.direction),
             h.videoReference,
             QStringLiteral("%1m").arg(inspectedLength(), 0, 'f', 2)};
 }
@@ -473,7 +474,7 @@ int Isybau2001::codeGroup(const QString &code) const
 
 bool Isybau2001::hasStructuralDamage() const
 {
-    return std::any_of(m_observations.cbegin(), m_observations.cend(),
+    return std::any_of(observations().cbegin(), observations().cend(),
                        [this](const ObservationRecord &o) { return codeGroup(o.code) == 1; });
 }
 
@@ -481,7 +482,7 @@ QList<PipeMarker> Isybau2001::pipeMarkers() const
 {
     QList<PipeMarker> markers;
     for (const int i : distanceOrder()) {
-        const ObservationRecord &o = m_observations.at(i);
+        const ObservationRecord &o = observations().at(i);
         const QString &code = o.code;
         int kind = -1;
         if (code == QLatin1String("IAB")) {
@@ -509,9 +510,9 @@ QList<PipeMarker> Isybau2001::pipeMarkers() const
 QVector<ObservationRow> Isybau2001::observationRows() const
 {
     QVector<ObservationRow> rows;
-    rows.reserve(m_observations.size());
+    rows.reserve(observations().size());
     for (const int i : distanceOrder()) {
-        const ObservationRecord &o = m_observations.at(i);
+        const ObservationRecord &o = observations().at(i);
         ObservationRow row;
         row.index = i;
         row.distance = o.distance;
@@ -534,19 +535,19 @@ QString Isybau2001::addStartNode(const QTime &videoTime)
     start.code = QStringLiteral("HA");
     start.distance = 0.0;
     start.videoTime = videoTime;
-    m_observations.append(start);
+    insertObservation(observations().size(), start);
     // The text of the observation just added (with an empty list that is also the first one).
     return QStringLiteral("HA ") + observationDescription(start);
 }
 
 QVector<PrintJob> Isybau2001::inspectionPrintJob()
 {
-    return makeInspectionJobs(m_header.direction != QLatin1String("O") ? 1 : 0);
+    return makeInspectionJobs(header().direction != QLatin1String("O") ? 1 : 0);
 }
 
 QVector<PrintJob> Isybau2001::photoPrintJob()
 {
-    return makePhotoJobs(m_header.direction != QLatin1String("O") ? 1 : 0);
+    return makePhotoJobs(header().direction != QLatin1String("O") ? 1 : 0);
 }
 
 // --- conversion
@@ -557,14 +558,24 @@ bool Isybau2001::convert()
     // A file that did not load completely would be replaced by what was read of it.
     if (!mayWrite(oldPath))
         return false;
-    const QString oldName = m_fileName;
-    const NormKind oldKind = m_normKind;
-    const bool toAtv = m_normKind != NormATV;
-    m_fileName = FileHelper::replaceSuffix(m_fileName, toAtv ? QStringLiteral("h") : QStringLiteral("lh"));
-    m_normKind = toAtv ? NormATV : NormIsybau2001;
+    // The other variant is written whole: what only the file held, which that variant has no
+    // place for, goes with the old file.
+    if (keepsFile()) {
+        const QStringList lost = lostWhenWrittenWhole(QByteArray());
+        if (!lost.isEmpty() && !Reporter::writeDespiteLoss(oldPath, lost))
+            return false;
+    }
+    const QString oldName = fileName();
+    const NormKind oldKind = normKind();
+    const QByteArray kept = keptBytes();
+    const bool toAtv = oldKind != NormATV;
+    setFileName(FileHelper::replaceSuffix(oldName, toAtv ? QStringLiteral("h") : QStringLiteral("lh")));
+    setNormKind(toAtv ? NormATV : NormIsybau2001);
+    forgetKeptFile();
     if (!save()) {
-        m_fileName = oldName;
-        m_normKind = oldKind;
+        setFileName(oldName);
+        setNormKind(oldKind);
+        keepBytes(kept);
         return false;
     }
     if (filePath() != oldPath && QFile::exists(oldPath) && !QFile::remove(oldPath)) {

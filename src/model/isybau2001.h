@@ -43,7 +43,6 @@ public:
     Isybau2001();
 
     bool load(const QString &path) override;
-    [[nodiscard]] bool save() override;
     QVector<ObservationRow> observationRows() const override;
     QList<PipeMarker> pipeMarkers() const override;
     TocEntry summaryRow() override;
@@ -125,8 +124,14 @@ public:
 
 protected:
     void loadCatalog() override;
-    [[nodiscard]] bool writeSideFile(const QString &path) const override;
+    QByteArray sideFileBytes(const InspectionHeader &header) const override;
     void readSideFile(const QString &path) override;
+    QByteArray writtenDocument() override;
+    QStringList unwritableValues() const override;
+    bool writeKept(QByteArray &bytes, QStringList &lost) override;
+    QStringList lostWhenWrittenWhole(const QByteArray &whole) const override;
+    QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const override;
+    void takeFormatState(const Investigation &back) override;
 
 private:
     struct Layout;
@@ -155,14 +160,42 @@ private:
     // Observations that a reload would read as part of another one, as another code, or not at
     // all, one line per observation with why and what to change.
     QStringList unreadableObservations() const;
+    // Photos the file cannot name again (it holds a photo's number only), one line each.
+    QStringList unnamedPhotos() const;
+    // Whether a photo's name is the one the file gives it back: "img_<hhmmss>_<n>.jpg".
+    static bool isNumberedPhoto(const QString &name);
     // Code, damage class and section marker as the code field holds them.
     QString codeField(const ObservationRecord &observation) const;
-    void writeHeaderLines(QTextStream &stream) const;
-    void writeObservationLines(QTextStream &stream, const ObservationRecord &observation) const;
+    // The lines the writer makes: the header's five, and each observation's.
+    QStringList headerLines(const InspectionHeader &header) const;
+    void appendObservationLines(QStringList &lines, const ObservationRecord &observation, const QString &sectionName) const;
+
+    // The kinds of line of the file, and the columns of the fields each holds.
+    enum class LineKind { FirstHeader, SecondHeader, DateHeader, SectionHeader, PipeHeader, Observation, Remark, Photo, Unknown };
+    struct Columns
+    {
+        int column;
+        int width;
+    };
+    QVector<Columns> fieldColumns(LineKind kind) const;
+    QVector<LineKind> observationLineKinds(const ObservationRecord &observation) const;
+    void takeChangedFields(QString &line, const QString &before, const QString &after, LineKind kind) const;
+    QString unmappedText(const QString &line, LineKind kind) const;
 
     QMap<QString, AtvCatalogType> m_catalog;
     OptionMap m_conditionOptions;
     OptionMap m_positionOptions;
     OptionMap m_snumOptions;
     QStringList m_loadNotes; // reported once as a notice at the end of a load
+
+    // The file as the last load read it: a save writes the values changed since into its lines.
+    struct KeptLines
+    {
+        QStringList lines;                   // without their line ends
+        QVector<QVector<int>> observationLines; // for each observation read, the lines it was read from
+        bool utf8 = false;
+        QString lineEnd = QStringLiteral("\r\n");
+        bool finalLineEnd = true;
+    };
+    KeptLines m_kept;
 };

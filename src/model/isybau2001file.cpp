@@ -2,6 +2,7 @@
 
 #include "model/isybau2001.h"
 
+#include "model/keptwriting.h"
 #include "model/modellog.h"
 
 #include "foundation/filehelper.h"
@@ -178,8 +179,8 @@ struct Isybau2001::Row
 {
     ObservationRecord record;
     QString remarkPiece; // of a remark line: the piece as stored (see readObservationLines)
-    // The observations whose lines the row holds once joined; filled only where a save checks
-    // what a reload reads (see unreadableObservations).
+    // What the row holds once joined: the lines of the file, where a load reads them; the
+    // observations written, where a save checks what a reload reads (see unreadableObservations).
     QVector<int> sources;
 };
 // Moved as its bytes when a list of rows grows: each member is.
@@ -234,7 +235,7 @@ const Isybau2001::Layout &Isybau2001::layout() const
     static const Layout atv = variant(QStringLiteral("H 0601"), QStringLiteral("H"), QStringLiteral("HI"), &Column::atv);
     static const Layout isybau =
         variant(QStringLiteral("LH0601"), QStringLiteral("LH"), QStringLiteral("LI"), &Column::isybau);
-    return m_normKind == NormATV ? atv : isybau;
+    return normKind() == NormATV ? atv : isybau;
 }
 
 Isybau2001::NumberColumn Isybau2001::numberColumn(NumberField field)
@@ -318,13 +319,13 @@ QStringList Isybau2001::unwritableNumbers() const
                         .arg(where, numberFieldName(field), QString::number(value, 'g', 12),
                              QString::number(c.minimum, 'f', c.decimals), QString::number(c.maximum, 'f', c.decimals));
     };
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     check(QString(), NumberField::Height, h.height, true);
     check(QString(), NumberField::Width, h.width, true);
     if (layout().lengthColumn >= 0)
         check(QString(), NumberField::Length, h.inspectionLength);
-    for (int i = 0; i < m_observations.size(); ++i) {
-        const ObservationRecord &o = m_observations.at(i);
+    for (int i = 0; i < observations().size(); ++i) {
+        const ObservationRecord &o = observations().at(i);
         const QString where = tr("Beobachtung %1 (%2): ").arg(i + 1).arg(o.code);
         check(where, NumberField::Distance, o.distance);
         if (!o.code.startsWith(QLatin1String("II"))) {
@@ -368,14 +369,14 @@ QStringList Isybau2001::unwritableTexts() const
             problems << tr("%1%2 enthält Zeichen, die die Datei (Windows-1252) nicht kennt: %3")
                             .arg(where, field, lost.join(QStringLiteral(" ")));
     };
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     // The parts the fixed columns keep; the rest is cut whatever it holds.
     check(QString(), tr("Profil"), h.profile.left(2));
     check(QString(), tr("Material"), h.material.left(4));
     check(QString(), tr("Richtung"), h.direction.left(1));
     check(QString(), tr("Videonummer"), h.videoReference.left(3));
-    for (int i = 0; i < m_observations.size(); ++i) {
-        const ObservationRecord &o = m_observations.at(i);
+    for (int i = 0; i < observations().size(); ++i) {
+        const ObservationRecord &o = observations().at(i);
         const QString where = tr("Beobachtung %1 (%2): ").arg(i + 1).arg(o.code);
         check(where, tr("Code"), o.code.left(4));
         check(where, tr("Kommentar"), o.remark);
@@ -395,12 +396,12 @@ QStringList Isybau2001::unreadableObservations() const
     // observation it was written for, then joined as a reload joins them.
     QVector<Row> rows;
     int lines = 0;
-    for (const ObservationRecord &o : m_observations)
+    for (const ObservationRecord &o : observations())
         lines += 1 + (o.remark.size() + l.remarkWidth - 1) / l.remarkWidth + (o.photoFile.isEmpty() ? 0 : 1);
     rows.reserve(lines);
-    QVector<int> firstRow(m_observations.size(), -1);
-    for (int i = 0; i < m_observations.size(); ++i) {
-        const ObservationRecord &o = m_observations.at(i);
+    QVector<int> firstRow(observations().size(), -1);
+    for (int i = 0; i < observations().size(); ++i) {
+        const ObservationRecord &o = observations().at(i);
         Row line;
         line.sources = {i};
         const int decimals = numberColumn(NumberField::Distance).decimals;
@@ -438,9 +439,9 @@ QStringList Isybau2001::unreadableObservations() const
     joinRows(rows, QString());
 
     QStringList problems;
-    const auto name = [&](int i) { return tr("Beobachtung %1 (%2)").arg(i + 1).arg(m_observations.at(i).code); };
-    QVector<bool> told(m_observations.size(), false);
-    QVector<bool> read(m_observations.size(), false);
+    const auto name = [&](int i) { return tr("Beobachtung %1 (%2)").arg(i + 1).arg(observations().at(i).code); };
+    QVector<bool> told(observations().size(), false);
+    QVector<bool> read(observations().size(), false);
     for (const Row &row : qAsConst(rows)) {
         const int owner = row.sources.first();
         for (int source : row.sources) {
@@ -467,14 +468,14 @@ QStringList Isybau2001::unreadableObservations() const
                                 .arg(name(source), name(owner));
             }
         }
-        if (!told.at(owner) && row.record.code != readCode(codeField(m_observations.at(owner)))) {
+        if (!told.at(owner) && row.record.code != readCode(codeField(observations().at(owner)))) {
             told[owner] = true;
             problems << tr("%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein "
                            "Foto. Geben Sie einen Text ein.")
                             .arg(name(owner), row.record.code);
         }
     }
-    for (int i = 0; i < m_observations.size(); ++i) {
+    for (int i = 0; i < observations().size(); ++i) {
         if (!read.at(i) && !told.at(i))
             problems << tr("%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen "
                            "Text ein oder löschen Sie die Beobachtung.")
@@ -483,71 +484,82 @@ QStringList Isybau2001::unreadableObservations() const
     return problems;
 }
 
-bool Isybau2001::save()
+QStringList Isybau2001::unwritableValues() const
 {
-    const QString path = filePath();
-    if (!mayWrite(path))
-        return false;
     // A number cut to its column, a letter the file's encoding lacks or an observation whose
-    // lines a reload joins to another one would come back as something else, or not at all.
-    const QStringList unwritable = unwritableNumbers() + unwritableTexts() + unreadableObservations();
-    if (!unwritable.isEmpty()) {
-        const int shown = 10;
-        QStringList lines = unwritable.mid(0, shown);
-        if (unwritable.size() > shown)
-            lines << tr("(%1 weitere)").arg(unwritable.size() - shown);
-        Reporter::error(tr("Die Datei %1 wurde nicht gespeichert:\n%2")
-                            .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n'))));
-        return false;
-    }
-
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setCodec(windows1252());
-        writeHeaderLines(stream);
-        for (const ObservationRecord &o : qAsConst(m_observations))
-            writeObservationLines(stream, o);
-    }
-    FileSave::Request request = saveRequest(path);
-    request.content = bytes;
-    request.cannotOpen = tr("Die Datei %1 konnte nicht zum Schreiben geöffnet werden!\n%2");
-    request.cannotWrite = tr("Die Datei %1 konnte nicht geschrieben werden!\n%2");
-    request.mayReplace = [this](const QString &file) { return mayReplaceFiles(file); };
-    FileStamp stamp;
-    if (!FileSave::save(request, &stamp))
-        return false;
-    noteFileWritten(stamp);
-    return finishSave(path);
+    // lines a reload joins to another one would come back as something else, or not at all; so
+    // would a photo the file cannot name.
+    QStringList problems = unwritableNumbers();
+    if (!m_kept.utf8 || !keepsFile())
+        problems += unwritableTexts();
+    problems += unreadableObservations();
+    problems += unnamedPhotos();
+    return problems;
 }
 
-void Isybau2001::writeHeaderLines(QTextStream &stream) const
+QStringList Isybau2001::unnamedPhotos() const
+{
+    QStringList problems;
+    const QVector<ObservationRecord> &list = observations();
+    for (int i = 0; i < list.size(); ++i) {
+        const ObservationRecord &o = list.at(i);
+        if (!o.photoFile.isEmpty() && !isNumberedPhoto(o.photoFile))
+            problems << tr("Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es "
+                           "img_<Zeit>_<Nummer>.jpg, nicht \"%3\".")
+                            .arg(i + 1)
+                            .arg(o.code, o.photoFile);
+        else if (o.photoFile.isEmpty() && o.code == QLatin1String("FOTO"))
+            problems << tr("Beobachtung %1 hat den Code FOTO, aber kein Foto: die Datei liest eine solche Zeile als Foto.")
+                            .arg(i + 1);
+    }
+    return problems;
+}
+
+bool Isybau2001::isNumberedPhoto(const QString &name)
+{
+    static const QRegularExpression numbered(QStringLiteral("^img_\\d{6}_\\d+\\.jpg$"));
+    return numbered.match(name).hasMatch();
+}
+
+QByteArray Isybau2001::writtenDocument()
+{
+    QStringList lines = headerLines(header());
+    for (const ObservationRecord &o : observations())
+        appendObservationLines(lines, o, header().sectionName);
+    QString text;
+    text.reserve(lines.size() * (kLineLength + 2));
+    for (const QString &line : qAsConst(lines))
+        text += line + QLatin1String("\r\n");
+    return windows1252()->fromUnicode(text);
+}
+
+QStringList Isybau2001::headerLines(const InspectionHeader &h) const
 {
     const Layout &l = layout();
-    const InspectionHeader &h = m_header;
     const QString blank(kLineLength, QLatin1Char(' '));
+    QStringList lines;
 
     QString line = blank;
     putText(line, 0, 6, l.fileTag);
     putText(line, 62, 10, QDate::currentDate().toString(kFileDate));
-    writeLine(stream, line, kLineLength);
+    lines << line;
 
     line = blank;
     putText(line, 0, l.secondTag.size(), l.secondTag);
-    writeLine(stream, line, kLineLength);
+    lines << line;
 
     line = blank;
     putText(line, 0, 4, l.headerTags[0]);
     putText(line, 4, 10, h.date.toString(kFileDate));
     putText(line, 14, 30, h.town);
     putText(line, 44, 36, h.inspector);
-    writeLine(stream, line, kLineLength);
+    lines << line;
 
     line = blank;
     putText(line, 0, 4, l.headerTags[1]);
     putText(line, 4, l.sectionWidth, h.sectionName);
     putText(line, l.streetColumn, 30, h.street);
-    writeLine(stream, line, kLineLength);
+    lines << line;
 
     line = blank;
     putText(line, 0, 4, l.headerTags[2]);
@@ -565,7 +577,10 @@ void Isybau2001::writeHeaderLines(QTextStream &stream) const
     if (l.lengthColumn >= 0)
         putNumber(line, l.lengthColumn, NumberField::Length, h.inspectionLength);
     putText(line, l.videoColumn, 3, h.videoReference);
-    writeLine(stream, line, kLineLength);
+    lines << line;
+    for (QString &written : lines)
+        written.truncate(kLineLength);
+    return lines;
 }
 
 QString Isybau2001::codeField(const ObservationRecord &o) const
@@ -586,13 +601,13 @@ QString Isybau2001::codeField(const ObservationRecord &o) const
     return code;
 }
 
-void Isybau2001::writeObservationLines(QTextStream &stream, const ObservationRecord &o) const
+void Isybau2001::appendObservationLines(QStringList &lines, const ObservationRecord &o, const QString &sectionName) const
 {
     const Layout &l = layout();
     auto startLine = [&](int sectionWidth) {
         QString line(kLineLength, QLatin1Char(' '));
         putText(line, 0, 4, l.observationTag);
-        putText(line, 4, sectionWidth, m_header.sectionName);
+        putText(line, 4, sectionWidth, sectionName);
         putNumber(line, l.distanceColumn, NumberField::Distance, o.distance);
         putText(line, l.timeColumn, 8, timeField(o.videoTime));
         return line;
@@ -608,7 +623,7 @@ void Isybau2001::writeObservationLines(QTextStream &stream, const ObservationRec
             putNumber(line, kClockFromColumn, NumberField::Clock, o.clockFrom);
             putNumber(line, kClockToColumn, NumberField::Clock, o.clockTo);
         }
-        writeLine(stream, line, kLineLength);
+        lines << line.left(kLineLength);
     }
 
     // The remark in pieces of the field's width; line breaks become blanks.
@@ -616,30 +631,265 @@ void Isybau2001::writeObservationLines(QTextStream &stream, const ObservationRec
         QString line = startLine(l.sectionWidth);
         putText(line, l.codeColumn, 2, QStringLiteral("II"));
         putText(line, l.remarkColumn, l.remarkWidth, o.remark.mid(from, l.remarkWidth));
-        writeLine(stream, line, kLineLength);
+        lines << line.left(kLineLength);
     }
 
     if (!o.photoFile.isEmpty()) {
         QString line = startLine(l.photoSectionWidth);
         putText(line, l.codeColumn, 7, QStringLiteral("FOTO"));
         putNumber(line, l.value1Column, NumberField::Value1, double(photoNumber(o.photoFile)) - 1.0);
-        writeLine(stream, line, kLineLength);
+        lines << line.left(kLineLength);
     }
 }
 
-bool Isybau2001::writeSideFile(const QString &path) const
+// --- writing into the file read
+
+QVector<Isybau2001::Columns> Isybau2001::fieldColumns(LineKind kind) const
 {
-    const QString sidePath = FileHelper::replaceSuffix(path, QStringLiteral("dat"));
-    const InspectionHeader &h = m_header;
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setCodec("UTF-8");
-        for (const QString *text : {&h.client, &h.sewerKind, &h.inspector, &h.town, &h.street, &h.startNode,
-                                    &h.endNode, &h.sectionName, &h.sewerKindText, &h.materialText})
-            stream << FileText::forLine(*text) << "\r\n";
+    const Layout &l = layout();
+    switch (kind) {
+    case LineKind::FirstHeader:
+        return {{0, 6}, {62, 10}};
+    case LineKind::SecondHeader:
+        return {{0, l.secondTag.size()}};
+    case LineKind::DateHeader:
+        return {{0, 4}, {4, 10}, {14, 30}, {44, 36}};
+    case LineKind::SectionHeader:
+        return {{0, 4}, {4, l.sectionWidth}, {l.streetColumn, 30}};
+    case LineKind::PipeHeader: {
+        QVector<Columns> columns{{0, 4},
+                                 {4, l.sectionWidth},
+                                 {l.startNodeColumn, l.nodeWidth},
+                                 {l.endNodeColumn, l.nodeWidth},
+                                 {l.profileColumn, 2},
+                                 {l.heightColumn, 4},
+                                 {l.widthColumn, 4},
+                                 {l.materialColumn, 4},
+                                 {l.zeroColumn, 1},
+                                 {l.directionColumn, 1},
+                                 {l.videoColumn, 3}};
+        if (l.lengthColumn >= 0)
+            columns << Columns{l.lengthColumn, 6};
+        return columns;
     }
-    return saveSideFile(sidePath, bytes);
+    case LineKind::Observation:
+        return {{0, 4},           {4, l.sectionWidth}, {l.distanceColumn, 6},  {l.timeColumn, 8}, {l.codeColumn, 7},
+                {l.value1Column, 7}, {l.value2Column, 6}, {kClockFromColumn, 2}, {kClockToColumn, 2}};
+    case LineKind::Remark:
+        return {{0, 4}, {4, l.sectionWidth}, {l.distanceColumn, 6}, {l.timeColumn, 8}, {l.codeColumn, 2},
+                {l.remarkColumn, l.remarkWidth}};
+    case LineKind::Photo:
+        return {{0, 4}, {4, l.photoSectionWidth}, {l.distanceColumn, 6}, {l.timeColumn, 8}, {l.codeColumn, 7}, {l.value1Column, 7}};
+    case LineKind::Unknown:
+        break;
+    }
+    return {};
+}
+
+QVector<Isybau2001::LineKind> Isybau2001::observationLineKinds(const ObservationRecord &o) const
+{
+    QVector<LineKind> kinds;
+    if (!codeField(o).startsWith(QLatin1String("II")))
+        kinds << LineKind::Observation;
+    const int remarkWidth = layout().remarkWidth;
+    for (int from = 0; from < o.remark.size(); from += remarkWidth)
+        kinds << LineKind::Remark;
+    if (!o.photoFile.isEmpty())
+        kinds << LineKind::Photo;
+    return kinds;
+}
+
+// The fields whose text the two lines the writer makes differ in, taken from after into line.
+void Isybau2001::takeChangedFields(QString &line, const QString &before, const QString &after, LineKind kind) const
+{
+    // Blanks at the end of a line that another program did not write stay off.
+    const bool trimmed = line.isEmpty() || !line.at(line.size() - 1).isSpace();
+    for (const Columns &c : fieldColumns(kind)) {
+        const QString value = after.mid(c.column, c.width).leftJustified(c.width, QLatin1Char(' '));
+        if (before.mid(c.column, c.width).leftJustified(c.width, QLatin1Char(' ')) == value)
+            continue;
+        if (line.size() < c.column + c.width)
+            line = line.leftJustified(c.column + c.width, QLatin1Char(' '));
+        line.replace(c.column, c.width, value);
+    }
+    if (trimmed)
+        line = withoutTrailingSpace(line);
+}
+
+// What stands in the line outside the fields of its kind; empty when nothing does.
+QString Isybau2001::unmappedText(const QString &line, LineKind kind) const
+{
+    QString rest = line;
+    for (const Columns &c : fieldColumns(kind)) {
+        for (int i = c.column; i < qMin(rest.size(), c.column + c.width); ++i)
+            rest[i] = QLatin1Char(' ');
+    }
+    return rest.trimmed();
+}
+
+bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
+{
+    const QStringList &original = m_kept.lines;
+    if (original.size() < 5)
+        return false;
+    QStringList lines = original;
+    const QStringList before = headerLines(headerAsRead());
+    const QStringList after = headerLines(header());
+    const LineKind headerKinds[] = {LineKind::DateHeader, LineKind::SectionHeader, LineKind::PipeHeader};
+    for (int i = 2; i < 5; ++i)
+        takeChangedFields(lines[i], before.at(i), after.at(i), headerKinds[i - 2]);
+
+    const QVector<ObservationRecord> &read = observationsAsRead();
+    const QVector<ObservationRecord> &now = observations();
+    const QVector<int> &sources = observationSources();
+    if (m_kept.observationLines.size() != read.size())
+        return false;
+    // The lines of each observation now: those of the file where nothing changed, else the file's
+    // with the fields that changed, else (more or fewer lines) as the writer puts them.
+    QVector<QStringList> written(now.size());
+    for (int i = 0; i < now.size(); ++i) {
+        QStringList mine;
+        appendObservationLines(mine, now.at(i), header().sectionName);
+        const int source = sources.at(i);
+        if (source < 0) {
+            written[i] = mine;
+            continue;
+        }
+        const QVector<int> &at = m_kept.observationLines.at(source);
+        QStringList theirs;
+        appendObservationLines(theirs, read.at(source), headerAsRead().sectionName);
+        const QVector<LineKind> kinds = observationLineKinds(now.at(i));
+        if (theirs.size() == at.size() && mine.size() == at.size() && kinds == observationLineKinds(read.at(source))) {
+            for (int k = 0; k < at.size(); ++k) {
+                QString line = original.at(at.at(k));
+                takeChangedFields(line, theirs.at(k), mine.at(k), kinds.at(k));
+                written[i] << line;
+            }
+        } else {
+            written[i] = mine;
+            const QVector<LineKind> readKinds = observationLineKinds(read.at(source));
+            for (int k = 0; k < at.size(); ++k) {
+                const QString rest = unmappedText(original.at(at.at(k)), readKinds.value(k, LineKind::Observation));
+                if (!rest.isEmpty())
+                    lost << tr("Zeile %1: \"%2\"").arg(at.at(k) + 1).arg(rest);
+            }
+        }
+    }
+
+    // Observations that stay where they are carry the ones added or moved behind them.
+    const QVector<bool> stays = KeptWriting::staying(sources);
+    QVector<int> ownerOfLine(original.size(), -1); // the read observation a line belongs to
+    for (int s = 0; s < m_kept.observationLines.size(); ++s) {
+        for (const int line : m_kept.observationLines.at(s))
+            ownerOfLine[line] = s;
+    }
+    QVector<int> stayingAt(read.size(), -1); // for a read observation that stays, its index now
+    QVector<QStringList> behind(now.size() + 1); // lines put behind observation i, [now.size()]: before all
+    int last = now.size();
+    for (int i = 0; i < now.size(); ++i) {
+        if (stays.at(i)) {
+            stayingAt[sources.at(i)] = i;
+            last = i;
+        } else {
+            behind[last] += written.at(i);
+        }
+    }
+    // Before the first one that stays; with none, where the first one read stood, or after the
+    // header.
+    int firstLine = 5;
+    for (int line = 5; line < original.size(); ++line) {
+        if (ownerOfLine.at(line) >= 0) {
+            firstLine = line;
+            break;
+        }
+    }
+    QStringList result;
+    result.reserve(original.size() + now.size());
+    for (int line = 0; line < original.size(); ++line) {
+        if (line == firstLine)
+            result += behind.at(now.size());
+        const int owner = ownerOfLine.at(line);
+        if (owner < 0) {
+            result << lines.at(line);
+            continue;
+        }
+        const int i = stayingAt.at(owner);
+        if (i >= 0 && m_kept.observationLines.at(owner).first() == line) {
+            result += written.at(i);
+            result += behind.at(i);
+        }
+    }
+    if (firstLine >= original.size())
+        result += behind.at(now.size());
+
+    const QString text = result.join(m_kept.lineEnd) + (m_kept.finalLineEnd ? m_kept.lineEnd : QString());
+    bytes = m_kept.utf8 ? text.toUtf8() : windows1252()->fromUnicode(text);
+    return true;
+}
+
+QStringList Isybau2001::lostWhenWrittenWhole(const QByteArray &) const
+{
+    QStringList lost;
+    const QStringList &lines = m_kept.lines;
+    QVector<LineKind> kinds(lines.size(), LineKind::Unknown);
+    const LineKind headerKinds[] = {LineKind::FirstHeader, LineKind::SecondHeader, LineKind::DateHeader,
+                                    LineKind::SectionHeader, LineKind::PipeHeader};
+    for (int i = 0; i < qMin(5, lines.size()); ++i)
+        kinds[i] = headerKinds[i];
+    const QVector<ObservationRecord> &read = observationsAsRead();
+    for (int s = 0; s < qMin(read.size(), m_kept.observationLines.size()); ++s) {
+        const QVector<LineKind> lineKinds = observationLineKinds(read.at(s));
+        const QVector<int> &at = m_kept.observationLines.at(s);
+        for (int k = 0; k < at.size(); ++k)
+            kinds[at.at(k)] = lineKinds.value(k, LineKind::Observation);
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString rest = kinds.at(i) == LineKind::Unknown ? lines.at(i).trimmed() : unmappedText(lines.at(i), kinds.at(i));
+        if (!rest.isEmpty())
+            lost << tr("Zeile %1: \"%2\"").arg(i + 1).arg(rest);
+    }
+    return lost;
+}
+
+QVector<Investigation::HeldValue> Isybau2001::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+{
+    QVector<HeldValue> held = Investigation::heldValues(header, observations);
+    // The texts the side file keeps come back from there, as it writes them.
+    InspectionHeader h = header;
+    for (QString *text : {&h.client, &h.sewerKind, &h.inspector, &h.town, &h.street, &h.startNode, &h.endNode,
+                          &h.sectionName, &h.sewerKindText, &h.materialText})
+        *text = FileText::forLine(*text);
+    const QStringList lines = headerLines(h);
+    for (int i = 2; i < lines.size(); ++i)
+        held.append({tr("Zeile %1").arg(i + 1), withoutTrailingSpace(lines.at(i))});
+    for (int i = 0; i < observations.size(); ++i) {
+        const ObservationRecord &o = observations.at(i);
+        QStringList written;
+        appendObservationLines(written, o, h.sectionName);
+        for (QString &line : written)
+            line = withoutTrailingSpace(line);
+        // The file names a photo by its number; the folder gives its name (see joinRows).
+        const QString photo = isNumberedPhoto(o.photoFile) ? tr("Foto %1").arg(photoNumber(o.photoFile)) : o.photoFile;
+        held.append({tr("Beobachtung %1").arg(i + 1), written.join(QLatin1Char('\n')) + QLatin1Char('\n') + photo});
+    }
+    return held;
+}
+
+void Isybau2001::takeFormatState(const Investigation &back)
+{
+    m_kept = static_cast<const Isybau2001 &>(back).m_kept;
+}
+
+QByteArray Isybau2001::sideFileBytes(const InspectionHeader &h) const
+{
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setCodec("UTF-8");
+    for (const QString *text : {&h.client, &h.sewerKind, &h.inspector, &h.town, &h.street, &h.startNode, &h.endNode,
+                                &h.sectionName, &h.sewerKindText, &h.materialText})
+        stream << FileText::forLine(*text) << "\r\n";
+    stream.flush();
+    return bytes;
 }
 
 // --- reading
@@ -649,22 +899,33 @@ bool Isybau2001::load(const QString &path)
     beginLoad();
     clear();
     m_loadNotes.clear();
+    m_kept = KeptLines();
 
     QByteArray bytes;
     if (readInput(path, bytes, false)) {
-        QStringList lines = decode(bytes).split(QLatin1Char('\n'));
+        const QString text = decode(bytes);
+        QStringList lines = text.split(QLatin1Char('\n'));
+        m_kept.lineEnd = lines.size() > 1 && lines.first().endsWith(QLatin1Char('\r')) ? QStringLiteral("\r\n")
+                                                                                         : QStringLiteral("\n");
         for (QString &line : lines) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
         }
-        if (!lines.isEmpty() && lines.last().isEmpty())
+        m_kept.finalLineEnd = !lines.isEmpty() && lines.last().isEmpty();
+        if (m_kept.finalLineEnd)
             lines.removeLast(); // after the last line end
         readHeaderLines(lines);
         QVector<Row> rows = readObservationLines(lines);
         joinRows(rows, QFileInfo(path).absolutePath() + QLatin1Char('/'));
-        m_observations.reserve(rows.size());
-        for (Row &row : rows)
-            m_observations.append(std::move(row.record));
+        QVector<ObservationRecord> read;
+        read.reserve(rows.size());
+        m_kept.observationLines.reserve(rows.size());
+        for (Row &row : rows) {
+            read.append(std::move(row.record));
+            m_kept.observationLines.append(row.sources);
+        }
+        takeReadObservations(std::move(read));
+        m_kept.lines = lines;
     }
     readSideFile(path);
     // The stored length is kept as it is (the ISYBAU variant stores none); the length shown is
@@ -672,13 +933,13 @@ bool Isybau2001::load(const QString &path)
     setPath(path);
 
     QStringList unknown;
-    for (const ObservationRecord &o : qAsConst(m_observations)) {
+    for (const ObservationRecord &o : observations()) {
         if (!isKnownCode(o.code) && !unknown.contains(o.code))
             unknown << o.code;
     }
     if (!unknown.isEmpty())
         m_loadNotes << tr("Codes, die der Katalog nicht kennt: %1").arg(unknown.join(QStringLiteral(", ")));
-    if (!m_loadNotes.isEmpty())
+    if (!m_loadNotes.isEmpty() && !isReadingBack())
         Reporter::notice(tr("Datei %1:\n%2").arg(QDir::toNativeSeparators(path), m_loadNotes.join(QLatin1Char('\n'))));
     return finishLoad(path);
 }
@@ -705,6 +966,7 @@ QString Isybau2001::decode(const QByteArray &bytes)
     // non-ASCII bytes all form UTF-8 characters, which Windows-1252 text practically never does.
     QString text;
     const bool utf8 = (longLine || nonAscii) && validUtf8;
+    m_kept.utf8 = utf8;
     if (utf8) {
         text = asUtf8;
     } else {
@@ -727,7 +989,7 @@ QString Isybau2001::decode(const QByteArray &bytes)
 void Isybau2001::readHeaderLines(const QStringList &lines)
 {
     const Layout &l = layout();
-    InspectionHeader &h = m_header;
+    InspectionHeader &h = readingHeader();
     if (lines.size() < 5)
         noteStructureProblem(tr("Der Kopf der Datei ist unvollständig (%1 von 5 Zeilen).").arg(lines.size()));
 
@@ -800,8 +1062,7 @@ QVector<Isybau2001::Row> Isybau2001::readObservationLines(const QStringList &lin
                 noteStructureProblem(tr("Ab Zeile %1 folgt eine weitere Haltung; nur die erste wurde gelesen.").arg(lineNumber));
                 break;
             }
-            noteReadProblem(tr("Zeile %1: unbekannte Satzkennung \"%2\"").arg(lineNumber).arg(stored.left(4)));
-            continue;
+            continue; // a record of another kind: a save keeps it as it is
         }
         if (stored.size() > kLineLength && !stored.mid(kLineLength).trimmed().isEmpty())
             noteReadProblem(tr("Zeile %1: Text nach Spalte %2 wird nicht gelesen").arg(lineNumber).arg(kLineLength));
@@ -830,6 +1091,7 @@ QVector<Isybau2001::Row> Isybau2001::readObservationLines(const QStringList &lin
         };
 
         Row row;
+        row.sources = {index}; // the line, which a save into the file writes the observation into
         ObservationRecord &o = row.record;
         o.distance = fieldNumber(l.distanceColumn, NumberField::Distance);
         const QString time = getText(line, l.timeColumn, 6);
@@ -996,12 +1258,11 @@ void Isybau2001::joinRows(QVector<Row> &rows, const QString &folder) const
 void Isybau2001::readSideFile(const QString &path)
 {
     QFile file(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
-    if (!file.exists())
-        return;
     QByteArray bytes;
     QString refusal;
-    if (!ReadGuard::readFile(file.fileName(), ReadGuard::LargeFileLimit, bytes, refusal)) {
-        noteReadProblem(tr("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), refusal));
+    if (!readSideBytes(file.fileName(), bytes, refusal)) {
+        if (!refusal.isEmpty())
+            noteReadProblem(tr("%1: %2").arg(QDir::toNativeSeparators(file.fileName()), refusal));
         return;
     }
     QTextCodec::ConverterState state;
@@ -1017,7 +1278,7 @@ void Isybau2001::readSideFile(const QString &path)
             line.chop(1);
     }
 
-    InspectionHeader &h = m_header;
+    InspectionHeader &h = readingHeader();
     QString *fields[] = {&h.client, &h.sewerKind, &h.inspector, &h.town, &h.street, &h.startNode, &h.endNode,
                          &h.sectionName, &h.sewerKindText, &h.materialText};
     const int count = int(sizeof(fields) / sizeof(fields[0]));

@@ -2,6 +2,9 @@
 
 #include "model/exchangevaluereader.h"
 #include "model/headerfields.h"
+#include "model/keptwriting.h"
+#include "model/keptxml.h"
+#include "model/observationfields.h"
 #include "model/sharedcatalogue.h"
 #include "model/xmlbytereader.h"
 
@@ -155,6 +158,133 @@ QString damageClassText(int damageClass)
     }
 }
 
+// Where the reader notes the inspected object and its film, and how the file numbers continuous
+// defects (see Investigation::readAnchor).
+enum Anchor { ObjectAnchor, FilmAnchor, DefectsFromZero };
+
+namespace of = ObservationFields;
+using O = ObservationRecord;
+
+bool isRenovation(const O &o)
+{
+    const QString code = o.code.left(3);
+    return code == QLatin1String("BAK") || code == QLatin1String("BAL");
+}
+
+// An observation's element "RZustand", in file order.
+const of::Field kObservationRows[] = {
+    of::number("Station", &O::distance, 2),
+    // Whole seconds, as every other video time of an inspection: the 3D pipe course finds its
+    // stored bends, branches and labels by whole-second times. Written as read.
+    of::custom(
+        "Frame", "videoTime",
+        [](const O &o, const of::Context &) {
+            return QString::number(o.videoTime.isValid() ? o.videoTime.msecsSinceStartOfDay() / 1000 * kFramesPerSecond : 0);
+        },
+        [](ExchangeValueReader &values, O &o) {
+            const int frame = values.integer("Frame");
+            if (frame >= 0 && frame / kFramesPerSecond < 24 * 3600) {
+                o.videoTime = QTime(0, 0).addSecs(frame / kFramesPerSecond);
+            } else {
+                values.badValue("Frame", QString::number(frame));
+                o.videoTime = QTime(0, 0);
+            }
+        }),
+    of::merging(of::videoTime("Timecode", of::Alternative), of::mergeVideoTime),
+    // The code is stored with at most three characters.
+    of::custom(
+        "InspektionsKode", "code",
+        [](const O &o, const of::Context &) { return o.code.trimmed().isEmpty() ? QString() : o.code.left(3); },
+        [](ExchangeValueReader &values, O &o) { o.code = values.text(); }),
+    of::text("Charakterisierung1", &O::character1),
+    // The lining and repair codes keep their characterisation 2 and quantification 1 in the
+    // elements of the repaired state below.
+    of::onlyWhen(of::text("Charakterisierung2", &O::character2), [](const O &o) { return !isRenovation(o); }),
+    of::custom(
+        "Verbindung", "joint", [](const O &o, const of::Context &) { return o.joint == 1 ? QStringLiteral("1") : QString(); },
+        [](ExchangeValueReader &values, O &o) {
+            const QString text = values.text();
+            bool ok = true;
+            if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                o.joint = 1;
+            else if (text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+                o.joint = 0;
+            else
+                o.joint = text.toInt(&ok);
+            if (!ok) {
+                o.joint = 0;
+                values.badValue("Verbindung", text);
+            }
+        }),
+    of::onlyWhen(of::number("Quantifizierung1Numerisch", &O::quantity1, 2, of::NonZero), [](const O &o) { return !isRenovation(o); }),
+    of::number("Quantifizierung2Numerisch", &O::quantity2, 2, of::NonZero),
+    of::text("Streckenschaden", &O::continuousDefect),
+    of::custom(
+        "StreckenschadenLfdNr", "continuousDefectNumber",
+        [](const O &o, const of::Context &context) {
+            if (o.continuousDefect.isEmpty() || o.continuousDefect == QLatin1String("R"))
+                return QString();
+            return QString::number(o.continuousDefectNumber + (context.defectsFromZero ? 0 : 1));
+        },
+        [](ExchangeValueReader &values, O &o) { o.continuousDefectNumber = values.integer("StreckenschadenLfdNr"); }),
+    of::clock("PositionVon", &O::clockFrom, of::NonZero),
+    of::onlyWhen(of::clock("PositionBis", &O::clockTo), [](const O &o) { return o.clockFrom > 0; }),
+    of::custom(
+        "GrundAbbruch", "abandonReason",
+        [](const O &o, const of::Context &) {
+            if (o.code.left(3) != QLatin1String("BDC") || o.character1 != QLatin1String("Z"))
+                return QString();
+            const QString reason = abandonReason(o.character2);
+            return reason.isEmpty() ? QString() : reason;
+        },
+        nullptr, of::Derived),
+    of::onlyWhen(of::text("BAKZustandSanierung", &O::character2), [](const O &o) { return o.code.left(3) == QLatin1String("BAK"); }),
+    of::onlyWhen(of::text("BALZustandSanierung", &O::character2), [](const O &o) { return o.code.left(3) == QLatin1String("BAL"); }),
+    // The format holds this quantification as a whole number.
+    of::onlyWhen(of::custom(
+                     "QZustandSanierung", "quantity1",
+                     [](const O &o, const of::Context &) {
+                         return std::fabs(o.quantity1) > 1e-12 ? QString::number(qRound(o.quantity1)) : QString();
+                     },
+                     [](ExchangeValueReader &values, O &o) { o.quantity1 = values.number("QZustandSanierung"); }),
+                 isRenovation),
+    of::photo("Fotodatei"),
+    of::custom(
+        "FotoSpeichermedium", "photoMedium",
+        [](const O &o, const of::Context &context) {
+            const QString medium = context.header ? photoMedium(context.header->videoMedium) : QString();
+            return o.photoFile.isEmpty() || medium.isEmpty() ? QString() : medium;
+        },
+        nullptr, of::Derived),
+    of::custom(
+        "Fotonummer", "photoNumber",
+        [](const O &o, const of::Context &context) { return o.photoFile.isEmpty() ? QString() : QString::number(context.photoNumber); },
+        nullptr, of::Derived),
+    of::text("Kommentar", &O::remark),
+    // The format requires the classes and damage numbers of its automatic assessment, which this
+    // program does not compute: the class the user gave stands for the automatic classes, and the
+    // damage numbers are 0 (none computed). The manual class is the one read, wherever it stands
+    // among the classes.
+    of::custom(
+        "Klassifizierung/Betriebssicherheit/SKBvAuto", "automaticClass",
+        [](const O &o, const of::Context &) { return o.damageClass > 0 ? QString::number(o.damageClass) : QString(); },
+        nullptr, of::Derived),
+    of::integer("Klassifizierung/Betriebssicherheit/SKBvManu", &O::damageClass, of::NonZero),
+    of::custom(
+        "Klassifizierung/Betriebssicherheit/SZBvAuto", "automaticNumber",
+        [](const O &o, const of::Context &) { return o.damageClass > 0 ? QStringLiteral("0") : QString(); }, nullptr,
+        of::Derived),
+    of::custom(
+        "Klassifizierung/Betriebssicherheit/SZBeAuto", "automaticNumber",
+        [](const O &o, const of::Context &) { return o.damageClass > 0 ? QStringLiteral("0") : QString(); }, nullptr,
+        of::Derived),
+    of::custom(
+        "Klassifizierung/Betriebssicherheit/SKBeAuto", "automaticClass",
+        [](const O &o, const of::Context &) { return o.damageClass > 0 ? QString::number(o.damageClass) : QString(); },
+        nullptr, of::Derived),
+};
+const of::Table kObservationFields(kObservationRows);
+
 } // namespace
 
 const char *const Isybau2006::NamespaceUri = "http://www.ofd-hannover.la/Identifikation";
@@ -164,12 +294,15 @@ struct Isybau2006::InspectedObject
 {
     InspectionHeader header;
     QVector<ObservationRecord> observations;
+    QVector<qint64> places; // where each observation's start tag ends
+    qint64 place = -1;      // where the object's start tag ends
     bool hasOrderNumber = false;
     bool isPipe = false; // holds a pipe inspection ("Rohrleitung")
 };
 
 struct Isybau2006::Film
 {
+    qint64 place = -1;   // where the film's start tag ends
     QStringList objects; // the objects the film shows
     int endFrame = 0;
     bool hasEnd = false;
@@ -191,40 +324,40 @@ Isybau2006::Isybau2006()
     loadCatalog();
     buildCodeIndex();
     createCompleter();
-    m_normKind = NormIsybau2006;
+    setNormKind(NormIsybau2006);
 }
 
 void Isybau2006::loadCatalog()
 {
     const QString path = QStringLiteral(":/norm/Isybau2006.xml");
-    const OptionLists lists{{QStringLiteral("system"), &m_options.system},
-                            {QStringLiteral("material"), &m_options.material},
-                            {QStringLiteral("protection"), &m_options.protection},
-                            {QStringLiteral("section"), &m_options.profile},
-                            {QStringLiteral("node_types"), &m_options.nodeType},
-                            {QStringLiteral("pipe_types"), &m_options.pipeType},
-                            {QStringLiteral("installation_types"), &m_options.installationType},
-                            {QStringLiteral("direction"), &m_options.direction},
-                            {QStringLiteral("start_position"), &m_options.startPosition},
-                            {QStringLiteral("hold_back"), &m_options.flowControl},
-                            {QStringLiteral("video_medium"), &m_options.videoMedium},
-                            {QStringLiteral("lining"), &m_options.lining},
-                            {QStringLiteral("section_source"), &m_options.profileSource},
-                            {QStringLiteral("material_source"), &m_options.materialSource}};
+    const OptionLists lists{{QStringLiteral("system"), &options().system},
+                            {QStringLiteral("material"), &options().material},
+                            {QStringLiteral("protection"), &options().protection},
+                            {QStringLiteral("section"), &options().profile},
+                            {QStringLiteral("node_types"), &options().nodeType},
+                            {QStringLiteral("pipe_types"), &options().pipeType},
+                            {QStringLiteral("installation_types"), &options().installationType},
+                            {QStringLiteral("direction"), &options().direction},
+                            {QStringLiteral("start_position"), &options().startPosition},
+                            {QStringLiteral("hold_back"), &options().flowControl},
+                            {QStringLiteral("video_medium"), &options().videoMedium},
+                            {QStringLiteral("lining"), &options().lining},
+                            {QStringLiteral("section_source"), &options().profileSource},
+                            {QStringLiteral("material_source"), &options().materialSource}};
     loadSharedCatalogue(path, m_catalogue, lists, [&] { readCatalogFile(path, lists); });
-    m_options.cleaning.insert(QStringLiteral("1"), QStringLiteral("gereinigt"));
-    m_options.cleaning.insert(QStringLiteral("0"), QStringLiteral("nicht gereinigt"));
+    options().cleaning.insert(QStringLiteral("1"), QStringLiteral("gereinigt"));
+    options().cleaning.insert(QStringLiteral("0"), QStringLiteral("nicht gereinigt"));
 }
 
 bool Isybau2006::isReverseDirection() const
 {
-    return m_header.direction != QLatin1String("O");
+    return header().direction != QLatin1String("O");
 }
 
 // Profiles "0" and "4" are given by their diameter; a code that is no number counts as "0".
 bool Isybau2006::isCircularProfile() const
 {
-    const int profile = m_header.profile.toInt();
+    const int profile = header().profile.toInt();
     return profile == 0 || profile == 4;
 }
 
@@ -259,13 +392,13 @@ QString Isybau2006::addStartNode(const QTime &videoTime)
 int Isybau2006::systemText() const
 {
     static const char *const words[3] = {"Regen", "Schmutz", "Misch"};
-    return sewerClass(optionText(m_options.system, m_header.sewerKind), words);
+    return sewerClass(optionText(options().system, header().sewerKind), words);
 }
 
 
 TextTable Isybau2006::mainDataTable() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     TextTable table;
 
     table.beginTable();
@@ -285,33 +418,33 @@ TextTable Isybau2006::mainDataTable() const
     table.endTable();
 
     table.beginTable();
-    table.addPair(QStringLiteral("Anlagentyp: "), optionText(m_options.installationType, h.installationType));
+    table.addPair(QStringLiteral("Anlagentyp: "), optionText(options().installationType, h.installationType));
     table.endTable();
 
     table.beginTable();
-    table.addPair(QStringLiteral("Reinigung: "), optionText(m_options.cleaning, h.cleaning));
+    table.addPair(QStringLiteral("Reinigung: "), optionText(options().cleaning, h.cleaning));
     table.addEmptyLine();
-    table.addPair(QStringLiteral("Wasserhaltung: "), optionText(m_options.flowControl, h.flowControl));
+    table.addPair(QStringLiteral("Wasserhaltung: "), optionText(options().flowControl, h.flowControl));
     table.endTable();
 
     table.beginTable();
-    table.addPair(QStringLiteral("Richtung: "), optionText(m_options.direction, h.direction));
+    table.addPair(QStringLiteral("Richtung: "), optionText(options().direction, h.direction));
     table.addEmptyLine();
-    table.addPair(QStringLiteral("Startpunkt: "), optionText(m_options.startPosition, h.startPosition));
+    table.addPair(QStringLiteral("Startpunkt: "), optionText(options().startPosition, h.startPosition));
     table.endTable();
 
     table.beginTable();
     table.beginRow();
     table.addPair(QStringLiteral("Zulaufknoten:"), h.startNode);
-    table.addPair(QStringLiteral("Typ:"), optionText(m_options.nodeType, h.startNodeType));
+    table.addPair(QStringLiteral("Typ:"), optionText(options().nodeType, h.startNodeType));
     table.addPair(QStringLiteral(" "), QStringLiteral(" "));
     table.addPair(QStringLiteral("Ablaufknoten:"), h.endNode);
-    table.addPair(QStringLiteral("Typ:"), optionText(m_options.nodeType, h.endNodeType));
+    table.addPair(QStringLiteral("Typ:"), optionText(options().nodeType, h.endNodeType));
     table.endRow();
     table.addEmptyLine();
     table.addLine(QStringLiteral("Profil"));
     table.beginRow();
-    table.addPair(QStringLiteral("Art:"), optionText(m_options.profile, h.profile));
+    table.addPair(QStringLiteral("Art:"), optionText(options().profile, h.profile));
     if (isCircularProfile()) {
         table.addInt(QStringLiteral("Durchmesser:"), truncatedMillimetres(h.height));
     } else {
@@ -322,22 +455,22 @@ TextTable Isybau2006::mainDataTable() const
     table.endTable();
 
     table.beginTable();
-    table.addPair(QStringLiteral("Material: "), optionText(m_options.material, h.material));
+    table.addPair(QStringLiteral("Material: "), optionText(options().material, h.material));
     table.endTable();
 
     if (!h.protection.isEmpty()) {
         table.beginTable();
-        table.addPair(QStringLiteral("Innenschutz: "), optionText(m_options.protection, h.protection));
+        table.addPair(QStringLiteral("Innenschutz: "), optionText(options().protection, h.protection));
         table.endTable();
     }
     if (h.lining.toInt() > 0) {
         table.beginTable();
-        table.addPair(QStringLiteral("Auskleidung: "), optionText(m_options.lining, h.lining));
+        table.addPair(QStringLiteral("Auskleidung: "), optionText(options().lining, h.lining));
         table.endTable();
     }
 
     table.beginTable();
-    table.addPair(QStringLiteral("Kanalart: "), optionText(m_options.system, h.sewerKind));
+    table.addPair(QStringLiteral("Kanalart: "), optionText(options().system, h.sewerKind));
     table.endTable();
 
     table.beginTable();
@@ -345,19 +478,19 @@ TextTable Isybau2006::mainDataTable() const
     table.addPair(QStringLiteral("Videoreferenz: "), h.videoReference);
     table.addPair(QStringLiteral("Speichermedium:"), QString());
     table.endRow();
-    table.addLine(optionText(m_options.videoMedium, h.videoMedium));
+    table.addLine(optionText(options().videoMedium, h.videoMedium));
     table.endTable();
     return table;
 }
 
 QStringList Isybau2006::mainDataList() const
 {
-    return shortHeaderList(QStringLiteral("ISYBAU2006"), optionText(m_options.system, m_header.sewerKind));
+    return shortHeaderList(QStringLiteral("ISYBAU2006"), optionText(options().system, header().sewerKind));
 }
 
 QStringList Isybau2006::mainDataListFull() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     return {QStringLiteral("ISYBAU2006"),
             h.orderNumber,
             h.date.toString(QStringLiteral("dd.MM.yyyy")),
@@ -367,26 +500,26 @@ QStringList Isybau2006::mainDataListFull() const
             h.town,
             h.street,
             h.startNode,
-            optionText(m_options.nodeType, h.startNodeType),
+            optionText(options().nodeType, h.startNodeType),
             h.endNode,
-            optionText(m_options.nodeType, h.endNodeType),
-            optionText(m_options.pipeType, h.pipeType),
-            optionText(m_options.installationType, h.installationType),
-            optionText(m_options.direction, h.direction),
-            optionText(m_options.system, h.sewerKind),
-            optionText(m_options.material, h.material),
-            optionText(m_options.materialSource, h.materialSource),
-            optionText(m_options.profile, h.profile),
-            optionText(m_options.profileSource, h.profileSource),
+            optionText(options().nodeType, h.endNodeType),
+            optionText(options().pipeType, h.pipeType),
+            optionText(options().installationType, h.installationType),
+            optionText(options().direction, h.direction),
+            optionText(options().system, h.sewerKind),
+            optionText(options().material, h.material),
+            optionText(options().materialSource, h.materialSource),
+            optionText(options().profile, h.profile),
+            optionText(options().profileSource, h.profileSource),
             millimetreText(h.width),
             millimetreText(h.height),
             h.videoReference,
-            optionText(m_options.videoMedium, h.videoMedium),
-            optionText(m_options.cleaning, h.cleaning),
-            optionText(m_options.flowControl, h.flowControl),
-            optionText(m_options.startPosition, h.startPosition),
-            h.protection.isEmpty() ? noneText() : optionText(m_options.protection, h.protection),
-            h.lining.toInt() == 0 ? noneText() : optionText(m_options.lining, h.lining),
+            optionText(options().videoMedium, h.videoMedium),
+            optionText(options().cleaning, h.cleaning),
+            optionText(options().flowControl, h.flowControl),
+            optionText(options().startPosition, h.startPosition),
+            h.protection.isEmpty() ? noneText() : optionText(options().protection, h.protection),
+            h.lining.toInt() == 0 ? noneText() : optionText(options().lining, h.lining),
             metreText(inspectedLength()),
             std::fabs(h.pipeUnitLength) <= 0.01 ? noneText() : metreText(h.pipeUnitLength)};
 }
@@ -436,15 +569,15 @@ QString Isybau2006::headerAsWritten() const
     QXmlStreamWriter writer(&text);
     writer.writeStartElement(QStringLiteral("Kopf"));
     for (const HeaderFields::Table &table : {kObjectFields, kLocationFields, kOpticalInspectionFields, kPipeFields, kPipeDataFields})
-        HeaderFields::write(writer, m_header, table);
-    writeTextElement(writer, QStringLiteral("Auftragnehmer"), m_header.client);
+        HeaderFields::write(writer, header(), table);
+    writeTextElement(writer, QStringLiteral("Auftragnehmer"), header().client);
     writer.writeEndElement();
     return text;
 }
 
 QStringList Isybau2006::schemaProblems() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     QStringList problems;
     const auto required = [&](const QString &value, const QString &label) {
         if (value.trimmed().isEmpty())
@@ -477,32 +610,33 @@ QStringList Isybau2006::schemaProblems() const
     longest(h.videoReference, 30, tr("Die Videoablagereferenz"));
     longest(h.client, 60, tr("Der Auftragnehmer"));
     // The film record names its video by the file name and the storage reference, both required.
-    if (!m_videoFile.isEmpty()) {
+    const QString video = videoFile();
+    if (!video.isEmpty()) {
         if (h.videoReference.trimmed().isEmpty())
             problems << tr("Die Videoablagereferenz fehlt; der Film der Inspektion braucht sie.");
-        const QString filmName = m_videoFile.mid(m_videoFile.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString filmName = video.mid(video.lastIndexOf(QLatin1Char('/')) + 1);
         if (filmName.trimmed().isEmpty())
             problems << tr("Der Name der Videodatei fehlt.");
         longest(filmName, 255, tr("Der Name der Videodatei"));
     }
 
-    known(h.installationType, m_options.installationType, tr("Der Anlagentyp"));
-    known(h.pipeType, m_options.pipeType, tr("Der Rohrleitungstyp"));
-    known(h.direction, m_options.direction, tr("Die Inspektionsrichtung"));
-    known(h.startPosition, m_options.startPosition, tr("Der Bezugspunkt"));
-    known(h.flowControl, m_options.flowControl, tr("Die Wasserhaltung"));
-    known(h.videoMedium, m_options.videoMedium, tr("Das Videospeichermedium"));
-    known(h.startNodeType, m_options.nodeType, tr("Der Typ des Anfangsknotens"));
-    known(h.endNodeType, m_options.nodeType, tr("Der Typ des Endknotens"));
-    known(h.profileSource, m_options.profileSource, tr("Die Herkunft der Profilmaße"));
-    known(h.profile, m_options.profile, tr("Die Profilart"));
-    known(h.materialSource, m_options.materialSource, tr("Die Herkunft des Materials"));
-    known(h.material, m_options.material, tr("Das Material"));
-    known(h.protection, m_options.protection, tr("Der Innenschutz"));
+    known(h.installationType, options().installationType, tr("Der Anlagentyp"));
+    known(h.pipeType, options().pipeType, tr("Der Rohrleitungstyp"));
+    known(h.direction, options().direction, tr("Die Inspektionsrichtung"));
+    known(h.startPosition, options().startPosition, tr("Der Bezugspunkt"));
+    known(h.flowControl, options().flowControl, tr("Die Wasserhaltung"));
+    known(h.videoMedium, options().videoMedium, tr("Das Videospeichermedium"));
+    known(h.startNodeType, options().nodeType, tr("Der Typ des Anfangsknotens"));
+    known(h.endNodeType, options().nodeType, tr("Der Typ des Endknotens"));
+    known(h.profileSource, options().profileSource, tr("Die Herkunft der Profilmaße"));
+    known(h.profile, options().profile, tr("Die Profilart"));
+    known(h.materialSource, options().materialSource, tr("Die Herkunft des Materials"));
+    known(h.material, options().material, tr("Das Material"));
+    known(h.protection, options().protection, tr("Der Innenschutz"));
     if (h.lining.toInt() > 0)
-        known(h.lining, m_options.lining, tr("Die Auskleidung"));
-    known(h.sewerKind, m_options.system, tr("Die Kanalart"));
-    known(h.cleaning, m_options.cleaning, tr("Die Reinigung"));
+        known(h.lining, options().lining, tr("Die Auskleidung"));
+    known(h.sewerKind, options().system, tr("Die Kanalart"));
+    known(h.cleaning, options().cleaning, tr("Die Reinigung"));
     // Codes the dialogs do not offer but a read file may hold; the format knows 0 to 3.
     static const OptionMap methods{{QStringLiteral("0"), QString()}, {QStringLiteral("1"), QString()},
                                    {QStringLiteral("2"), QString()}, {QStringLiteral("3"), QString()}};
@@ -532,10 +666,11 @@ QStringList Isybau2006::schemaProblems() const
         outOfRange("Profilbreite", QString::number(truncatedMillimetres(h.width)));
 
     // The observations' list must not be empty once it is written.
-    if (m_observations.isEmpty())
+    const QVector<ObservationRecord> &list = observations();
+    if (list.isEmpty())
         problems << tr("Die Inspektion enthält keine Beobachtung.");
-    for (int i = 0; i < m_observations.size(); ++i) {
-        const ObservationRecord &o = m_observations.at(i);
+    for (int i = 0; i < list.size(); ++i) {
+        const ObservationRecord &o = list.at(i);
         const QString where = tr("Beobachtung %1 (%2 bei %3 m)").arg(i + 1).arg(o.code, rounded(o.distance));
         const QString code = o.code.left(3);
         const bool renovation = code == QLatin1String("BAK") || code == QLatin1String("BAL");
@@ -584,11 +719,11 @@ QStringList Isybau2006::schemaProblems() const
 
 void Isybau2006::writeDocument(QXmlStreamWriter &writer)
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
     const QString today = QDate::currentDate().toString(kDateFormat);
     const QString date = h.date.toString(kDateFormat);
     // Photos are numbered in the order of the observations, from 0, anew on every save.
-    m_photoCounter = 0;
+    m_photoNumber = 0;
 
     writer.setAutoFormatting(true);
     writer.writeStartDocument(QStringLiteral("1.0"), true);
@@ -618,7 +753,7 @@ void Isybau2006::writeDocument(QXmlStreamWriter &writer)
     writer.writeStartElement(QStringLiteral("Zustandsdaten"));
     writeTextElement(writer, QStringLiteral("Inspektion"), QStringLiteral("1"));
     writeTextElement(writer, QStringLiteral("Dichtheit"), QStringLiteral("0"));
-    writeTextElement(writer, QStringLiteral("Film"), m_videoFile.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    writeTextElement(writer, QStringLiteral("Film"), videoFile().isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
     writer.writeEndElement(); // Zustandsdaten
     writer.writeEndElement(); // Kollektiveigenschaft
     writeTextElement(writer, QStringLiteral("Regelwerk"), QStringLiteral("2"));
@@ -659,77 +794,34 @@ void Isybau2006::writeDocument(QXmlStreamWriter &writer)
 
 void Isybau2006::writeObservation(QXmlStreamWriter &writer, int index)
 {
-    const ObservationRecord &o = m_observations.at(index);
-    const QString code = o.code.left(3);
-    const bool lining = code == QLatin1String("BAK");
-    const bool repair = code == QLatin1String("BAL");
-    writer.writeStartElement(QStringLiteral("RZustand"));
-    writeDoubleElement(writer, QStringLiteral("Station"), o.distance, 2);
-    writeIntElement(writer, QStringLiteral("Frame"), o.videoTime.isValid() ? o.videoTime.msecsSinceStartOfDay() / 40 : 0);
-    writeTextElement(writer, QStringLiteral("InspektionsKode"), code);
-    writeTextElement(writer, QStringLiteral("Charakterisierung1"), o.character1);
-    // The lining and repair codes keep their characterisation 2 and quantification 1 in the
-    // elements of the repaired state below.
-    if (!lining && !repair)
-        writeTextElement(writer, QStringLiteral("Charakterisierung2"), o.character2);
-    if (o.joint == 1)
-        writer.writeTextElement(QStringLiteral("Verbindung"), QStringLiteral("1"));
-    if (!lining && !repair && std::fabs(o.quantity1) > 1e-12)
-        writeDoubleElement(writer, QStringLiteral("Quantifizierung1Numerisch"), o.quantity1, 2);
-    if (std::fabs(o.quantity2) > 1e-12)
-        writeDoubleElement(writer, QStringLiteral("Quantifizierung2Numerisch"), o.quantity2, 2);
-    if (!o.continuousDefect.isEmpty()) {
-        writeTextElement(writer, QStringLiteral("Streckenschaden"), o.continuousDefect);
-        if (o.continuousDefect != QLatin1String("R"))
-            writeIntElement(writer, QStringLiteral("StreckenschadenLfdNr"), o.continuousDefectNumber + 1);
-    }
-    if (o.clockFrom > 0) {
-        writeIntElement(writer, QStringLiteral("PositionVon"), o.clockFrom);
-        writeIntElement(writer, QStringLiteral("PositionBis"), o.clockTo);
-    }
-    if (code == QLatin1String("BDC") && o.character1 == QLatin1String("Z"))
-        writeTextElement(writer, QStringLiteral("GrundAbbruch"), abandonReason(o.character2));
-    if (lining || repair) {
-        writeTextElement(writer, lining ? QStringLiteral("BAKZustandSanierung") : QStringLiteral("BALZustandSanierung"), o.character2);
-        // The format holds this quantification as a whole number.
-        if (std::fabs(o.quantity1) > 1e-12)
-            writeIntElement(writer, QStringLiteral("QZustandSanierung"), qRound(o.quantity1));
-    }
-    if (!o.photoFile.isEmpty()) {
-        writeTextElement(writer, QStringLiteral("Fotodatei"), o.photoFile);
-        writeTextElement(writer, QStringLiteral("FotoSpeichermedium"), photoMedium(m_header.videoMedium));
-        writeIntElement(writer, QStringLiteral("Fotonummer"), m_photoCounter);
-        ++m_photoCounter;
-    }
-    writeTextElement(writer, QStringLiteral("Kommentar"), o.remark);
-    if (o.damageClass > 0) {
-        writer.writeStartElement(QStringLiteral("Klassifizierung"));
-        // The format requires the classes and damage numbers of its automatic assessment, which
-        // this program does not compute: the class the user gave stands for the automatic
-        // classes, and the damage numbers are 0 (none computed).
-        writer.writeStartElement(QStringLiteral("Betriebssicherheit"));
-        writeIntElement(writer, QStringLiteral("SKBvAuto"), o.damageClass);
-        writeIntElement(writer, QStringLiteral("SKBvManu"), o.damageClass);
-        writeIntElement(writer, QStringLiteral("SZBvAuto"), 0);
-        writeIntElement(writer, QStringLiteral("SZBeAuto"), 0);
-        writeIntElement(writer, QStringLiteral("SKBeAuto"), o.damageClass);
-        writer.writeEndElement();
-        writer.writeEndElement();
-    }
-    writer.writeEndElement(); // RZustand
+    const ObservationRecord &o = observations().at(index);
+    ObservationFields::Context context = this->context();
+    context.photoNumber = m_photoNumber;
+    ObservationFields::write(writer, QStringLiteral("RZustand"), o, kObservationFields, context);
+    if (!o.photoFile.isEmpty())
+        ++m_photoNumber;
+}
+
+ObservationFields::Context Isybau2006::context() const
+{
+    ObservationFields::Context context;
+    context.header = &header();
+    context.defectsFromZero = readAnchor(DefectsFromZero) > 0;
+    return context;
 }
 
 void Isybau2006::writeFilms(QXmlStreamWriter &writer)
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader &h = header();
+    const QString video = videoFile();
     writer.writeEndElement(); // Inspektionsdaten
     writer.writeEndElement(); // Rohrleitung
     writer.writeEndElement(); // OptischeInspektion
     writer.writeEndElement(); // InspizierteAbwassertechnischeAnlage
-    if (!m_videoFile.isEmpty()) {
+    if (!video.isEmpty()) {
         writer.writeStartElement(QStringLiteral("Filme"));
         writer.writeStartElement(QStringLiteral("Film"));
-        writeTextElement(writer, QStringLiteral("Filmname"), m_videoFile.mid(m_videoFile.lastIndexOf(QLatin1Char('/')) + 1));
+        writeTextElement(writer, QStringLiteral("Filmname"), video.mid(video.lastIndexOf(QLatin1Char('/')) + 1));
         writeTextElement(writer, QStringLiteral("Auftragskennung"), h.orderNumber);
         writeTextElement(writer, QStringLiteral("Videoablagereferenz"), h.videoReference);
         writer.writeStartElement(QStringLiteral("Frame"));
@@ -759,16 +851,130 @@ void Isybau2006::writeFilms(QXmlStreamWriter &writer)
     writer.writeEndDocument();
 }
 
+bool Isybau2006::writeKept(QByteArray &bytes, QStringList &lost)
+{
+    KeptXml document;
+    if (!document.parse(keptBytes()))
+        return false;
+    const int object = document.elementEndingAt(readAnchor(ObjectAnchor));
+    if (object < 0)
+        return false;
+    KeptWriting::header(document, object, objectPart(), headerAsRead(), header(), lost);
+
+    // The film that shows the object names it: a renamed object stays the one it shows.
+    const int film = document.elementEndingAt(readAnchor(FilmAnchor));
+    if (film >= 0 && headerAsRead().sectionName != header().sectionName) {
+        for (const int filmObject : document.childrenNamed(document.child(film, QStringLiteral("FilmObjekte")) >= 0
+                                                               ? document.child(film, QStringLiteral("FilmObjekte"))
+                                                               : film,
+                                                           QStringLiteral("FilmObjekt"))) {
+            for (const int name : document.childrenNamed(filmObject, QStringLiteral("Objektbezeichnung"))) {
+                if (document.text(name) == headerAsRead().sectionName.trimmed())
+                    document.setText(name, header().sectionName);
+            }
+        }
+    }
+
+    // The observations stand in "Inspektionsdaten" of the pipe's inspection.
+    KeptWriting::ObservationPlace place;
+    const int optical = document.child(object, QStringLiteral("OptischeInspektion"));
+    const int pipe = optical >= 0 ? document.child(optical, QStringLiteral("Rohrleitung")) : -1;
+    const int first = readPlaces().isEmpty() ? -1 : document.elementEndingAt(readPlaces().first());
+    place.container = first >= 0 ? document.parent(first)
+                      : pipe >= 0 ? document.child(pipe, QStringLiteral("Inspektionsdaten"))
+                                  : -1;
+    place.parent = pipe;
+    place.containerName = QStringLiteral("Inspektionsdaten");
+    for (const HeaderFields::Field *field = kPipeFields.begin; field != kPipeFields.end; ++field)
+        place.order << QLatin1String(field->element);
+    place.order << QStringLiteral("RGrunddaten") << place.containerName;
+    place.table = kObservationFields;
+    place.recordOrder = QStringList{QStringLiteral("Station"), QStringLiteral("Timecode"), QStringLiteral("Frame"),
+                                    QStringLiteral("Videozaehler"), QStringLiteral("Parameter"), QStringLiteral("InspektionsKode"),
+                                    QStringLiteral("Charakterisierung1"), QStringLiteral("Charakterisierung2"),
+                                    QStringLiteral("Verbindung"), QStringLiteral("Quantifizierung1Numerisch"),
+                                    QStringLiteral("Quantifizierung1Text"), QStringLiteral("Quantifizierung2Numerisch"),
+                                    QStringLiteral("Quantifizierung2Text"), QStringLiteral("Streckenschaden"),
+                                    QStringLiteral("StreckenschadenLfdNr"), QStringLiteral("PositionVon"),
+                                    QStringLiteral("PositionBis"), QStringLiteral("GrundAbbruch"),
+                                    QStringLiteral("BezeichnungSanierung"), QStringLiteral("BAKZustandSanierung"),
+                                    QStringLiteral("BALZustandSanierung"), QStringLiteral("QZustandSanierung"),
+                                    QStringLiteral("RVerfahrenSanierung"), QStringLiteral("Fotodatei"),
+                                    QStringLiteral("FotoSpeichermedium"), QStringLiteral("Fotonummer"), QStringLiteral("Kommentar"),
+                                    QStringLiteral("Klassifizierung"), QStringLiteral("Gruppe")};
+    place.readContext = context();
+    place.context = context();
+    const std::function<QString(int)> markup = observationMarkup(document);
+    place.newElement = [this, markup](int index) {
+        // Numbered as the photos before it, as a file written whole numbers them.
+        const QVector<ObservationRecord> &list = observations();
+        m_photoNumber = int(std::count_if(list.cbegin(), list.cbegin() + index,
+                                          [](const ObservationRecord &o) { return !o.photoFile.isEmpty(); }));
+        return markup(index);
+    };
+    return writeKeptObservations(document, place, bytes, lost);
+}
+
+const KeptWriting::HeaderPart &Isybau2006::objectPart()
+{
+    // The orders of the format's schema, with the elements this program does not map.
+    static const KeptWriting::HeaderPart part{
+        "InspizierteAbwassertechnischeAnlage",
+        kObjectFields,
+        {{"Lage",
+          kLocationFields,
+          {},
+          {},
+          {QStringLiteral("Strassenschluessel"), QStringLiteral("Strassenname"), QStringLiteral("Ortsteilschluessel"),
+           QStringLiteral("Ortsteilname")}},
+         {"OptischeInspektion",
+          kOpticalInspectionFields,
+          {{"Rohrleitung",
+            kPipeFields,
+            {{"RGrunddaten", kPipeDataFields, {}, {}}},
+            {},
+            {QStringLiteral("Rohrleitungstyp"), QStringLiteral("Inspektionsrichtung"), QStringLiteral("BezugspunktLage"),
+             QStringLiteral("Inspektionslaenge"), QStringLiteral("Inspektionsart"), QStringLiteral("ArtVideoreferenz"),
+             QStringLiteral("RGrunddaten"), QStringLiteral("Inspektionsdaten")}}},
+          {},
+          {QStringLiteral("Auftragskennung"), QStringLiteral("Inspektionsdatum"), QStringLiteral("Inspektionsverfahren"),
+           QStringLiteral("NameUntersucher"), QStringLiteral("Uhrzeit"), QStringLiteral("Wetter"), QStringLiteral("Temperatur"),
+           QStringLiteral("Reinigung"), QStringLiteral("Wasserhaltung"), QStringLiteral("VideoSpeichermedium"),
+           QStringLiteral("Videoablagereferenz"), QStringLiteral("Bemerkung"), QStringLiteral("Rohrleitung"),
+           QStringLiteral("Knoten"), QStringLiteral("Bauwerk"), QStringLiteral("Dokumente")}}},
+        {},
+        {QStringLiteral("Objektbezeichnung"), QStringLiteral("Anlagentyp"), QStringLiteral("Lage"),
+         QStringLiteral("OptischeInspektion"), QStringLiteral("Dichtheitspruefungen"), QStringLiteral("Pruefung")}};
+    return part;
+}
+
+QVector<Investigation::HeldValue> Isybau2006::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+{
+    QVector<HeldValue> held = EN135082Investigation::heldValues(header, observations);
+    for (const HeaderFields::Table &table : {kObjectFields, kLocationFields, kOpticalInspectionFields, kPipeFields, kPipeDataFields})
+        KeptWriting::appendHeld(held, table, header);
+    // The film record, with its end, is written where the inspection has a video.
+    held.append({QStringLiteral("Film/Frame/Ende"), QString::number(videoFile().isEmpty() && !keepsFile() ? 0 : header.filmEndFrame)});
+    KeptWriting::appendHeld(held, kObservationFields, observations, context());
+    return held;
+}
+
 // --- reading
+
+void Isybau2006::completeHeader(InspectionHeader &h) const
+{
+    // Profiles "0" and "4" are given by one diameter.
+    if (h.profile == QLatin1String("0") || h.profile == QLatin1String("4"))
+        h.width = h.height;
+}
 
 bool Isybau2006::load(const QString &path)
 {
     beginLoad();
     m_schemaNotice = SchemaNotice(); // another file's content: its problems are news
     // Read as constructed: what the file does not hold stays empty (no date, no time).
-    m_header = InspectionHeader();
-    m_observations.clear();
-    m_photoCounter = 0;
+    readingHeader() = InspectionHeader();
+    takeReadObservations({});
 
     QByteArray bytes;
     if (readInput(path, bytes)) {
@@ -796,23 +1002,27 @@ bool Isybau2006::load(const QString &path)
         }
 
         if (state.haveObject) {
-            m_header = state.object.header;
-            m_observations = std::move(state.object.observations);
-            takeFileDefectNumbers(m_observations);
+            InspectionHeader &h = readingHeader();
+            h = state.object.header;
+            setReadAnchor(DefectsFromZero, takeFileDefectNumbers(state.object.observations) ? 1 : 0);
+            setReadAnchor(ObjectAnchor, state.object.place);
+            takeReadObservations(std::move(state.object.observations), std::move(state.object.places));
             if (!state.object.hasOrderNumber && state.hasOrderNumber)
-                m_header.orderNumber = state.orderNumber;
+                h.orderNumber = state.orderNumber;
             // The film that shows the object; a file of one object and one film needs no name.
             const Film *film = nullptr;
             for (const Film &f : qAsConst(state.films)) {
-                if (f.objects.contains(m_header.sectionName)) {
+                if (f.objects.contains(h.sectionName)) {
                     film = &f;
                     break;
                 }
             }
             if (!film && state.films.size() == 1 && state.objects == 1)
                 film = &state.films.first();
+            if (film)
+                setReadAnchor(FilmAnchor, film->place);
             if (film && film->hasEnd)
-                m_header.filmEndFrame = film->endFrame;
+                h.filmEndFrame = film->endFrame;
             if (!state.havePipe)
                 noteStructureProblem(tr("Die Datei enthält keine Inspektion einer Rohrleitung."));
         }
@@ -821,8 +1031,6 @@ bool Isybau2006::load(const QString &path)
         readSideFile(path);
     }
     setPath(path);
-    if (m_header.profile == QLatin1String("0") || m_header.profile == QLatin1String("4"))
-        m_header.width = m_header.height;
     return finishLoad(path);
 }
 
@@ -844,6 +1052,7 @@ void Isybau2006::readContent(QXmlStreamReader &reader, ExchangeValueReader &valu
                 continue;
             }
             InspectedObject object;
+            object.place = reader.characterOffset();
             readObject(reader, values, object, depth + 1);
             if (reader.hasError())
                 return;
@@ -859,6 +1068,7 @@ void Isybau2006::readContent(QXmlStreamReader &reader, ExchangeValueReader &valu
                     continue;
                 }
                 Film film;
+                film.place = reader.characterOffset();
                 readFilm(reader, values, film);
                 state.films.append(film);
             }
@@ -885,11 +1095,14 @@ void Isybau2006::readObject(QXmlStreamReader &reader, ExchangeValueReader &value
     while (reader.readNextStartElement()) {
         const QStringRef name = reader.name();
         if (isNamed(name, "RZustand")) {
+            const qint64 place = reader.characterOffset();
             ObservationRecord observation;
-            readObservation(reader, values, observation);
+            observation.continuousDefectNumber = -1; // none in the file, see takeFileDefectNumbers
+            ObservationFields::read(reader, values, observation, kObservationFields);
             if (reader.hasError())
                 return; // a record cut off by a broken file is not kept
             object.observations.append(observation);
+            object.places.append(place);
             continue;
         }
         if (isNamed(name, "Rohrleitung")) {
@@ -908,83 +1121,6 @@ void Isybau2006::readObject(QXmlStreamReader &reader, ExchangeValueReader &value
                 object.hasOrderNumber = true;
         } else {
             readObject(reader, values, object, depth + 1); // a container, or an element not read: look inside
-        }
-    }
-}
-
-void Isybau2006::readObservation(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &o)
-{
-    o.continuousDefectNumber = -1; // none in the file, see takeFileDefectNumbers
-    while (reader.readNextStartElement()) {
-        const QStringRef name = reader.name();
-        if (isNamed(name, "Station")) {
-            o.distance = values.number("Station");
-        } else if (isNamed(name, "Frame")) {
-            // Whole seconds, as every other video time of an inspection: the 3D pipe course finds
-            // its stored bends, branches and labels by whole-second times.
-            const int frame = values.integer("Frame");
-            if (frame >= 0 && frame / kFramesPerSecond < 24 * 3600) {
-                o.videoTime = QTime(0, 0).addSecs(frame / kFramesPerSecond);
-            } else {
-                values.badValue("Frame", QString::number(frame));
-                o.videoTime = QTime(0, 0);
-            }
-        } else if (isNamed(name, "Timecode")) {
-            o.videoTime = values.videoPosition("Timecode");
-        } else if (isNamed(name, "InspektionsKode")) {
-            o.code = values.text();
-        } else if (isNamed(name, "Charakterisierung1")) {
-            o.character1 = values.text();
-        } else if (isNamed(name, "Charakterisierung2") || isNamed(name, "BAKZustandSanierung")
-                   || isNamed(name, "BALZustandSanierung")) {
-            o.character2 = values.text();
-        } else if (isNamed(name, "Quantifizierung1Numerisch")) {
-            o.quantity1 = values.number("Quantifizierung1Numerisch");
-        } else if (isNamed(name, "QZustandSanierung")) {
-            o.quantity1 = values.number("QZustandSanierung");
-        } else if (isNamed(name, "Quantifizierung2Numerisch")) {
-            o.quantity2 = values.number("Quantifizierung2Numerisch");
-        } else if (isNamed(name, "PositionVon")) {
-            o.clockFrom = values.integer("PositionVon", 0, kMaxClock);
-        } else if (isNamed(name, "PositionBis")) {
-            o.clockTo = values.integer("PositionBis", 0, kMaxClock);
-        } else if (isNamed(name, "Fotodatei")) {
-            o.photoFile = values.photoName();
-        } else if (isNamed(name, "Kommentar")) {
-            o.remark = values.text();
-        } else if (isNamed(name, "Verbindung")) {
-            const QString text = values.text();
-            bool ok = true;
-            if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-                o.joint = 1;
-            else if (text.isEmpty() || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-                o.joint = 0;
-            else
-                o.joint = text.toInt(&ok);
-            if (!ok) {
-                o.joint = 0;
-                values.badValue("Verbindung", text);
-            }
-        } else if (isNamed(name, "Streckenschaden")) {
-            o.continuousDefect = values.text();
-        } else if (isNamed(name, "StreckenschadenLfdNr")) {
-            o.continuousDefectNumber = values.integer("StreckenschadenLfdNr");
-        } else if (isNamed(name, "Klassifizierung")) {
-            // The manual class of operational safety, wherever it stands among the classes.
-            while (reader.readNextStartElement()) {
-                if (!isNamed(reader.name(), "Betriebssicherheit")) {
-                    reader.skipCurrentElement();
-                    continue;
-                }
-                while (reader.readNextStartElement()) {
-                    if (isNamed(reader.name(), "SKBvManu"))
-                        o.damageClass = values.integer("SKBvManu");
-                    else
-                        reader.skipCurrentElement();
-                }
-            }
-        } else {
-            reader.skipCurrentElement();
         }
     }
 }

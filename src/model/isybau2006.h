@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/en135082investigation.h"
+#include "model/keptwriting.h"
+#include "model/observationfields.h"
 
 class ExchangeValueReader;
 
@@ -48,12 +50,21 @@ public:
     QVector<PrintJob> photoPrintJob() override;
 
 protected:
+    void completeHeader(InspectionHeader &header) const override;
     void loadCatalog() override;
     void writeDocument(QXmlStreamWriter &writer) override;
     void writeFilms(QXmlStreamWriter &writer) override;
     void writeObservation(QXmlStreamWriter &writer, int index) override;
+    bool writeKept(QByteArray &bytes, QStringList &lost) override;
+    QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const override;
 
 private:
+    // The elements of the inspected object that hold the header.
+    static const KeptWriting::HeaderPart &objectPart();
+    // How the file numbers continuous defects, and the header the photos' storage medium follows.
+    ObservationFields::Context context() const;
+    // The running number of the photos while the observations are written.
+    int m_photoNumber = 0;
     // What the last notice of a save named.
     struct SchemaNotice
     {
@@ -69,7 +80,6 @@ private:
     struct ReadState;
     void readContent(QXmlStreamReader &reader, ExchangeValueReader &values, ReadState &state, int depth);
     void readObject(QXmlStreamReader &reader, ExchangeValueReader &values, InspectedObject &object, int depth);
-    void readObservation(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &observation);
     void readFilm(QXmlStreamReader &reader, ExchangeValueReader &values, Film &film);
     bool isReverseDirection() const;
     bool isCircularProfile() const;

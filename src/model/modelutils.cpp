@@ -181,6 +181,17 @@ QTime parseVideoTime(const QString &text)
     return QTime(digits[0] * 10 + digits[1], digits[2] * 10 + digits[3], digits[4] * 10 + digits[5]);
 }
 
+QString videoTimeText(const QTime &time)
+{
+    const int parts[3] = {time.hour(), time.minute(), time.second()};
+    QString text(6, QLatin1Char('0'));
+    for (int i = 0; i < 3; ++i) {
+        text[2 * i] = QLatin1Char(char('0' + parts[i] / 10));
+        text[2 * i + 1] = QLatin1Char(char('0' + parts[i] % 10));
+    }
+    return text;
+}
+
 void writeTextElement(QXmlStreamWriter &writer, const QString &name, const QString &text)
 {
     if (!text.trimmed().isEmpty())

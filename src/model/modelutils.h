@@ -55,6 +55,9 @@ int truncatedInt(double value);
 QString xmlErrorText(const QXmlStreamReader &reader);
 // A video time written "hhmmss"; invalid when the text is not six digits of a valid time.
 QTime parseVideoTime(const QString &text);
+// A valid time as "hhmmss", put down digit by digit: a file holds one for each observation, and
+// formatting each through QTime's formats takes longer than the rest of its writing.
+QString videoTimeText(const QTime &time);
 // Written only when the trimmed text is not empty; the untrimmed text is written, without
 // characters XML cannot carry.
 void writeTextElement(QXmlStreamWriter &writer, const QString &name, const QString &text);

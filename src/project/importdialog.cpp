@@ -6,12 +6,8 @@
 #include "foundation/messagedialog.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
-#include "model/dandas.h"
-#include "model/dwam1492.h"
-#include "model/en135082.h"
-#include "model/freetext.h"
-#include "model/isybau2001.h"
-#include "model/isybau2006.h"
+#include "model/investigation.h"
+#include "model/standards.h"
 #include "project/project.h"
 
 #include <QApplication>
@@ -137,7 +133,7 @@ bool ImportDialog::holdsProjectFolder(const QString &folder) const
 
 QStringList ImportDialog::scanFolder(const QString &folder) const
 {
-    QStringList patterns{QStringLiteral("*.xml"), QStringLiteral("*.lh"), QStringLiteral("*.h")};
+    QStringList patterns = Standards::filePatterns();
     patterns += videoPatterns();
     QStringList entries;
     const QDir dir(folder);
@@ -403,17 +399,14 @@ Investigation *ImportDialog::loadInspection(const QString &folderName)
     const QString base = m_project->folder() + QLatin1Char('/') + folderName + QLatin1Char('/') + folderName;
     std::unique_ptr<Investigation> inspection;
     QString fileName;
-    if (QFileInfo::exists(base + QLatin1String(".h")) || QFileInfo::exists(base + QLatin1String(".lh"))
-        || QFileInfo::exists(base + QLatin1String(".xml"))) {
-        const QString suffix = QFileInfo::exists(base + QLatin1String(".h"))    ? QStringLiteral(".h")
-                               : QFileInfo::exists(base + QLatin1String(".lh")) ? QStringLiteral(".lh")
-                                                                                : QStringLiteral(".xml");
+    const QString file = Project::inspectionFileOf(base);
+    if (!file.isEmpty()) {
         bool reported = false;
-        inspection = Project::loadInspectionFile(base + suffix, &reported);
+        inspection = Project::loadInspectionFile(file, &reported);
         if (!inspection) {
             if (!reported)
                 Reporter::error(tr("Die Art der Haltungsdatei %1 ist nicht zu erkennen; sie wird nicht importiert.")
-                                .arg(QDir::toNativeSeparators(base + suffix)));
+                                    .arg(QDir::toNativeSeparators(file)));
             return nullptr;
         }
     } else {

@@ -6,13 +6,8 @@
 #include "foundation/global.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
-#include "model/dandas.h"
-#include "model/dwam1492.h"
-#include "model/en135082.h"
-#include "model/freetext.h"
 #include "model/investigation.h"
-#include "model/isybau2001.h"
-#include "model/isybau2006.h"
+#include "model/standards.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -297,32 +292,17 @@ std::unique_ptr<Investigation> loadIsybau2006UnlessBroken(const QString &path, c
         // Held messages never reach a handler, so they could not be held back here.
         if (kind() != NormIsybau2006)
             return nullptr;
-        auto inspection = std::make_unique<Isybau2006>();
+        auto inspection = Standards::create(NormIsybau2006);
         load(inspection.get());
         return inspection;
     }
-    auto inspection = std::make_unique<Isybau2006>();
+    auto inspection = Standards::create(NormIsybau2006);
     CaughtMessages messages;
     load(inspection.get());
     if (inspection->loadResult() != Investigation::LoadResult::Loaded && kind() != NormIsybau2006)
         return nullptr;
     messages.pass();
     return inspection;
-}
-
-// A new inspection of a kind an ".xml" file may have (not ISYBAU 2001 or free text).
-std::unique_ptr<Investigation> newXmlInspection(NormKind kind, const QString &language)
-{
-    switch (kind) {
-    case NormEN135082:
-        return std::make_unique<EN135082>(language);
-    case NormDWAM1492:
-        return std::make_unique<DWAM1492>();
-    case NormDanDas:
-        return std::make_unique<DanDas>();
-    default:
-        return std::make_unique<Isybau2006>();
-    }
 }
 
 // The inspection of an ".xml" file, loaded; null for a file of no known kind. The file is read
@@ -342,7 +322,7 @@ std::unique_ptr<Investigation> loadXmlInspection(const QString &path)
         return nullptr;
     // A file that fails to load is reported by the model and guarded against being saved over;
     // its inspection stays in the project.
-    std::unique_ptr<Investigation> inspection = newXmlInspection(content.kind, content.language);
+    std::unique_ptr<Investigation> inspection = Standards::create(content.kind, content.language);
     if (read)
         inspection->loadContent(path, bytes);
     else
@@ -355,17 +335,17 @@ std::unique_ptr<Investigation> loadXmlInspection(const QString &path)
 std::unique_ptr<Investigation> loadedInspection(const QString &path, const QString &freeTextFolder)
 {
     std::unique_ptr<Investigation> inspection;
-    if (path.endsWith(QLatin1String(".xml"))) {
+    const NormKind kind = Standards::kindOfSuffix(path);
+    if (kind >= 0) {
+        inspection = Standards::create(kind);
+        inspection->load(path);
+    } else if (Standards::isInspectionFile(path)) {
+        // A suffix several standards share: the content tells which.
         inspection = loadXmlInspection(path);
         if (!inspection)
             return nullptr;
-    } else if (path.endsWith(QLatin1String(".h")) || path.endsWith(QLatin1String(".lh"))) {
-        inspection = std::make_unique<Isybau2001>();
-        inspection->setNormKind(path.endsWith(QLatin1String(".h")) ? NormATV : NormIsybau2001);
-        inspection->load(path);
     } else {
-        inspection = std::make_unique<Freetext>();
-        inspection->setNormKind(NormFreetext);
+        inspection = Standards::create(NormFreetext);
         inspection->setFileName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
         inspection->setFolder(freeTextFolder);
     }
@@ -596,24 +576,20 @@ void Project::convertFolder()
         const QString subPath = projectFolder.absoluteFilePath(sub);
         const QString base = subPath + QLatin1Char('/') + sub;
         std::unique_ptr<Investigation> inspection;
-        if (QFileInfo::exists(base + QLatin1String(".h"))) {
-            inspection = inspectionForFile(base + QLatin1String(".h"), subPath);
-        } else if (QFileInfo::exists(base + QLatin1String(".lh"))) {
-            inspection = inspectionForFile(base + QLatin1String(".lh"), subPath);
-        } else if (QFileInfo::exists(base + QLatin1String(".xml"))) {
+        const QString file = inspectionFileOf(base);
+        if (!file.isEmpty()) {
             bool outOfMemory = false;
-            inspection = inspectionForFile(base + QLatin1String(".xml"), subPath, &outOfMemory);
+            inspection = inspectionForFile(file, subPath, &outOfMemory);
             if (outOfMemory)
-                m_tooLarge << sub + QLatin1String(".xml");
+                m_tooLarge << sub + file.mid(base.size());
             if (!inspection)
-                m_skipped << sub + QLatin1String(".xml");
+                m_skipped << sub + file.mid(base.size());
         } else if (!QDir(subPath).entryList(videoPatterns, QDir::Files).isEmpty()) {
             // Named after its folder, so that its entry finds the folder again; a folder whose
             // videos are named otherwise gives none.
             const QString suffix = FileHelper::findVideoByBaseName(base);
             if (!suffix.isEmpty()) {
-                inspection = std::make_unique<Freetext>();
-                inspection->setNormKind(NormFreetext);
+                inspection = Standards::create(NormFreetext);
                 inspection->setFolder(subPath + QLatin1Char('/'));
                 inspection->setFileName(sub + suffix);
                 inspection->setVideoFile(base + suffix);
@@ -855,6 +831,16 @@ void Project::moveInspection(const QString &fileName, int index)
 }
 
 // --- one file
+
+QString Project::inspectionFileOf(const QString &base)
+{
+    // The suffixes that tell their standard go first, as an inspection folder holds one file.
+    for (const QString &suffix : Standards::suffixes()) {
+        if (QFileInfo::exists(base + suffix))
+            return base + suffix;
+    }
+    return QString();
+}
 
 std::unique_ptr<Investigation> Project::loadInspectionFile(const QString &path, bool *reported)
 {

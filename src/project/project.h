@@ -110,6 +110,9 @@ public:
     // A file too large for the memory left gives null too; it is reported, and *reported (when
     // given) says so.
     static std::unique_ptr<Investigation> loadInspectionFile(const QString &path, bool *reported = nullptr);
+    // The inspection file of a folder's files named base (folder and name, without suffix): the
+    // first that exists of the inspection suffixes (see Standards::suffixes); empty for none.
+    static QString inspectionFileOf(const QString &base);
     // Whether folder is the folder of the running program: never a project, never listed as
     // one, never written into.
     static bool isProgramFolder(const QString &folder);

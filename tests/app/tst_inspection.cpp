@@ -290,6 +290,51 @@ private slots:
         QCOMPARE(TestFiles::readAll(path), content);
     }
 
+    // A save that cannot keep all that a file of another program holds asks before it writes:
+    // "Nein" keeps the file and the changes unsaved, "Ja" writes them.
+    void aSaveThatLosesWhatTheFileHeldAsksFirst_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Nein") << int(MessageDialog::No);
+        QTest::newRow("Ja") << int(MessageDialog::Yes);
+    }
+    void aSaveThatLosesWhatTheFileHeldAsksFirst()
+    {
+        QFETCH(int, button);
+        const QString path = writeInspection(NormEN135082, files, QStringLiteral("K1"), {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1))});
+        QByteArray content = TestFiles::readAll(path);
+        const int at = content.indexOf("</AAA>");
+        QVERIFY(at > 0);
+        content.insert(at + 6, "\n        <AAI>Weg<!-- laut Kataster --></AAI>");
+        TestFiles::writeFile(path, content);
+        openFile(path);
+        QVERIFY(window->currentInspection());
+        QCOMPARE(window->currentInspection()->mainData().street, QStringLiteral("Weg"));
+
+        QTest::keyClicks(formChild<QLineEdit>(*mainData(), "street"), QStringLiteral("e"));
+        ModalAnswerer answer;
+        answer.message(button);
+        click(QStringLiteral("Untersuchung_Speichern"));
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(answer.texts().size(), 1);
+        QVERIFY2(answer.texts().first().contains(QStringLiteral("AAI")), qPrintable(answer.texts().first()));
+        if (button == MessageDialog::No) {
+            QCOMPARE(TestFiles::readAll(path), content);
+            QVERIFY(window->isChanged(MainWindow::InspectionChange));
+            // Closing asks about the unsaved changes; "Nein" drops them.
+            answer.message(MessageDialog::No);
+            click(QStringLiteral("Untersuchung_Schließen"));
+            QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+            QCOMPARE(answer.texts().size(), 2);
+            QVERIFY(!window->currentInspection());
+            QCOMPARE(TestFiles::readAll(path), content);
+        } else {
+            QVERIFY(TestFiles::readAll(path).contains("<AAI>Wege</AAI>"));
+            QVERIFY(!window->isChanged(MainWindow::InspectionChange));
+            click(QStringLiteral("Untersuchung_Schließen"));
+        }
+    }
+
     void openIsRefusedWithAProject()
     {
         openProject(QStringLiteral("Refusing"), {});
@@ -478,15 +523,17 @@ private slots:
         QTest::addColumn<QString>("after");  // photo of the record entered; "-": photo box unticked
         QTest::addColumn<QStringList>("pictures");
         QTest::addColumn<bool>("written");
-        QTest::newRow("add with photo") << QString("add") << QString("-") << QString("img_x.jpg") << QStringList{"img_x.jpg"} << true;
-        QTest::newRow("add without photo") << QString("add") << QString("-") << QString("") << QStringList{} << false;
-        QTest::newRow("edit, photo kept") << QString("edit") << QString("old.jpg") << QString("old.jpg") << QStringList{"old.jpg"} << false;
-        QTest::newRow("edit, photo removed") << QString("edit") << QString("old.jpg") << QString("-") << QStringList{} << true;
+        // Whether the file's bytes change: a name that never was in the file leaves it as it was.
+        QTest::addColumn<bool>("fileChanges");
+        QTest::newRow("add with photo") << QString("add") << QString("-") << QString("img_x.jpg") << QStringList{"img_x.jpg"} << true << true;
+        QTest::newRow("add without photo") << QString("add") << QString("-") << QString("") << QStringList{} << false << false;
+        QTest::newRow("edit, photo kept") << QString("edit") << QString("old.jpg") << QString("old.jpg") << QStringList{"old.jpg"} << false << false;
+        QTest::newRow("edit, photo removed") << QString("edit") << QString("old.jpg") << QString("-") << QStringList{} << true << true;
         QTest::newRow("edit, photo replaced")
-            << QString("edit") << QString("old.jpg") << QString("new.jpg") << QStringList{"new.jpg", "old.jpg"} << true;
-        QTest::newRow("delete with photo") << QString("delete") << QString("old.jpg") << QString("") << QStringList{} << true;
-        QTest::newRow("delete without photo") << QString("delete") << QString("") << QString("") << QStringList{} << false;
-        QTest::newRow("a name leading out, removed") << QString("edit") << QString("../outside.jpg") << QString("-") << QStringList{} << true;
+            << QString("edit") << QString("old.jpg") << QString("new.jpg") << QStringList{"new.jpg", "old.jpg"} << true << true;
+        QTest::newRow("delete with photo") << QString("delete") << QString("old.jpg") << QString("") << QStringList{} << true << true;
+        QTest::newRow("delete without photo") << QString("delete") << QString("") << QString("") << QStringList{} << false << false;
+        QTest::newRow("a name leading out, removed") << QString("edit") << QString("../outside.jpg") << QString("-") << QStringList{} << true << false;
     }
 
     void photosFollowTheObservations()
@@ -496,6 +543,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(QStringList, pictures);
         QFETCH(bool, written);
+        QFETCH(bool, fileChanges);
         QVector<ObservationRecord> initial;
         if (before != QLatin1String("-"))
             initial << observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1), before);
@@ -542,7 +590,7 @@ private slots:
         const QString fresh = entered.photoFile;
         if (!fresh.isEmpty() && fresh != before)
             QVERIFY(TestVideos::mostlyNonBlack(QImage(files + QLatin1Char('/') + fresh)));
-        QCOMPARE(TestFiles::readAll(path) != content, written);
+        QCOMPARE(TestFiles::readAll(path) != content, fileChanges);
         QCOMPARE(window->isChanged(MainWindow::InspectionChange), !written);
         QCOMPARE(TestFiles::readAll(outside), QByteArray("not mine"));
         // The table shows what the inspection holds.

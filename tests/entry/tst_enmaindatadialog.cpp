@@ -125,6 +125,7 @@ private slots:
     void choicesStoreTheirCodes();
     void liningRule();
     void storedValuesAsTheFormHoldsThem();
+    void lengthIsTheOneTheReportPrints();
     void cancelLeavesTheHeader_data();
     void cancelLeavesTheHeader();
     void typingStopsWhereTheFileDoes_data();
@@ -400,8 +401,8 @@ void TestENMainDataDialog::liningRule()
 }
 
 // Sizes in whole millimetres, values clamped to the fields' ranges (also where hidden), a missing
-// date or time as now, and the stored inspection length rather than the one the observations
-// stretch.
+// date or time as now, and the inspection length shown as the observations stretch it but
+// stored as it was while the user does not change it.
 void TestENMainDataDialog::storedValuesAsTheFormHoldsThem()
 {
     auto inv = makeInspection(NormEN135082);
@@ -418,7 +419,7 @@ void TestENMainDataDialog::storedValuesAsTheFormHoldsThem()
     QVERIFY(inv->inspectedLength() > 11.9);
 
     ENMainDataDialog dialog(inv.get());
-    QCOMPARE(formChild<QDoubleSpinBox>(dialog, "inspectionLength")->value(), 10.0);
+    QCOMPARE(formChild<QDoubleSpinBox>(dialog, "inspectionLength")->value(), 12.0);
     QCOMPARE(formChild<QDateEdit>(dialog, "date")->date(), QDate::currentDate());
     dialog.show();
     accept(dialog);
@@ -429,6 +430,32 @@ void TestENMainDataDialog::storedValuesAsTheFormHoldsThem()
     QCOMPARE(stored.pipeUnitLength, 99.99);
     QCOMPARE(stored.date, QDate::currentDate());
     QVERIFY(stored.time.isValid());
+}
+
+// The length of the header is the one the reports print: an inspection of 25 m whose file stores
+// no length shows 25.00 m, not 0.00 m. It becomes the stored length only once the user enters one.
+void TestENMainDataDialog::lengthIsTheOneTheReportPrints()
+{
+    auto inv = makeInspection(NormEN135082);
+    ObservationRecord end;
+    end.code = QStringLiteral("BCE");
+    end.distance = 25.0;
+    appendObservations(*inv, {end});
+    QCOMPARE(inv->mainData().inspectionLength, 0.0);
+    QCOMPARE(inv->inspectionJobs().first().length, 25.0);
+    {
+        ENMainDataDialog dialog(inv.get());
+        QCOMPARE(formChild<QDoubleSpinBox>(dialog, "inspectionLength")->value(), 25.0);
+        dialog.show();
+        accept(dialog);
+        QCOMPARE(inv->mainData().inspectionLength, 0.0);
+    }
+    ENMainDataDialog dialog(inv.get());
+    formChild<QDoubleSpinBox>(dialog, "inspectionLength")->setValue(30.0);
+    dialog.show();
+    accept(dialog);
+    QCOMPARE(inv->mainData().inspectionLength, 30.0);
+    QCOMPARE(inv->inspectionJobs().first().length, 30.0);
 }
 
 void TestENMainDataDialog::cancelLeavesTheHeader_data()

@@ -330,8 +330,8 @@ private slots:
         QCOMPARE(in.observations().size(), 2);
         QCOMPARE(in.observations().at(1).code, QStringLiteral("VA"));
         QCOMPARE(in.mainData().sectionName, h.sectionName);
-        // A file without a date shows the date of reading.
-        QCOMPARE(in.mainData().date, QDate::currentDate());
+        // A file without a date has none: a save adds no date the file did not have.
+        QVERIFY(in.mainData().date.isNull());
     }
 
     void circularProfileHasOneDimension()

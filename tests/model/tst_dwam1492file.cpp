@@ -211,7 +211,6 @@ private slots:
         out.setFolder(dir->path());
         out.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(out.save());
-        const Elements saved = parse(path);
 
         DWAM1492 in;
         QVERIFY(in.load(path));
@@ -262,19 +261,10 @@ private slots:
             QCOMPARE(y.videoTime, x.videoTime.isValid() ? QTime(x.videoTime.hour(), x.videoTime.minute(), x.videoTime.second()) : QTime(0, 0));
         }
 
-        // A load-save cycle without edits leaves the file's content as it was.
+        // A load-save cycle without edits leaves the file as it was.
+        const QByteArray written = readAll(path);
         QVERIFY(in.save());
-        Elements expected = saved;
-        for (auto &element : expected) {
-            if (element.second == QLatin1String("  vor dem Schacht  "))
-                element.second = QStringLiteral("vor dem Schacht");
-        }
-        // A missing video time reads as the start of the video.
-        expected.insert(expected.indexOf(qMakePair(QStringLiteral("DATA/HG/HI/HZ/HZ007"), QStringLiteral("0")),
-                                         expected.indexOf(qMakePair(QStringLiteral("DATA/HG/HI/HZ/HZ001"), QStringLiteral("-1.25"))))
-                            + 1,
-                        qMakePair(QStringLiteral("DATA/HG/HI/HZ/HZ008"), QStringLiteral("000000")));
-        QCOMPARE(parse(path), expected);
+        QCOMPARE(readAll(path), written);
     }
 
     // The stored length is written back as read, also with an observation before the start;
@@ -327,53 +317,63 @@ private slots:
         QTEST(inv.mainData().width, "width");
     }
 
-    // The forms of a video time that files of other programs hold; this program writes hhmmss.
+    // The forms of a video time that files of other programs hold. A save keeps the text of a
+    // time that did not change; a changed time takes the form the file has (this program's own
+    // is hhmmss).
     void videoTimeForms_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QTime>("time");
-        QTest::newRow("hhmmss") << QByteArray("010203") << QTime(1, 2, 3);
-        QTest::newRow("h:mm:ss") << QByteArray("1:02:03") << QTime(1, 2, 3);
-        QTest::newRow("hh:mm:ss") << QByteArray("01:02:03") << QTime(1, 2, 3);
-        QTest::newRow("with frames") << QByteArray("01020324") << QTime(1, 2, 3);
-        QTest::newRow("empty") << QByteArray("") << QTime(0, 0);
+        QTest::addColumn<QByteArray>("changed");
+        QTest::newRow("hhmmss") << QByteArray("010203") << QTime(1, 2, 3) << QByteArray("010204");
+        QTest::newRow("h:mm:ss") << QByteArray("1:02:03") << QTime(1, 2, 3) << QByteArray("01:02:04");
+        QTest::newRow("hh:mm:ss") << QByteArray("01:02:03") << QTime(1, 2, 3) << QByteArray("01:02:04");
+        QTest::newRow("with frames") << QByteArray("01020324") << QTime(1, 2, 3) << QByteArray("010204");
+        QTest::newRow("empty") << QByteArray("") << QTime(0, 0) << QByteArray("010204");
     }
     void videoTimeForms()
     {
         QFETCH(QByteArray, text);
+        QFETCH(QByteArray, changed);
         writeFile(path, dwaFile("<HZ><HZ001>1.0</HZ001><HZ002>BDB</HZ002><HZ008>" + text + "</HZ008></HZ>"));
         DWAM1492 inv;
         QVERIFY(inv.load(path));
         QTEST(inv.observations().first().videoTime, "time");
         QVERIFY(inv.save());
-        QVERIFY(readAll(path).contains("<HZ008>" + inv.observations().first().videoTime.toString(QStringLiteral("hhmmss")).toLatin1() + "</HZ008>"));
+        QVERIFY(readAll(path).contains("<HZ008>" + text + "</HZ008>"));
+        ObservationRecord o = inv.observations().first();
+        o.videoTime = QTime(1, 2, 4);
+        inv.replaceObservation(0, o);
+        QVERIFY(inv.save());
+        QVERIFY2(readAll(path).contains("<HZ008>" + changed + "</HZ008>"), readAll(path).constData());
     }
 
     // Elements this reader does not know, elements missing or empty, markup inside a text, a
     // file without white space, a time without seconds: all is read that can be, without
     // complaint.
     // HZ005 holds the marker and the number the dialog shows ("A1" for "Nr. 1"), at most three
-    // characters; files of earlier versions of this program counted from 0 ("A0").
+    // characters; files of earlier versions of this program counted from 0 ("A0"). A save keeps
+    // the numbers of a file as they are, and writes a changed one as the file counts.
     void continuousDefectNumbers_data()
     {
         QTest::addColumn<QByteArray>("records");
         QTest::addColumn<QVector<int>>("numbers");
-        QTest::addColumn<QByteArray>("resaved");
+        QTest::addColumn<QByteArray>("changed");
         const auto record = [](const char *marker) {
             return QByteArray("<HZ><HZ001>1.0</HZ001><HZ002>BAB</HZ002><HZ005>") + marker + "</HZ005></HZ>";
         };
         QTest::newRow("from 1") << record("A1") + record("B1") + record("A99") << QVector<int>{0, 0, 98}
-                                << QByteArray("<HZ005>A99</HZ005>");
+                                << QByteArray("<HZ005>A2</HZ005>");
         QTest::newRow("from 0, earlier versions") << record("A0") + record("B0") + record("R3") << QVector<int>{0, 0, 3}
-                                                  << QByteArray("<HZ005>R4</HZ005>");
+                                                  << QByteArray("<HZ005>A1</HZ005>");
         QTest::newRow("marker without number") << record("A") + record("B2") << QVector<int>{0, 1}
-                                               << QByteArray("<HZ005>B2</HZ005>");
+                                               << QByteArray("<HZ005>A2</HZ005>");
     }
     void continuousDefectNumbers()
     {
         QFETCH(QByteArray, records);
         QFETCH(QVector<int>, numbers);
-        QFETCH(QByteArray, resaved);
+        QFETCH(QByteArray, changed);
         writeFile(path, dwaFile(records));
         DWAM1492 inv;
         QVERIFY(inv.load(path));
@@ -382,9 +382,14 @@ private slots:
             read << o.continuousDefectNumber;
         QCOMPARE(read, numbers);
         QVERIFY(inv.save());
-        const QByteArray written = readAll(path);
-        QVERIFY(!written.contains("0</HZ005>"));
-        QVERIFY2(written.contains(resaved), written.constData());
+        QCOMPARE(readAll(path), dwaFile(records));
+        ObservationRecord first = inv.observations().first();
+        first.continuousDefectNumber = 1;
+        inv.replaceObservation(0, first);
+        QVERIFY(inv.save());
+        QVERIFY2(readAll(path).contains(changed), readAll(path).constData());
+        QVERIFY(inv.load(path));
+        QCOMPARE(inv.observations().first().continuousDefectNumber, 1);
     }
 
     void toleratesUnknownAndMissingElements()
@@ -405,8 +410,8 @@ private slots:
         QCOMPARE(inv.mainData().sectionName, QStringLiteral("H7"));
         QCOMPARE(inv.mainData().height, 0.0);
         QCOMPARE(inv.mainData().time, QTime(9, 30));
-        // Read nowhere in the file: today.
-        QCOMPARE(inv.mainData().date, QDate::currentDate());
+        // Read nowhere in the file: none, so that a save adds none.
+        QVERIFY(inv.mainData().date.isNull());
         QCOMPARE(inv.observations().size(), 3);
         QCOMPARE(inv.observations().at(0).distance, 2.5);
         QCOMPARE(inv.observations().at(0).continuousDefect, QStringLiteral("R"));

@@ -107,9 +107,13 @@ private slots:
         QVERIFY(inv.systemOptions().isEmpty());
         QVERIFY(inv.profileOptions().isEmpty());
         QCOMPARE(inv.cleaningOptions().size(), 2);
+        // Without texts for the codes, a description is what the observation holds itself.
         ObservationRecord o = observation(QStringLiteral("BAB"), QStringLiteral("A"));
         o.clockFrom = 3;
-        QCOMPARE(inv.observationDescription(o), QString());
+        o.quantity1 = 2.5;
+        o.remark = QStringLiteral("Riss");
+        QCOMPARE(inv.observationDescription(o), QStringLiteral("2.50, bei 3Uhr, Riss"));
+        QCOMPARE(inv.observationDescription(observation(QString())), QString());
     }
 
     void codeGroupsAndDamage()

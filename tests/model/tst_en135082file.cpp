@@ -216,7 +216,6 @@ private slots:
         out.setFolder(dir->path());
         out.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(out.save());
-        const Elements saved = parse(path);
 
         QCOMPARE(EN135082::fileLanguage(path), language);
         EN135082 in(EN135082::fileLanguage(path));
@@ -276,18 +275,10 @@ private slots:
             QCOMPARE(y.damageClass, 0); // not stored in this format
         }
 
-        // A load-save cycle without edits leaves the file's content as it was.
+        // A load-save cycle without edits leaves the file as it was.
+        const QByteArray written = readAll(path);
         QVERIFY(in.save());
-        Elements resaved = parse(path);
-        Elements expected = saved;
-        // The remark's outer blanks and a missing video time are not kept by the format.
-        for (auto &element : expected) {
-            if (element.second == QLatin1String("  vor dem Schacht  "))
-                element.second = QStringLiteral("vor dem Schacht");
-        }
-        expected.insert(expected.indexOf(qMakePair(QStringLiteral("DATA/ZB/ZC/I"), QStringLiteral("-1.25"))) + 1,
-                        qMakePair(QStringLiteral("DATA/ZB/ZC/N"), QStringLiteral("000000")));
-        QCOMPARE(resaved, expected);
+        QCOMPARE(readAll(path), written);
     }
 
     void circularProfileTakesWidthFromHeight()
@@ -298,9 +289,9 @@ private slots:
         QCOMPARE(inv.mainData().profile, QStringLiteral("A"));
         QCOMPARE(inv.mainData().height, 300.0);
         QCOMPARE(inv.mainData().width, 300.0);
-        // Read nowhere in the file: today and now.
-        QCOMPARE(inv.mainData().date, QDate::currentDate());
-        QVERIFY(inv.mainData().time.isValid());
+        // Read nowhere in the file: none, so that a save adds none.
+        QVERIFY(inv.mainData().date.isNull());
+        QVERIFY(!inv.mainData().time.isValid());
         QCOMPARE(inv.observations().size(), 1);
         QCOMPARE(inv.observations().first().videoTime, QTime(0, 0, 10));
     }

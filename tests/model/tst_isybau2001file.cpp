@@ -240,10 +240,10 @@ private slots:
         QCOMPARE(obs.at(7).distance, 42.5);
         QCOMPARE(obs.at(7).videoTime, QTime(0, 10, 0));
 
-        // Saved again, the file is the same but for the date of writing (the format contract suite
-        // compares the rest).
+        // Saved again unchanged, the file is the same, its date of writing too.
+        const QByteArray read = readAll(path);
         QVERIFY(inv.save());
-        QCOMPARE(readAll(path).mid(62, 10), QDate::currentDate().toString("dd.MM.yyyy").toLatin1());
+        QCOMPARE(readAll(path), read);
     }
 
     void isybauFixture()
@@ -485,9 +485,6 @@ private slots:
         QTest::newRow("class not a digit")
             << kIsybauHeader + before + isybauObservation("2.00", "000020", "RLAOX") + after
             << QStringList{"BAAO", "RLAO", "EH"} << QStringLiteral("Schadensklasse \"X\" ist ungültig");
-        QTest::newRow("unknown record")
-            << kIsybauHeader + before + record({{0, "XX 9"}, {4, "fremd"}}) + after
-            << QStringList{"BAAO", "EH"} << QStringLiteral("Zeile 7: unbekannte Satzkennung \"XX 9\"");
         QTest::newRow("a second section")
             << kIsybauHeader + before + kIsybauHeader + after << QStringList{"BAAO"}
             << QStringLiteral("Ab Zeile 7 folgt eine weitere Haltung");
@@ -532,7 +529,8 @@ private slots:
     }
 
     // A size that is no number of the field is not taken: it is reported, and saving on purpose
-    // writes no number made up by a conversion (the height "1e99" once came back as "-214").
+    // writes no number made up by a conversion (the height "1e99" once came back as "-214"): the
+    // file keeps its text until the user enters a height.
     void sizeOutsideItsFieldIsNotTaken()
     {
         const QString path = folder + QStringLiteral("H1.lh");
@@ -545,7 +543,12 @@ private slots:
         QCOMPARE(inv.mainData().width, 300.0);
         inv.allowOverwrite();
         QVERIFY(inv.save());
-        QCOMPARE(linesOf(readAll(path)).at(4).mid(50, 9), QByteArray("   0  300"));
+        QCOMPARE(linesOf(readAll(path)).at(4).mid(50, 9), QByteArray("1e99  300"));
+        InspectionHeader h = inv.mainData();
+        h.height = 250;
+        inv.setMainData(h);
+        QVERIFY(inv.save());
+        QCOMPARE(linesOf(readAll(path)).at(4).mid(50, 9), QByteArray(" 250  300"));
     }
 
     void unknownCodesAreKeptAndNamed()
@@ -563,7 +566,15 @@ private slots:
         QVERIFY(inv.save());
         QVERIFY(inv.load(path));
         QCOMPARE(inv.observations().at(0).code, QStringLiteral("ZZAO"));
-        QCOMPARE(inv.observations().at(2).code, QStringLiteral("KsAO"));
+        // A code stays as the file writes it; one the user enters is written as this program
+        // writes the sanitation codes.
+        QCOMPARE(inv.observations().at(2).code, QStringLiteral("KSAO"));
+        ObservationRecord changed = inv.observations().at(2);
+        changed.code = QStringLiteral("KSBO");
+        inv.replaceObservation(2, changed);
+        QVERIFY(inv.save());
+        QVERIFY(inv.load(path));
+        QCOMPARE(inv.observations().at(2).code, QStringLiteral("KsBO"));
     }
 
     void remarkAndPhotoLinesJoin()

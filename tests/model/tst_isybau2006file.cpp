@@ -228,8 +228,9 @@ private slots:
             // the node name is not stored
             {kRecord + "Station", "0.00"}, {kRecord + "Frame", "125"}, {kRecord + "InspektionsKode", "BCD"},
             {kRecord + "Charakterisierung1", "XP"},
-            // the frame of 1:02.5 at 25 per second; photos numbered from 0 in the order of the observations
-            {kRecord + "Station", "3.46"}, {kRecord + "Frame", "1562"}, {kRecord + "InspektionsKode", "BAB"},
+            // the frame of 1:02, whole seconds at 25 per second (as read back); photos numbered from 0 in
+            // the order of the observations
+            {kRecord + "Station", "3.46"}, {kRecord + "Frame", "1550"}, {kRecord + "InspektionsKode", "BAB"},
             {kRecord + "Charakterisierung1", "B"}, {kRecord + "Charakterisierung2", "A"},
             {kRecord + "Verbindung", "1"},
             {kRecord + "Quantifizierung1Numerisch", "1.23"}, {kRecord + "Quantifizierung2Numerisch", "-0.50"},
@@ -360,7 +361,6 @@ private slots:
         out.setFolder(dir->path());
         out.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(out.save());
-        const Elements saved = parse(path);
 
         Isybau2006 in;
         QVERIFY(in.load(path));
@@ -414,19 +414,12 @@ private slots:
             QCOMPARE(y.videoTime, QTime(0, 0).addSecs(x.videoTime.isValid() ? x.videoTime.msecsSinceStartOfDay() / 1000 : 0));
         }
 
-        // A load-save cycle without edits leaves the file's content as it was, but for frames
-        // within a second, which come back as the second's first frame.
-        // The video is found by the project, not read from the file.
+        // A load-save cycle without edits leaves the file as it was. The video is found by the
+        // project, not read from the file.
+        const QByteArray written = readAll(path);
         in.setVideoFile(QStringLiteral("/videos/H12.mpg"));
         QVERIFY(in.save());
-        Elements expected = saved;
-        for (auto &element : expected) {
-            if (element.second == QLatin1String("  vor dem Schacht  "))
-                element.second = QStringLiteral("vor dem Schacht");
-            if (element.first == kRecord + QStringLiteral("Frame"))
-                element.second = QString::number(element.second.toInt() / 25 * 25);
-        }
-        QCOMPARE(parse(path), expected);
+        QCOMPARE(readAll(path), written);
     }
 
     // The stored length is written back as read, also with an observation before the start.
@@ -495,30 +488,47 @@ private slots:
     }
 
     // Video positions as real files write them: frames, or a time code with or without a
-    // frame count; the file is written with frames again.
+    // frame count. A save keeps them as they are; a changed time is written where the file has
+    // it (frames of whole seconds, a time code in its form), as frames where it has none.
     void videoPositions_data()
     {
         QTest::addColumn<QByteArray>("record");
         QTest::addColumn<QTime>("time");
+        QTest::addColumn<QStringList>("frames");
+        QTest::addColumn<QStringList>("timeCodes");
         // The 3D pipe course matches its stored points by whole seconds.
-        QTest::newRow("frame") << QByteArray("<Frame>1562</Frame>") << QTime(0, 1, 2);
-        QTest::newRow("time code") << QByteArray("<Timecode>000102</Timecode>") << QTime(0, 1, 2);
-        QTest::newRow("time code with frames") << QByteArray("<Timecode>00010224</Timecode>") << QTime(0, 1, 2);
-        QTest::newRow("time code with colons") << QByteArray("<Timecode>0:01:02</Timecode>") << QTime(0, 1, 2);
-        QTest::newRow("the last one counts") << QByteArray("<Timecode>00010224</Timecode><Frame>25</Frame>") << QTime(0, 0, 1);
-        QTest::newRow("none") << QByteArray() << QTime(0, 0);
+        QTest::newRow("frame") << QByteArray("<Frame>1562</Frame>") << QTime(0, 1, 2) << QStringList{"1625"} << QStringList();
+        QTest::newRow("time code") << QByteArray("<Timecode>000102</Timecode>") << QTime(0, 1, 2) << QStringList()
+                                   << QStringList{"000105"};
+        QTest::newRow("time code with frames") << QByteArray("<Timecode>00010224</Timecode>") << QTime(0, 1, 2)
+                                               << QStringList() << QStringList{"000105"};
+        QTest::newRow("time code with colons") << QByteArray("<Timecode>0:01:02</Timecode>") << QTime(0, 1, 2)
+                                               << QStringList() << QStringList{"00:01:05"};
+        QTest::newRow("the last one counts") << QByteArray("<Timecode>00010224</Timecode><Frame>25</Frame>") << QTime(0, 0, 1)
+                                             << QStringList{"1625"} << QStringList{"000105"};
+        QTest::newRow("none") << QByteArray() << QTime(0, 0) << QStringList{"1625"} << QStringList();
     }
     void videoPositions()
     {
         QFETCH(QByteArray, record);
-        writeFile(path, isybauFile("<RZustand><Station>1</Station>" + record + "</RZustand>"));
+        QFETCH(QStringList, frames);
+        QFETCH(QStringList, timeCodes);
+        const QByteArray file = isybauFile("<RZustand><Station>1</Station>" + record + "</RZustand>");
+        writeFile(path, file);
         Isybau2006 inv;
         QVERIFY(inv.load(path));
         QVERIFY(capture->errors().isEmpty());
         QTEST(inv.observations().first().videoTime, "time");
         QVERIFY(inv.save());
-        QFETCH(QTime, time);
-        QCOMPARE(values(parse(path), kRecord + QStringLiteral("Frame")), QStringList{QString::number(time.msecsSinceStartOfDay() / 40)});
+        QCOMPARE(readAll(path), file);
+        ObservationRecord o = inv.observations().first();
+        o.videoTime = QTime(0, 1, 5, 480);
+        inv.replaceObservation(0, o);
+        QVERIFY(inv.save());
+        QCOMPARE(values(parse(path), kRecord + QStringLiteral("Frame")), frames);
+        QCOMPARE(values(parse(path), kRecord + QStringLiteral("Timecode")), timeCodes);
+        QVERIFY(inv.load(path));
+        QCOMPARE(inv.observations().first().videoTime, QTime(0, 1, 5));
     }
 
     // The manual class of operational safety is taken wherever it stands among the classes.
@@ -651,7 +661,8 @@ private slots:
     }
 
     // The file numbers continuous defects from 1, as the dialog shows them ("Nr. 1"); files of
-    // earlier versions of this program counted from 0, which a 0 among the numbers gives away.
+    // earlier versions of this program counted from 0, which a 0 among the numbers gives away. A
+    // save keeps a file's numbers and writes a changed one as the file counts.
     void continuousDefectNumbers_data()
     {
         QTest::addColumn<QByteArray>("records");
@@ -680,11 +691,14 @@ private slots:
         for (const ObservationRecord &o : inv.observations())
             read << o.continuousDefectNumber;
         QCOMPARE(read, numbers);
-        // Written back from 1.
         QVERIFY(inv.save());
-        const QByteArray written = readAll(path);
-        QVERIFY(!written.contains("<StreckenschadenLfdNr>0<"));
-        QVERIFY(written.contains("<StreckenschadenLfdNr>" + QByteArray::number(numbers.last() + 1) + "<"));
+        QCOMPARE(readAll(path), isybauFile(records));
+        ObservationRecord last = inv.observations().last();
+        last.continuousDefectNumber += 1;
+        inv.replaceObservation(inv.observations().size() - 1, last);
+        QVERIFY(inv.save());
+        QVERIFY(inv.load(path));
+        QCOMPARE(inv.observations().last().continuousDefectNumber, numbers.last() + 1);
     }
 
     void brokenFilesAreReported_data()

@@ -294,8 +294,6 @@ private slots:
                                       << "BAKZustandSanierung = S";
         QTest::newRow("repair state") << observation(3, &ObservationRecord::character2, QStringLiteral("R"))
                                       << "BALZustandSanierung = R";
-        QTest::newRow("clock of three digits") << Change([](Inspection &i) { i.observations[1].clockTo = 100; })
-                                               << "PositionBis = 100";
     }
 
     void everyRefusalIsNamed()

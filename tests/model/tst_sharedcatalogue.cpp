@@ -20,7 +20,7 @@ public:
     void change()
     {
         m_catalogue.remove(QStringLiteral("BA"));
-        m_options.material.insert(QStringLiteral("ZZ"), QStringLiteral("changed"));
+        options().material.insert(QStringLiteral("ZZ"), QStringLiteral("changed"));
     }
 };
 

@@ -333,7 +333,9 @@ private slots:
         QCOMPARE(inspection->fileName(), fileName);
         if (kind == NormEN135082) {
             QVERIFY(qobject_cast<EN135082 *>(inspection.get()));
-            QCOMPARE(qobject_cast<EN135082 *>(inspection.get())->language(), Project::catalogLanguage(path));
+            // A file that names no language is read with the first catalogue of the standard's.
+            const QString named = Project::catalogLanguage(path);
+            QCOMPARE(qobject_cast<EN135082 *>(inspection.get())->language(), named.isEmpty() ? QStringLiteral("de") : named);
         }
         if (kind == NormFreetext) {
             QVERIFY(qobject_cast<Freetext *>(inspection.get()));

@@ -10,28 +10,28 @@ TestInvestigation::TestInvestigation()
     loadCatalog();
     buildCodeIndex();
     createCompleter();
-    m_normKind = NormEN135082;
+    setNormKind(NormEN135082);
 }
 
 void TestInvestigation::loadCatalog()
 {
-    m_options.material.insert(QStringLiteral("B"), QStringLiteral("Beton"));
-    m_options.system.insert(QStringLiteral("KR"), QStringLiteral("Regenwasser"));
+    options().material.insert(QStringLiteral("B"), QStringLiteral("Beton"));
+    options().system.insert(QStringLiteral("KR"), QStringLiteral("Regenwasser"));
 }
 
 void TestInvestigation::buildCodeIndex()
 {
-    m_codes << QStringLiteral("BAB") << QStringLiteral("BAC") << QStringLiteral("BCD") << QStringLiteral("BDA");
+    addCodes({QStringLiteral("BAB"), QStringLiteral("BAC"), QStringLiteral("BCD"), QStringLiteral("BDA")});
 }
 
 TocEntry TestInvestigation::summaryRow()
 {
-    return makeSummaryRow(1, m_options.material.value(m_header.material), m_options.system.value(m_header.sewerKind));
+    return makeSummaryRow(1, options().material.value(header().material), options().system.value(header().sewerKind));
 }
 
 bool TestInvestigation::hasStructuralDamage() const
 {
-    for (const ObservationRecord &o : m_observations) {
+    for (const ObservationRecord &o : observations()) {
         if (o.code.startsWith(QLatin1String("BA")))
             return true;
     }
@@ -69,8 +69,8 @@ QString TestInvestigation::addStartNode(const QTime &videoTime)
     ObservationRecord start;
     start.code = QStringLiteral("BCD");
     start.videoTime = videoTime;
-    start.quantity1Text = m_header.startNode;
-    m_observations.append(start);
+    start.quantity1Text = header().startNode;
+    insertObservation(observations().size(), start);
     return observationDescription(start);
 }
 
@@ -84,12 +84,12 @@ QString TestInvestigation::observationDescription(const ObservationRecord &o) co
 
 QStringList TestInvestigation::mainDataList() const
 {
-    return {QStringLiteral("TEST"), m_header.sectionName};
+    return {QStringLiteral("TEST"), header().sectionName};
 }
 
 QStringList TestInvestigation::mainDataListFull() const
 {
-    return {QStringLiteral("TEST"), m_header.sectionName, m_header.street};
+    return {QStringLiteral("TEST"), header().sectionName, header().street};
 }
 
 QVector<PrintJob> TestInvestigation::inspectionPrintJob()
@@ -108,18 +108,18 @@ void TestInvestigation::writeDocument(QXmlStreamWriter &writer)
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Test"));
     writer.writeStartElement(QStringLiteral("Header"));
-    writeTextElement(writer, QStringLiteral("Street"), m_header.street);
-    writeTextElement(writer, QStringLiteral("Section"), m_header.sectionName);
-    writeTextElement(writer, QStringLiteral("Start"), m_header.startNode);
-    writeTextElement(writer, QStringLiteral("VideoRef"), m_header.videoReference);
-    writeDoubleElement(writer, QStringLiteral("Length"), m_header.inspectionLength, 2);
-    writeDateElement(writer, QStringLiteral("Date"), m_header.date, QStringLiteral("yyyy-MM-dd"));
+    writeTextElement(writer, QStringLiteral("Street"), header().street);
+    writeTextElement(writer, QStringLiteral("Section"), header().sectionName);
+    writeTextElement(writer, QStringLiteral("Start"), header().startNode);
+    writeTextElement(writer, QStringLiteral("VideoRef"), header().videoReference);
+    writeDoubleElement(writer, QStringLiteral("Length"), header().inspectionLength, 2);
+    writeDateElement(writer, QStringLiteral("Date"), header().date, QStringLiteral("yyyy-MM-dd"));
     writer.writeEndElement();
 }
 
 void TestInvestigation::writeObservation(QXmlStreamWriter &writer, int index)
 {
-    const ObservationRecord &o = m_observations.at(index);
+    const ObservationRecord &o = observations().at(index);
     writer.writeStartElement(QStringLiteral("Obs"));
     writeDoubleElement(writer, QStringLiteral("Distance"), o.distance, 2);
     writeTextElement(writer, QStringLiteral("Code"), o.code);
@@ -135,9 +135,15 @@ void TestInvestigation::writeFilms(QXmlStreamWriter &writer)
     writer.writeEndDocument();
 }
 
+std::unique_ptr<Investigation> TestInvestigation::newOfItsStandard() const
+{
+    return std::make_unique<TestInvestigation>();
+}
+
 void TestInvestigation::readMainData(QXmlStreamReader &reader)
 {
     clear();
+    InspectionHeader &h = readingHeader();
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Test"))
             continue;
@@ -148,20 +154,20 @@ void TestInvestigation::readMainData(QXmlStreamReader &reader)
         while (reader.readNextStartElement()) {
             const auto name = reader.name();
             if (name == QLatin1String("Street")) {
-                readTextElement(reader, m_header.street);
+                readTextElement(reader, h.street);
             } else if (name == QLatin1String("Section")) {
-                readTextElement(reader, m_header.sectionName);
+                readTextElement(reader, h.sectionName);
             } else if (name == QLatin1String("Start")) {
-                readTextElement(reader, m_header.startNode);
+                readTextElement(reader, h.startNode);
             } else if (name == QLatin1String("VideoRef")) {
-                readTextElement(reader, m_header.videoReference);
+                readTextElement(reader, h.videoReference);
             } else if (name == QLatin1String("Length")) {
                 bool ok = false;
-                readDoubleElement(reader, m_header.inspectionLength, &ok);
+                readDoubleElement(reader, h.inspectionLength, &ok);
                 if (!ok)
                     noteReadProblem(QStringLiteral("Length"));
             } else if (name == QLatin1String("Date")) {
-                readDateElement(reader, m_header.date, QStringLiteral("yyyy-MM-dd"));
+                readDateElement(reader, h.date, QStringLiteral("yyyy-MM-dd"));
             } else {
                 reader.skipCurrentElement();
             }
@@ -172,6 +178,7 @@ void TestInvestigation::readMainData(QXmlStreamReader &reader)
 
 void TestInvestigation::readObservations(QXmlStreamReader &reader)
 {
+    QVector<ObservationRecord> read;
     ObservationRecord o;
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Test"))
@@ -196,6 +203,7 @@ void TestInvestigation::readObservations(QXmlStreamReader &reader)
             else
                 reader.skipCurrentElement();
         }
-        m_observations.append(o);
+        read.append(o);
     }
+    takeReadObservations(read);
 }

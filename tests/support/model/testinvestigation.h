@@ -22,6 +22,7 @@ public:
     QStringList mainDataListFull() const override;
     QVector<PrintJob> inspectionPrintJob() override;
     QVector<PrintJob> photoPrintJob() override;
+    std::unique_ptr<Investigation> newOfItsStandard() const override;
 
     // The header table: one table per entry, with that many lines.
     QVector<int> headerTables{3};

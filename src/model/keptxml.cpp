@@ -1,0 +1,522 @@
+#include "model/keptxml.h"
+
+#include "foundation/filetext.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("KeptXml", text);
+}
+
+bool isSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+bool isNameEnd(QChar c)
+{
+    return isSpace(c) || c == QLatin1Char('/') || c == QLatin1Char('>');
+}
+
+// The codec the stream reader starts with, from the first bytes (as Qt's own reader tells it),
+// and the byte-order mark it skips.
+QTextCodec *startCodec(const QByteArray &bytes, QByteArray &byteOrderMark)
+{
+    const auto at = [&bytes](int i) { return i < bytes.size() ? uchar(bytes.at(i)) : 0x100; };
+    int mib = 106; // UTF-8
+    if (at(0) == 0xef && at(1) == 0xbb && at(2) == 0xbf) {
+        byteOrderMark = bytes.left(3);
+    } else if ((at(0) == 0 && at(1) == 0 && at(2) == 0xfe && at(3) == 0xff)) {
+        mib = 1018; // UTF-32BE
+        byteOrderMark = bytes.left(4);
+    } else if (at(0) == 0xff && at(1) == 0xfe && at(2) == 0 && at(3) == 0) {
+        mib = 1019; // UTF-32LE
+        byteOrderMark = bytes.left(4);
+    } else if (at(0) == 0x3c && at(1) == 0 && at(2) == 0 && at(3) == 0) {
+        mib = 1019;
+    } else if (at(0) == 0 && at(1) == 0 && at(2) == 0 && at(3) == 0x3c) {
+        mib = 1018;
+    } else if (at(0) == 0xfe && at(1) == 0xff) {
+        mib = 1013; // UTF-16BE
+        byteOrderMark = bytes.left(2);
+    } else if (at(0) == 0xff && at(1) == 0xfe) {
+        mib = 1014; // UTF-16LE
+        byteOrderMark = bytes.left(2);
+    } else if (at(0) == 0x3c && at(1) == 0) {
+        mib = 1014;
+    } else if (at(0) == 0 && at(1) == 0x3c) {
+        mib = 1013;
+    }
+    return QTextCodec::codecForMib(mib);
+}
+
+// The text of a character or entity reference ("amp", "#38", "#x26"), empty for an unknown one.
+QString referenceText(const QStringRef &name)
+{
+    if (name == QLatin1String("amp"))
+        return QStringLiteral("&");
+    if (name == QLatin1String("lt"))
+        return QStringLiteral("<");
+    if (name == QLatin1String("gt"))
+        return QStringLiteral(">");
+    if (name == QLatin1String("quot"))
+        return QStringLiteral("\"");
+    if (name == QLatin1String("apos"))
+        return QStringLiteral("'");
+    if (name.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const uint code = name.startsWith(QLatin1String("#x")) ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+        if (ok && code > 0 && code <= 0x10ffff)
+            return QString::fromUcs4(&code, 1);
+    }
+    return QString();
+}
+
+} // namespace
+
+bool KeptXml::parse(const QByteArray &bytes, QString *problem)
+{
+    m_elements.clear();
+    m_edits.clear();
+    m_byteOrderMark.clear();
+    m_codec = startCodec(bytes, m_byteOrderMark);
+    const QByteArray content = bytes.mid(m_byteOrderMark.size());
+    m_text = m_codec->toUnicode(content);
+    // A declared encoding takes over from the start, as the stream reader does; the declaration
+    // itself reads the same in every encoding that declares one.
+    if (m_codec->mibEnum() == 106 && m_text.startsWith(QLatin1String("<?xml"))) {
+        static const QRegularExpression declared(QStringLiteral("^<\\?xml[^>]*encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+        const QRegularExpressionMatch match = declared.match(m_text.left(m_text.indexOf(QLatin1String("?>")) + 2));
+        if (match.hasMatch()) {
+            QTextCodec *codec = QTextCodec::codecForName(match.captured(1).toLatin1());
+            if (!codec) {
+                if (problem)
+                    *problem = tr("Die Kodierung \"%1\" ist unbekannt.").arg(match.captured(1));
+                return false;
+            }
+            if (codec->mibEnum() != 106) {
+                m_codec = codec;
+                m_text = codec->toUnicode(content);
+            }
+        }
+    }
+    const int newline = m_text.indexOf(QLatin1Char('\n'));
+    m_lineEnd = newline > 0 && m_text.at(newline - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    return index(problem);
+}
+
+bool KeptXml::index(QString *problem)
+{
+    const auto fail = [&](int at) {
+        if (problem)
+            *problem = tr("Das Markup ist an Zeichen %1 unvollständig.").arg(at);
+        m_elements.clear();
+        return false;
+    };
+    QVector<int> open;
+    const int size = m_text.size();
+    int at = 0;
+    while ((at = m_text.indexOf(QLatin1Char('<'), at)) >= 0) {
+        const QStringRef rest = m_text.midRef(at);
+        const auto skipTo = [&](const char *end, int from) {
+            const int found = m_text.indexOf(QLatin1String(end), from);
+            return found < 0 ? -1 : found + int(qstrlen(end));
+        };
+        int next = -1;
+        if (rest.startsWith(QLatin1String("<?")) || rest.startsWith(QLatin1String("<!--"))) {
+            next = rest.startsWith(QLatin1String("<?")) ? skipTo("?>", at + 2) : skipTo("-->", at + 4);
+            if (!open.isEmpty())
+                m_elements[open.last()].markup = true;
+        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            next = skipTo("]]>", at + 9);
+            at = next;
+            if (next < 0)
+                return fail(size);
+            continue; // text
+        } else if (rest.startsWith(QLatin1String("<!"))) {
+            // A document type declaration, with its internal subset in brackets.
+            int depth = 0;
+            for (int i = at + 2; i < size; ++i) {
+                const QChar c = m_text.at(i);
+                if (c == QLatin1Char('['))
+                    ++depth;
+                else if (c == QLatin1Char(']'))
+                    --depth;
+                else if (c == QLatin1Char('>') && depth <= 0) {
+                    next = i + 1;
+                    break;
+                }
+            }
+        } else if (rest.startsWith(QLatin1String("</"))) {
+            const int end = m_text.indexOf(QLatin1Char('>'), at);
+            if (end < 0 || open.isEmpty())
+                return fail(at);
+            Element &element = m_elements[open.takeLast()];
+            element.endBegin = at;
+            element.endEnd = end + 1;
+            next = end + 1;
+        } else {
+            // A start tag: attribute values may hold ">", never "<".
+            QChar quote;
+            int end = -1;
+            for (int i = at + 1; i < size; ++i) {
+                const QChar c = m_text.at(i);
+                if (!quote.isNull()) {
+                    if (c == quote)
+                        quote = QChar();
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    quote = c;
+                } else if (c == QLatin1Char('>')) {
+                    end = i;
+                    break;
+                }
+            }
+            if (end < 0)
+                return fail(at);
+            Element element;
+            element.tagBegin = at;
+            element.tagEnd = end + 1;
+            int name = at + 1;
+            while (name < end && !isNameEnd(m_text.at(name)))
+                ++name;
+            element.nameLength = name - at - 1;
+            element.parent = open.isEmpty() ? -1 : open.last();
+            if (element.parent < 0 && !m_elements.isEmpty())
+                return fail(at); // a second root
+            const int index = m_elements.size();
+            if (element.parent >= 0)
+                m_elements[element.parent].children.append(index);
+            const bool empty = m_text.at(end - 1) == QLatin1Char('/');
+            if (empty) {
+                element.endBegin = element.tagEnd;
+                element.endEnd = element.tagEnd;
+            }
+            m_elements.append(element);
+            if (!empty)
+                open.append(index);
+            next = end + 1;
+        }
+        if (next < 0)
+            return fail(size);
+        at = next;
+    }
+    if (!open.isEmpty() || m_elements.isEmpty())
+        return fail(size);
+    return true;
+}
+
+int KeptXml::elementEndingAt(qint64 offset) const
+{
+    const auto found = std::lower_bound(m_elements.cbegin(), m_elements.cend(), offset,
+                                        [](const Element &element, qint64 end) { return element.tagEnd < end; });
+    if (found == m_elements.cend() || found->tagEnd != offset)
+        return -1;
+    return int(found - m_elements.cbegin());
+}
+
+int KeptXml::child(int element, const QString &localName) const
+{
+    for (const int c : m_elements.at(element).children) {
+        if (this->localName(c) == localName)
+            return c;
+    }
+    return -1;
+}
+
+QVector<int> KeptXml::childrenNamed(int element, const QString &localName) const
+{
+    QVector<int> found;
+    for (const int c : m_elements.at(element).children) {
+        if (this->localName(c) == localName)
+            found << c;
+    }
+    return found;
+}
+
+QString KeptXml::qualifiedName(int element) const
+{
+    const Element &e = m_elements.at(element);
+    return m_text.mid(e.tagBegin + 1, e.nameLength);
+}
+
+QString KeptXml::localName(int element) const
+{
+    const QString name = qualifiedName(element);
+    return name.mid(name.indexOf(QLatin1Char(':')) + 1);
+}
+
+QString KeptXml::prefix(int element) const
+{
+    const QString name = qualifiedName(element);
+    return name.left(name.indexOf(QLatin1Char(':')) + 1);
+}
+
+QString KeptXml::attributes(int element) const
+{
+    const Element &e = m_elements.at(element);
+    QString text = m_text.mid(e.tagBegin + 1 + e.nameLength, e.tagEnd - e.tagBegin - 2 - e.nameLength);
+    if (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+bool KeptXml::holdsMarkup(int element) const
+{
+    return m_elements.at(element).markup || !m_elements.at(element).children.isEmpty();
+}
+
+QString KeptXml::text(int element) const
+{
+    const Element &e = m_elements.at(element);
+    if (!e.children.isEmpty())
+        return QString();
+    QString value;
+    int at = e.tagEnd;
+    while (at < e.endBegin) {
+        const QChar c = m_text.at(at);
+        if (c == QLatin1Char('&')) {
+            const int end = m_text.indexOf(QLatin1Char(';'), at);
+            if (end < 0 || end > e.endBegin)
+                break;
+            value += referenceText(m_text.midRef(at + 1, end - at - 1));
+            at = end + 1;
+        } else if (c == QLatin1Char('<')) {
+            const QStringRef rest = m_text.midRef(at, e.endBegin - at);
+            if (rest.startsWith(QLatin1String("<![CDATA["))) {
+                const int end = m_text.indexOf(QLatin1String("]]>"), at);
+                value += m_text.midRef(at + 9, end - at - 9);
+                at = end + 3;
+            } else {
+                const int end = m_text.indexOf(QLatin1Char('>'), at);
+                at = end + 1; // a comment or an instruction
+            }
+        } else {
+            value += c;
+            ++at;
+        }
+    }
+    return value.trimmed();
+}
+
+QString KeptXml::encodable(const QString &text) const
+{
+    if (m_codec->mibEnum() == 106 || m_codec->mibEnum() == 1013 || m_codec->mibEnum() == 1014 || m_codec->mibEnum() == 1018
+        || m_codec->mibEnum() == 1019)
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const int length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (c.unicode() < 0x80 || m_codec->canEncode(character))
+            result += character;
+        else
+            result += QStringLiteral("&#x%1;").arg(character.toUcs4().value(0), 0, 16);
+        i += length - 1;
+    }
+    return result;
+}
+
+QString KeptXml::escaped(const QString &text) const
+{
+    QString result;
+    const QString clean = FileText::forXml(text);
+    result.reserve(clean.size());
+    for (const QChar c : clean) {
+        if (c == QLatin1Char('&'))
+            result += QLatin1String("&amp;");
+        else if (c == QLatin1Char('<'))
+            result += QLatin1String("&lt;");
+        else if (c == QLatin1Char('>'))
+            result += QLatin1String("&gt;");
+        else if (c == QLatin1Char('\r'))
+            result += QLatin1String("&#13;");
+        else
+            result += c;
+    }
+    return encodable(result);
+}
+
+void KeptXml::addEdit(int begin, int end, const QString &text) const
+{
+    m_edits.append(Edit{begin, end, text, m_edits.size()});
+}
+
+void KeptXml::setText(int element, const QString &text)
+{
+    const Element &e = m_elements.at(element);
+    if (e.endBegin == e.tagEnd && e.endEnd == e.tagEnd) {
+        // An empty-element tag becomes a start tag, the text and an end tag.
+        QString start = m_text.mid(e.tagBegin, e.tagEnd - e.tagBegin);
+        start.chop(2);
+        while (!start.isEmpty() && isSpace(start.at(start.size() - 1)))
+            start.chop(1);
+        addEdit(e.tagBegin, e.tagEnd, start + QLatin1Char('>') + escaped(text) + QLatin1String("</") + qualifiedName(element) + QLatin1Char('>'));
+        return;
+    }
+    addEdit(e.tagEnd, e.endBegin, escaped(text));
+}
+
+void KeptXml::remove(int element)
+{
+    const Element &e = m_elements.at(element);
+    int begin = e.tagBegin;
+    while (begin > 0 && (m_text.at(begin - 1) == QLatin1Char(' ') || m_text.at(begin - 1) == QLatin1Char('\t')))
+        --begin;
+    if (begin > 0 && m_text.at(begin - 1) == QLatin1Char('\n')) {
+        --begin;
+        if (begin > 0 && m_text.at(begin - 1) == QLatin1Char('\r'))
+            --begin;
+    } else {
+        begin = e.tagBegin;
+    }
+    addEdit(begin, e.endEnd, QString());
+}
+
+QString KeptXml::indentOf(int element) const
+{
+    const int begin = m_elements.at(element).tagBegin;
+    int at = begin;
+    while (at > 0 && (m_text.at(at - 1) == QLatin1Char(' ') || m_text.at(at - 1) == QLatin1Char('\t')))
+        --at;
+    if (at > 0 && m_text.at(at - 1) != QLatin1Char('\n'))
+        return QString();
+    return m_text.mid(at, begin - at);
+}
+
+QString KeptXml::indentStep() const
+{
+    for (const Element &e : m_elements) {
+        if (e.children.isEmpty())
+            continue;
+        const int index = int(&e - m_elements.constData());
+        const QString outer = indentOf(index);
+        const QString inner = indentOf(e.children.first());
+        if (inner.size() > outer.size() && inner.startsWith(outer))
+            return inner.mid(outer.size());
+    }
+    return QStringLiteral("    ");
+}
+
+// What stands before a new child of the element: a line end and the indentation of its
+// children, or nothing where the file puts its elements on one line.
+QString KeptXml::childIndent(int element) const
+{
+    const Element &e = m_elements.at(element);
+    const bool lines = m_text.indexOf(QLatin1Char('\n')) >= 0;
+    if (!e.children.isEmpty()) {
+        const int first = e.children.first();
+        const QString indent = indentOf(first);
+        const bool onItsLine = m_text.midRef(e.tagEnd, m_elements.at(first).tagBegin - e.tagEnd).contains(QLatin1Char('\n'));
+        return onItsLine ? m_lineEnd + indent : QString();
+    }
+    if (!lines)
+        return QString();
+    return m_lineEnd + indentOf(element) + indentStep();
+}
+
+void KeptXml::insertMarkup(int parent, int after, const QString &markup)
+{
+    const Element &p = m_elements.at(parent);
+    const QString before = childIndent(parent);
+    const QString namePrefix = prefix(parent);
+    // The markup's line breaks between elements take the indentation of the place; its names
+    // the parent's prefix.
+    QString text = before;
+    for (int i = 0; i < markup.size(); ++i) {
+        const QChar c = markup.at(i);
+        if (c == QLatin1Char('\n') && i > 0 && markup.at(i - 1) == QLatin1Char('>')) {
+            text += before.isEmpty() ? QString() : before;
+            if (before.isEmpty()) {
+                while (i + 1 < markup.size() && isSpace(markup.at(i + 1)))
+                    ++i;
+            }
+            continue;
+        }
+        text += c;
+        if (c == QLatin1Char('<') && !namePrefix.isEmpty() && i + 1 < markup.size()) {
+            const QChar next = markup.at(i + 1);
+            if (next == QLatin1Char('/')) {
+                text += next;
+                ++i;
+                text += namePrefix;
+            } else if (next != QLatin1Char('!') && next != QLatin1Char('?')) {
+                text += namePrefix;
+            }
+        }
+    }
+    text = encodable(text);
+    const bool closes = p.children.isEmpty() && !before.isEmpty();
+    if (p.endBegin == p.tagEnd && p.endEnd == p.tagEnd) {
+        QString start = m_text.mid(p.tagBegin, p.tagEnd - p.tagBegin);
+        start.chop(2);
+        while (!start.isEmpty() && isSpace(start.at(start.size() - 1)))
+            start.chop(1);
+        addEdit(p.tagBegin, p.tagEnd,
+                start + QLatin1Char('>') + text + (closes ? m_lineEnd + indentOf(parent) : QString()) + QLatin1String("</")
+                    + qualifiedName(parent) + QLatin1Char('>'));
+        return;
+    }
+    const int at = after >= 0 ? m_elements.at(after).endEnd : p.tagEnd;
+    // Into an element that held no child: its end tag moves to a line of its own.
+    if (closes && !m_text.midRef(p.tagEnd, p.endBegin - p.tagEnd).contains(QLatin1Char('\n')))
+        text += m_lineEnd + indentOf(parent);
+    addEdit(at, at, text);
+}
+
+void KeptXml::insertCopy(int parent, int after, int element)
+{
+    const Element &e = m_elements.at(element);
+    const QString copy = edited(e.tagBegin, e.endEnd, false);
+    const int at = after >= 0 ? m_elements.at(after).endEnd : m_elements.at(parent).tagEnd;
+    addEdit(at, at, childIndent(parent) + copy);
+}
+
+QString KeptXml::edited(int begin, int end, bool whole) const
+{
+    // Insertions at a place go before what replaces the text there, in the order made; an
+    // insertion at the very edge of a part belongs to it only when the part is the whole text.
+    QVector<const Edit *> edits;
+    for (const Edit &edit : m_edits) {
+        const bool atEdge = edit.begin == edit.end && (edit.begin == begin || edit.begin == end);
+        if (edit.begin >= begin && edit.end <= end && (whole || !atEdge))
+            edits << &edit;
+    }
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit *a, const Edit *b) {
+        if (a->begin != b->begin)
+            return a->begin < b->begin;
+        const bool aInserts = a->begin == a->end;
+        const bool bInserts = b->begin == b->end;
+        if (aInserts != bInserts)
+            return aInserts;
+        return a->order < b->order;
+    });
+    QString text;
+    text.reserve(end - begin);
+    int at = begin;
+    for (const Edit *edit : qAsConst(edits)) {
+        if (edit->begin < at)
+            continue; // inside what an edit before it replaced or removed
+        text += m_text.midRef(at, edit->begin - at);
+        text += edit->text;
+        at = edit->end;
+    }
+    text += m_text.midRef(at, end - at);
+    return text;
+}
+
+QByteArray KeptXml::result() const
+{
+    // The mark the file had, and no other: some codecs put one in front of what they encode.
+    const QString text = edited(0, m_text.size(), true);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return m_byteOrderMark + m_codec->fromUnicode(text.constData(), text.size(), &state);
+}

@@ -1,0 +1,240 @@
+#include "model/observationfields.h"
+
+#include "model/exchangevaluereader.h"
+#include "model/modelutils.h"
+
+#include "foundation/filetext.h"
+
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <cmath>
+#include <cstring>
+
+namespace ObservationFields {
+
+namespace {
+
+bool isElement(const QStringRef &name, const char *element)
+{
+    return name == QLatin1String(element);
+}
+
+// Whether path is the first steps of the row's element, which goes on below it.
+bool isStepOf(const QString &path, const char *element)
+{
+    const int size = path.size();
+    return int(std::strlen(element)) > size && element[size] == '/' && QLatin1String(element, size) == path;
+}
+
+// The name of the field a row holds, to tell rows of the same value.
+const char *fieldName(const Field &field)
+{
+    using O = ObservationRecord;
+    if (field.holds)
+        return field.holds;
+    if (field.kind == Kind::VideoTime)
+        return "videoTime";
+    static const struct
+    {
+        QString O::*text;
+        const char *name;
+    } texts[] = {{&O::code, "code"},
+                 {&O::remark, "remark"},
+                 {&O::photoFile, "photoFile"},
+                 {&O::character1, "character1"},
+                 {&O::character2, "character2"},
+                 {&O::quantity1Text, "quantity1Text"},
+                 {&O::quantity2Text, "quantity2Text"},
+                 {&O::continuousDefect, "continuousDefect"}};
+    for (const auto &t : texts) {
+        if (field.text == t.text)
+            return t.name;
+    }
+    if (field.number == &O::distance)
+        return "distance";
+    if (field.number == &O::quantity1)
+        return "quantity1";
+    if (field.number == &O::quantity2)
+        return "quantity2";
+    static const struct
+    {
+        int O::*integer;
+        const char *name;
+    } integers[] = {{&O::clockFrom, "clockFrom"},
+                    {&O::clockTo, "clockTo"},
+                    {&O::damageClass, "damageClass"},
+                    {&O::joint, "joint"},
+                    {&O::continuousDefectNumber, "continuousDefectNumber"}};
+    for (const auto &i : integers) {
+        if (field.integer == i.integer)
+            return i.name;
+    }
+    return field.element;
+}
+
+void readRow(const Field &field, ExchangeValueReader &values, ObservationRecord &o)
+{
+    switch (field.kind) {
+    case Kind::Text:
+        o.*field.text = values.text();
+        return;
+    case Kind::Number:
+        o.*field.number = values.number(field.element);
+        return;
+    case Kind::Integer:
+        o.*field.integer = values.integer(field.element);
+        return;
+    case Kind::Clock:
+        o.*field.integer = values.integer(field.element, 0, ModelUtils::kMaxClock);
+        return;
+    case Kind::Photo:
+        o.photoFile = values.photoName();
+        return;
+    case Kind::VideoTime:
+        o.videoTime = values.videoPosition(field.element);
+        return;
+    case Kind::Custom:
+        field.read(values, o);
+        return;
+    }
+}
+
+// Reads the children of the element the reader stands on; path is the steps of the rows' paths
+// that lead to it ("" for the observation itself).
+void readLevel(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &o, Table table, const QString &path)
+{
+    while (reader.readNextStartElement()) {
+        const QStringRef name = reader.name();
+        const Field *row = nullptr;
+        bool leads = false;
+        QString step;
+        for (const Field *field = table.begin; field != table.end && !row; ++field) {
+            if (field->flags & Derived)
+                continue;
+            if (path.isEmpty()) {
+                if (isElement(name, field->element))
+                    row = field;
+                else if (!leads && std::strchr(field->element, '/'))
+                    leads = isStepOf(name.toString(), field->element);
+            } else {
+                if (step.isNull())
+                    step = path + QLatin1Char('/') + name;
+                if (QLatin1String(field->element) == step)
+                    row = field;
+                else if (!leads)
+                    leads = isStepOf(step, field->element);
+            }
+        }
+        if (row)
+            readRow(*row, values, o);
+        else if (leads)
+            readLevel(reader, values, o, table, path.isEmpty() ? name.toString() : step);
+        else
+            reader.skipCurrentElement();
+    }
+}
+
+} // namespace
+
+QString text(const Field &field, const ObservationRecord &o, const Context &context)
+{
+    if (field.written && !field.written(o))
+        return QString();
+    switch (field.kind) {
+    case Kind::Text:
+    case Kind::Photo: {
+        const QString &value = o.*field.text;
+        return value.trimmed().isEmpty() ? QString() : value;
+    }
+    case Kind::Number: {
+        const double value = o.*field.number;
+        if ((field.flags & NonZero) && std::fabs(value) <= 1e-12)
+            return QString();
+        return QString::number(value, 'f', field.decimals);
+    }
+    case Kind::Integer:
+    case Kind::Clock: {
+        const int value = o.*field.integer;
+        if ((field.flags & NonZero) && value <= 0)
+            return QString();
+        return QString::number(value);
+    }
+    case Kind::VideoTime:
+        return o.videoTime.isValid() ? ModelUtils::videoTimeText(o.videoTime) : QString();
+    case Kind::Custom:
+        return field.write(o, context);
+    }
+    return QString();
+}
+
+void write(QXmlStreamWriter &writer, const QString &element, const ObservationRecord &o, Table table, const Context &context)
+{
+    writer.writeStartElement(element);
+    writeRows(writer, o, table, context);
+    writer.writeEndElement();
+}
+
+void writeRows(QXmlStreamWriter &writer, const ObservationRecord &o, Table table, const Context &context, const QString &under)
+{
+    const QString prefix = under.isEmpty() ? QString() : under + QLatin1Char('/');
+    QStringList open; // the steps of the path written so far
+    for (const Field *field = table.begin; field != table.end; ++field) {
+        if (field->flags & Alternative)
+            continue;
+        if (prefix.isEmpty() && !std::strchr(field->element, '/')) {
+            // Most rows: an element of the observation itself.
+            const QString value = text(*field, o, context);
+            if (value.isNull())
+                continue;
+            for (; !open.isEmpty(); open.removeLast())
+                writer.writeEndElement();
+            writer.writeTextElement(QLatin1String(field->element), FileText::forXml(value));
+            continue;
+        }
+        const QString path = QString::fromLatin1(field->element);
+        if (!path.startsWith(prefix))
+            continue;
+        const QString value = text(*field, o, context);
+        if (value.isNull())
+            continue;
+        const QStringList steps = path.mid(prefix.size()).split(QLatin1Char('/'));
+        int common = 0;
+        while (common < open.size() && common < steps.size() - 1 && open.at(common) == steps.at(common))
+            ++common;
+        while (open.size() > common) {
+            writer.writeEndElement();
+            open.removeLast();
+        }
+        for (int i = common; i < steps.size() - 1; ++i) {
+            writer.writeStartElement(steps.at(i));
+            open << steps.at(i);
+        }
+        writer.writeTextElement(steps.last(), FileText::forXml(value));
+    }
+    for (int i = 0; i < open.size(); ++i)
+        writer.writeEndElement();
+}
+
+void read(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &observation, Table table)
+{
+    readLevel(reader, values, observation, table, QString());
+}
+
+bool sameField(const Field &a, const Field &b)
+{
+    return std::strcmp(fieldName(a), fieldName(b)) == 0;
+}
+
+QString mergeVideoTime(const QString &inFile, const QString &value)
+{
+    const int bar = inFile.lastIndexOf(QLatin1Char('|'));
+    const QString before = inFile.left(bar + 1);
+    const QString time = inFile.mid(bar + 1);
+    if (value.size() != 6 || !time.contains(QLatin1Char(':')))
+        return before + value;
+    return before + value.left(2) + QLatin1Char(':') + value.mid(2, 2) + QLatin1Char(':') + value.mid(4, 2);
+}
+
+} // namespace ObservationFields

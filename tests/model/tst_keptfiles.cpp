@@ -1,0 +1,1143 @@
+// Files of other programs come back whole: generated cases of real-world-shaped files with
+// unknown elements, attributes, namespaces, comments, further objects and manhole groups put in
+// at random places; one value changed through the model's operations; the saved file compared
+// with the original leaf by leaf.
+//
+// The number of cases per file is ZZ_KEPT_CASES (the suite runs a few; a long run takes
+// thousands), the seed ZZ_KEPT_SEED; a failing case names both, so that it can be run alone.
+
+#include "model/standards.h"
+#include "support/model/foreignfiles.h"
+#include "support/model/inspections.h"
+#include "support/testenv.h"
+#include "support/testfiles.h"
+
+#include "foundation/reporter.h"
+
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <functional>
+
+using namespace ForeignFiles;
+using namespace TestFiles;
+
+namespace {
+
+using Rng = QRandomGenerator;
+
+// --- values
+
+QString someText(Rng &rng)
+{
+    static const char *const words[] = {"Süd", "Straße", "a & b", "<x>", "Riss", "Muffe", "Øst", "Łódź"};
+    return QString::fromUtf8(words[rng.bounded(int(std::size(words)))]) + QLatin1Char(' ') + QString::number(rng.bounded(1000));
+}
+
+double someNumber(Rng &rng, double low, double high)
+{
+    return std::round((low + rng.generateDouble() * (high - low)) * 100.0) / 100.0;
+}
+
+template<class T>
+T pick(Rng &rng, const QList<T> &list)
+{
+    return list.at(rng.bounded(list.size()));
+}
+
+// One header field a case may change, with the elements that hold it.
+struct HeaderField
+{
+    QStringList elements;
+    // Sets a new value; false where the field cannot take one in this inspection.
+    std::function<bool(InspectionHeader &, Rng &, const Investigation &)> change;
+    // Whether the inspection read back holds the value set.
+    std::function<bool(const InspectionHeader &set, const InspectionHeader &back)> holds;
+};
+
+// One observation field, with the elements that hold it.
+struct ObservationField
+{
+    QStringList elements;
+    // Sets a new value; low and high bound the distance (the neighbours'), so that the
+    // observation keeps its place. False where it cannot take one.
+    std::function<bool(ObservationRecord &, Rng &, const Investigation &, double low, double high)> change;
+    std::function<bool(const ObservationRecord &set, const ObservationRecord &back)> holds;
+};
+
+using Text = QString InspectionHeader::*;
+using Number = double InspectionHeader::*;
+using Options = std::function<QStringList(const Investigation &)>;
+
+HeaderField textField(QStringList elements, Text field, int length = 30)
+{
+    return {elements,
+            [field, length](InspectionHeader &h, Rng &rng, const Investigation &) {
+                h.*field = someText(rng).left(length);
+                return true;
+            },
+            [field](const InspectionHeader &set, const InspectionHeader &back) { return (set.*field).trimmed() == back.*field; }};
+}
+
+HeaderField optionField(QStringList elements, Text field, Options options)
+{
+    return {elements,
+            [field, options](InspectionHeader &h, Rng &rng, const Investigation &inv) {
+                QStringList codes = options(inv);
+                codes.removeAll(h.*field);
+                if (codes.isEmpty())
+                    return false;
+                h.*field = pick(rng, codes);
+                return true;
+            },
+            [field](const InspectionHeader &set, const InspectionHeader &back) { return set.*field == back.*field; }};
+}
+
+HeaderField numberField(QStringList elements, Number field, double low, double high, int decimals = 2)
+{
+    return {elements,
+            [field, low, high, decimals](InspectionHeader &h, Rng &rng, const Investigation &) {
+                const double scale = std::pow(10.0, decimals);
+                h.*field = std::round(someNumber(rng, low, high) * scale) / scale;
+                return true;
+            },
+            [field](const InspectionHeader &set, const InspectionHeader &back) { return std::fabs(set.*field - back.*field) < 1e-9; }};
+}
+
+// A profile size of a profile that is not given by one diameter.
+HeaderField widthField(QStringList elements, std::function<bool(const InspectionHeader &)> circular)
+{
+    return {elements,
+            [circular](InspectionHeader &h, Rng &rng, const Investigation &) {
+                if (circular(h))
+                    return false;
+                h.width = double(100 + rng.bounded(2000));
+                return true;
+            },
+            [](const InspectionHeader &set, const InspectionHeader &back) { return set.width == back.width; }};
+}
+
+HeaderField dateField(QStringList elements)
+{
+    return {elements,
+            [](InspectionHeader &h, Rng &rng, const Investigation &) {
+                h.date = QDate(2000, 1, 1).addDays(rng.bounded(10000));
+                return true;
+            },
+            [](const InspectionHeader &set, const InspectionHeader &back) { return set.date == back.date; }};
+}
+
+HeaderField timeField(QStringList elements, bool seconds)
+{
+    return {elements,
+            [seconds](InspectionHeader &h, Rng &rng, const Investigation &) {
+                h.time = QTime(rng.bounded(24), rng.bounded(60), seconds ? rng.bounded(60) : 0);
+                return true;
+            },
+            [](const InspectionHeader &set, const InspectionHeader &back) { return set.time == back.time; }};
+}
+
+using OText = QString ObservationRecord::*;
+
+ObservationField observationText(QStringList elements, OText field)
+{
+    return {elements,
+            [field](ObservationRecord &o, Rng &rng, const Investigation &, double, double) {
+                o.*field = someText(rng);
+                return true;
+            },
+            [field](const ObservationRecord &set, const ObservationRecord &back) { return set.*field == back.*field; }};
+}
+
+// A code that takes its characterisation 2 and quantities in the same elements as the one it
+// replaces (sameKind tells them).
+ObservationField codeField(QStringList elements, std::function<bool(const QString &, const QString &)> sameKind)
+{
+    return {elements,
+            [sameKind](ObservationRecord &o, Rng &rng, const Investigation &inv, double, double) {
+                QStringList codes;
+                for (const QString &code : inv.codes()) {
+                    if (code != o.code && sameKind(code, o.code))
+                        codes << code;
+                }
+                if (codes.isEmpty())
+                    return false;
+                o.code = pick(rng, codes);
+                return true;
+            },
+            [](const ObservationRecord &set, const ObservationRecord &back) { return set.code == back.code; }};
+}
+
+ObservationField distanceField(QStringList elements)
+{
+    return {elements,
+            [](ObservationRecord &o, Rng &rng, const Investigation &, double low, double high) {
+                if (high - low < 0.05)
+                    return false;
+                o.distance = someNumber(rng, low + 0.01, high - 0.01);
+                return o.distance > low && o.distance < high;
+            },
+            [](const ObservationRecord &set, const ObservationRecord &back) { return std::fabs(set.distance - back.distance) < 1e-9; }};
+}
+
+ObservationField quantityField(QStringList elements, double ObservationRecord::*field, std::function<bool(const ObservationRecord &)> applies)
+{
+    return {elements,
+            [field, applies](ObservationRecord &o, Rng &rng, const Investigation &, double, double) {
+                if (!applies(o))
+                    return false;
+                o.*field = someNumber(rng, 0.5, 900.0);
+                return true;
+            },
+            [field](const ObservationRecord &set, const ObservationRecord &back) { return std::fabs(set.*field - back.*field) < 1e-9; }};
+}
+
+ObservationField clockField(QStringList elements)
+{
+    return {elements,
+            [](ObservationRecord &o, Rng &rng, const Investigation &, double, double) {
+                o.clockFrom = 1 + rng.bounded(12);
+                o.clockTo = 1 + rng.bounded(12);
+                return true;
+            },
+            [](const ObservationRecord &set, const ObservationRecord &back) {
+                return set.clockFrom == back.clockFrom && set.clockTo == back.clockTo;
+            }};
+}
+
+ObservationField videoTimeField(QStringList elements)
+{
+    return {elements,
+            [](ObservationRecord &o, Rng &rng, const Investigation &, double, double) {
+                o.videoTime = QTime(0, 0).addSecs(rng.bounded(3 * 3600));
+                return true;
+            },
+            [](const ObservationRecord &set, const ObservationRecord &back) { return set.videoTime == back.videoTime; }};
+}
+
+ObservationField photoField(QStringList elements)
+{
+    return {elements,
+            [](ObservationRecord &o, Rng &rng, const Investigation &, double, double) {
+                o.photoFile = QStringLiteral("img_%1_%2.jpg").arg(o.videoTime.toString(QStringLiteral("hhmmss"))).arg(1 + rng.bounded(99));
+                return true;
+            },
+            [](const ObservationRecord &set, const ObservationRecord &back) { return set.photoFile == back.photoFile; }};
+}
+
+// A continuous defect begun or ended, with its number.
+ObservationField defectField(QStringList elements, const QStringList &markers)
+{
+    return {elements,
+            [markers](ObservationRecord &o, Rng &rng, const Investigation &, double, double) {
+                o.continuousDefect = pick(rng, markers);
+                o.continuousDefectNumber = rng.bounded(9);
+                return true;
+            },
+            [](const ObservationRecord &set, const ObservationRecord &back) {
+                return set.continuousDefect == back.continuousDefect && set.continuousDefectNumber == back.continuousDefectNumber;
+            }};
+}
+
+ObservationField integerField(QStringList elements, int ObservationRecord::*field, int low, int high)
+{
+    return {elements,
+            [field, low, high](ObservationRecord &o, Rng &rng, const Investigation &, double, double) {
+                const int value = low + rng.bounded(high - low + 1);
+                if (value == o.*field)
+                    return false;
+                o.*field = value;
+                return true;
+            },
+            [field](const ObservationRecord &set, const ObservationRecord &back) { return set.*field == back.*field; }};
+}
+
+QStringList keys(const OptionMap &map)
+{
+    return map.keys();
+}
+
+bool isNode(const QString &code)
+{
+    return code == QLatin1String("BCD") || code == QLatin1String("BCE");
+}
+
+// One file of a format, what is put in at random places, and the values a case may change.
+struct Format
+{
+    QString name;
+    NormKind kind;
+    QByteArray fixture;
+    QString observationElement;     // the elements of the observations
+    QString observationScope;       // the element that holds them
+    QStringList headerScopes;       // the elements whose contents a header change may change
+    QVector<QByteArray> further;    // further objects, manhole groups: markup for further
+    QString furtherParent;          // the element they go into
+    QStringList forbiddenParents;   // elements nothing is put into (their reader takes any child)
+    QVector<HeaderField> header;
+    QVector<ObservationField> observation;
+};
+
+QVector<Format> formats()
+{
+    QVector<Format> list;
+    const auto circularEN = [](const InspectionHeader &h) { return h.profile == QLatin1String("A"); };
+    {
+        Format f;
+        f.name = QStringLiteral("EN 13508-2");
+        f.kind = NormEN135082;
+        f.fixture = kRibx;
+        f.observationElement = QStringLiteral("ZC");
+        f.observationScope = QStringLiteral("ZB_A");
+        f.headerScopes = QStringList{QStringLiteral("ZB_A")};
+        f.further = {"<ZB_C><CAA>S12</CAA><CBF>2024-03-06</CBF><CDA>2.10</CDA></ZB_C>",
+                     "<ZB_G><GAA>H-0815</GAA><ZC><A>GBA</A><I>1.00</I></ZC></ZB_G>",
+                     "<ZB_J><JAA>S10</JAA></ZB_J>"};
+        f.furtherParent = QStringLiteral("DATA");
+        const auto options = [](OptionMap (Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        const auto refOptions = [](const OptionMap &(Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        using H = InspectionHeader;
+        f.header = {textField({"AAA"}, &H::sectionName),
+                    textField({"AAB", "AAD"}, &H::startNode),
+                    textField({"AAF"}, &H::endNode),
+                    textField({"AAI"}, &H::street),
+                    textField({"AAJ"}, &H::town),
+                    optionField({"AAK"}, &H::direction, options(&Investigation::directionOptions)),
+                    textField({"AAM"}, &H::client),
+                    optionField({"ABC"}, &H::startPosition, refOptions(&Investigation::startPositionOptions)),
+                    dateField({"ABF"}),
+                    timeField({"ABG"}, false),
+                    textField({"ABH"}, &H::inspector),
+                    textField({"ABJ"}, &H::orderNumber),
+                    textField({"ABK"}, &H::videoReference),
+                    optionField({"ABP"}, &H::reason, refOptions(&Investigation::reasonOptions)),
+                    optionField({"ACA", "ACC"}, &H::profile, refOptions(&Investigation::profileOptions)),
+                    numberField({"ACB", "ACC"}, &H::height, 100, 3000, 0),
+                    widthField({"ACC"}, circularEN),
+                    optionField({"ACD"}, &H::material, options(&Investigation::materialOptions)),
+                    optionField({"ACE"}, &H::lining, refOptions(&Investigation::liningOptions)),
+                    optionField({"ACK"}, &H::sewerKind, refOptions(&Investigation::systemOptions)),
+                    optionField({"ACM"}, &H::cleaning, refOptions(&Investigation::cleaningOptions)),
+                    optionField({"ADC"}, &H::flowControl, refOptions(&Investigation::flowControlOptions))};
+        using O = ObservationRecord;
+        f.observation = {codeField({"A"}, [](const QString &a, const QString &b) { return isNode(a) == isNode(b); }),
+                         observationText({"B"}, &O::character1),
+                         observationText({"C"}, &O::character2),
+                         quantityField({"D"}, &O::quantity1, [](const O &o) { return !isNode(o.code); }),
+                         quantityField({"E"}, &O::quantity2, [](const O &o) { return !isNode(o.code); }),
+                         observationText({"F"}, &O::remark),
+                         clockField({"G", "H"}),
+                         distanceField({"I"}),
+                         defectField({"J"}, {QStringLiteral("A"), QStringLiteral("B")}),
+                         integerField({"K"}, &O::joint, 0, 1),
+                         photoField({"M"}),
+                         videoTimeField({"N"})};
+        list << f;
+        // The same format as this program writes it.
+        f.name = QStringLiteral("EN 13508-2 as this program writes it");
+        f.fixture.clear();
+        f.observationScope = QStringLiteral("ZB");
+        f.headerScopes = QStringList{QStringLiteral("ZB")};
+        list << f;
+    }
+    {
+        Format f;
+        f.name = QStringLiteral("DWA-M 149-2");
+        f.kind = NormDWAM1492;
+        f.fixture = kDwa;
+        f.observationElement = QStringLiteral("HZ");
+        f.observationScope = QStringLiteral("HI");
+        f.headerScopes = QStringList{QStringLiteral("HG")};
+        f.further = {"<KG><KG001>S12</KG001><KI><KI001>Stadt</KI001><KZ><KZ001>1.00</KZ001><KZ002>DCA</KZ002></KZ></KI></KG>",
+                     "<GO><GO001>S12</GO001><GP><GP001>S12</GP001><GP003>3450100.000</GP003></GP></GO>"};
+        f.furtherParent = QStringLiteral("DATA");
+        using H = InspectionHeader;
+        const auto refOptions = [](const OptionMap &(Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        const auto options = [](OptionMap (Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        f.header = {textField({"HG001"}, &H::sectionName),
+                    textField({"HG003"}, &H::startNode),
+                    textField({"HG004"}, &H::endNode),
+                    textField({"HG102"}, &H::street),
+                    textField({"HG104"}, &H::town),
+                    optionField({"HG301"}, &H::sewerKind, refOptions(&Investigation::systemOptions)),
+                    optionField({"HG302"}, &H::pipeType, refOptions(&Investigation::pipeTypeOptions)),
+                    optionField({"HG304"}, &H::material, options(&Investigation::materialOptions)),
+                    optionField({"HG305", "HG307"}, &H::profile, refOptions(&Investigation::profileOptions)),
+                    numberField({"HG306", "HG307"}, &H::height, 100, 3000, 0),
+                    widthField({"HG307"}, [](const H &h) { return h.profile.startsWith(QLatin1String("DN")); }),
+                    numberField({"HG310"}, &H::inspectionLength, 1, 900),
+                    numberField({"HG314"}, &H::pipeUnitLength, 0.5, 9, 3),
+                    textField({"HI001"}, &H::client),
+                    textField({"HI002"}, &H::orderNumber, 8),
+                    optionField({"HI004"}, &H::reason, refOptions(&Investigation::reasonOptions)),
+                    optionField({"HI101"}, &H::direction, options(&Investigation::directionOptions)),
+                    optionField({"HI102"}, &H::startPosition, refOptions(&Investigation::startPositionOptions)),
+                    dateField({"HI104"}),
+                    timeField({"HI105"}, true),
+                    optionField({"HI107"}, &H::cleaning, refOptions(&Investigation::cleaningOptions)),
+                    optionField({"HI109"}, &H::flowControl, refOptions(&Investigation::flowControlOptions)),
+                    textField({"HI111"}, &H::company),
+                    textField({"HI112"}, &H::inspector),
+                    optionField({"HI114"}, &H::videoMedium, refOptions(&Investigation::videoMediumOptions)),
+                    textField({"HI115"}, &H::videoReference)};
+        using O = ObservationRecord;
+        const auto apart = [](const QString &code) {
+            return code == QLatin1String("BAK") || code == QLatin1String("BAL") || code == QLatin1String("BDC")
+                   || code == QLatin1String("BCB");
+        };
+        f.observation = {distanceField({"HZ001"}),
+                         codeField({"HZ002"}, [apart](const QString &a, const QString &b) { return apart(a) == apart(b); }),
+                         observationText({"HZ014"}, &O::character1),
+                         observationText({"HZ015", "HZ017"}, &O::character2),
+                         quantityField({"HZ003"}, &O::quantity1, [](const O &) { return true; }),
+                         quantityField({"HZ004"}, &O::quantity2, [](const O &) { return true; }),
+                         defectField({"HZ005"}, {QStringLiteral("A"), QStringLiteral("B")}),
+                         clockField({"HZ006", "HZ007"}),
+                         videoTimeField({"HZ008"}),
+                         photoField({"HZ009"}),
+                         integerField({"HZ011"}, &O::joint, 0, 1),
+                         integerField({"HZ208"}, &O::damageClass, 1, 5),
+                         observationText({"HZ999"}, &O::remark)};
+        list << f;
+    }
+    {
+        Format f;
+        f.name = QStringLiteral("ISYBAU 2006");
+        f.kind = NormIsybau2006;
+        f.fixture = kIsybau;
+        f.observationElement = QStringLiteral("RZustand");
+        f.observationScope = QStringLiteral("Inspektionsdaten");
+        f.headerScopes = QStringList{QStringLiteral("InspizierteAbwassertechnischeAnlage"), QStringLiteral("Filme")};
+        f.further = {"<AbwassertechnischeAnlage><Objektbezeichnung>S11</Objektbezeichnung><Objektart>2</Objektart>"
+                     "<Knoten><KnotenTyp>0</KnotenTyp><Schacht><Schachttiefe>3.10</Schachttiefe></Schacht></Knoten>"
+                     "</AbwassertechnischeAnlage>",
+                     "<AbwassertechnischeAnlage><Objektbezeichnung>10001</Objektbezeichnung><Objektart>1</Objektart>"
+                     "<Kante><KantenTyp>0</KantenTyp><KnotenZulauf>S10</KnotenZulauf><KnotenAblauf>S11</KnotenAblauf>"
+                     "<Laenge>42.30</Laenge></Kante></AbwassertechnischeAnlage>"};
+        f.furtherParent = QStringLiteral("Stammdatenkollektiv");
+        using H = InspectionHeader;
+        const auto refOptions = [](const OptionMap &(Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        const auto options = [](OptionMap (Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        const auto fixed = [](QStringList codes) { return [codes](const Investigation &) { return codes; }; };
+        const QStringList methods{"0", "1", "2", "3"};
+        f.header = {textField({"Objektbezeichnung"}, &H::sectionName),
+                    optionField({"Anlagentyp"}, &H::installationType, refOptions(&Investigation::installationTypeOptions)),
+                    textField({"Strassenname"}, &H::street, 40),
+                    textField({"Ortsteilname"}, &H::town, 40),
+                    optionField({"Auftragskennung"}, &H::orderNumber, fixed({"1", "17", "4711", "240018", "999999"})),
+                    dateField({"Inspektionsdatum"}),
+                    optionField({"Inspektionsverfahren"}, &H::inspectionMethod, fixed(methods)),
+                    textField({"NameUntersucher"}, &H::inspector, 40),
+                    timeField({"Uhrzeit"}, true),
+                    optionField({"Reinigung"}, &H::cleaning, refOptions(&Investigation::cleaningOptions)),
+                    optionField({"Wasserhaltung"}, &H::flowControl, refOptions(&Investigation::flowControlOptions)),
+                    optionField({"VideoSpeichermedium"}, &H::videoMedium, refOptions(&Investigation::videoMediumOptions)),
+                    textField({"Videoablagereferenz"}, &H::videoReference),
+                    optionField({"Rohrleitungstyp"}, &H::pipeType, refOptions(&Investigation::pipeTypeOptions)),
+                    optionField({"Inspektionsrichtung"}, &H::direction, options(&Investigation::directionOptions)),
+                    optionField({"BezugspunktLage"}, &H::startPosition, refOptions(&Investigation::startPositionOptions)),
+                    numberField({"Inspektionslaenge"}, &H::inspectionLength, 1, 900),
+                    optionField({"Inspektionsart"}, &H::inspectionKind, fixed(methods)),
+                    textField({"KnotenZulauf"}, &H::startNode),
+                    optionField({"KnotenZulaufTyp"}, &H::startNodeType, refOptions(&Investigation::nodeTypeOptions)),
+                    textField({"KnotenAblauf"}, &H::endNode),
+                    optionField({"KnotenAblaufTyp"}, &H::endNodeType, refOptions(&Investigation::nodeTypeOptions)),
+                    optionField({"HerkunftProfilmasse"}, &H::profileSource, refOptions(&Investigation::profileSourceOptions)),
+                    numberField({"Profilhoehe", "Profilbreite"}, &H::height, 100, 3000, 0),
+                    widthField({"Profilbreite"}, [](const H &h) { return h.profile == QLatin1String("0") || h.profile == QLatin1String("4"); }),
+                    optionField({"Profilart", "Profilbreite"}, &H::profile, refOptions(&Investigation::profileOptions)),
+                    optionField({"HerkunftMaterial"}, &H::materialSource, refOptions(&Investigation::materialSourceOptions)),
+                    optionField({"Material"}, &H::material, options(&Investigation::materialOptions)),
+                    optionField({"Innenschutz"}, &H::protection, refOptions(&Investigation::protectionOptions)),
+                    numberField({"Regeleinzelrohrlaenge"}, &H::pipeUnitLength, 0.5, 9),
+                    optionField({"Kanalart"}, &H::sewerKind, refOptions(&Investigation::systemOptions))};
+        // The film names the object: its name in the film changes with the object's.
+        f.header[0].elements << QStringLiteral("Objektbezeichnung");
+        using O = ObservationRecord;
+        const auto renovation = [](const QString &code) {
+            return code.startsWith(QLatin1String("BAK")) || code.startsWith(QLatin1String("BAL"));
+        };
+        f.observation = {distanceField({"Station"}),
+                         videoTimeField({"Frame", "Timecode"}),
+                         codeField({"InspektionsKode"},
+                                   [renovation](const QString &a, const QString &b) {
+                                       return renovation(a) == renovation(b) && a.size() <= 3 && (a == QLatin1String("BDC")) == (b == QLatin1String("BDC"));
+                                   }),
+                         observationText({"Charakterisierung1"}, &O::character1),
+                         integerField({"Verbindung"}, &O::joint, 0, 1),
+                         quantityField({"Quantifizierung2Numerisch"}, &O::quantity2, [](const O &) { return true; }),
+                         clockField({"PositionVon", "PositionBis"}),
+                         photoField({"Fotodatei"}),
+                         observationText({"Kommentar"}, &O::remark),
+                         integerField({"SKBvManu", "SKBvAuto", "SZBvAuto", "SZBeAuto", "SKBeAuto"}, &O::damageClass, 1, 5)};
+        list << f;
+    }
+    {
+        Format f;
+        f.name = QStringLiteral("DanDas");
+        f.kind = NormDanDas;
+        f.fixture = kDanDas;
+        f.observationElement = QStringLiteral("DZC");
+        f.observationScope = QStringLiteral("DATA");
+        f.headerScopes = QStringList{QStringLiteral("DZB")};
+        f.further = {"<DZD><BA1>B1202</BA1><BA2>Brønd</BA2></DZD>", "<DZE><XY>1</XY></DZE>"};
+        f.furtherParent = QStringLiteral("DATA");
+        // Its header reader takes the "AA" elements wherever they stand before the group ends.
+        f.forbiddenParents = QStringList{QStringLiteral("DZA")};
+        using H = InspectionHeader;
+        const auto refOptions = [](const OptionMap &(Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        const auto options = [](OptionMap (Investigation::*list)() const) {
+            return [list](const Investigation &inv) { return keys((inv.*list)()); };
+        };
+        f.header = {textField({"AAA"}, &H::sectionName),
+                    textField({"AAB"}, &H::startNode),
+                    optionField({"AAC"}, &H::startNodeType, refOptions(&Investigation::nodeTypeOptions)),
+                    textField({"AAD"}, &H::endNode),
+                    textField({"AAF"}, &H::town),
+                    textField({"AAG"}, &H::street),
+                    optionField({"AAH"}, &H::direction, options(&Investigation::directionOptions)),
+                    textField({"AAI"}, &H::client),
+                    optionField({"AAJ", "AAL"}, &H::profile, refOptions(&Investigation::profileOptions)),
+                    numberField({"AAK", "AAL"}, &H::height, 100, 3000),
+                    widthField({"AAL"}, [](const H &h) { return h.profile.startsWith(QLatin1Char('A')); }),
+                    dateField({"AAM"}),
+                    textField({"AAN"}, &H::reason),
+                    optionField({"AAO"}, &H::material, options(&Investigation::materialOptions)),
+                    optionField({"AAP"}, &H::cleaning, refOptions(&Investigation::cleaningOptions)),
+                    textField({"AAQ"}, &H::inspector),
+                    optionField({"AAR"}, &H::sewerKind, refOptions(&Investigation::systemOptions)),
+                    textField({"AAS"}, &H::videoReference),
+                    textField({"AAT"}, &H::videoMedium),
+                    optionField({"AAU"}, &H::pipeType, refOptions(&Investigation::pipeTypeOptions)),
+                    optionField({"AAV"}, &H::inspectionKind, refOptions(&Investigation::inspectionKindOptions)),
+                    optionField({"AAW"}, &H::weather, refOptions(&Investigation::weatherOptions))};
+        using O = ObservationRecord;
+        f.observation = {codeField({"A"}, [](const QString &, const QString &) { return true; }),
+                         videoTimeField({"B"}),
+                         distanceField({"C"}),
+                         quantityField({"D"}, &O::quantity1, [](const O &) { return true; }),
+                         observationText({"F"}, &O::character1),
+                         integerField({"E"}, &O::damageClass, 0, 4),
+                         observationText({"G"}, &O::remark),
+                         photoField({"H"})};
+        list << f;
+    }
+    return list;
+}
+
+// --- putting things in at random places
+
+QVector<QDomElement> elements(const QDomElement &root)
+{
+    QVector<QDomElement> all;
+    QVector<QDomElement> open{root};
+    while (!open.isEmpty()) {
+        const QDomElement e = open.takeLast();
+        all << e;
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            open << c;
+    }
+    return all;
+}
+
+bool hasChildElements(const QDomElement &e)
+{
+    return !e.firstChildElement().isNull();
+}
+
+void insertAt(QDomElement parent, const QDomNode &node, Rng &rng)
+{
+    const QDomNodeList children = parent.childNodes();
+    QVector<QDomNode> places;
+    for (int i = 0; i < children.size(); ++i) {
+        if (children.at(i).isElement())
+            places << children.at(i);
+    }
+    const int at = rng.bounded(places.size() + 1);
+    if (at == places.size())
+        parent.appendChild(node);
+    else
+        parent.insertBefore(node, places.at(at));
+}
+
+// The fixture with unknown elements (some in a namespace of their own), attributes, comments,
+// further objects and manhole groups put in at random places: never into a value (a reader
+// takes the text of all it holds) or an element whose reader takes any child.
+QByteArray injected(const Format &format, const QByteArray &fixture, Rng &rng)
+{
+    QDomDocument document;
+    if (!document.setContent(fixture, false))
+        return QByteArray();
+    QDomElement root = document.documentElement();
+    root.setAttribute(QStringLiteral("xmlns:zz"), QStringLiteral("urn:zz-extra"));
+    QVector<QDomElement> containers;
+    QVector<QDomElement> all = elements(root);
+    for (const QDomElement &e : qAsConst(all)) {
+        if (hasChildElements(e) && !format.forbiddenParents.contains(e.tagName()))
+            containers << e;
+    }
+    const int unknown = rng.bounded(4);
+    for (int i = 0; i < unknown; ++i) {
+        const bool namespaced = rng.bounded(2) == 0;
+        QDomElement extra = document.createElement(namespaced ? QStringLiteral("zz:Note") : QStringLiteral("Zusatz%1").arg(i));
+        if (rng.bounded(3) == 0) {
+            QDomElement inner = document.createElement(QStringLiteral("ZusatzWert"));
+            inner.appendChild(document.createTextNode(someText(rng)));
+            extra.appendChild(inner);
+        } else {
+            extra.appendChild(document.createTextNode(someText(rng)));
+        }
+        insertAt(containers.at(rng.bounded(containers.size())), extra, rng);
+    }
+    const int attributes = rng.bounded(4);
+    for (int i = 0; i < attributes; ++i) {
+        QDomElement e = all.at(rng.bounded(all.size()));
+        e.setAttribute(rng.bounded(2) ? QStringLiteral("zz:id%1").arg(i) : QStringLiteral("herkunft%1").arg(i), someText(rng));
+    }
+    const int comments = rng.bounded(3);
+    for (int i = 0; i < comments; ++i)
+        insertAt(containers.at(rng.bounded(containers.size())), document.createComment(QStringLiteral(" Anmerkung %1 ").arg(i)), rng);
+    const int further = rng.bounded(3);
+    QDomElement parent = root.tagName() == format.furtherParent ? root : QDomElement();
+    for (const QDomElement &e : qAsConst(all)) {
+        if (e.tagName() == format.furtherParent)
+            parent = e;
+    }
+    for (int i = 0; i < further && !parent.isNull(); ++i) {
+        QDomDocument object;
+        object.setContent(format.further.at(rng.bounded(format.further.size())), false);
+        insertAt(parent, document.importNode(object.documentElement(), true), rng);
+    }
+    return document.toByteArray(rng.bounded(2) ? 2 : 4);
+}
+
+// --- comparing leaf by leaf
+
+// Each leaf of a document by its path (every step with its index among the siblings of its
+// name), each element's attributes and namespace declarations, each comment.
+struct Leaves
+{
+    QMap<QString, QString> values;
+    QStringList order; // the keys of values in document order
+    QStringList observations; // the paths of the observation elements, in order
+};
+
+// observationScope: the element whose observation elements are the inspection's.
+Leaves leaves(const QByteArray &bytes, const QString &observationElement, const QString &observationScope)
+{
+    Leaves result;
+    QXmlStreamReader reader(bytes);
+    QStringList path;
+    QVector<QHash<QString, int>> counts{{}};
+    QVector<bool> hasChildren{false};
+    QString text;
+    int comment = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            hasChildren.last() = true;
+            const QString name = reader.qualifiedName().toString();
+            const int index = counts.last()[name]++;
+            path << name + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+            counts.append(QHash<QString, int>());
+            hasChildren.append(false);
+            text.clear();
+            const QString key = path.join(QLatin1Char('/'));
+            QStringList attributes;
+            for (const QXmlStreamAttribute &a : reader.attributes())
+                attributes << a.qualifiedName().toString() + QLatin1Char('=') + a.value().toString();
+            for (const QXmlStreamNamespaceDeclaration &n : reader.namespaceDeclarations())
+                attributes << QStringLiteral("xmlns:") + n.prefix().toString() + QLatin1Char('=') + n.namespaceUri().toString();
+            attributes.sort();
+            if (!attributes.isEmpty()) {
+                result.values.insert(key + QLatin1Char('@'), attributes.join(QLatin1Char(' ')));
+                result.order << key + QLatin1Char('@');
+            }
+            if (reader.name() == observationElement && path.size() >= 2
+                && path.at(path.size() - 2).startsWith(observationScope + QLatin1Char('[')))
+                result.observations << key;
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        case QXmlStreamReader::Comment: {
+            const QString key = path.join(QLatin1Char('/')) + QStringLiteral("#") + QString::number(comment++);
+            result.values.insert(key, reader.text().toString());
+            result.order << key;
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (!hasChildren.last()) {
+                result.values.insert(path.join(QLatin1Char('/')), text.trimmed());
+                result.order << path.join(QLatin1Char('/'));
+            }
+            path.removeLast();
+            counts.removeLast();
+            hasChildren.removeLast();
+            text.clear();
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        result.values.insert(QStringLiteral("ERROR"), reader.errorString());
+    return result;
+}
+
+QString lastName(const QString &key)
+{
+    QString name = key.mid(key.lastIndexOf(QLatin1Char('/')) + 1);
+    name = name.left(name.indexOf(QLatin1Char('[')));
+    return name.mid(name.indexOf(QLatin1Char(':')) + 1);
+}
+
+// Where the two documents differ, other than in leaves named allowed inside one of scopes.
+QStringList differences(const Leaves &before, const Leaves &after, const QStringList &allowed, const QStringList &scopes)
+{
+    QStringList found;
+    QSet<QString> keys;
+    for (auto it = before.values.cbegin(); it != before.values.cend(); ++it)
+        keys.insert(it.key());
+    for (auto it = after.values.cbegin(); it != after.values.cend(); ++it)
+        keys.insert(it.key());
+    for (const QString &key : qAsConst(keys)) {
+        const bool was = before.values.contains(key);
+        const bool is = after.values.contains(key);
+        if (was && is && before.values.value(key) == after.values.value(key))
+            continue;
+        const bool inScope = std::any_of(scopes.cbegin(), scopes.cend(), [&](const QString &scope) {
+            return key.startsWith(scope + QLatin1Char('/'));
+        });
+        if (inScope && !key.contains(QLatin1Char('@')) && !key.contains(QLatin1Char('#')) && allowed.contains(lastName(key)))
+            continue;
+        found << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(key, was ? before.values.value(key) : QStringLiteral("(none)"),
+                                                         is ? after.values.value(key) : QStringLiteral("(none)"));
+    }
+    found.sort();
+    // What both hold stands in the same order.
+    QStringList first;
+    for (const QString &key : before.order) {
+        if (after.values.contains(key))
+            first << key;
+    }
+    QStringList second;
+    for (const QString &key : after.order) {
+        if (before.values.contains(key))
+            second << key;
+    }
+    if (first != second)
+        found << QStringLiteral("The order changed:\n%1\n%2").arg(first.join(QLatin1Char(' ')), second.join(QLatin1Char(' ')));
+    return found;
+}
+
+int caseCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("ZZ_KEPT_CASES", &ok);
+    return ok && count > 0 ? count : 40;
+}
+
+quint32 seed()
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("ZZ_KEPT_SEED", &ok);
+    return ok ? quint32(value) : 20261213u;
+}
+
+// The file of the format as this program writes it, with observations like the others'.
+QByteArray programFile(const QString &folder)
+{
+    EN135082 inv(QStringLiteral("de"));
+    inv.setFolder(folder);
+    inv.setFileName(QStringLiteral("written.xml"));
+    InspectionHeader h;
+    h.sectionName = QStringLiteral("H-0815");
+    h.startNode = QStringLiteral("S10");
+    h.endNode = QStringLiteral("S11");
+    h.street = QStringLiteral("Hauptstraße");
+    h.profile = QStringLiteral("B");
+    h.height = 600;
+    h.width = 400;
+    h.date = QDate(2024, 3, 5);
+    h.time = QTime(8, 15);
+    inv.setMainData(h);
+    QVector<ObservationRecord> list;
+    for (int i = 0; i < 4; ++i) {
+        ObservationRecord o;
+        o.code = i == 0 ? QStringLiteral("BCD") : i == 3 ? QStringLiteral("BCE") : QStringLiteral("BAB");
+        o.character1 = QStringLiteral("A");
+        o.distance = i * 10.0;
+        o.videoTime = QTime(0, i, 5);
+        if (i == 1) {
+            o.quantity1 = 2.5;
+            o.remark = QStringLiteral("Riss");
+            o.clockFrom = 3;
+        }
+        list << o;
+    }
+    inv.setObservations(list);
+    if (!inv.save())
+        return QByteArray();
+    return readAll(folder + QStringLiteral("/written.xml"));
+}
+
+} // namespace
+
+class TestKeptFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        capture = std::make_unique<ReporterCapture>();
+    }
+    void cleanup()
+    {
+        capture.reset();
+    }
+
+    void fileComesBackWithOnlyTheChangedValue_data()
+    {
+        QTest::addColumn<int>("format");
+        const QVector<Format> list = formats();
+        for (int i = 0; i < list.size(); ++i)
+            QTest::newRow(qPrintable(list.at(i).name)) << i;
+    }
+    void fileComesBackWithOnlyTheChangedValue()
+    {
+        QFETCH(int, format);
+        const Format f = formats().at(format);
+        QTemporaryDir dir;
+        QByteArray fixture = f.fixture;
+        if (fixture.isEmpty())
+            fixture = programFile(dir.path());
+        QVERIFY(!fixture.isEmpty());
+        const int cases = caseCount();
+        Rng rng(seed() + quint32(format));
+        int changedHeader = 0;
+        int changedObservation = 0;
+        for (int n = 0; n < cases; ++n) {
+            const QString where = QStringLiteral("%1, case %2 of seed %3").arg(f.name).arg(n).arg(seed());
+            const QByteArray original = injected(f, fixture, rng);
+            QVERIFY2(!original.isEmpty(), qPrintable(where));
+            const QString path = dir.path() + QStringLiteral("/case%1/H1.xml").arg(n);
+            writeFile(path, original);
+
+            capture->clear();
+            std::unique_ptr<Investigation> inv = Standards::create(f.kind, QStringLiteral("de"));
+            QVERIFY2(inv->load(path), qPrintable(where + QLatin1Char('\n') + capture->errors().join(QLatin1Char('\n'))));
+
+            // One value, changed through the model's operations.
+            QStringList allowed;
+            QStringList scopes;
+            const Leaves before = leaves(original, f.observationElement, f.observationScope);
+            const bool header = rng.bounded(2) == 0 || inv->observations().isEmpty();
+            bool changed = false;
+            InspectionHeader h = inv->mainData();
+            ObservationRecord o;
+            int index = -1;
+            for (int attempt = 0; attempt < 20 && !changed; ++attempt) {
+                if (header) {
+                    const HeaderField &field = f.header.at(rng.bounded(f.header.size()));
+                    h = inv->mainData();
+                    changed = field.change(h, rng, *inv);
+                    if (changed) {
+                        allowed = field.elements;
+                        for (const QString &scope : f.headerScopes) {
+                            for (auto it = before.values.cbegin(); it != before.values.cend(); ++it) {
+                                const int at = it.key().indexOf(QStringLiteral("/%1[").arg(scope));
+                                if (at >= 0)
+                                    scopes << it.key().left(it.key().indexOf(QLatin1Char(']'), at) + 1);
+                            }
+                        }
+                        scopes.removeDuplicates();
+                    }
+                } else {
+                    const ObservationField &field = f.observation.at(rng.bounded(f.observation.size()));
+                    index = rng.bounded(inv->observations().size());
+                    o = inv->observations().at(index);
+                    const double low = index > 0 ? inv->observations().at(index - 1).distance : -10.0;
+                    const double high = index + 1 < inv->observations().size() ? inv->observations().at(index + 1).distance : 999.0;
+                    changed = field.change(o, rng, *inv, low, high);
+                    if (changed) {
+                        allowed = field.elements;
+                        scopes = QStringList{before.observations.value(index)};
+                    }
+                }
+            }
+            if (!changed)
+                continue;
+            if (header) {
+                inv->setMainData(h);
+                ++changedHeader;
+            } else {
+                QCOMPARE(inv->replaceObservation(index, o), index);
+                ++changedObservation;
+            }
+
+            QVERIFY2(inv->save(), qPrintable(where + QLatin1Char('\n') + capture->errors().join(QLatin1Char('\n'))));
+            QVERIFY2(capture->errors().isEmpty(), qPrintable(where + QLatin1Char('\n') + capture->errors().join(QLatin1Char('\n'))));
+            const QByteArray saved = readAll(path);
+            const QStringList differ = differences(before, leaves(saved, f.observationElement, f.observationScope), allowed, scopes);
+            QVERIFY2(differ.isEmpty(), qPrintable(where + QLatin1Char('\n') + differ.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                                                  + QString::fromUtf8(saved)));
+
+            // The changed value is what the file now holds.
+            std::unique_ptr<Investigation> back = Standards::create(f.kind, QStringLiteral("de"));
+            QVERIFY2(back->load(path), qPrintable(where));
+            if (header) {
+                const HeaderField *field = nullptr;
+                for (const HeaderField &candidate : f.header) {
+                    if (candidate.elements == allowed)
+                        field = &candidate;
+                }
+                QVERIFY(field);
+                QVERIFY2(field->holds(h, back->mainData()), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+            } else {
+                QCOMPARE(back->observations().size(), inv->observations().size());
+                const ObservationField *field = nullptr;
+                for (const ObservationField &candidate : f.observation) {
+                    if (candidate.elements == allowed)
+                        field = &candidate;
+                }
+                QVERIFY(field);
+                QVERIFY2(field->holds(o, back->observations().at(index)), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+            }
+        }
+        // Both kinds of change were made, and most cases changed something.
+        QVERIFY(changedHeader > 0 || cases < 4);
+        QVERIFY(changedObservation > 0 || cases < 4);
+        QVERIFY(changedHeader + changedObservation >= cases / 2);
+        qInfo("%s: %d cases, %d header and %d observation values changed", qPrintable(f.name), cases, changedHeader,
+              changedObservation);
+    }
+
+
+    // Observations added, removed and moved (by a new distance) in a file of another program: a
+    // new one is written as this program writes it, in its place among the others; a removed one
+    // goes with all it held; a moved one takes along what the program does not read.
+    void observationsAddedRemovedAndMoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        writeFile(path, kRibx);
+        EN135082 inv(QStringLiteral("de"));
+        QVERIFY(inv.load(path));
+        QCOMPARE(inv.observations().size(), 4);
+        ObservationRecord added;
+        added.code = QStringLiteral("BDB");
+        added.distance = 30.0;
+        added.remark = QStringLiteral("neu");
+        added.videoTime = QTime(0, 7, 0);
+        QCOMPARE(inv.addObservation(added), 3);
+        inv.removeObservation(2); // BBA at 20.00
+        ObservationRecord moved = inv.observations().at(1); // BAB at 12.30
+        moved.distance = 35.0;
+        QCOMPARE(inv.replaceObservation(1, moved), 2);
+        QVERIFY(inv.save());
+        QCOMPARE(capture->errors(), QStringList());
+
+        const QByteArray saved = readAll(path);
+        QVERIFY(!saved.contains("<A>BBA</A>"));
+        QVERIFY(!saved.contains("video1.mpg|00:05:40"));
+        const int bcd = saved.indexOf("<A>BCD</A>");
+        const int bdb = saved.indexOf("<A>BDB</A>");
+        const int bab = saved.indexOf("<A>BAB</A>");
+        const int bce = saved.indexOf("<A>BCE</A>");
+        const int manhole = saved.indexOf("<ZB_C>");
+        QVERIFY(bcd >= 0 && bcd < bdb && bdb < bab && bab < bce && bce < manhole);
+        // The new observation as this program writes one.
+        QVERIFY(saved.contains("<ZC>\n      <A>BDB</A>\n      <F>neu</F>\n      <I>30.00</I>\n      <N>000700</N>\n    </ZC>"));
+        // The moved one with all it held.
+        const QByteArray movedElement = saved.mid(bab, saved.indexOf("</ZC>", bab) - bab);
+        QVERIFY2(movedElement.contains("<I>35.00</I>"), movedElement.constData());
+        QVERIFY(movedElement.contains("<M>foto1.jpg</M>"));
+        QVERIFY(movedElement.contains("<N>video1.mpg|00:03:12</N>"));
+
+        EN135082 back(QStringLiteral("de"));
+        QVERIFY(back.load(path));
+        QStringList codes;
+        for (const ObservationRecord &o : back.observations())
+            codes << o.code;
+        QCOMPARE(codes, (QStringList{"BCD", "BDB", "BAB", "BCE"}));
+    }
+
+    // A header value a file lacks goes where its format writes it among the elements the file
+    // has.
+    void addedValueTakesItsFormatsPlace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        QByteArray content = kDwa;
+        content.replace("    <HG102>Lindenstraße</HG102>\n", "");
+        writeFile(path, content);
+        DWAM1492 inv;
+        QVERIFY(inv.load(path));
+        InspectionHeader h = inv.mainData();
+        h.street = QStringLiteral("Am Graben");
+        inv.setMainData(h);
+        QVERIFY(inv.save());
+        QVERIFY2(readAll(path).contains("<HG101>1234</HG101>\n    <HG102>Am Graben</HG102>\n    <HG104>Nordstadt</HG104>"), readAll(path).constData());
+    }
+
+    // What an element held besides the value a save changes, and what a file holds that a
+    // conversion to the other fixed-column variant has no place for, is named before anything
+    // is written; the user may keep the file as it is.
+    void whatCannotBeKeptIsAskedFirst_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("keep the file") << false;
+        QTest::newRow("write all the same") << true;
+    }
+    void whatCannotBeKeptIsAskedFirst()
+    {
+        QFETCH(bool, answer);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        QByteArray content = kRibx;
+        content.replace("<AAI>Hauptstraße</AAI>", "<AAI>Hauptstraße<!-- laut Kataster --></AAI>");
+        writeFile(path, content);
+        QStringList asked;
+        struct Question
+        {
+            Reporter::LossQuestion previous;
+            ~Question() { Reporter::setLossQuestion(previous); }
+        } question{Reporter::setLossQuestion([&](const QString &file, const QStringList &lost) {
+            asked << file << lost;
+            return answer;
+        })};
+        EN135082 inv(QStringLiteral("de"));
+        QVERIFY(inv.load(path));
+        InspectionHeader h = inv.mainData();
+        h.street = QStringLiteral("Ring");
+        inv.setMainData(h);
+        QCOMPARE(inv.save(), answer);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked.first(), path);
+        QVERIFY2(asked.last().contains(QStringLiteral("AAI")), qPrintable(asked.last()));
+        QCOMPARE(readAll(path).contains("<AAI>Ring</AAI>"), answer);
+        QCOMPARE(readAll(path) == content, !answer);
+
+        // An ISYBAU 2001 file with a record this program does not read, converted to ATV.
+        asked.clear();
+        const QString fixed = dir.filePath(QStringLiteral("H2.lh"));
+        QByteArray lines = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/isybau.lh"));
+        lines += "LI 9HALTUNG-123456 Messprotokoll 17                                            \r\n";
+        writeFile(fixed, lines);
+        Isybau2001 isybau;
+        isybau.setNormKind(NormIsybau2001);
+        QVERIFY(isybau.load(fixed));
+        QCOMPARE(isybau.convert(), answer);
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(asked.last().contains(QStringLiteral("Messprotokoll 17")), qPrintable(asked.last()));
+        QCOMPARE(QFileInfo::exists(fixed), !answer);
+        QCOMPARE(QFileInfo::exists(dir.filePath(QStringLiteral("H2.h"))), answer);
+    }
+
+    // Without a question, nothing is lost: the file stays, and an error says what would go.
+    void withoutQuestionTheFileStays()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        QByteArray content = kRibx;
+        content.replace("<AAI>Hauptstraße</AAI>", "<AAI>Hauptstraße<X>1</X></AAI>");
+        writeFile(path, content);
+        EN135082 inv(QStringLiteral("de"));
+        QVERIFY(inv.load(path));
+        InspectionHeader h = inv.mainData();
+        h.street = QStringLiteral("Ring");
+        inv.setMainData(h);
+        QVERIFY(!inv.save());
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().contains(QStringLiteral("AAI")), qPrintable(capture->errors().first()));
+        QCOMPARE(readAll(path), content);
+    }
+
+    // The fixed-column files keep their lines: a changed value replaces the columns of its
+    // field, records the program does not read and text in columns no field has stay, the
+    // line ends and the encoding of the file too; a new observation's lines go right behind
+    // those of the one before it.
+    void fixedColumnLinesStay_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("Windows lines, Windows-1252") << QByteArray("\r\n") << false;
+        QTest::newRow("Unix lines, UTF-8") << QByteArray("\n") << true;
+    }
+    void fixedColumnLinesStay()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(bool, utf8);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.lh"));
+        QString text = QString::fromLatin1(readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/isybau.lh")));
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        // Text in columns no field has (35 to 47 of an observation line), and a record of a kind
+        // this program does not read.
+        lines[5] = lines[5].leftJustified(80).replace(35, 11, QStringLiteral("Band 7 Süd"));
+        lines.insert(6, QStringLiteral("LI 9HALTUNG-123456 Messprotokoll 17"));
+        text = lines.join(QString::fromLatin1(lineEnd)) + QString::fromLatin1(lineEnd);
+        const QByteArray content = utf8 ? text.toUtf8() : text.toLatin1();
+        writeFile(path, content);
+        Isybau2001 inv;
+        inv.setNormKind(NormIsybau2001);
+        QVERIFY(inv.load(path));
+        QVERIFY(inv.save());
+        QCOMPARE(readAll(path), content);
+
+        InspectionHeader h = inv.mainData();
+        h.material = QStringLiteral("STZ");
+        inv.setMainData(h);
+        ObservationRecord first = inv.observations().first();
+        first.videoTime = QTime(0, 0, 7);
+        inv.replaceObservation(0, first);
+        ObservationRecord added;
+        added.code = QStringLiteral("BCAO");
+        added.distance = 1.5;
+        added.videoTime = QTime(0, 0, 9);
+        inv.addObservation(added);
+        QVERIFY(inv.save());
+        const QByteArray saved = readAll(path);
+        const QString written = utf8 ? QString::fromUtf8(saved) : QString::fromLatin1(saved);
+        QStringList expected = lines;
+        expected[4].replace(59, 4, QStringLiteral("STZ "));
+        expected[5].replace(27, 8, QStringLiteral("00000700"));
+        expected.insert(6, QStringLiteral("LI 4HALTUNG-123456  1.50   00000900                 BCAO      0.00   0.0        "));
+        QCOMPARE(written.split(QString::fromLatin1(lineEnd)), expected + QStringList{QString()});
+
+        Isybau2001 back;
+        back.setNormKind(NormIsybau2001);
+        QVERIFY(back.load(path));
+        QCOMPARE(back.mainData().material, QStringLiteral("STZ"));
+        QCOMPARE(back.observations().at(1).code, QStringLiteral("BCAO"));
+    }
+
+private:
+    std::unique_ptr<ReporterCapture> capture;
+};
+
+QTEST_MAIN(TestKeptFiles)
+#include "tst_keptfiles.moc"

@@ -1,0 +1,171 @@
+#include "model/keptxml.h"
+
+#include <QTextCodec>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+// A document with everything a file of another program may hold around its values.
+const char kDocument[] =
+    "<?xml version=\"1.0\" encoding=\"%1\" standalone=\"yes\"?>\r\n"
+    "<!-- written elsewhere -->\r\n"
+    "<p:Root xmlns:p=\"urn:p\" xmlns:q=\"urn:q\" q:id=\"7\">\r\n"
+    "  <p:Head kind=\"a > b\">\r\n"
+    "    <p:Name>S\xc3\xbc" "d &amp; Nord</p:Name>\r\n"
+    "    <p:Empty/>\r\n"
+    "    <p:Note><!-- keep --><![CDATA[x<y]]></p:Note>\r\n"
+    "  </p:Head>\r\n"
+    "  <p:Item n=\"1\"><p:V>1</p:V></p:Item>\r\n"
+    "</p:Root>\r\n";
+
+QByteArray document(const char *encoding)
+{
+    return QString::fromUtf8(kDocument).arg(QLatin1String(encoding)).toUtf8();
+}
+
+// The text in the encoding, without a byte-order mark.
+QByteArray encoded(const QString &text, const char *codec)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
+}
+
+// Each start element the stream reader reads, by where its tag ends.
+QVector<QPair<qint64, QString>> startTags(const QByteArray &bytes)
+{
+    QVector<QPair<qint64, QString>> tags;
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            tags.append({reader.characterOffset(), reader.qualifiedName().toString()});
+    }
+    return tags;
+}
+
+} // namespace
+
+// The kept text of a file, its elements found where the stream reader reads them, and the
+// changes of a save with everything around them left as it was.
+class TestKeptXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // In every encoding the reader knows, every element is found where the reader reads it, and
+    // a file without changes comes back byte for byte.
+    void elementsAreFoundWhereTheReaderReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray utf8 = document("UTF-8");
+        QTest::newRow("UTF-8") << utf8;
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf") + utf8;
+        const QString latin = QString::fromUtf8(document("ISO-8859-1"));
+        QTest::newRow("ISO-8859-1") << latin.toLatin1();
+        const QString utf16 = QString::fromUtf8(document("UTF-16"));
+        QTest::newRow("UTF-16LE") << encoded(utf16, "UTF-16LE");
+        QTest::newRow("UTF-16BE") << encoded(QString::fromUtf8(document("UTF-16BE")), "UTF-16BE");
+        QTest::newRow("UTF-16BE with byte-order mark") << QByteArray("\xfe\xff", 2) + encoded(utf16, "UTF-16BE");
+        QTest::newRow("one line, no declaration") << QByteArray("<a><b x='1'>2</b><c/></a>");
+    }
+    void elementsAreFoundWhereTheReaderReadsThem()
+    {
+        QFETCH(QByteArray, bytes);
+        KeptXml kept;
+        QString problem;
+        QVERIFY2(kept.parse(bytes, &problem), qPrintable(problem));
+        const auto tags = startTags(bytes);
+        QVERIFY(!tags.isEmpty());
+        for (const auto &tag : tags) {
+            const int element = kept.elementEndingAt(tag.first);
+            QVERIFY2(element >= 0, qPrintable(tag.second));
+            QCOMPARE(kept.qualifiedName(element), tag.second);
+        }
+        QCOMPARE(kept.elementEndingAt(tags.first().first + 1), -1);
+        QCOMPARE(kept.result(), bytes);
+    }
+
+    void textsAsTheReaderTakesThem()
+    {
+        KeptXml kept;
+        QVERIFY(kept.parse(document("UTF-8")));
+        const int head = kept.child(kept.root(), QStringLiteral("Head"));
+        QVERIFY(head >= 0);
+        QCOMPARE(kept.prefix(head), QStringLiteral("p:"));
+        QCOMPARE(kept.attributes(head), QStringLiteral("kind=\"a > b\""));
+        QCOMPARE(kept.text(kept.child(head, QStringLiteral("Name"))), QString::fromUtf8("Süd & Nord"));
+        QCOMPARE(kept.text(kept.child(head, QStringLiteral("Empty"))), QString());
+        const int note = kept.child(head, QStringLiteral("Note"));
+        QCOMPARE(kept.text(note), QStringLiteral("x<y"));
+        QVERIFY(kept.holdsMarkup(note));
+        QVERIFY(!kept.holdsMarkup(kept.child(head, QStringLiteral("Name"))));
+        QCOMPARE(kept.indentStep(), QStringLiteral("  "));
+    }
+
+    // A changed text replaces the content only; an empty-element tag gets an end tag; a removed
+    // element takes its line with it; new markup takes the place's indentation, line ends and
+    // namespace prefix; characters the encoding lacks become references.
+    void changesLeaveTheRestAsItWas()
+    {
+        const QString latin = QString::fromUtf8(document("ISO-8859-1"));
+        KeptXml kept;
+        QVERIFY(kept.parse(latin.toLatin1()));
+        const int root = kept.root();
+        const int head = kept.child(root, QStringLiteral("Head"));
+        kept.setText(kept.child(head, QStringLiteral("Name")), QString::fromUtf8("Łódź <1> & ä"));
+        kept.setText(kept.child(head, QStringLiteral("Empty")), QStringLiteral("jetzt"));
+        kept.remove(kept.child(head, QStringLiteral("Note")));
+        kept.insertMarkup(head, kept.child(head, QStringLiteral("Empty")), QStringLiteral("<New>\n  <Deep>1</Deep>\n</New>"));
+        const int item = kept.child(root, QStringLiteral("Item"));
+        kept.insertMarkup(item, -1, QStringLiteral("<First>0</First>"));
+        const QString expected = QString(latin)
+                                     .replace(QString::fromUtf8("Süd &amp; Nord"), QString::fromUtf8("&#x141;ód&#x17a; &lt;1&gt; &amp; ä"))
+                                     .replace(QStringLiteral("<p:Empty/>"), QStringLiteral("<p:Empty>jetzt</p:Empty>\r\n"
+                                                                                           "    <p:New>\r\n"
+                                                                                           "      <p:Deep>1</p:Deep>\r\n"
+                                                                                           "    </p:New>"))
+                                     .replace(QStringLiteral("\r\n    <p:Note><!-- keep --><![CDATA[x<y]]></p:Note>"), QString())
+                                     .replace(QStringLiteral("<p:Item n=\"1\">"), QStringLiteral("<p:Item n=\"1\"><p:First>0</p:First>"));
+        QCOMPARE(QString::fromLatin1(kept.result()), expected);
+    }
+
+    // An element moved behind another keeps its changes; an element the file had as an empty
+    // tag takes children on lines of their own.
+    void movedAndFilledElements()
+    {
+        const QByteArray bytes = "<a>\n  <b>1</b>\n  <c>2</c>\n  <d/>\n</a>\n";
+        KeptXml kept;
+        QVERIFY(kept.parse(bytes));
+        const int a = kept.root();
+        const int b = kept.child(a, QStringLiteral("b"));
+        const int c = kept.child(a, QStringLiteral("c"));
+        const int d = kept.child(a, QStringLiteral("d"));
+        kept.setText(b, QStringLiteral("11"));
+        kept.insertCopy(a, c, b);
+        kept.remove(b);
+        kept.insertMarkup(d, -1, QStringLiteral("<e>3</e>"));
+        QCOMPARE(kept.result(), QByteArray("<a>\n  <c>2</c>\n  <b>11</b>\n  <d>\n    <e>3</e>\n  </d>\n</a>\n"));
+    }
+
+    void brokenMarkupIsNoKeptFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("cut off") << QByteArray("<a><b>1</b>");
+        QTest::newRow("open comment") << QByteArray("<a><!-- </a>");
+        QTest::newRow("two roots") << QByteArray("<a/><b/>");
+        QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x-none\"?><a/>");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void brokenMarkupIsNoKeptFile()
+    {
+        QFETCH(QByteArray, bytes);
+        KeptXml kept;
+        QString problem;
+        QVERIFY(!kept.parse(bytes, &problem));
+        QVERIFY(!problem.isEmpty());
+        QVERIFY(kept.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKeptXml)
+#include "tst_keptxml.moc"
