@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/observationtable.h"
+
+#include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
 #include "foundation/global.h"
@@ -56,16 +59,6 @@ constexpr int kDanish = 1;
 // A photo is tied to the selected observation when the video stands this close to it.
 constexpr int kPhotoTieSeconds = 5;
 
-// The index in the inspection's list of the observation a row of the observation table shows;
-// -1 for none. The table lists the observations along the pipe, which need not be the list's
-// order (a file keeps the order it was written in).
-int observationAt(const QTableWidget *table, int row)
-{
-    const QTableWidgetItem *item = row >= 0 ? table->item(row, 0) : nullptr;
-    const QVariant index = item ? item->data(Qt::UserRole) : QVariant();
-    return index.isValid() ? index.toInt() : -1;
-}
-
 } // namespace
 
 void MainWindow::registerInspectionCommands()
@@ -89,6 +82,8 @@ void MainWindow::registerInspectionCommands()
 
 void MainWindow::openInspectionByName(const QString &name)
 {
+    // The header panel, the video and the observation table follow the inspection.
+    const BusyCursor busy;
     if (project) {
         qDebug() << "InvestigationFromName" << name;
         investigation = project->inspectionByName(name);
@@ -148,29 +143,17 @@ void MainWindow::adjustUi()
 
 void MainWindow::updateObservationTable()
 {
-    QTableWidget *table = ui->tableWidget;
+    ObservationTable *table = ui->tableWidget;
     qDebug() << "Clear damage table.";
-    table->clearContents();
     if (!investigation) {
-        table->setRowCount(0);
+        table->observations()->setRows({});
         return;
     }
-    // The rows come in distance order; the first cell of each keeps the index of its observation
-    // in the inspection's list (see observationAt()).
-    const QVector<ObservationRow> rows = investigation->observationRows();
-    table->setRowCount(rows.size());
-    table->setColumnCount(3);
-    showObservationHeaders();
+    // The rows come in distance order, each knowing its observation's index in the
+    // inspection's list. The table fits a row to its text only once it shows it.
     qDebug() << "Fill damages list.";
-    for (int i = 0; i < rows.size(); ++i) {
-        qDebug() << "-Damage" << i;
-        const ObservationRow &row = rows.at(i);
-        auto *distance = new QTableWidgetItem(QStringLiteral("%1m").arg(row.distance, 0, 'f', 2));
-        distance->setData(Qt::UserRole, row.index);
-        table->setItem(i, 0, distance);
-        table->setItem(i, 1, new QTableWidgetItem(row.label));
-        table->setItem(i, 2, new QTableWidgetItem(row.text));
-    }
+    table->observations()->setRows(investigation->observationRows());
+    showObservationHeaders();
     qDebug() << "Adjust column widths.";
     // Wide enough for the usual distances and codes, and for the column's title.
     const QFontMetrics metrics(table->font());
@@ -178,13 +161,11 @@ void MainWindow::updateObservationTable()
     table->setColumnWidth(0, qMax(metrics.horizontalAdvance(QStringLiteral("  +000.00m")), header->sectionSizeHint(0)));
     table->setColumnWidth(1, qMax(metrics.horizontalAdvance(QStringLiteral("ABCDEFGH")), header->sectionSizeHint(1)));
     table->setColumnWidth(2, 300);
-    table->resizeRowsToContents();
 }
 
 void MainWindow::showObservationHeaders()
 {
-    if (ui->tableWidget->columnCount() == 3)
-        ui->tableWidget->setHorizontalHeaderLabels({tr("Station"), tr("Kürzel"), tr("Feststellung")});
+    ui->tableWidget->observations()->setHeaders({tr("Station"), tr("Kürzel"), tr("Feststellung")});
 }
 
 void MainWindow::on_investList_itemDoubleClicked(QTableWidgetItem *item)
@@ -217,21 +198,19 @@ void MainWindow::on_investList_itemDoubleClicked(QTableWidgetItem *item)
         ui->fileWidget->setCurrentIndex(1);
 }
 
-void MainWindow::on_tableWidget_cellClicked(int row, int column)
+void MainWindow::on_tableWidget_clicked(const QModelIndex &cell)
 {
-    Q_UNUSED(column)
     qDebug() << "on_tableWidget_cellClicked";
-    ui->tableWidget->setCurrentCell(row, 0);
-    const int index = observationAt(ui->tableWidget, row);
+    ui->tableWidget->setCurrentCell(cell.row(), 0);
+    const int index = ui->tableWidget->observations()->observationAt(cell.row());
     if (!investigation || index < 0 || index >= investigation->observations().size())
         return;
     ui->videoWidget->seek(investigation->observations().at(index).videoTime);
 }
 
-void MainWindow::on_tableWidget_cellDoubleClicked(int row, int column)
+void MainWindow::on_tableWidget_doubleClicked(const QModelIndex &cell)
 {
-    Q_UNUSED(row)
-    Q_UNUSED(column)
+    Q_UNUSED(cell)
     qDebug() << "on_tableWidget_cellDoubleClicked";
     on_editInvestigation_clicked();
 }
@@ -360,10 +339,11 @@ void MainWindow::on_editInvestigation_clicked()
     qDebug() << "Pausing Video.";
     PauseScope pause(ui->videoWidget);
     qDebug() << "Selecting initial table row.";
+    const ObservationTableModel *rows = ui->tableWidget->observations();
     int row = ui->tableWidget->currentRow();
-    if (row < 0 || row >= ui->tableWidget->rowCount())
+    if (row < 0 || row >= rows->rowCount())
         row = 0;
-    const int index = observationAt(ui->tableWidget, row);
+    const int index = rows->observationAt(row);
     if (index < 0 || index >= investigation->observations().size())
         return;
     qDebug() << "Saving previous damage data.";
@@ -399,17 +379,14 @@ void MainWindow::on_removeInvestigation_clicked()
 {
     if (!investigation || investigation->observations().isEmpty())
         return;
-    QTableWidget *table = ui->tableWidget;
-    int row = table->currentRow();
-    if (row < 0 || row >= table->rowCount())
+    const ObservationTableModel *rows = ui->tableWidget->observations();
+    int row = ui->tableWidget->currentRow();
+    if (row < 0 || row >= rows->rowCount())
         row = 0;
-    const int index = observationAt(table, row);
+    const int index = rows->observationAt(row);
     if (index < 0 || index >= investigation->observations().size())
         return;
-    const auto cell = [table, row](int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
+    const auto cell = [rows, row](int column) { return rows->index(row, column).data().toString(); };
     MessageDialog question(tr("Eintrag \"%1 %2 %3\" löschen?").arg(cell(0), cell(1), cell(2)),
                            MessageDialog::Yes | MessageDialog::No, -1, this);
     question.setEscapeResult(MessageDialog::No);
@@ -438,7 +415,7 @@ void MainWindow::photo_requested()
     const bool standard = investigation->normKind() != NormFreetext;
 
     if (standard) {
-        const int index = observationAt(ui->tableWidget, ui->tableWidget->currentRow());
+        const int index = ui->tableWidget->currentObservation();
         if (index < 0 || index >= investigation->observations().size()) {
             MessageDialog notice(tr("Bitte wählen Sie zunächst die relevante Feststellung aus!"), 0, 2500, this);
             notice.exec();
@@ -518,7 +495,11 @@ void MainWindow::openInspectionFile()
     if (investigation && !closeInspection())
         return;
 
-    std::unique_ptr<Investigation> opened(Project::loadInspectionFile(path));
+    std::unique_ptr<Investigation> opened;
+    {
+        const BusyCursor busy;
+        opened = Project::loadInspectionFile(path);
+    }
     if (!opened) {
         Reporter::error(tr("Die Datei \"%1\" ist keine Untersuchung, die geöffnet werden kann.")
                             .arg(QDir::toNativeSeparators(path)));
