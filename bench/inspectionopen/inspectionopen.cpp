@@ -23,14 +23,15 @@
 #include "project/project.h"
 #include "support/dialoganswers.h"
 #include "../benchcheck.h"
+#include "../benchsupport.h"
 #include "../consolereporter.h"
+#include "../eninspection.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,42 +43,22 @@
 #include <random>
 #include <vector>
 
+using namespace BenchSupport;
+
 namespace {
 
-// "<root>/Offen<count>/H1/H1.xml", an EN 13508-2 inspection of count observations in random
-// order along 0.1 m steps; the project's folder name.
+// "<root>/Offen<count>/H1/H1.xml", an EN 13508-2 inspection of count observations 0.1 m apart,
+// written in random order; the project's folder name.
 QString makeProject(const QString &root, int count)
 {
     const QString name = QStringLiteral("Offen%1").arg(count);
     const QString sub = root + QLatin1Char('/') + name + QStringLiteral("/H1");
     QDir().mkpath(sub);
-    QRandomGenerator random(7202 + count);
     EN135082 inspection(QStringLiteral("de"));
     inspection.setFolder(sub);
     inspection.setFileName(QStringLiteral("H1.xml"));
-    InspectionHeader h = inspection.mainData();
-    h.sectionName = QStringLiteral("H4711");
-    h.startNode = QStringLiteral("S100");
-    h.endNode = QStringLiteral("S101");
-    h.street = QStringLiteral("Lange Straße");
-    h.town = QStringLiteral("Musterhausen");
-    h.height = 300;
-    h.width = 300;
-    h.inspectionLength = count * 0.1;
-    inspection.setMainData(h);
-    const QStringList codes = inspection.codes();
-    QVector<ObservationRecord> list;
-    for (int i = 0; i < count; ++i) {
-        ObservationRecord o;
-        o.code = codes.at(int(random.bounded(codes.size())));
-        o.distance = i * 0.1;
-        o.videoTime = QTime(0, 0).addSecs(i % 86000);
-        if (random.bounded(3) == 0)
-            o.clockFrom = 1 + int(random.bounded(12));
-        if (random.bounded(4) == 0)
-            o.remark = QStringLiteral("Bemerkung Nr. %1 zur Feststellung, die in der Tabelle umbricht").arg(i);
-        list << o;
-    }
+    generateEnInspection(inspection, count);
+    QVector<ObservationRecord> list = inspection.observations();
     // A file keeps the order it was written in; the table lists along the pipe.
     std::shuffle(list.begin(), list.end(), std::mt19937(7202));
     inspection.setObservations(list);
@@ -85,32 +66,6 @@ QString makeProject(const QString &root, int count)
     BenchCheck::check(Project(root + QLatin1Char('/') + name + QStringLiteral("/project.xml")).save(),
                       QStringLiteral("could not write the project %1").arg(name));
     return name;
-}
-
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~PaintWatch() override { m_widget->removeEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-};
-
-template <typename T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void click(MainWindow *window, const QString &key)
@@ -195,21 +150,12 @@ Result measure(MainWindow *window, const QString &root, int count, int rounds)
 
 int main(int argc, char **argv)
 {
-    // The program's settings and stores go to a folder of their own, not the user's.
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    isolateHome(home);
     QApplication app(argc, argv);
     reportToConsole();
-    // The window's debug lines and the offscreen platform's notes are not part of the measure.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type != QtDebugMsg && type != QtInfoMsg && !message.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    const QString root = home.path() + QStringLiteral("/Projekte");
-    QDir().mkpath(root);
-    Global::instance()->config()->setProjectPath(root);
+    quietMessages();
+    const QString root = useProjectsRoot(home);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 

@@ -25,6 +25,7 @@
 #include "reports/printer.h"
 #include "reports/printjobs.h"
 #include "../benchcheck.h"
+#include "../benchsupport.h"
 #include "../consolereporter.h"
 #include "../pagereplay.h"
 
@@ -47,6 +48,7 @@
 #include <cstring>
 #include <vector>
 
+using namespace BenchSupport;
 using namespace PageReplay;
 
 namespace {
@@ -127,26 +129,6 @@ QVector<PrintPage> layOut(const Project &project)
     return pages;
 }
 
-// Waits until the view has painted since it was asked for.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~PaintWatch() override { m_widget->removeEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-};
-
 // "Erstellen" up to the preview's first paint; the dialog's pages are then the preview's.
 qint64 createPreview(PrintDialog &dialog)
 {
@@ -158,13 +140,6 @@ qint64 createPreview(PrintDialog &dialog)
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return timer.nsecsElapsed();
-}
-
-template <typename T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Result
@@ -309,21 +284,12 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's settings and stores go to a folder of their own, not the user's.
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    isolateHome(home);
     QApplication app(argc, argv);
     reportToConsole();
-    // The window's debug lines and the offscreen platform's notes are not part of the measure.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type != QtDebugMsg && type != QtInfoMsg && !message.contains(QLatin1String("propagateSizeHints")))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    const QString root = home.path() + QStringLiteral("/Projekte");
-    QDir().mkpath(root);
-    Global::instance()->config()->setProjectPath(root);
+    quietMessages();
+    const QString root = useProjectsRoot(home);
 
     if (argc >= 3 && std::strcmp(argv[1], "--peak") == 0)
         return peakRun(QFile::decodeName(argv[2]), argc >= 4 && std::strcmp(argv[3], "--floor") == 0);

@@ -19,7 +19,9 @@
 #include "model/en135082.h"
 #include "reports/printer.h"
 #include "../benchcheck.h"
+#include "../benchsupport.h"
 #include "../consolereporter.h"
+#include "../eninspection.h"
 #include "../pagereplay.h"
 
 #include <QApplication>
@@ -40,47 +42,10 @@
 #include <cstring>
 #include <vector>
 
+using namespace BenchSupport;
 using namespace PageReplay;
 
 namespace {
-
-void generate(EN135082 &inspection, int count)
-{
-    QRandomGenerator random(20250611);
-    InspectionHeader h;
-    h.clear();
-    h.sectionName = QStringLiteral("H4711");
-    h.startNode = QStringLiteral("S100");
-    h.endNode = QStringLiteral("S101");
-    h.street = QStringLiteral("Lange Straße");
-    h.town = QStringLiteral("Musterhausen");
-    h.client = QStringLiteral("Stadtentwässerung");
-    h.height = 300;
-    h.width = 300;
-    h.inspectionLength = count * 0.1;
-    inspection.setMainData(h);
-
-    const QStringList codes = inspection.codes();
-    QVector<ObservationRecord> list;
-    for (int i = 0; i < count; ++i) {
-        ObservationRecord o;
-        o.code = codes.at(int(random.bounded(codes.size())));
-        int index = -1;
-        if (inspection.findSubtype(o.code, index)) {
-            const QStringList first = inspection.character1Tokens(o.code, index);
-            if (!first.isEmpty())
-                o.character1 = first.at(int(random.bounded(first.size())));
-        }
-        o.distance = i * 0.1;
-        o.videoTime = QTime(0, 0).addSecs(i);
-        if (random.bounded(3) == 0)
-            o.clockFrom = 1 + int(random.bounded(12));
-        if (random.bounded(5) == 0)
-            o.remark = QStringLiteral("Bemerkung Nr. %1 zur Feststellung").arg(i);
-        list << o;
-    }
-    inspection.setObservations(list);
-}
 
 struct Phases
 {
@@ -131,7 +96,7 @@ struct Peak
 int peakRun(int count, const QString &folder)
 {
     EN135082 inspection(QStringLiteral("de"));
-    generate(inspection, count);
+    generateEnInspection(inspection, count);
     const PrintJob job = inspection.inspectionJobs().value(0);
     const long before = statusKb("VmRSS");
     Phases phases;
@@ -155,12 +120,6 @@ Peak measurePeak(int count)
     return peak;
 }
 
-template <typename T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Result
 {
@@ -172,7 +131,7 @@ struct Result
 Result measure(int count, int rounds, const QString &folder)
 {
     EN135082 inspection(QStringLiteral("de"));
-    generate(inspection, count);
+    generateEnInspection(inspection, count);
     const PrintJob job = inspection.inspectionJobs().value(0);
     const QString ours = folder + QStringLiteral("/report-%1.pdf").arg(count);
     const QString replay = folder + QStringLiteral("/replay-%1.pdf").arg(count);
@@ -229,11 +188,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's settings and stores go to a folder of their own, not the user's.
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    isolateHome(home);
     QApplication app(argc, argv);
     reportToConsole();
     Global::instance();
