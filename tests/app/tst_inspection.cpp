@@ -23,6 +23,7 @@
 #include "support/model/inspections.h"
 #include "support/dialoganswers.h"
 #include "support/testenv.h"
+#include "support/testshard.h"
 #include "support/testfiles.h"
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
@@ -140,6 +141,8 @@ private slots:
 
     void init()
     {
+        if (!TestShard::isCurrentFunctionMine())
+            QSKIP("tested by the other part");
         capture->clear();
         window->show();
         files = env->root() + QStringLiteral("/files%1").arg(++round);

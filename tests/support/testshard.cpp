@@ -2,9 +2,28 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QTest>
 #include <QtGlobal>
 
 namespace TestShard {
+
+namespace {
+
+// The same on every run and machine, unlike qHash, whose seed changes from process to process.
+int stableHash(const char *text)
+{
+    quint32 hash = 2166136261u;
+    for (const char *c = text; c && *c; ++c)
+        hash = (hash ^ quint32(uchar(*c))) * 16777619u;
+    return int(hash & 0x7fffffff);
+}
+
+} // namespace
+
+bool isCurrentFunctionMine()
+{
+    return isMine(stableHash(QTest::currentTestFunction()));
+}
 
 bool isMine(int row)
 {

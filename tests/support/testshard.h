@@ -11,4 +11,9 @@ namespace TestShard {
 // process's: every n-th row, beginning with the (k-1)-th.
 bool isMine(int row);
 
+// For a program of many costly test functions, in its init(): whether the function about to run
+// is this process's, by its name (so that adding a function moves no other to another part).
+// Skip it when not.
+bool isCurrentFunctionMine();
+
 } // namespace TestShard
