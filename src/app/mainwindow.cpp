@@ -225,11 +225,6 @@ void MainWindow::build3DView()
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->info3dTab));
 }
 
-void MainWindow::setTabWidget()
-{
-    ui->tabWidget->setCurrentIndex(0);
-}
-
 void MainWindow::setChanged(int kind, bool value)
 {
     switch (kind) {

@@ -105,8 +105,6 @@ public slots:
 
 private slots:
     void project3ddata_changed();
-    // Makes the first page of the tab widget current.
-    void setTabWidget();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

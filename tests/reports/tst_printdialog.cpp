@@ -505,6 +505,144 @@ private slots:
                  QStringList{QStringLiteral("bericht.pdf")});
     }
 
+    // An inspection preview is A4 portrait, laid out as the report pages are, and the note on
+    // approximate dimensions shows in the preview but not on paper.
+    void inspectionPreviewToPdf()
+    {
+        Project project(PrintFixture::makeProject(root));
+        Investigation *h1 = project.inspectionByName(QStringLiteral("H1.xml"));
+        PrintDialog dialog;
+        dialog.setInvestigation(h1);
+        QVERIFY(formChild<QCheckBox>(dialog, "toc")->isHidden());
+        QCOMPARE(listTexts(formChild<QListWidget>(dialog, "investigations")), QStringList{QStringLiteral("H1.xml")});
+        formChild<QPushButton>(dialog, "create")->click();
+        // Report and graphic, then the two photos in a 2 x 2 grid.
+        QCOMPARE(dialog.pages().size(), 3);
+        QVERIFY(formChild<QToolButton>(dialog, "print")->isEnabled());
+
+        int notes = 0;
+        for (int page = 0; page < dialog.pages().size(); ++page) {
+            for (QGraphicsItem *item : previewItemsOf(dialog, page)) {
+                auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+                if (text && text->text().contains(QStringLiteral("ca.-Angaben")))
+                    ++notes;
+            }
+        }
+        QCOMPARE(notes, 3);
+
+        const QString pdf = dir->path() + QStringLiteral("/h1.pdf");
+        dialog.setSaveFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return pdf; });
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
+        for (int page = 1; page <= 3; ++page)
+            QVERIFY(!ReportPdf::layoutText(pdf, page).contains(QStringLiteral("ca.-Angaben")));
+
+        // Each word lands where the report pages put it: a page pixel is 0.75 pt whatever the
+        // screen's resolution.
+        const QString reference = dir->path() + QStringLiteral("/reference.pdf");
+        QVERIFY(ReportPdf::write(reference, dialog.pages()));
+        const ReportPdf::Layout got = ReportPdf::layout(pdf);
+        const ReportPdf::Layout want = ReportPdf::layout(reference);
+        for (const QString &word : {QStringLiteral("Haltungs-Bericht"), QStringLiteral("Nord")}) {
+            const QRectF a = got.find(1, word).box;
+            const QRectF b = want.find(1, word).box;
+            QVERIFY2(!a.isNull() && !b.isNull(), qPrintable(word));
+            QVERIFY2(std::abs(a.left() - b.left()) < 1 && std::abs(a.top() - b.top()) < 1,
+                     qPrintable(QStringLiteral("%1: %2,%3 against %4,%5")
+                                    .arg(word)
+                                    .arg(a.left())
+                                    .arg(a.top())
+                                    .arg(b.left())
+                                    .arg(b.top())));
+        }
+        QVERIFY(capture->errors().isEmpty());
+    }
+
+    // The page range of the print setup: pages 2 to 3 give exactly those two pages; a to-page
+    // beyond the end is cut; from-page 0 means the whole document; a cancelled setup prints
+    // nothing.
+    void printRange_data()
+    {
+        QTest::addColumn<int>("fromPage");
+        QTest::addColumn<int>("toPage");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("2 to 3") << 2 << 3 << QStringList{QStringLiteral("2"), QStringLiteral("3")};
+        QTest::newRow("4 to 9") << 4 << 9 << QStringList{QStringLiteral("4"), QStringLiteral("5")};
+        QTest::newRow("all") << 0 << 0
+                             << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                            QStringLiteral("4"), QStringLiteral("5")};
+    }
+    void printRange()
+    {
+        QFETCH(int, fromPage);
+        QFETCH(int, toPage);
+        QFETCH(QStringList, numbers);
+        Project project(PrintFixture::makePlainProject(root, 2));
+        PrintDialog dialog;
+        dialog.setProject(&project);
+        formChild<QComboBox>(dialog, "pageNumbers")->setCurrentIndex(1);
+        formChild<QPushButton>(dialog, "create")->click();
+        QCOMPARE(dialog.pages().size(), 5);
+
+        const QString pdf = dir->path() + QStringLiteral("/range.pdf");
+        dialog.setPrintSetup([&](QPrinter *printer, QWidget *parent) {
+            if (parent != &dialog || printer->pageLayout().orientation() != QPageLayout::Portrait)
+                return false;
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            if (fromPage > 0)
+                printer->setFromTo(fromPage, toPage);
+            return true;
+        });
+        formChild<QToolButton>(dialog, "print")->click();
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QString::number(numbers.size()));
+        QCOMPARE(footNumbers(pdf), numbers);
+        // Each printed page holds the texts of its preview page and nothing of its neighbours.
+        for (int k = 0; k < numbers.size(); ++k) {
+            const PrintPage &page = dialog.pages().at(numbers.at(k).toInt() - 1);
+            const QString subtitle = PageContent::texts(page).value(1).text;
+            const QString text = ReportPdf::layoutText(pdf, k + 1);
+            QVERIFY2(text.contains(subtitle), qPrintable(subtitle + QLatin1String(" / ") + text));
+        }
+
+        QFile::remove(pdf);
+        dialog.setPrintSetup([](QPrinter *, QWidget *) { return false; });
+        formChild<QToolButton>(dialog, "print")->click();
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The chosen file's folder is where the next file dialog starts; a cancelled dialog writes
+    // nothing and keeps the folder.
+    void pdfFolderIsKept()
+    {
+        Project project(PrintFixture::makePlainProject(root, 1));
+        PrintDialog dialog;
+        dialog.setProject(&project);
+        formChild<QPushButton>(dialog, "create")->click();
+        QStringList startFolders;
+        QString answer = dir->path() + QStringLiteral("/out/a.pdf");
+        QVERIFY(QDir().mkpath(dir->path() + QStringLiteral("/out")));
+        dialog.setSaveFileChooser([&](QWidget *, const QString &title, const QString &folder, const QString &filter) {
+            startFolders << folder;
+            return title == QLatin1String("Datei speichern") && filter == QLatin1String("Adobe PDF (*.pdf)")
+                ? answer
+                : QString();
+        });
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QVERIFY(QFile::exists(answer));
+        QCOMPARE(settings().value(QStringLiteral("print/pdf")).toString(), dir->path() + QStringLiteral("/out"));
+        answer.clear();
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QCOMPARE(startFolders, (QStringList{QString(), dir->path() + QStringLiteral("/out")}));
+        QCOMPARE(settings().value(QStringLiteral("print/pdf")).toString(), dir->path() + QStringLiteral("/out"));
+
+        // A file that cannot be written is reported.
+        answer = dir->path() + QStringLiteral("/missing/b.pdf");
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QCOMPARE(capture->errors().size(), 1);
+    }
+
     // A name typed without ".pdf" gets it; a name that has it, in any case, is kept.
     void pdfNameGetsItsSuffix_data()
     {
