@@ -1,8 +1,8 @@
 // Times the video finalizer against ffmpeg re-encoding the same video at the same settings
 // (MPEG-4 video at 200 kbit/s, 720 x 576, 25 fps, in AVI) and prints the throughput ratio
 // (ffmpeg's time / the finalizer's time; 1.0 = as fast) for each of several sources. Each
-// finalized file is checked frame by frame: every source frame once and in order, and no decode
-// error.
+// finalized file, and ffmpeg's copy beside it, is checked frame by frame: every source frame once
+// and in order, and no decode error.
 //
 // Usage: bench_finalize [seconds of video] [rounds] [sources]
 // sources: a comma-separated choice of "pal", "h264" and "mpeg2" (default: all three).
@@ -240,6 +240,10 @@ bool benchSource(const Source &source, const QString &folder, int seconds, int r
                     static_cast<long long>(finalizer), static_cast<long long>(finalizerCpu),
                     static_cast<long long>(ffmpeg), static_cast<long long>(ffmpegCpu));
         if (!checkFrames(VideoFinalyzer::outputPath(video), frames))
+            result->framesRight = false;
+        // The baseline is held to the same: a copy that lost frames would be no fair floor.
+        std::printf("  ffmpeg's copy:\n");
+        if (!checkFrames(folder + QStringLiteral("/ffmpeg.avi"), frames))
             result->framesRight = false;
         std::fflush(stdout);
         ours.push_back(finalizer);

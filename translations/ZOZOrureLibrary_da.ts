@@ -339,6 +339,10 @@ Vælg venligst et andet navn!</translation>
         <source>Gesamt:</source>
         <translation>I alt:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuller</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

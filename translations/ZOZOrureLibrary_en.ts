@@ -339,6 +339,10 @@ Please choose another name!</translation>
         <source>Gesamt:</source>
         <translation>Total:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

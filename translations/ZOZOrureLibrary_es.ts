@@ -339,6 +339,10 @@ Bitte anderen Namen wählen!</source>
         <source>Gesamt:</source>
         <translation>Total:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

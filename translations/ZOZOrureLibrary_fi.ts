@@ -339,6 +339,10 @@ Valitse toinen nimi!</translation>
         <source>Gesamt:</source>
         <translation>Yhteensä:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Peruuta</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

@@ -339,6 +339,10 @@ Veuillez choisir un autre nom !</translation>
         <source>Gesamt:</source>
         <translation>Total :</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

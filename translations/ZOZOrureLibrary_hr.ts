@@ -339,6 +339,10 @@ Odaberite drugi naziv!</translation>
         <source>Gesamt:</source>
         <translation>Ukupno:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Odustani</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

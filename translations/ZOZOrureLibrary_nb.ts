@@ -339,6 +339,10 @@ Velg et annet navn!</translation>
         <source>Gesamt:</source>
         <translation>Totalt:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

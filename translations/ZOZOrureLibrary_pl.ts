@@ -339,6 +339,10 @@ Wybierz inną nazwę!</translation>
         <source>Gesamt:</source>
         <translation>Łącznie:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

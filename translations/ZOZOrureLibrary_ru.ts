@@ -339,6 +339,10 @@ Bitte anderen Namen wählen!</source>
         <source>Gesamt:</source>
         <translation>Всего:</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>ReadGuard</name>

@@ -2449,10 +2449,6 @@ kan konverteres!</translation>
         <translation>Opretter eksempel...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Vent venligst...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Opretter 3D-plan til udskrivning...</translation>
     </message>

@@ -2449,10 +2449,6 @@ can be converted!</translation>
         <translation>Creating the preview...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Please wait...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Creating the 3D plan for printing...</translation>
     </message>

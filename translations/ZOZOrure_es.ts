@@ -2449,10 +2449,6 @@ según ATV o Isybau 2001!</translation>
         <translation>Creando la vista previa...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Espere...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Creando el plano 3D para imprimir...</translation>
     </message>

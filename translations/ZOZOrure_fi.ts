@@ -2449,10 +2449,6 @@ voidaan muuntaa!</translation>
         <translation>Luodaan esikatselua...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Odota...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Luodaan 3D-suunnitelmaa tulostusta varten...</translation>
     </message>

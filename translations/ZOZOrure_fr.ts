@@ -2449,10 +2449,6 @@ peuvent être converties !</translation>
         <translation>Création de l&apos;aperçu...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Veuillez patienter...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Création du plan 3D pour l&apos;impression...</translation>
     </message>

@@ -2450,10 +2450,6 @@ können umgewandelt werden!</source>
         <translation>Izrada pregleda...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Pričekajte...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Izrada 3D plana za ispis...</translation>
     </message>

@@ -2449,10 +2449,6 @@ kan konverteres!</translation>
         <translation>Lager forhåndsvisning...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Vent litt...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Lager 3D-plan for utskrift...</translation>
     </message>

@@ -2450,10 +2450,6 @@ können umgewandelt werden!</source>
         <translation>Tworzenie podglądu...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Proszę czekać...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Tworzenie planu 3D do wydruku...</translation>
     </message>

@@ -2450,10 +2450,6 @@ können umgewandelt werden!</source>
         <translation>Создание предварительного просмотра...</translation>
     </message>
     <message>
-        <source>Bitte warten...</source>
-        <translation>Подождите...</translation>
-    </message>
-    <message>
         <source>Erstelle 3D-Plan fürs Drucken...</source>
         <translation>Создание 3D-плана для печати...</translation>
     </message>

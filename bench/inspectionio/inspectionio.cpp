@@ -31,6 +31,7 @@
 #include "model/en135082.h"
 #include "model/isybau2001.h"
 #include "model/isybau2006.h"
+#include "../benchcheck.h"
 #include "../consolereporter.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -278,6 +280,28 @@ bool bareWrite(const QString &path, const std::vector<Token> &tokens, const QByt
     return durableWrite(path, bytes) && durableWrite(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat"), sideLine);
 }
 
+// Whether two lists hold the same observations: every field, or (made against read) what every
+// format keeps of them: the code, the place to the centimetre and the time.
+bool sameObservations(const QVector<ObservationRecord> &a, const QVector<ObservationRecord> &b, bool everyField)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const ObservationRecord &x = a.at(i);
+        const ObservationRecord &y = b.at(i);
+        if (x.code != y.code || std::abs(x.distance - y.distance) > 0.005 || x.videoTime != y.videoTime)
+            return false;
+        if (everyField
+            && (x.distance != y.distance || x.remark != y.remark || x.photoFile != y.photoFile || x.character1 != y.character1
+                || x.character2 != y.character2 || x.quantity1 != y.quantity1 || x.quantity2 != y.quantity2
+                || x.quantity1Text != y.quantity1Text || x.quantity2Text != y.quantity2Text || x.clockFrom != y.clockFrom
+                || x.clockTo != y.clockTo || x.damageClass != y.damageClass || x.joint != y.joint
+                || x.continuousDefect != y.continuousDefect || x.continuousDefectNumber != y.continuousDefectNumber))
+            return false;
+    }
+    return true;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -320,12 +344,14 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
 
     QElapsedTimer timer;
     timer.start();
+    QVector<ObservationRecord> made;
     {
         std::unique_ptr<Investigation> source = format.make();
         if (auto *en = dynamic_cast<EN135082Investigation *>(source.get()))
             generate(*en, count);
         else
             generatePlain(*source, count);
+        made = source->observations();
         source->setFolder(folder);
         source->setFileName(fileName);
         if (!source->save()) {
@@ -355,6 +381,7 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
     }
 
     std::vector<double> construct;
+    QVector<ObservationRecord> firstRead;
     for (int round = 0; round <= rounds; ++round) {
         timer.restart();
         std::unique_ptr<Investigation> inv = format.make();
@@ -365,6 +392,17 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
         const double loadMs = ms(timer);
         if (!loaded || inv->observations().size() != count) {
             std::fprintf(stderr, "load failed (%d observations)\n", inv->observations().size());
+            return false;
+        }
+        // Untimed: the first load read what was written, and each later one (of the file the
+        // round before saved) reads every field of it again.
+        if (round == 0) {
+            firstRead = inv->observations();
+            if (!BenchCheck::check(sameObservations(made, firstRead, false),
+                                   QStringLiteral("%1: the load did not read the observations written").arg(QLatin1String(format.name))))
+                return false;
+        } else if (!BenchCheck::check(sameObservations(firstRead, inv->observations(), true),
+                                      QStringLiteral("%1: the saved file read back otherwise").arg(QLatin1String(format.name)))) {
             return false;
         }
 
@@ -393,6 +431,19 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
         times.save.push_back(saveMs);
         times.read.push_back(readMs);
         times.write.push_back(writeMs);
+    }
+
+    // The floor wrote what it read.
+    if (format.xml) {
+        std::vector<Token> rewritten;
+        bool same = bareRead(barePath, &rewritten) >= 0 && rewritten.size() == tokens.size();
+        for (std::size_t i = 0; same && i < tokens.size(); ++i)
+            same = rewritten[i].type == tokens[i].type && rewritten[i].name == tokens[i].name && rewritten[i].text == tokens[i].text;
+        BenchCheck::check(same, QStringLiteral("the bare write did not write the elements the bare read found"));
+    } else {
+        QFile written(barePath);
+        BenchCheck::check(written.open(QIODevice::ReadOnly) && written.readAll() == fileBytes,
+                          QStringLiteral("the bare write did not write the file's bytes"));
     }
 
     QFile generated(path);
@@ -520,5 +571,5 @@ int main(int argc, char **argv)
     }
     if (chosen.contains(QLatin1String("folder")) && !runFolder(folder + QStringLiteral("folders/"), rounds))
         return 2;
-    return 0;
+    return BenchCheck::checkedExit();
 }

@@ -1,7 +1,8 @@
 // Times opening a project's worth of small inspections: for each exchange format of the EN family
 // (EN 13508-2, DWA-M 149-2, ISYBAU 2006), creating and loading many small inspection files, one
 // new inspection object each, against a bare QXmlStreamReader pass over the same files, and
-// prints the ratio (our time / bare time; the goal is at most 2).
+// prints the ratio (our time / bare time; the goal is at most 2). The untimed warm-up round checks
+// that every inspection read back what was written: its header and each observation.
 //
 // Usage: bench_manyinspections [inspections] [rounds] [formats]
 //        (defaults: 500, 5, "en,dwa,isybau")
@@ -9,6 +10,7 @@
 #include "model/dwam1492.h"
 #include "model/en135082.h"
 #include "model/isybau2006.h"
+#include "../benchcheck.h"
 #include "../consolereporter.h"
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -93,6 +96,30 @@ struct Format
     std::function<std::unique_ptr<EN135082Investigation>()> make;
 };
 
+// The header's texts and every observation's code, place, time, remark and clock are those fill()
+// gave the inspection (a quantity is not kept by every code).
+bool readAsMade(const EN135082Investigation &loaded, int number, const Format &format)
+{
+    const std::unique_ptr<EN135082Investigation> made = format.make();
+    fill(*made, number);
+    const InspectionHeader a = loaded.mainData();
+    const InspectionHeader b = made->mainData();
+    if (a.sectionName != b.sectionName || a.startNode != b.startNode || a.endNode != b.endNode || a.street != b.street
+        || a.town != b.town || a.height != b.height)
+        return false;
+    const QVector<ObservationRecord> &x = loaded.observations();
+    const QVector<ObservationRecord> &y = made->observations();
+    if (x.size() != y.size())
+        return false;
+    for (int i = 0; i < y.size(); ++i) {
+        if (x.at(i).code != y.at(i).code || std::abs(x.at(i).distance - y.at(i).distance) > 0.005
+            || x.at(i).videoTime != y.at(i).videoTime || x.at(i).remark != y.at(i).remark
+            || x.at(i).clockFrom != y.at(i).clockFrom)
+            return false;
+    }
+    return true;
+}
+
 struct Times
 {
     double ours = 0;
@@ -123,13 +150,18 @@ bool run(const Format &format, const QString &root, int count, int rounds, Times
     for (int round = 0; round <= rounds; ++round) {
         double constructMs = 0;
         timer.restart();
-        for (const QString &path : paths) {
+        for (int i = 0; i < paths.size(); ++i) {
             QElapsedTimer made;
             made.start();
             std::unique_ptr<EN135082Investigation> inv = format.make();
             constructMs += ms(made);
-            if (!inv->load(path) || inv->observations().size() != 8) {
-                std::fprintf(stderr, "load of %s failed\n", qPrintable(path));
+            if (!inv->load(paths.at(i)) || inv->observations().size() != 8) {
+                std::fprintf(stderr, "load of %s failed\n", qPrintable(paths.at(i)));
+                return false;
+            }
+            // The warm-up round is not timed: it checks that each file read back as it was made.
+            if (round == 0 && !readAsMade(*inv, i, format)) {
+                BenchCheck::check(false, QStringLiteral("%1 did not read back as it was written").arg(paths.at(i)));
                 return false;
             }
         }
@@ -193,5 +225,5 @@ int main(int argc, char **argv)
     if (total.bare > 0)
         std::printf("all formats: create and load %.2f ms, bare read %.2f ms, ratio %.1f (goal: at most 2)\n", total.ours, total.bare,
                     total.ours / total.bare);
-    return 0;
+    return BenchCheck::checkedExit();
 }

@@ -2,7 +2,8 @@
 // over the 20 x 20 tiles the ground shows) against painting the whole plan once into one image of
 // the same scale, and prints the ratio (our time / baseline time; the goal is at most 2). The
 // ground is made as the program makes it, with the event loop running; the longest time the loop
-// was kept from other events is printed too (the goal is at most 100 ms).
+// was kept from other events is printed too (the goal is at most 100 ms). Then tiles spread over
+// the ground are checked to hold the plan's own picture of their place.
 //
 // Usage: bench_plantiles [elements]   (default 5000)
 
@@ -13,6 +14,7 @@
 #include "plan/selectabletextitem.h"
 #include "view3d/meshbuffer.h"
 #include "view3d/plain3d.h"
+#include "../benchcheck.h"
 #include "../consolereporter.h"
 
 #include <QApplication>
@@ -142,5 +144,31 @@ int main(int argc, char **argv)
     std::printf("ground: %d tiles in %.0f ms over %d event passes, longest stall %.1f ms (goal <= 100)\n",
                 ground.meshes().size(), ours, passes, ms(longest));
     std::printf("ground tiles / whole plan once: %.2fx (goal <= 2)\n", ours / baseline);
-    return 0;
+
+    // Untimed: tiles spread over the ground hold, pixel for pixel, the plan's picture of their
+    // place (the ground's tile i, j shows the plan's tile i - 10, j - 10; its texture keeps the
+    // bytes in upload order, red first).
+    const QList<MeshBuffer *> tiles = ground.meshes();
+    const FloorPlan::TileGrid grid = plan->tileGrid();
+    int checked = 0;
+    int drawn = 0;
+    for (int k = 0; k < tiles.size(); k += 11) {
+        QImage texture = tiles.at(k)->textureImage();
+        texture.reinterpretAsFormat(QImage::Format_RGBA8888);
+        const QImage expected = plan->renderTile(grid, k / 20 - 10, k % 20 - 10, QImage::Format_RGBA8888);
+        BenchCheck::check(texture == expected, QStringLiteral("ground tile %1 is not the plan's tile %2, %3")
+                                                   .arg(k)
+                                                   .arg(k / 20 - 10)
+                                                   .arg(k % 20 - 10));
+        bool empty = true;
+        for (int y = 0; y < expected.height() && empty; ++y) {
+            const auto *line = reinterpret_cast<const quint32 *>(expected.constScanLine(y));
+            empty = std::all_of(line, line + expected.width(), [](quint32 pixel) { return pixel == 0; });
+        }
+        drawn += empty ? 0 : 1;
+        ++checked;
+    }
+    BenchCheck::check(drawn > checked / 2, QStringLiteral("only %1 of %2 tiles checked show any of the plan").arg(drawn).arg(checked));
+    std::printf("checked %d tiles against the plan's own pictures of them, %d of them showing elements\n", checked, drawn);
+    return BenchCheck::checkedExit();
 }

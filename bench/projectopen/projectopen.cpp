@@ -25,6 +25,7 @@
 #include "view3d/connectedinspection.h"
 #include "view3d/duct.h"
 #include "view3d/manipulatedsystem3d.h"
+#include "../benchcheck.h"
 #include "../consolereporter.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -94,6 +96,31 @@ bool generate(const QString &projectFolder, int count, int observations)
     return project.inspectionCount() == count && QFile::exists(project.path());
 }
 
+// Each inspection of the opened project holds the header and the observations generate() gave it.
+bool readAsWritten(const Project &project, int count, int observations)
+{
+    const QList<Investigation *> inspections = project.inspections(true);
+    if (inspections.size() != count)
+        return false;
+    for (const Investigation *inv : inspections) {
+        const int i = inv->mainData().sectionName.mid(1).toInt();
+        const QString name = QStringLiteral("H%1").arg(i, 4, 10, QLatin1Char('0'));
+        if (inv->mainData().sectionName != name || inv->fileName() != name + QStringLiteral(".xml")
+            || inv->mainData().startNode != QStringLiteral("S%1").arg(i) || inv->mainData().street != QStringLiteral("Lange Straße"))
+            return false;
+        const QStringList codes = makeFormat(i)->codes();
+        const QVector<ObservationRecord> &read = inv->observations();
+        if (read.size() != (codes.isEmpty() ? 0 : observations))
+            return false;
+        for (int k = 0; k < read.size(); ++k) {
+            if (read.at(k).code != codes.at((i * 7 + k * 13) % codes.size()) || std::abs(read.at(k).distance - k * 1.5) > 0.005
+                || read.at(k).videoTime != QTime(0, 0).addSecs(k * 10) || read.at(k).remark != QStringLiteral("Bemerkung %1").arg(k))
+                return false;
+        }
+    }
+    return true;
+}
+
 // The bare pass: every token of every XML file, the texts looked at; with sideFiles, each also
 // read whole, and with folders, each listed once, counting the entries that begin with the base
 // name of its file (the candidates for its video). Not inlined, so that a profile can count its
@@ -144,7 +171,7 @@ double ms(const QElapsedTimer &timer)
 
 // Inspections of a few observations with one bend each, a manhole per inspection and the course
 // hanging from it, bend placed, written by the program's own save. Returns the 3D file's path.
-QString generate3D(const QString &projectFolder, int count)
+QString generate3D(const QString &projectFolder, int count, QVector<int> &entryCounts)
 {
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0'));
@@ -198,6 +225,7 @@ QString generate3D(const QString &projectFolder, int count)
             entry.index = step.index;
             course->addEntry(entry);
         }
+        entryCounts << course->entries().size();
         store.addInspection(std::unique_ptr<ConnectedInspection>(course));
     }
     return store.save() ? store.path() : QString();
@@ -216,7 +244,8 @@ Times3D time3D(const QString &folder, int count, int rounds)
 {
     QElapsedTimer timer;
     timer.start();
-    const QString file = generate3D(folder, count);
+    QVector<int> entryCounts;
+    const QString file = generate3D(folder, count, entryCounts);
     if (file.isEmpty()) {
         std::fprintf(stderr, "cannot generate the 3D project of %d inspections\n", count);
         return {};
@@ -240,6 +269,21 @@ Times3D time3D(const QString &folder, int count, int rounds)
         const double loadMs = ms(timer);
         const int courses = store->inspections().size();
         const int objects = store->objects().size();
+        // Untimed in the warm-up round: each course found its inspection and its manhole again,
+        // with every bend it was saved with.
+        if (round == 0 && ok && courses == count) {
+            const QList<ConnectedInspection *> read = store->inspections();
+            for (int i = 0; i < count; ++i) {
+                const ConnectedInspection *course = read.at(i);
+                if (!BenchCheck::check(course->investigation() && course->parent()
+                                           && course->investigation()->mainData().sectionName
+                                                  == QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0'))
+                                           && course->parent()->name() == QStringLiteral("Schacht %1").arg(i)
+                                           && course->entries().size() == entryCounts.at(i) && entryCounts.at(i) > 0,
+                                       QStringLiteral("course %1 of the 3D file did not read back as saved").arg(i)))
+                    return {};
+            }
+        }
         timer.restart();
         store.reset();
         const double closeMs = ms(timer);
@@ -311,6 +355,10 @@ int main(int argc, char **argv)
         {
             Project project(projectFile);
             opened = project.inspectionCount();
+            // The warm-up round is not timed: it checks that every inspection was read whole.
+            if (round == 0 && !BenchCheck::check(readAsWritten(project, count, observations),
+                                                 QStringLiteral("the project did not read back as it was written")))
+                return 1;
         }
         const double openMs = ms(timer);
 
@@ -364,7 +412,7 @@ int main(int argc, char **argv)
 
     // The 3D file at four sizes, each twice the one before, each in a project of its own.
     if (base3D == 0)
-        return 0;
+        return BenchCheck::checkedExit();
     std::vector<int> sizes;
     std::vector<Times3D> times;
     for (int size = base3D; size <= 8 * base3D; size *= 2) {
@@ -380,5 +428,7 @@ int main(int argc, char **argv)
     std::printf("3D file growth: time per inspection at %d / at %d inspections: read %.2f, closing %.2f (goal: about 1)\n",
                 sizes.back(), sizes.front(), (times.back().read / sizes.back()) / (times.front().read / sizes.front()),
                 (times.back().close / sizes.back()) / (times.front().close / sizes.front()));
-    return 0;
+    std::printf("3D file growth from %d to %d inspections: read %.2fx (goal: at most 9x), closing %.2fx\n", sizes.front(),
+                sizes.back(), times.back().read / times.front().read, times.back().close / times.front().close);
+    return BenchCheck::checkedExit();
 }

@@ -18,7 +18,11 @@
 #include "foundation/global.h"
 #include "model/en135082.h"
 #include "reports/printer.h"
+#include "../benchcheck.h"
+#include "../benchsupport.h"
 #include "../consolereporter.h"
+#include "../eninspection.h"
+#include "../pagereplay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,45 +42,10 @@
 #include <cstring>
 #include <vector>
 
+using namespace BenchSupport;
+using namespace PageReplay;
+
 namespace {
-
-void generate(EN135082 &inspection, int count)
-{
-    QRandomGenerator random(20250611);
-    InspectionHeader h;
-    h.clear();
-    h.sectionName = QStringLiteral("H4711");
-    h.startNode = QStringLiteral("S100");
-    h.endNode = QStringLiteral("S101");
-    h.street = QStringLiteral("Lange Straße");
-    h.town = QStringLiteral("Musterhausen");
-    h.client = QStringLiteral("Stadtentwässerung");
-    h.height = 300;
-    h.width = 300;
-    h.inspectionLength = count * 0.1;
-    inspection.setMainData(h);
-
-    const QStringList codes = inspection.codes();
-    QVector<ObservationRecord> list;
-    for (int i = 0; i < count; ++i) {
-        ObservationRecord o;
-        o.code = codes.at(int(random.bounded(codes.size())));
-        int index = -1;
-        if (inspection.findSubtype(o.code, index)) {
-            const QStringList first = inspection.character1Tokens(o.code, index);
-            if (!first.isEmpty())
-                o.character1 = first.at(int(random.bounded(first.size())));
-        }
-        o.distance = i * 0.1;
-        o.videoTime = QTime(0, 0).addSecs(i);
-        if (random.bounded(3) == 0)
-            o.clockFrom = 1 + int(random.bounded(12));
-        if (random.bounded(5) == 0)
-            o.remark = QStringLiteral("Bemerkung Nr. %1 zur Feststellung").arg(i);
-        list << o;
-    }
-    inspection.setObservations(list);
-}
 
 struct Phases
 {
@@ -117,107 +86,6 @@ int reportToPdf(const PrintJob &job, const QString &path, Phases *phases)
     return pages;
 }
 
-// One page as the replay keeps it: its images (with the groups around them, so that each lands
-// where the page puts it) and a picture of everything else.
-struct RecordedPage
-{
-    QVector<PrintElement> images;
-    QPicture rest;
-};
-
-bool holdsImage(const PrintElement &element)
-{
-    if (element.kind() == PrintElement::Image)
-        return true;
-    const QVector<PrintElement> &children = *element.children();
-    return std::any_of(children.cbegin(), children.cend(), holdsImage);
-}
-
-// The element with only its images, in groups of its groups' places without their frames or
-// grounds; the images stay the very ones the page holds, so that a PDF knows them for the same.
-PrintElement onlyImages(const PrintElement &element)
-{
-    if (element.kind() == PrintElement::Image)
-        return element;
-    PrintElement group = PrintElement::makeGroup(element.rect(), false);
-    for (const PrintElement &child : *element.children()) {
-        if (holdsImage(child))
-            group.addChild(onlyImages(child));
-    }
-    return group;
-}
-
-// The element with its images left out, groups included.
-PrintElement withoutImages(const PrintElement &element)
-{
-    PrintElement copy = element;
-    copy.children()->clear();
-    for (const PrintElement &child : *element.children()) {
-        if (child.kind() != PrintElement::Image)
-            copy.addChild(withoutImages(child));
-    }
-    return copy;
-}
-
-RecordedPage record(const PrintPage &page)
-{
-    RecordedPage recorded;
-    PrintPage bare(page.width(), page.height());
-    bare.setPageNumber(page.pageNumber());
-    for (const PrintElement &element : page.elements()) {
-        // A group's frame and ground stay with the picture; its images come first.
-        if (holdsImage(element))
-            recorded.images.append(onlyImages(element));
-        if (element.kind() != PrintElement::Image)
-            bare.addElement(withoutImages(element));
-    }
-    recorded.rest = bare.toPicture(1);
-    return recorded;
-}
-
-// The baseline: the same pages, recorded beforehand, replayed by a bare PDF writer. The images
-// lie under everything else on these pages (the letterhead's ground and logo, the flow icon), so
-// drawing them first gives the same page.
-int replayToPdf(const QVector<RecordedPage> &pages, const QString &path)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(96);
-    QPainter painter(&writer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        const RecordedPage &page = pages.at(i);
-        // The writer's pixels are page pixels, 1/96 inch as on the printer.
-        for (const PrintElement &images : page.images)
-            images.paint(&painter);
-        // A picture replays scaled by the target's resolution over its own; undone, a page pixel
-        // stays 1/96 inch.
-        painter.save();
-        painter.scale(page.rest.logicalDpiX() / 96.0, page.rest.logicalDpiY() / 96.0);
-        painter.drawPicture(0, 0, page.rest);
-        painter.restore();
-    }
-    painter.end();
-    return pages.size();
-}
-
-// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 when it cannot be read.
-long statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 struct Peak
 {
     long beforeKb = -1;
@@ -228,7 +96,7 @@ struct Peak
 int peakRun(int count, const QString &folder)
 {
     EN135082 inspection(QStringLiteral("de"));
-    generate(inspection, count);
+    generateEnInspection(inspection, count);
     const PrintJob job = inspection.inspectionJobs().value(0);
     const long before = statusKb("VmRSS");
     Phases phases;
@@ -252,12 +120,6 @@ Peak measurePeak(int count)
     return peak;
 }
 
-template <typename T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 struct Result
 {
@@ -269,14 +131,14 @@ struct Result
 Result measure(int count, int rounds, const QString &folder)
 {
     EN135082 inspection(QStringLiteral("de"));
-    generate(inspection, count);
+    generateEnInspection(inspection, count);
     const PrintJob job = inspection.inspectionJobs().value(0);
     const QString ours = folder + QStringLiteral("/report-%1.pdf").arg(count);
     const QString replay = folder + QStringLiteral("/replay-%1.pdf").arg(count);
 
     QVector<RecordedPage> recorded;
     for (const PrintPage &page : Printer::runInspectionPages(job, false))
-        recorded.append(record(page));
+        recorded.append(record(page, 1));
 
     std::vector<qint64> oursTimes;
     std::vector<qint64> replayTimes;
@@ -297,6 +159,14 @@ Result measure(int count, int rounds, const QString &folder)
     result.replayMs = median(replayTimes) / 1e6;
     const Peak peak = measurePeak(count);
     std::printf("observations %d, rounds %d (medians)\n", count, rounds);
+    // What was timed is what was meant: both files whole, with every page of the report.
+    const int oursRead = pdfPageCount(ours);
+    const int replayRead = pdfPageCount(replay);
+    BenchCheck::check(oursRead == result.pages && replayRead == recorded.size() && result.pages > 0,
+                      QStringLiteral("the PDFs hold %1 and %2 pages where %3 were laid out")
+                          .arg(oursRead)
+                          .arg(replayRead)
+                          .arg(result.pages));
     std::printf("  report:  %9.1f ms  %5d pages  %9lld bytes\n", result.oursMs, result.pages,
                 QFileInfo(ours).size());
     std::printf("  replay:  %9.1f ms  %5d pages  %9lld bytes\n", result.replayMs, recorded.size(),
@@ -318,11 +188,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The program's settings and stores go to a folder of their own, not the user's.
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+    isolateHome(home);
     QApplication app(argc, argv);
     reportToConsole();
     Global::instance();
@@ -355,5 +222,5 @@ int main(int argc, char **argv)
                     counts.back(), counts.front(), growth,
                     (last.replayMs / last.pages) / (first.replayMs / first.pages));
     }
-    return 0;
+    return BenchCheck::checkedExit();
 }

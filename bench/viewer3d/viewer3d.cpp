@@ -1,7 +1,8 @@
 // Times one frame of the 3D view of a generated pipe network (manholes in a grid, each with the
 // pipe course of one inspection and its observation labels) against a bare draw of the same
 // triangles with the same program and matrices, in the same window, frame by frame in turns, and
-// prints the ratio (the goal is at most 2). Needs an X display with OpenGL (scripts/with-xvfb.sh
+// prints the ratio (the goal is at most 2). The case of meshes alone then checks that the viewer's
+// picture covers what the bare draw covers, where it covers it. Needs an X display with OpenGL (scripts/with-xvfb.sh
 // runs it on a virtual one).
 //
 // Usage: bench_viewer3d [inspections] [frames]   (defaults: 200, 30)
@@ -15,6 +16,7 @@
 #include "view3d/plain3d.h"
 #include "view3d/viewer3d.h"
 #include "model/en135082.h"
+#include "../benchcheck.h"
 #include "../consolereporter.h"
 
 #include <QApplication>
@@ -38,6 +40,9 @@ class BenchViewer : public Viewer3D
 {
 public:
     bool bare = false;
+    // The ground's default tiles are white in the viewer: a picture compared with the viewer's
+    // leaves it out of the bare draw.
+    bool bareGround = true;
     std::vector<Object3D *> drawn;
 
     void collect()
@@ -76,6 +81,8 @@ protected:
         program->setUniformValue("color", QVector4D(1.0f, 0.5f, 0.0f, 1.0f));
         const int location = program->uniformLocation("M");
         for (Object3D *object : drawn) {
+            if (!bareGround && object == groundPlane())
+                continue;
             toFloatMatrix(object->system()->worldMatrix().data(), m);
             glUniformMatrix4fv(location, 1, GL_FALSE, m);
             object->draw(0, 1, -1);
@@ -137,6 +144,59 @@ std::pair<double, double> frameMs(BenchViewer &viewer, int frames)
         bare.push_back(oneFrameMs(viewer, true));
     }
     return {median(ours), median(bare)};
+}
+
+// The frame the viewer or the bare draw makes, read back.
+QImage frame(BenchViewer &viewer, bool bare)
+{
+    viewer.bare = bare;
+    viewer.renderNow();
+    viewer.context()->makeCurrent(&viewer);
+    return viewer.grabFrame();
+}
+
+// The clear colour, white: whatever else a pixel shows was drawn.
+bool isBackground(QRgb pixel)
+{
+    return (pixel & 0xffffff) == 0xffffff;
+}
+
+// The viewer draws what the bare draw draws, where it draws it: beside most pixels the bare draw's
+// meshes cover (within two pixels, at least a pixel for each manhole) the viewer's frame is drawn
+// too. Not beside all: the bare draw leaves the ground out here, and in the viewer the ground
+// (white without a plan) hides the parts of the network just below it, about a tenth of them. A
+// network drawn elsewhere, or not at all, covers next to nothing of the same pixels.
+void checkSamePicture(BenchViewer &viewer, const char *name, int objects)
+{
+    viewer.bareGround = false;
+    const QImage bare = frame(viewer, true);
+    const QImage ours = frame(viewer, false);
+    viewer.bareGround = true;
+    qint64 covered = 0;
+    qint64 alsoOurs = 0;
+    for (int y = 0; y < bare.height() && y < ours.height(); ++y) {
+        for (int x = 0; x < bare.width() && x < ours.width(); ++x) {
+            if (isBackground(bare.pixel(x, y)))
+                continue;
+            ++covered;
+            bool drawn = false;
+            for (int dy = -2; dy <= 2 && !drawn; ++dy) {
+                for (int dx = -2; dx <= 2 && !drawn; ++dx) {
+                    const QPoint at(x + dx, y + dy);
+                    drawn = ours.rect().contains(at) && !isBackground(ours.pixel(at));
+                }
+            }
+            alsoOurs += drawn ? 1 : 0;
+        }
+    }
+    const qint64 pixels = qint64(bare.width()) * bare.height();
+    BenchCheck::check(!bare.isNull() && bare.size() == ours.size() && covered >= objects
+                          && alsoOurs * 100 >= covered * 85,
+                      QStringLiteral("%1: the viewer draws %2 of the %3 pixels the bare draw covers (of %4)")
+                          .arg(QLatin1String(name))
+                          .arg(alsoOurs)
+                          .arg(covered)
+                          .arg(pixels));
 }
 
 } // namespace
@@ -214,6 +274,10 @@ int main(int argc, char *argv[])
         const double bare = times.second;
         std::printf("%-26s viewer %8.2f ms   bare draw %8.2f ms   ratio %.2f (goal <= 2)\n", c.name,
                     ours, bare, ours / bare);
+        // Only the meshes: the same triangles as the bare draw's (the 2D projection draws the
+        // courses flat).
+        if (c.flags == 0x0c)
+            checkSamePicture(viewer, c.name, count);
     }
-    return 0;
+    return BenchCheck::checkedExit();
 }

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/debuglog.h"
 #include "foundation/firmstore.h"
@@ -221,21 +222,11 @@ void MainWindow::build3DView()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(container);
 
-    // Connected before the page is made current: the context may come as soon as it shows. The
-    // window's own attempt tells whether a context can be had at all; a context made only to ask
-    // would load the OpenGL driver before the window is painted.
-    connect(viewer, &Window3D::contextInit, this, &MainWindow::setTabWidget);
-    connect(viewer, &Window3D::contextFailed, this, [this] {
-        qWarning() << "No OpenGL context: the 3D view cannot be shown.";
-        setTabWidget();
-    });
-    ui->tabWidget->setCurrentWidget(ui->tab_4);
+    // The view makes its OpenGL context when it is first shown (or a picture of it is wanted),
+    // not here: the driver and the first frame would take more than the rest of the start.
+    connect(viewer, &Window3D::contextFailed, this,
+            [] { qWarning() << "No OpenGL context: the 3D view cannot be shown."; });
     ui->tabWidget->removeTab(ui->tabWidget->indexOf(ui->info3dTab));
-}
-
-void MainWindow::setTabWidget()
-{
-    ui->tabWidget->setCurrentIndex(0);
 }
 
 void MainWindow::setChanged(int kind, bool value)
@@ -291,6 +282,8 @@ void MainWindow::openProject()
         return;
     if (!maybeSave() || !closeProject())
         return;
+    // Every inspection of the project is read now: that can take a while.
+    const BusyCursor busy;
     project = std::make_unique<Project>(dialog.projectFile());
     loadProject3D();
     viewer->clearSelection();
@@ -336,7 +329,13 @@ void MainWindow::saveProject()
     if (investigationChanged && investigation && !saveInspection())
         return;
     // A failed save was reported by the store; the flags stay so that closing still asks.
-    if (!project3D->save())
+    bool saved = false;
+    {
+        // Every inspection of the project is written.
+        const BusyCursor busy;
+        saved = project3D->save();
+    }
+    if (!saved)
         return;
     projectChanged = false;
     project3DChanged = false;

@@ -116,8 +116,6 @@ public slots:
 
 private slots:
     void project3ddata_changed();
-    // Back to the first page once the 3D view has its OpenGL context.
-    void setTabWidget();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -257,8 +255,8 @@ private slots:
     void on_addInvestigation_clicked();
     void on_editInvestigation_clicked();
     void on_removeInvestigation_clicked();
-    void on_tableWidget_cellClicked(int row, int column);
-    void on_tableWidget_cellDoubleClicked(int row, int column);
+    void on_tableWidget_clicked(const QModelIndex &cell);
+    void on_tableWidget_doubleClicked(const QModelIndex &cell);
 
 private:
 

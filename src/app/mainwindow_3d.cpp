@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "foundation/busycursor.h"
 #include "foundation/global.h"
 #include "foundation/inputlistdialog.h"
 #include "foundation/messagedialog.h"
@@ -272,6 +273,7 @@ void MainWindow::insertFloorPlan()
         return;
 
     MessageDialog note(tr("Plan wird erstellt!"), 0, -1, this);
+    auto busy = std::make_unique<BusyCursor>();
     note.show();
     QCoreApplication::processEvents();
     project3D->setPlan(plan);
@@ -283,6 +285,7 @@ void MainWindow::insertFloorPlan()
     QCoreApplication::processEvents();
     viewer->setFloorPlan(plan);
     viewer->renderLater();
+    busy.reset();
     note.close();
     QCoreApplication::processEvents();
     if (!saved) {
@@ -729,6 +732,7 @@ void MainWindow::viewerNeedsProjectRestart()
         note.close();
         return;
     }
+    const BusyCursor busy;
     project = std::make_unique<Project>(path);
     loadProject3D();
     adjustProjectUi();

@@ -1,6 +1,9 @@
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
+#include "app/observationtable.h"
+
+#include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
 #include "foundation/global.h"
@@ -52,16 +55,6 @@ constexpr int kDanish = 1;
 // A photo is tied to the selected observation when the video stands this close to it.
 constexpr int kPhotoTieSeconds = 5;
 
-// The index in the inspection's list of the observation a row of the observation table shows;
-// -1 for none. The table lists the observations along the pipe, which need not be the list's
-// order (a file keeps the order it was written in).
-int observationAt(const QTableWidget *table, int row)
-{
-    const QTableWidgetItem *item = row >= 0 ? table->item(row, 0) : nullptr;
-    const QVariant index = item ? item->data(Qt::UserRole) : QVariant();
-    return index.isValid() ? index.toInt() : -1;
-}
-
 } // namespace
 
 void MainWindow::registerInspectionCommands()
@@ -85,6 +78,8 @@ void MainWindow::registerInspectionCommands()
 
 void MainWindow::openInspectionByName(const QString &name)
 {
+    // The header panel, the video and the observation table follow the inspection.
+    const BusyCursor busy;
     if (project) {
         qDebug() << "InvestigationFromName" << name;
         investigation = project->inspectionByName(name);
@@ -144,29 +139,17 @@ void MainWindow::adjustUi()
 
 void MainWindow::updateObservationTable()
 {
-    QTableWidget *table = ui->tableWidget;
+    ObservationTable *table = ui->tableWidget;
     qDebug() << "Clear damage table.";
-    table->clearContents();
     if (!investigation) {
-        table->setRowCount(0);
+        table->observations()->setRows({});
         return;
     }
-    // The rows come in distance order; the first cell of each keeps the index of its observation
-    // in the inspection's list (see observationAt()).
-    const QVector<ObservationRow> rows = investigation->observationRows();
-    table->setRowCount(rows.size());
-    table->setColumnCount(3);
-    showObservationHeaders();
+    // The rows come in distance order, each knowing its observation's index in the
+    // inspection's list. The table fits a row to its text only once it shows it.
     qDebug() << "Fill damages list.";
-    for (int i = 0; i < rows.size(); ++i) {
-        qDebug() << "-Damage" << i;
-        const ObservationRow &row = rows.at(i);
-        auto *distance = new QTableWidgetItem(QStringLiteral("%1m").arg(row.distance, 0, 'f', 2));
-        distance->setData(Qt::UserRole, row.index);
-        table->setItem(i, 0, distance);
-        table->setItem(i, 1, new QTableWidgetItem(row.label));
-        table->setItem(i, 2, new QTableWidgetItem(row.text));
-    }
+    table->observations()->setRows(investigation->observationRows());
+    showObservationHeaders();
     qDebug() << "Adjust column widths.";
     // Wide enough for the usual distances and codes, and for the column's title.
     const QFontMetrics metrics(table->font());
@@ -174,13 +157,11 @@ void MainWindow::updateObservationTable()
     table->setColumnWidth(0, qMax(metrics.horizontalAdvance(QStringLiteral("  +000.00m")), header->sectionSizeHint(0)));
     table->setColumnWidth(1, qMax(metrics.horizontalAdvance(QStringLiteral("ABCDEFGH")), header->sectionSizeHint(1)));
     table->setColumnWidth(2, 300);
-    table->resizeRowsToContents();
 }
 
 void MainWindow::showObservationHeaders()
 {
-    if (ui->tableWidget->columnCount() == 3)
-        ui->tableWidget->setHorizontalHeaderLabels({tr("Station"), tr("Kürzel"), tr("Feststellung")});
+    ui->tableWidget->observations()->setHeaders({tr("Station"), tr("Kürzel"), tr("Feststellung")});
 }
 
 void MainWindow::on_investList_itemDoubleClicked(QTableWidgetItem *item)
@@ -213,21 +194,19 @@ void MainWindow::on_investList_itemDoubleClicked(QTableWidgetItem *item)
         ui->fileWidget->setCurrentIndex(1);
 }
 
-void MainWindow::on_tableWidget_cellClicked(int row, int column)
+void MainWindow::on_tableWidget_clicked(const QModelIndex &cell)
 {
-    Q_UNUSED(column)
     qDebug() << "on_tableWidget_cellClicked";
-    ui->tableWidget->setCurrentCell(row, 0);
-    const int index = observationAt(ui->tableWidget, row);
+    ui->tableWidget->setCurrentCell(cell.row(), 0);
+    const int index = ui->tableWidget->observations()->observationAt(cell.row());
     if (!investigation || index < 0 || index >= investigation->observations().size())
         return;
     ui->videoWidget->seek(investigation->observations().at(index).videoTime);
 }
 
-void MainWindow::on_tableWidget_cellDoubleClicked(int row, int column)
+void MainWindow::on_tableWidget_doubleClicked(const QModelIndex &cell)
 {
-    Q_UNUSED(row)
-    Q_UNUSED(column)
+    Q_UNUSED(cell)
     qDebug() << "on_tableWidget_cellDoubleClicked";
     on_editInvestigation_clicked();
 }
@@ -356,10 +335,11 @@ void MainWindow::on_editInvestigation_clicked()
     qDebug() << "Pausing Video.";
     PauseScope pause(ui->videoWidget);
     qDebug() << "Selecting initial table row.";
+    const ObservationTableModel *rows = ui->tableWidget->observations();
     int row = ui->tableWidget->currentRow();
-    if (row < 0 || row >= ui->tableWidget->rowCount())
+    if (row < 0 || row >= rows->rowCount())
         row = 0;
-    const int index = observationAt(ui->tableWidget, row);
+    const int index = rows->observationAt(row);
     if (index < 0 || index >= investigation->observations().size())
         return;
     qDebug() << "Saving previous damage data.";
@@ -395,17 +375,14 @@ void MainWindow::on_removeInvestigation_clicked()
 {
     if (!investigation || investigation->observations().isEmpty())
         return;
-    QTableWidget *table = ui->tableWidget;
-    int row = table->currentRow();
-    if (row < 0 || row >= table->rowCount())
+    const ObservationTableModel *rows = ui->tableWidget->observations();
+    int row = ui->tableWidget->currentRow();
+    if (row < 0 || row >= rows->rowCount())
         row = 0;
-    const int index = observationAt(table, row);
+    const int index = rows->observationAt(row);
     if (index < 0 || index >= investigation->observations().size())
         return;
-    const auto cell = [table, row](int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
+    const auto cell = [rows, row](int column) { return rows->index(row, column).data().toString(); };
     MessageDialog question(tr("Eintrag \"%1 %2 %3\" löschen?").arg(cell(0), cell(1), cell(2)),
                            MessageDialog::Yes | MessageDialog::No, -1, this);
     question.setEscapeResult(MessageDialog::No);
@@ -434,7 +411,7 @@ void MainWindow::photo_requested()
     const bool standard = investigation->normKind() != NormFreetext;
 
     if (standard) {
-        const int index = observationAt(ui->tableWidget, ui->tableWidget->currentRow());
+        const int index = ui->tableWidget->currentObservation();
         if (index < 0 || index >= investigation->observations().size()) {
             MessageDialog notice(tr("Bitte wählen Sie zunächst die relevante Feststellung aus!"), 0, 2500, this);
             notice.exec();
@@ -516,7 +493,11 @@ void MainWindow::openInspectionFile()
         return;
 
     bool reported = false;
-    std::unique_ptr<Investigation> opened(Project::loadInspectionFile(path, &reported));
+    std::unique_ptr<Investigation> opened;
+    {
+        const BusyCursor busy;
+        opened = Project::loadInspectionFile(path, &reported);
+    }
     if (!opened) {
         if (!reported)
             Reporter::error(tr("Die Datei \"%1\" ist keine Untersuchung, die geöffnet werden kann.")

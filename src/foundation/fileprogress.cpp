@@ -3,9 +3,8 @@
 #include <QDir>
 #include <QStringList>
 
-void FileProgress::setTotal(qint64 total)
+void FileProgress::totalSet(qint64 total)
 {
-    m_total = total;
     if (m_totalHandler)
         m_totalHandler(total);
 }
@@ -16,9 +15,8 @@ void FileProgress::beginFile(const QString &path)
     m_currentFileDone = 0;
 }
 
-void FileProgress::advance(qint64 amount)
+void FileProgress::advanced(qint64 amount)
 {
-    m_done += amount;
     m_currentFileDone += amount;
     if (m_advanceHandler)
         m_advanceHandler(amount);

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 #include <sys/stat.h>
 
 namespace {
@@ -80,35 +83,57 @@ QByteArray FileStamp::checksumOf(const QByteArray &content)
     return checksum.result();
 }
 
-// Each step is a bijection of the state for a given word, so content that differs in one word
-// always gives another result; a word is read in little-endian order on every machine.
-void FileStamp::Checksum::addWord(quint64 word)
+namespace {
+
+// A bijection of the state for a given word, so that content that differs in one word always
+// leaves its lane in another state; a word is read in little-endian order on every machine.
+inline quint64 mixWord(quint64 state, quint64 word)
 {
-    m_state = (m_state ^ word) * 0xff51afd7ed558ccdull;
-    m_state ^= m_state >> 32;
+    state = (state ^ word) * 0xff51afd7ed558ccdull;
+    return state ^ (state >> 32);
+}
+
+} // namespace
+
+void FileStamp::Checksum::addBlock(const uchar *block)
+{
+    for (int lane = 0; lane < Lanes; ++lane)
+        m_lanes[lane] = mixWord(m_lanes[lane], qFromLittleEndian<quint64>(block + 8 * lane));
 }
 
 void FileStamp::Checksum::addData(const char *data, qint64 size)
 {
     const auto *bytes = reinterpret_cast<const uchar *>(data);
-    while (size > 0 && m_length % 8 != 0) {
-        m_pending |= quint64(*bytes++) << (8 * (m_length % 8));
-        --size;
-        if (++m_length % 8 == 0) {
-            addWord(m_pending);
-            m_pending = 0;
-        }
+    int pending = int(m_length % BlockSize);
+    m_length += quint64(size);
+    if (pending > 0) {
+        const int taken = int(std::min<qint64>(size, BlockSize - pending));
+        std::memcpy(m_pending + pending, bytes, size_t(taken));
+        bytes += taken;
+        size -= taken;
+        pending += taken;
+        if (pending < BlockSize)
+            return;
+        addBlock(m_pending);
     }
-    for (; size >= 8; size -= 8, bytes += 8, m_length += 8)
-        addWord(qFromLittleEndian<quint64>(bytes));
-    for (; size > 0; --size, ++m_length)
-        m_pending |= quint64(*bytes++) << (8 * (m_length % 8));
+    for (; size >= BlockSize; size -= BlockSize, bytes += BlockSize)
+        addBlock(bytes);
+    std::memcpy(m_pending, bytes, size_t(size));
 }
 
 QByteArray FileStamp::Checksum::result() const
 {
-    quint64 state = m_state;
-    state = (state ^ m_pending) * 0xc4ceb9fe1a85ec53ull;
+    // The lanes one after another, then the unfinished block's words (the last one filled up
+    // with zeros) and the length, so that content that differs only in its end differs too.
+    quint64 state = m_lanes[0];
+    for (int lane = 1; lane < Lanes; ++lane)
+        state = mixWord(state * 0xc4ceb9fe1a85ec53ull, m_lanes[lane]);
+    const int pending = int(m_length % BlockSize);
+    for (int at = 0; at < pending; at += 8) {
+        uchar word[8] = {};
+        std::memcpy(word, m_pending + at, size_t(std::min(8, pending - at)));
+        state = mixWord(state, qFromLittleEndian<quint64>(word));
+    }
     state = (state ^ m_length) * 0xff51afd7ed558ccdull;
     state ^= state >> 29;
     QByteArray out(8, Qt::Uninitialized);

@@ -30,7 +30,9 @@ public:
     // A checksum of content, taken as it is read or written. It tells one content from another
     // that a person or a program made; it is no defence against a crafted collision, and needs
     // none: a save only asks whether to write over someone's changes. A cryptographic hash took
-    // a fifth of the time that loading an inspection spends beyond parsing its file.
+    // a fifth of the time that loading an inspection spends beyond parsing its file; one chain of
+    // multiplications over every word still took a seventh, so four chains run side by side
+    // over blocks of four words, which the processor works on at once.
     class Checksum
     {
     public:
@@ -39,10 +41,13 @@ public:
         void reset() { *this = Checksum(); }
 
     private:
-        void addWord(quint64 word);
-        quint64 m_state = 0x9e3779b97f4a7c15ull;
+        static constexpr int Lanes = 4;
+        static constexpr int BlockSize = 8 * Lanes;
+        void addBlock(const uchar *block);
+        quint64 m_lanes[Lanes] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull,
+                                  0x27d4eb2f165667c5ull};
         quint64 m_length = 0;
-        quint64 m_pending = 0; // the bytes of an unfinished word, the first one lowest
+        uchar m_pending[BlockSize] = {}; // the bytes of an unfinished block
     };
 
     // Notes the content this program read from the file or wrote to it.

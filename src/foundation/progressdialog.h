@@ -1,8 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
+#include <atomic>
+#include <memory>
+
+class BusyCursor;
 class QProgressBar;
+class QPushButton;
+class WorkProgress;
 
 namespace Ui {
 class ProgressDialog;
@@ -11,6 +18,12 @@ class ProgressDialog;
 // Progress window of long operations: a caption, an item bar for the current step and a total
 // bar. Every advance of the item bar is added to the total bar, so a caller can hand the item
 // bar to a worker and let it drive both.
+//
+// A dialog that follows an operation's WorkProgress drives the total bar from it and offers
+// "Abbrechen" (Escape does the same), which cancels the operation. While the operation reports
+// on the GUI thread the dialog lets the program handle its events now and then (at most every
+// few hundredths of a second), so the window repaints and its button answers; the operation
+// itself never does. Reports from other threads reach the window through its event loop.
 class ProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -28,6 +41,15 @@ public:
     // Leaves only the caption and the total bar.
     void hideFineProgress();
 
+    // Follows the operation that reports to work (which must outlive the following): shows
+    // "Abbrechen", makes the window application modal and shows the busy cursor that still
+    // lets "Abbrechen" be pressed. follow(nullptr), and the destructor, end the following.
+    void follow(WorkProgress *work);
+    WorkProgress *followed() const { return m_work; }
+
+    // Escape cancels the operation followed instead of closing the window.
+    void reject() override;
+
 public slots:
     void setValue(int value);
 
@@ -35,6 +57,15 @@ private slots:
     void fineValueChanged(int value);
 
 private:
+    void workReported();
+    void showWork();
+    void cancelWork();
+
     Ui::ProgressDialog *ui;
     int fineCarry = 0;
+    QPushButton *m_cancel = nullptr;
+    WorkProgress *m_work = nullptr;
+    std::unique_ptr<BusyCursor> m_busy;
+    QElapsedTimer m_sinceEvents;
+    std::atomic<bool> m_updatePosted{false};
 };

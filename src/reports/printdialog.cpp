@@ -1,11 +1,13 @@
 #include "reports/printdialog.h"
 
 #include "foundation/atomicfile.h"
+#include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/global.h"
 #include "foundation/listwidget.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
+#include "foundation/workprogress.h"
 #include "plan/graphicsscene.h"
 #include "view3d/viewer3d.h"
 #include "model/investigation.h"
@@ -32,7 +34,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -112,6 +113,8 @@ PrintDialog::PrintDialog(QWidget *parent)
     loadSettings();
     setWindowState(windowState() | Qt::WindowMaximized);
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &PrintDialog::scrollBarValueChanged);
+    // A larger view shows more pages.
+    m_view->viewport()->installEventFilter(this);
     m_dir = QDir(Global::instance()->config()->projectPath());
     m_planBox->hide();
     fillProjectBrowser();
@@ -389,6 +392,7 @@ void PrintDialog::on_projects_itemDoubleClicked(QListWidgetItem *item)
     if (!item)
         return;
     if (item->data(Qt::UserRole).toBool()) {
+        const BusyCursor busy;
         storePlanTexts();
         m_openedProject.reset();
         m_openedProject = std::make_unique<Project>(m_dir.absolutePath() + QLatin1Char('/') + item->text()
@@ -495,11 +499,17 @@ void PrintDialog::on_create_clicked()
     m_planPaperSize = 0;
     m_planOrientation = 0;
 
+    bool complete = true;
     if (m_project) {
-        runJobs(collectProjectJobs(*m_project, tickedInspections(), m_toc->isChecked(), m_insp->isChecked(),
-                                   m_foto->isChecked()));
+        complete = runJobs(collectProjectJobs(*m_project, tickedInspections(), m_toc->isChecked(),
+                                              m_insp->isChecked(), m_foto->isChecked()));
     } else if (m_investigation) {
-        runJobs(collectInspectionJobs(m_investigation, m_insp->isChecked(), m_foto->isChecked()));
+        complete = runJobs(collectInspectionJobs(m_investigation, m_insp->isChecked(), m_foto->isChecked()));
+    }
+    // A cancelled preview shows nothing rather than a report that ends somewhere.
+    if (!complete) {
+        m_pages.clear();
+        m_tocPageCount = 0;
     }
     numberPages();
     applyApproximateNote();
@@ -509,33 +519,38 @@ void PrintDialog::on_create_clicked()
     m_planShown = false;
 }
 
-void PrintDialog::runJobs(const QVector<PrintJob> &jobs)
+bool PrintDialog::runJobs(const QVector<PrintJob> &jobs)
 {
     ProgressDialog progress(this);
     progress.setText(tr("Erstelle Vorschau..."));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setValue(0);
-    progress.setMaximum(jobs.size());
     progress.hideFineProgress();
+    WorkProgress work;
+    work.setTotal(jobs.size());
+    progress.follow(&work);
     progress.show();
-    QApplication::processEvents();
     const bool graphicalDamages = m_graphicalDamages->isChecked();
-    for (int i = 0; i < jobs.size(); ++i) {
-        progress.setValue(i);
-        QApplication::processEvents();
-        const PrintJob &job = jobs.at(i);
+    // Each page laid out lets the window answer: one inspection can take seconds.
+    const Printer::PageSink keep = [this, &work](const PrintPage &page) {
+        m_pages.append(page);
+        work.advance(0);
+    };
+    for (const PrintJob &job : jobs) {
+        if (work.isCancelled())
+            return false;
         if (job.type == QLatin1String("createTOC")) {
             const QVector<PrintPage> pages = Printer::runTocPages(job);
             m_tocPageCount = pages.size();
             m_pages += pages;
         } else if (job.type == QLatin1String("inspectionPages")) {
-            m_pages += Printer::runInspectionPages(job, graphicalDamages);
+            Printer::runInspectionPages(job, graphicalDamages, keep);
         } else if (job.type == QLatin1String("fotoPages")) {
             m_pages += Printer::runFotoPages(job);
         } else if (job.type == QLatin1String("fotoPagesVideo")) {
             m_pages += Printer::runFotoPagesVideo(job);
         }
+        work.advance();
     }
+    return !work.isCancelled();
 }
 
 void PrintDialog::numberPages()
@@ -573,6 +588,7 @@ void PrintDialog::showPages()
         connect(m_scene, &GraphicsScene::mouseClicked, this, &PrintDialog::sceneMouseClicked);
         connect(m_scene, &GraphicsScene::mouseMoved, this, &PrintDialog::sceneMouseMoved);
     }
+    m_placed.clear();
     m_scene->clear();
     const int count = m_pages.size();
     m_scene->setSceneRect(0, 0, m_pageWidth, (m_pageGap + m_pageHeight) * count + m_pageGap);
@@ -589,37 +605,66 @@ void PrintDialog::showPages()
         return;
     // A3 does not fit the printers this is meant for; such a plan page goes out as PDF only.
     m_print->setEnabled(m_planPaperSize == 0);
-
-    ProgressDialog progress(this);
-    progress.setText(tr("Bitte warten..."));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setValue(0);
-    progress.setMaximum(count);
-    progress.hideFineProgress();
-    progress.show();
-    const int first = firstNumberedPage();
-    for (int i = 0; i < count; ++i) {
-        progress.setValue(i + 1);
-        QApplication::processEvents();
-        const double top = (m_pageGap + m_pageHeight) * i + m_pageGap;
-        m_scene->addRect(QRectF(0, top, m_pages.at(i).width(), m_pages.at(i).height()), QPen(),
-                         QBrush(Qt::white, Qt::SolidPattern));
-        m_pages.at(i).addToScene(m_scene, QPointF(0, top), first);
-    }
     on_spinBox_valueChanged(0);
-    m_planItem = findSceneItem(PlanElementId);
+    placeVisiblePages();
 }
 
-QGraphicsPixmapItem *PrintDialog::findSceneItem(const QString &id) const
+void PrintDialog::placeVisiblePages()
 {
     if (!m_scene)
-        return nullptr;
-    for (QGraphicsItem *item : m_scene->items()) {
-        auto *pixmap = qgraphicsitem_cast<QGraphicsPixmapItem *>(item);
-        if (pixmap && item->data(0).toString() == id)
-            return pixmap;
+        return;
+    const int count = m_pages.size();
+    const QRectF shown = m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+    const double pitch = m_pageGap + m_pageHeight;
+    const auto pageAt = [&](double y) { return int(std::floor((y - m_pageGap) / pitch)); };
+    const int first = std::max(0, pageAt(shown.top()) - 1);
+    const int last = std::min(count - 1, pageAt(shown.bottom()) + 1);
+    for (auto placed = m_placed.begin(); placed != m_placed.end();) {
+        if (placed->first >= first && placed->first <= last) {
+            ++placed;
+            continue;
+        }
+        for (QGraphicsItem *item : placed->second) {
+            if (item == m_planItem)
+                m_planItem = nullptr;
+            delete item;
+        }
+        placed = m_placed.erase(placed);
     }
-    return nullptr;
+    for (int i = first; i <= last; ++i) {
+        if (m_placed.find(i) == m_placed.end())
+            placePage(i);
+    }
+}
+
+void PrintDialog::placePage(int index)
+{
+    const PrintPage &page = m_pages.at(index);
+    const double top = (m_pageGap + m_pageHeight) * index + m_pageGap;
+    std::vector<QGraphicsItem *> &items = m_placed[index];
+    items.push_back(
+        m_scene->addRect(QRectF(0, top, page.width(), page.height()), QPen(), QBrush(Qt::white, Qt::SolidPattern)));
+    for (QGraphicsItem *item : page.addToScene(m_scene, QPointF(0, top), firstNumberedPage())) {
+        items.push_back(item);
+        auto *pixmap = qgraphicsitem_cast<QGraphicsPixmapItem *>(item);
+        if (pixmap && !m_planItem && item->data(0).toString() == PlanElementId)
+            m_planItem = pixmap;
+    }
+}
+
+QList<int> PrintDialog::placedPages() const
+{
+    QList<int> pages;
+    for (const auto &placed : m_placed)
+        pages.append(placed.first);
+    return pages;
+}
+
+bool PrintDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+        placeVisiblePages();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PrintDialog::on_spinBox_valueChanged(int page)
@@ -644,16 +689,19 @@ void PrintDialog::scrollBarValueChanged(int)
     const int shown = n + 1 + (y >= 0.9 * m_pageHeight ? 1 : 0);
     const QSignalBlocker blocker(m_spinBox);
     m_spinBox->setValue(shown);
+    placeVisiblePages();
 }
 
 void PrintDialog::on_zoomIn_clicked()
 {
     m_view->scale(1.25, 1.25);
+    placeVisiblePages();
 }
 
 void PrintDialog::on_zoomOut_clicked()
 {
     m_view->scale(0.8, 0.8);
+    placeVisiblePages();
 }
 
 // --- plan page
@@ -686,6 +734,7 @@ void PrintDialog::on_plan3D_clicked()
 {
     if (!m_viewer)
         return;
+    const BusyCursor busy;
     setEnabled(false);
     m_pages.clear();
     m_tocPageCount = 0;
@@ -700,6 +749,7 @@ void PrintDialog::on_plan3D_clicked()
     showPages();
     setEnabled(true);
     m_view->fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);
+    placeVisiblePages();
     m_view->setDragMode(QGraphicsView::NoDrag);
     m_planShown = true;
 }
@@ -809,10 +859,10 @@ void PrintDialog::on_print_clicked()
     if (!m_printSetup(printer.get(), this))
         return;
     const int count = m_pages.size();
-    const bool printed = printer->fromPage() != 0
-                             ? print(printer.get(), printer->fromPage() - 1, std::min(printer->toPage(), count))
-                             : print(printer.get(), 0, count);
-    if (!printed) {
+    const Output printed = printer->fromPage() != 0
+                               ? printPages(printer.get(), printer->fromPage() - 1, std::min(printer->toPage(), count))
+                               : printPages(printer.get(), 0, count);
+    if (printed == Output::Failed) {
         const QString file = printer->outputFileName();
         Reporter::error(file.isEmpty() ? tr("Der Drucker konnte nicht gestartet werden.")
                                        : tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(file));
@@ -834,18 +884,21 @@ void PrintDialog::on_pdf_clicked()
         return;
     // Qt's PDF engine does not notice writes that fail, and a file written in place would be
     // gone before the new one is complete: the PDF goes into a temporary file beside the
-    // target and replaces it only when every byte of it is there.
+    // target and replaces it only when every byte of it is there. A cancelled PDF leaves the
+    // file as it was.
     AtomicFile file(path);
-    bool written = file.open();
-    if (written) {
+    Output written = file.open() ? Output::Done : Output::Failed;
+    if (written == Output::Done) {
         const std::unique_ptr<QPrinter> printer = createPrinter();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(file.temporaryPath());
-        written = print(printer.get(), 0, m_pages.size());
-        const qint64 size = written ? completePdfSize(file.temporaryPath()) : -1;
-        written = size >= 0 && file.commit(size);
+        written = printPages(printer.get(), 0, m_pages.size());
+        if (written == Output::Done) {
+            const qint64 size = completePdfSize(file.temporaryPath());
+            written = size >= 0 && file.commit(size) ? Output::Done : Output::Failed;
+        }
     }
-    if (!written) {
+    if (written == Output::Failed) {
         const QString reason = file.errorString();
         Reporter::error(tr("Die Datei \"%1\" konnte nicht geschrieben werden.").arg(path)
                         + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
@@ -854,18 +907,24 @@ void PrintDialog::on_pdf_clicked()
 
 bool PrintDialog::print(QPrinter *printer, int from, int to)
 {
+    return printPages(printer, from, to) == Output::Done;
+}
+
+PrintDialog::Output PrintDialog::printPages(QPrinter *printer, int from, int to)
+{
     from = std::max(from, 0);
     to = std::min(to, int(m_pages.size()));
     renderPlanForPrint();
+    if (from >= to)
+        return Output::Done;
 
     ProgressDialog progress(this);
     progress.setText(tr("PDF wird erstellt..."));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setValue(0);
-    progress.setMaximum(m_pages.size());
+    WorkProgress work;
+    work.setTotal(to - from);
+    progress.follow(&work);
     progress.show();
-    QApplication::processEvents();
-    return from >= to || paintPages(printer, from, to, &progress);
+    return paintPages(printer, from, to, work);
 }
 
 void PrintDialog::scaleViewport(QPainter &painter) const
@@ -880,7 +939,7 @@ void PrintDialog::scaleViewport(QPainter &painter) const
                         int(std::lround(viewport.height() * factor)));
 }
 
-bool PrintDialog::paintPages(QPrinter *printer, int from, int to, ProgressDialog *progress)
+PrintDialog::Output PrintDialog::paintPages(QPrinter *printer, int from, int to, WorkProgress &work)
 {
     // The pages are painted straight onto the printer, not recorded into pictures first: a
     // picture hands each page its own copy of the letterhead's images, which the PDF then
@@ -888,16 +947,20 @@ bool PrintDialog::paintPages(QPrinter *printer, int from, int to, ProgressDialog
     const int first = firstNumberedPage();
     QPainter painter;
     if (!painter.begin(printer))
-        return false;
+        return Output::Failed;
     scaleViewport(painter);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    progress->setMaximum(to - from);
     for (int i = from; i < to; ++i) {
-        progress->setValue(i - from + 1);
-        QApplication::processEvents();
+        if (work.isCancelled()) {
+            // A printer drops the job; a PDF's temporary file goes with its AtomicFile.
+            printer->abort();
+            painter.end();
+            return Output::Cancelled;
+        }
         if (i > from)
             printer->newPage();
         m_pages.at(i).paint(&painter, first);
+        work.advance();
     }
-    return painter.end();
+    return painter.end() ? Output::Done : Output::Failed;
 }

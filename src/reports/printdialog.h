@@ -12,12 +12,14 @@
 #include <QVector>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 class GraphicsScene;
 class Investigation;
+class QGraphicsItem;
 class ListWidget;
-class ProgressDialog;
 class Project;
 class QCheckBox;
 class QComboBox;
@@ -31,11 +33,11 @@ class QListWidget;
 class QListWidgetItem;
 class QMouseEvent;
 class QPrinter;
-class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
 class Viewer3D;
+class WorkProgress;
 
 // The report window: the user picks a project (or is given one, or one inspection), ticks the
 // inspections and the sections to print, builds a preview of every report page, pages and zooms
@@ -84,8 +86,12 @@ public:
     std::unique_ptr<QPrinter> createPrinter() const;
     // Paints the pages from (inclusive) to to (exclusive), one printer page each, numbered as
     // chosen. A range outside the pages is cut to them. False when the printer or file could not
-    // be opened; the caller reports it.
+    // be opened, which the caller reports, or when the user cancelled it in its progress window.
     bool print(QPrinter *printer, int from, int to);
+
+    // The pages that have items in the preview's scene: those in view and one beyond each edge.
+    // The others are laid out but not placed, so the scene stays small however long the report.
+    QList<int> placedPages() const;
 
 public slots:
     void on_create_clicked();
@@ -107,7 +113,12 @@ public slots:
     void sceneMouseMoved(QMouseEvent *event);
     void on_close_clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    enum class Output { Done, Failed, Cancelled };
+
     void buildForm();
     void loadSettings();
     void saveSettings() const;
@@ -120,19 +131,22 @@ private:
     void sectionToggled(bool on, QCheckBox *other1, QCheckBox *other2);
     QStringList tickedInspections() const;
 
-    void runJobs(const QVector<PrintJob> &jobs);
+    // False when the user cancelled; the pages are then incomplete.
+    bool runJobs(const QVector<PrintJob> &jobs);
     void numberPages();
     void applyApproximateNote();
     void showPages();
-    QGraphicsPixmapItem *findSceneItem(const QString &id) const;
+    // Places the pages in view (and one beyond each edge) into the scene and takes the others out.
+    void placeVisiblePages();
+    void placePage(int index);
 
     PlanSettings planSettings() const;
     // The plan image at the size of its element, rounded up to whole pixels.
     QSize planImageSize() const;
     void renderPlanForPrint();
 
-    // False when the printer or file could not be opened.
-    bool paintPages(QPrinter *printer, int from, int to, ProgressDialog *progress);
+    Output printPages(QPrinter *printer, int from, int to);
+    Output paintPages(QPrinter *printer, int from, int to, WorkProgress &work);
     void scaleViewport(QPainter &painter) const;
 
     // --- form
@@ -183,6 +197,8 @@ private:
     Viewer3D *m_viewer = nullptr;
     QVector<PrintPage> m_pages;
     GraphicsScene *m_scene = nullptr;
+    // The scene's items of each placed page, by page index.
+    std::map<int, std::vector<QGraphicsItem *>> m_placed;
     QGraphicsPixmapItem *m_planItem = nullptr;
     QPointF m_lastMouse;
 

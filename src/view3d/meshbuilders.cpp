@@ -1,6 +1,6 @@
 // The mesh builders of Object3D. They share class-wide scratch arrays, which each builder empties
-// first and copies out at the end, so building a scene allocates little; they are therefore
-// not reentrant (the scene is built on the GUI thread only).
+// first and hands to its mesh at the end; they are therefore not reentrant (the scene is built
+// on the GUI thread only).
 #include "view3d/object3d.h"
 
 #include <QMap>
@@ -33,11 +33,23 @@ void addTriangle(quint32 a, quint32 b, quint32 c)
     scratchIndices << a << b << c;
 }
 
+// The arrays go to the mesh as they are. Cleared in place instead, arrays the mesh shares would
+// first be copied whole (a shared array detaches before it changes): reading a large network
+// spent nearly a third of its time on those copies. The next mesh of a kind is mostly as large
+// as the last, so the fresh arrays are given that room at once.
+template <typename T>
+QVector<T> handOver(QVector<T> &scratch)
+{
+    QVector<T> taken;
+    taken.swap(scratch);
+    scratch.reserve(taken.size());
+    return taken;
+}
+
 std::unique_ptr<MeshBuffer> takeScratch()
 {
     auto mesh = std::make_unique<MeshBuffer>();
-    mesh->setData(scratchPositions, scratchNormals, QVector<float>(), scratchIndices);
-    clearScratch();
+    mesh->setData(handOver(scratchPositions), handOver(scratchNormals), QVector<float>(), handOver(scratchIndices));
     return mesh;
 }
 

@@ -137,7 +137,8 @@ Viewer3D::Viewer3D()
 Viewer3D::~Viewer3D()
 {
     // With the context current the meshes and frame buffers give their GL names back.
-    const bool current = makeContextCurrent();
+    // Without a context there is nothing to give back, and none is made for it.
+    const bool current = context() && makeContextCurrent();
     // The objects go below: their deletion must not reach whoever listens to the selection.
     setSelected(nullptr);
     setManipulatedSystem(camera()->frame());
@@ -692,20 +693,18 @@ void Viewer3D::drawHouse()
 bool Viewer3D::makeContextCurrent()
 {
     QOpenGLContext *glContext = context();
-    if (!glContext)
-        return false;
-    if (QOpenGLContext::currentContext() == glContext)
+    if (glContext && QOpenGLContext::currentContext() == glContext)
         return true;
-    if (isExposed() && glContext->makeCurrent(this))
+    if (isExposed() && makeContextCurrentOn(this))
         return true;
-    // A hidden window (the 3D tab behind the print dialog) has no picture to draw into; every
-    // pass that needs one draws into a frame buffer of its own.
+    // A hidden window (the 3D tab behind the print dialog, or never shown yet) has no picture to
+    // draw into; every pass that needs one draws into a frame buffer of its own.
     if (!m_offscreenSurface) {
         m_offscreenSurface = new QOffscreenSurface;
-        m_offscreenSurface->setFormat(glContext->format());
+        m_offscreenSurface->setFormat(glContext ? glContext->format() : requestedFormat());
         m_offscreenSurface->create();
     }
-    return glContext->makeCurrent(m_offscreenSurface);
+    return makeContextCurrentOn(m_offscreenSurface);
 }
 
 bool Viewer3D::renderInto(RenderMode mode, const QSize &size)

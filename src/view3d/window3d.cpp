@@ -156,40 +156,43 @@ void Window3D::exposeEvent(QExposeEvent *)
 
 void Window3D::renderNow()
 {
-    if (!isExposed())
+    if (!isExposed() || !makeContextCurrentOn(this))
         return;
-
-    bool first = false;
-    if (!m_context) {
-        auto context = std::make_unique<QOpenGLContext>();
-        context->setFormat(requestedFormat());
-        if (!context->create()) {
-            qWarning() << "Window3D: no OpenGL context could be created";
-            context.reset();
-            emit contextFailed();
-            return;
-        }
-        // A child object from here on: it goes with the window.
-        context->setParent(this);
-        m_context = context.release();
-        first = true;
-    }
-    if (!m_context->makeCurrent(this))
-        return;
-
-    if (first) {
-        openGLInitialized = true;
-        initializeOpenGLFunctions();
-        initGL();
+    // A context made off-screen (a picture wanted before the window was shown) has no picking
+    // buffer yet: it takes the window's size.
+    if (!m_pickingFramebuffer)
         createPickingFramebuffer();
-        emit contextInit();
-    }
     // Whoever waited for the context may have hidden the window meanwhile (the main window goes
     // back to its first page): a frame nobody sees is not drawn; the next exposure draws it.
     if (!isVisible())
         return;
     render();
     m_context->swapBuffers(this);
+}
+
+bool Window3D::makeContextCurrentOn(QSurface *surface)
+{
+    if (m_context)
+        return m_context->makeCurrent(surface);
+    // Made on first need, not before: loading the driver and making a context take longer than
+    // the rest of the program's start, and many sessions never show the 3D view.
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(requestedFormat());
+    if (!context->create()) {
+        qWarning() << "Window3D: no OpenGL context could be created";
+        emit contextFailed();
+        return false;
+    }
+    // A child object from here on: it goes with the window.
+    context->setParent(this);
+    m_context = context.release();
+    if (!m_context->makeCurrent(surface))
+        return false;
+    openGLInitialized = true;
+    initializeOpenGLFunctions();
+    initGL();
+    emit contextInit();
+    return true;
 }
 
 void Window3D::render()

@@ -105,9 +105,10 @@ public slots:
 
 signals:
     void mouseGrabberChanged(MouseGrabber *mouseGrabber);
-    // The OpenGL context has been set up and is current; the scene can be built.
+    // The OpenGL context has been set up and is current; the scene can be built. The context is
+    // made when the window is first shown or a picture of it is first wanted.
     void contextInit();
-    // No OpenGL context could be made for the window when it was first shown: it stays empty.
+    // No OpenGL context could be made for the window when it was first needed: it stays empty.
     void contextFailed();
     // For the embedding application; the window never closes itself.
     void toClose();
@@ -119,6 +120,10 @@ protected:
     virtual void initGL() = 0;
     virtual void pickAt(const QPoint &point) = 0;
     virtual void selectPicked(const QPoint &point) = 0;
+    // Makes the window's context current on surface (the window, or an off-screen surface for
+    // a picture of a window not shown), making the context first when there is none yet. False
+    // when no context could be made or made current.
+    bool makeContextCurrentOn(QSurface *surface);
     // While not empty, frames are drawn and grabbed at this size in device pixels rather than the
     // window's: the caller has bound a frame buffer of that size.
     void setRenderTargetSize(const QSize &size) { m_renderTargetSize = size; }

@@ -9,6 +9,7 @@
 #include "foundation/toolbox.h"
 #include "entry/endamagedatadialog.h"
 #include "app/mainwindow.h"
+#include "app/observationtable.h"
 #include "model/investigation.h"
 #include "project/project.h"
 #include "support/formaccess.h"
@@ -253,7 +254,7 @@ private slots:
         const QString folder = window->currentProject()->folder() + QStringLiteral("/K1/");
         QVERIFY(TestVideos::mostlyNonBlack(QImage(folder + photo)));
         QVERIFY(window->currentInspection()->observations().at(0).photoFile.isEmpty());
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(table()->observations()->rowCount(), 2);
 
         click(QStringLiteral("Projekte_Speichern"));
         QVERIFY(!window->isChanged(MainWindow::InspectionChange));
@@ -337,7 +338,7 @@ private slots:
             QCOMPARE(shown.at(i).remark, recorded.at(i).remark);
             QCOMPARE(shown.at(i).photoFile, recorded.at(i).photoFile);
         }
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(table()->observations()->rowCount(), 2);
         QVERIFY(TestVideos::mostlyNonBlack(QImage(window->currentInspection()->folder() + QLatin1Char('/') + photo)));
         shot(QStringLiteral("10-reopened"));
     }
@@ -492,7 +493,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(window->currentInspection());
-        QCOMPARE(table()->horizontalHeaderItem(0)->text(), english("MainWindow", "Station"));
+        QCOMPARE(table()->observations()->headerData(0, Qt::Horizontal).toString(), english("MainWindow", "Station"));
         shot(QStringLiteral("en-main"));
 
         {
@@ -585,7 +586,8 @@ private:
     }
 
     VideoForm *video() const { return formChild<VideoForm>(*window, "videoWidget"); }
-    QTableWidget *table() const { return formChild<QTableWidget>(*window, "tableWidget"); }
+    ObservationTable *table() const { return formChild<ObservationTable>(*window, "tableWidget"); }
+    QString cell(int row, int column) const { return table()->observations()->index(row, column).data().toString(); }
 
     void click(const QString &key)
     {

@@ -13,6 +13,7 @@
 #include "view3d/manipulatedsystem3d.h"
 #include "view3d/point.h"
 #include "app/mainwindow.h"
+#include "app/observationtable.h"
 #include "model/investigation.h"
 #include "project/project.h"
 #include "project/project3d.h"
@@ -22,6 +23,7 @@
 #include "support/model/inspections.h"
 #include "support/dialoganswers.h"
 #include "support/testenv.h"
+#include "support/testshard.h"
 #include "support/testfiles.h"
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
@@ -139,6 +141,8 @@ private slots:
 
     void init()
     {
+        if (!TestShard::isCurrentFunctionMine())
+            QSKIP("tested by the other part");
         capture->clear();
         window->show();
         files = env->root() + QStringLiteral("/files%1").arg(++round);
@@ -271,7 +275,7 @@ private slots:
         QVERIFY(window->currentInspection());
         QCOMPARE(window->currentInspection()->normKind(), int(NormDWAM1492));
         QCOMPARE(window->currentInspection()->mainData().sectionName, QStringLiteral("K1"));
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(table()->observations()->rowCount(), 2);
         QCOMPARE(capture->errors().size(), 1);
 
         QTest::keyClicks(formChild<QLineEdit>(*mainData(), "street"), QStringLiteral("Weg"));
@@ -374,15 +378,15 @@ private slots:
         doubleClick(0);
         QCOMPARE(window->currentInspection()->fileName(), QStringLiteral("K1.xml"));
         QCOMPARE(fileWidget()->currentIndex(), 1);
-        QCOMPARE(table()->rowCount(), 1);
-        QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("1.50m"));
-        QCOMPARE(table()->item(0, 1)->text(), QStringLiteral("BABA"));
-        QCOMPARE(table()->item(0, 2)->text(), window->currentInspection()->observationText(0, false));
-        QVERIFY(!table()->item(0, 2)->text().isEmpty());
+        QCOMPARE(table()->observations()->rowCount(), 1);
+        QCOMPARE(cell(0, 0), QStringLiteral("1.50m"));
+        QCOMPARE(cell(0, 1), QStringLiteral("BABA"));
+        QCOMPARE(cell(0, 2), window->currentInspection()->observationText(0, false));
+        QVERIFY(!cell(0, 2).isEmpty());
         // The columns have titles, not numbers.
         QStringList titles;
         for (int column = 0; column < 3; ++column)
-            titles << table()->horizontalHeaderItem(column)->text();
+            titles << table()->observations()->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(titles, (QStringList{QStringLiteral("Station"), QStringLiteral("Kürzel"), QStringLiteral("Feststellung")}));
 
         const QByteArray before = TestFiles::readAll(k1);
@@ -454,12 +458,12 @@ private slots:
         QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
         QCOMPARE(!video()->isPlayEnabled(), playing);
         QCOMPARE(window->currentInspection()->observations().size(), accepted ? 1 : 0);
-        QCOMPARE(table()->rowCount(), accepted ? 1 : 0);
+        QCOMPARE(table()->observations()->rowCount(), accepted ? 1 : 0);
         QCOMPARE(window->isChanged(MainWindow::InspectionChange), accepted);
         QCOMPARE(window->currentInspection()->isChanged(), accepted);
         QCOMPARE(TestFiles::readAll(path), before);
         if (accepted)
-            QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("2.50m"));
+            QCOMPARE(cell(0, 0), QStringLiteral("2.50m"));
         video()->on_pause_clicked();
     }
 
@@ -483,12 +487,12 @@ private slots:
         else
             answer.reject("ENDamageDataDialog");
         // A double-click on any cell edits its row.
-        const QRect cell = table()->visualItemRect(table()->item(0, 1));
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+        const QRect rect = table()->visualRect(table()->observations()->index(0, 1));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, rect.center());
         QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
         QCOMPARE(!video()->isPlayEnabled(), playing);
-        QCOMPARE(table()->item(0, 0)->text(), accepted ? QStringLiteral("2.00m") : QStringLiteral("1.00m"));
+        QCOMPARE(cell(0, 0), accepted ? QStringLiteral("2.00m") : QStringLiteral("1.00m"));
         QCOMPARE(window->isChanged(MainWindow::InspectionChange), accepted);
         video()->on_pause_clicked();
     }
@@ -594,7 +598,7 @@ private slots:
         QCOMPARE(window->isChanged(MainWindow::InspectionChange), !written);
         QCOMPARE(TestFiles::readAll(outside), QByteArray("not mine"));
         // The table shows what the inspection holds.
-        QCOMPARE(table()->rowCount(), window->currentInspection()->observations().size());
+        QCOMPARE(table()->observations()->rowCount(), window->currentInspection()->observations().size());
         if (written) {
             std::unique_ptr<Investigation> reread(Project::loadInspectionFile(path));
             QCOMPARE(reread->observations().size(), window->currentInspection()->observations().size());
@@ -643,7 +647,7 @@ private slots:
                       false, &path);
         const QByteArray content = TestFiles::readAll(path);
         table()->setCurrentCell(1, 2);
-        const QString expected = QStringLiteral("Eintrag \"3.00m BABA %1\" löschen?").arg(table()->item(1, 2)->text());
+        const QString expected = QStringLiteral("Eintrag \"3.00m BABA %1\" löschen?").arg(cell(1, 2));
 
         // Escape deletes nothing.
         QString asked;
@@ -655,15 +659,15 @@ private slots:
         formChild<QPushButton>(*window, "removeInvestigation")->click();
         QVERIFY(answer.done());
         QCOMPARE(asked, expected);
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(table()->observations()->rowCount(), 2);
         QVERIFY(!window->isChanged(MainWindow::InspectionChange));
 
         answer.message(MessageDialog::Yes);
         formChild<QPushButton>(*window, "removeInvestigation")->click();
         QVERIFY(answer.done());
         QCOMPARE(answer.texts(), QStringList{expected});
-        QCOMPARE(table()->rowCount(), 1);
-        QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("1.50m"));
+        QCOMPARE(table()->observations()->rowCount(), 1);
+        QCOMPARE(cell(0, 0), QStringLiteral("1.50m"));
         QVERIFY(window->isChanged(MainWindow::InspectionChange));
         QCOMPARE(TestFiles::readAll(path), content);
     }
@@ -675,13 +679,13 @@ private slots:
         openWithVideo(NormEN135082,
                       {observation(4.0, QStringLiteral("BAB"), QTime(0, 0, 9)), observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 3))},
                       false);
-        QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("1.00m"));
+        QCOMPARE(cell(0, 0), QStringLiteral("1.00m"));
         const QTime targets[] = {QTime(0, 0, 3), QTime(0, 0, 9)};
         for (int row : {0, 1}) {
-            const QRect cell = table()->visualItemRect(table()->item(row, 2));
-            QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cell.center());
+            const QRect rect = table()->visualRect(table()->observations()->index(row, 2));
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rect.center());
             QCOMPARE(table()->currentRow(), row);
-            QCOMPARE(table()->currentColumn(), 0);
+            QCOMPARE(table()->currentIndex().column(), 0);
             // The first picture of the observation's second: its own time.
             QCOMPARE(video()->position(), targets[row]);
         }
@@ -705,7 +709,7 @@ private slots:
         openWithVideo(NormEN135082,
                       {observation(4.0, QStringLiteral("BAB"), QTime(0, 0, 9)), observation(1.0, QStringLiteral("BBA"), QTime(0, 0, 3))},
                       false);
-        QCOMPARE(table()->item(0, 0)->text(), QStringLiteral("1.00m"));
+        QCOMPARE(cell(0, 0), QStringLiteral("1.00m"));
         table()->setCurrentCell(0, 0);
         ModalAnswerer answer;
         ObservationRecord offered;
@@ -723,8 +727,8 @@ private slots:
         if (!remove)
             QCOMPARE(offered.code, QStringLiteral("BBA"));
         QStringList shown;
-        for (int row = 0; row < table()->rowCount(); ++row)
-            shown << table()->item(row, 0)->text();
+        for (int row = 0; row < table()->observations()->rowCount(); ++row)
+            shown << cell(row, 0);
         QCOMPARE(shown, rows);
         // The observation of the other row is untouched.
         const QVector<ObservationRecord> &list = window->currentInspection()->observations();
@@ -855,7 +859,7 @@ private slots:
         const QVector<ObservationRecord> now = window->currentInspection()->observations();
         QCOMPARE(now.size(), 2);
         QCOMPARE(now.last().code, QStringLiteral("BDA"));
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(table()->observations()->rowCount(), 2);
         QCOMPARE(window->isChanged(MainWindow::InspectionChange), !named);
         if (named) {
             QVERIFY(!now.last().photoFile.isEmpty());
@@ -938,7 +942,7 @@ private slots:
         QCOMPARE(QDir(files).entryList(QDir::Files, QDir::Name), filesBefore);
         const QVector<ObservationRecord> now = window->currentInspection()->observations();
         QCOMPARE(now.size(), count);
-        QCOMPARE(table()->rowCount(), count);
+        QCOMPARE(table()->observations()->rowCount(), count);
         // An edit keeps the photo the observation had, which is still there.
         QCOMPARE(now.first().photoFile, before);
         std::unique_ptr<Investigation> reread(Project::loadInspectionFile(path));
@@ -1374,7 +1378,8 @@ private:
     ToolBox *toolBox() const { return formChild<ToolBox>(*window, "toolBox"); }
     QTabWidget *fileWidget() const { return formChild<QTabWidget>(*window, "fileWidget"); }
     QTableWidget *list() const { return formChild<QTableWidget>(*window, "investList"); }
-    QTableWidget *table() const { return formChild<QTableWidget>(*window, "tableWidget"); }
+    ObservationTable *table() const { return formChild<ObservationTable>(*window, "tableWidget"); }
+    QString cell(int row, int column) const { return table()->observations()->index(row, column).data().toString(); }
     MainDataWidget *mainData() const { return formChild<MainDataWidget>(*window, "mainDataWidget"); }
     VideoForm *video() const { return formChild<VideoForm>(*window, "videoWidget"); }
     QPushButton *playButton() const { return formChild<QPushButton>(*video(), "play"); }

@@ -98,9 +98,11 @@ private slots:
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Video"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Rohrverlauf"));
-        // Back on the first page once the 3D view has its context (and has built its house).
-        QTRY_COMPARE(tabs->currentIndex(), 0);
-        QVERIFY(window->view3D()->house());
+        // The first page is the one shown, and the 3D view has made no OpenGL context for a page
+        // nobody looked at yet: that would take longer than the rest of the start.
+        QCOMPARE(tabs->currentIndex(), 0);
+        QVERIFY(!window->view3D()->context());
+        QVERIFY(!window->view3D()->house());
         auto *files = formChild<QTabWidget>(*window, "fileWidget");
         QCOMPARE(files->count(), 1);
         QCOMPARE(files->tabText(0), QStringLiteral("Untersuchungen"));
@@ -132,6 +134,17 @@ private slots:
         QVERIFY(angle);
         QCOMPARE(angle->minimum(), 0.0);
         QCOMPARE(angle->maximum(), 359.99);
+    }
+
+    // The context comes when the 3D page is first shown, and the view builds its scene then.
+    void the3DViewMakesItsContextWhenShown()
+    {
+        auto *tabs = formChild<QTabWidget>(*window, "tabWidget");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        tabs->setCurrentIndex(1);
+        QTRY_VERIFY(window->view3D()->context());
+        QVERIFY(window->view3D()->house());
+        tabs->setCurrentIndex(0);
     }
 
     void unknownKeysAndKindsChangeNothing()

@@ -166,7 +166,11 @@ private slots:
         window = started.window.get();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The 3D view makes its context when it is first shown.
+        auto *tabs = formChild<QTabWidget>(*window, "tabWidget");
+        tabs->setCurrentIndex(1);
         QTRY_VERIFY(window->view3D()->house());
+        tabs->setCurrentIndex(0);
     }
 
     void cleanup()

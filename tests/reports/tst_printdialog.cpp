@@ -1,5 +1,6 @@
 #include "foundation/config.h"
 #include "foundation/global.h"
+#include "foundation/progressdialog.h"
 #include "reports/printdialog.h"
 #include "project/project.h"
 #include "support/formaccess.h"
@@ -11,6 +12,7 @@
 
 #include "printfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -28,6 +30,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -86,25 +89,75 @@ QStringList footNumbers(const QString &path)
     return numbers;
 }
 
+// The preview's items that lie on page index of the scene, which the preview shows by going to
+// that page (only the pages in view have items).
+QList<QGraphicsItem *> previewItemsOf(PrintDialog &dialog, int index)
+{
+    const QGraphicsView *view = formChild<QGraphicsView>(dialog, "graphicsView");
+    formChild<QSpinBox>(dialog, "spinBox")->setValue(index + 1);
+    const double pitch = PrintDialog::PageGap + PrintPage::A4Height;
+    QList<QGraphicsItem *> items;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        const double y = item->sceneBoundingRect().center().y() - PrintDialog::PageGap;
+        if (y >= index * pitch && y < (index + 1) * pitch)
+            items.append(item);
+    }
+    return items;
+}
+
 // The footer numbers the preview shows, "" for a page without one.
 QStringList previewNumbers(PrintDialog &dialog)
 {
-    const QGraphicsView *view = formChild<QGraphicsView>(dialog, "graphicsView");
     const double pitch = PrintDialog::PageGap + PrintPage::A4Height;
     QStringList numbers;
-    for (int i = 0; i < dialog.pages().size(); ++i)
-        numbers << QString();
-    for (QGraphicsItem *item : view->scene()->items()) {
-        auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
-        if (!text || text->text().contains(QLatin1Char('*')))
-            continue;
-        const int page = int((text->pos().y() - PrintDialog::PageGap) / pitch);
-        const double inPage = text->pos().y() - PrintDialog::PageGap - page * pitch;
-        if (inPage > 1040 && page < numbers.size())
-            numbers[page] = text->text();
+    for (int i = 0; i < dialog.pages().size(); ++i) {
+        QString number;
+        for (QGraphicsItem *item : previewItemsOf(dialog, i)) {
+            auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+            if (text && !text->text().contains(QLatin1Char('*')) && text->pos().y() - PrintDialog::PageGap - i * pitch > 1040)
+                number = text->text();
+        }
+        numbers << number;
     }
     return numbers;
 }
+
+// The progress window of the work that runs now, once it shows; null when none does.
+ProgressDialog *runningProgress()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *progress = qobject_cast<ProgressDialog *>(widget); progress && progress->followed())
+            return progress;
+    }
+    return nullptr;
+}
+
+// Presses "Abbrechen" in the progress window as soon as it lets events through, and notes the
+// cursor shown meanwhile.
+class CancelWhenShown : public QObject
+{
+public:
+    CancelWhenShown()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            ProgressDialog *progress = runningProgress();
+            if (!progress)
+                return;
+            if (const QCursor *cursor = QGuiApplication::overrideCursor())
+                cursor_ = cursor->shape();
+            progress->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+            pressed = true;
+            m_timer.stop();
+        });
+        m_timer.start();
+    }
+    bool pressed = false;
+    Qt::CursorShape cursor_ = Qt::ArrowCursor;
+
+private:
+    QTimer m_timer;
+};
 
 QStringList listTexts(const QListWidget *list)
 {
@@ -339,6 +392,119 @@ private slots:
         QVERIFY(std::abs(view->mapToScene(QPoint(0, 0)).y() - top) < 3);
     }
 
+    // A long report keeps its pages as layouts; the scene holds items only of the pages in view
+    // and one beyond each edge, whichever page the user goes to, so it stays small however long
+    // the report is.
+    void previewHoldsOnlyThePagesInView()
+    {
+        Project project(PrintFixture::makePlainProject(root, 12));
+        PrintDialog dialog;
+        dialog.setProject(&project);
+        dialog.resize(1000, 800);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        formChild<QPushButton>(dialog, "create")->click();
+        const int count = dialog.pages().size();
+        QVERIFY(count >= 24);
+        auto *view = formChild<QGraphicsView>(dialog, "graphicsView");
+        const double pitch = PrintDialog::PageGap + PrintPage::A4Height;
+        for (const int page : {0, count / 2, count - 1}) {
+            formChild<QSpinBox>(dialog, "spinBox")->setValue(page + 1);
+            // Whole pages in view at the preview's scale, and one beyond each edge.
+            const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+            const int firstShown = int((shown.top() - PrintDialog::PageGap) / pitch);
+            const int lastShown = int((shown.bottom() - PrintDialog::PageGap) / pitch);
+            QSet<int> withItems;
+            for (QGraphicsItem *item : view->scene()->items())
+                withItems.insert(int((item->sceneBoundingRect().center().y() - PrintDialog::PageGap) / pitch));
+            QVERIFY2(withItems.contains(page), qPrintable(QString::number(page)));
+            for (const int placed : withItems)
+                QVERIFY2(placed >= firstShown - 1 && placed <= lastShown + 1,
+                         qPrintable(QStringLiteral("page %1 placed while %2 to %3 are in view")
+                                        .arg(placed)
+                                        .arg(firstShown)
+                                        .arg(lastShown)));
+            QVERIFY(withItems.size() < count / 2);
+        }
+        // A larger window shows more pages; zoomed out, more come into view.
+        formChild<QSpinBox>(dialog, "spinBox")->setValue(1);
+        const int before = dialog.placedPages().size();
+        for (int i = 0; i < 4; ++i)
+            formChild<QToolButton>(dialog, "zoomOut")->click();
+        QVERIFY(dialog.placedPages().size() > before);
+        QCOMPARE(dialog.placedPages().first(), 0);
+    }
+
+    // "Abbrechen" in the progress window stops the preview: no half report is shown, and a new
+    // preview starts from scratch. Meanwhile the cursor says the program is busy.
+    void cancellingThePreviewShowsNothing()
+    {
+        Project project(PrintFixture::makePlainProject(root, 6));
+        PrintDialog dialog;
+        dialog.setProject(&project);
+        {
+            CancelWhenShown cancel;
+            formChild<QPushButton>(dialog, "create")->click();
+            QVERIFY(cancel.pressed);
+            QCOMPARE(cancel.cursor_, Qt::BusyCursor);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(dialog.pages().isEmpty());
+        QVERIFY(dialog.placedPages().isEmpty());
+        QCOMPARE(formChild<QSpinBox>(dialog, "spinBox")->suffix(), QStringLiteral("/0"));
+        for (const char *name : {"print", "pdf"})
+            QVERIFY(!formChild<QToolButton>(dialog, name)->isEnabled());
+        QVERIFY(dialog.isEnabled());
+        QVERIFY(!runningProgress());
+
+        formChild<QPushButton>(dialog, "create")->click();
+        QVERIFY(dialog.pages().size() > 6);
+        QCOMPARE(dialog.placedPages().first(), 0);
+        QVERIFY(capture->errors().isEmpty());
+    }
+
+    // A PDF that the disk cannot take whole is reported and leaves the earlier file of that name
+    // as it was, with nothing beside it; so does a PDF cancelled in its progress window, which is
+    // no failure to report. With room, the PDF replaces that file.
+    void anUnfinishedPdfKeepsTheEarlierFile()
+    {
+        Project project(PrintFixture::makePlainProject(root, 2));
+        PrintDialog dialog;
+        dialog.setProject(&project);
+        formChild<QPushButton>(dialog, "create")->click();
+        const QString pdf = dir->path() + QStringLiteral("/bericht.pdf");
+        const QByteArray earlier("%PDF-1.4 der Bericht von gestern\n%%EOF\n");
+        TestFiles::writeFile(pdf, earlier);
+        dialog.setSaveFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return pdf; });
+
+        {
+            CancelWhenShown cancel;
+            formChild<QToolButton>(dialog, "pdf")->click();
+            QVERIFY(cancel.pressed);
+        }
+        QVERIFY(capture->errors().isEmpty());
+        QCOMPARE(TestFiles::readAll(pdf), earlier);
+        QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("bericht.pdf*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("bericht.pdf")});
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        const int result = runWithFileSizeLimit(4096, [&] {
+            formChild<QToolButton>(dialog, "pdf")->click();
+            const QStringList errors = capture->errors();
+            return errors.size() == 1 && errors.first().contains(pdf) ? 0 : 1;
+        });
+        QCOMPARE(result, 0);
+        QCOMPARE(TestFiles::readAll(pdf), earlier);
+        QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("bericht.pdf*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("bericht.pdf")});
+
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QVERIFY(capture->errors().isEmpty());
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QString::number(dialog.pages().size()));
+        QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("bericht.pdf*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("bericht.pdf")});
+    }
+
     // An inspection preview is A4 portrait, laid out as the report pages are, and the note on
     // approximate dimensions shows in the preview but not on paper.
     void inspectionPreviewToPdf()
@@ -354,12 +520,13 @@ private slots:
         QCOMPARE(dialog.pages().size(), 3);
         QVERIFY(formChild<QToolButton>(dialog, "print")->isEnabled());
 
-        const QGraphicsView *view = formChild<QGraphicsView>(dialog, "graphicsView");
         int notes = 0;
-        for (QGraphicsItem *item : view->scene()->items()) {
-            auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
-            if (text && text->text().contains(QStringLiteral("ca.-Angaben")))
-                ++notes;
+        for (int page = 0; page < dialog.pages().size(); ++page) {
+            for (QGraphicsItem *item : previewItemsOf(dialog, page)) {
+                auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+                if (text && text->text().contains(QStringLiteral("ca.-Angaben")))
+                    ++notes;
+            }
         }
         QCOMPARE(notes, 3);
 
@@ -474,36 +641,6 @@ private slots:
         answer = dir->path() + QStringLiteral("/missing/b.pdf");
         formChild<QToolButton>(dialog, "pdf")->click();
         QCOMPARE(capture->errors().size(), 1);
-    }
-
-    // A PDF that the disk cannot take whole is reported and leaves the earlier file of that name
-    // as it was, with nothing beside it; with room, it replaces that file.
-    void pdfOnAFullDiskKeepsTheEarlierFile()
-    {
-        Project project(PrintFixture::makePlainProject(root, 2));
-        PrintDialog dialog;
-        dialog.setProject(&project);
-        formChild<QPushButton>(dialog, "create")->click();
-        const QString pdf = dir->path() + QStringLiteral("/bericht.pdf");
-        const QByteArray earlier("%PDF-1.4 der Bericht von gestern\n%%EOF\n");
-        TestFiles::writeFile(pdf, earlier);
-        dialog.setSaveFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return pdf; });
-
-        const int result = runWithFileSizeLimit(4096, [&] {
-            formChild<QToolButton>(dialog, "pdf")->click();
-            const QStringList errors = capture->errors();
-            return errors.size() == 1 && errors.first().contains(pdf) ? 0 : 1;
-        });
-        QCOMPARE(result, 0);
-        QCOMPARE(TestFiles::readAll(pdf), earlier);
-        QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("bericht.pdf*")}, QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("bericht.pdf")});
-
-        formChild<QToolButton>(dialog, "pdf")->click();
-        QVERIFY(capture->errors().isEmpty());
-        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QString::number(dialog.pages().size()));
-        QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("bericht.pdf*")}, QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("bericht.pdf")});
     }
 
     // A name typed without ".pdf" gets it; a name that has it, in any case, is kept.

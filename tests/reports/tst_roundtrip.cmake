@@ -9,3 +9,6 @@ if(ZZ_SANITIZE OR ZZ_FUZZ)
   set_property(TEST ${TEST_NAME} APPEND PROPERTY ENVIRONMENT_MODIFICATION
                "ASAN_OPTIONS=string_append::fast_unwind_on_malloc=1")
 endif()
+# Fifteen standards and languages, each through a file, a project and a report: they are tested in
+# two processes side by side.
+zz_split_test(2)

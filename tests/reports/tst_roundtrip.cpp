@@ -26,6 +26,7 @@
 #include "support/model/recordfields.h"
 #include "support/reportpdf.h"
 #include "support/testenv.h"
+#include "support/testshard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -573,6 +574,48 @@ struct Offer
     ObservationLimits limits;
 };
 
+// The header fields the standard's header dialog sets: those that some filled dialog changes.
+// Found once per standard and kept for its three ways: it fills forty dialogs, which took as
+// long as the file cases themselves.
+QStringList dialogHeaderFields(const Standard &standard, const InspectionHeader &initialHeader)
+{
+    static QHash<QString, QStringList> found;
+    const auto known = found.constFind(standard.name);
+    if (known != found.constEnd())
+        return known.value();
+    const std::unique_ptr<Investigation> entry = standard.make();
+    QSet<QString> changed;
+    for (int i = 0; i < 40; ++i) {
+        Random random(quint64(i) + 1);
+        entry->setMainData(InspectionHeader());
+        auto dialog = headerDialog(entry.get());
+        fillHeaderDialog(*dialog, random);
+        for (const QString &name : headerNames()) {
+            if (headerValue(entry->mainData(), name) != headerValue(initialHeader, name))
+                changed.insert(name);
+        }
+    }
+    // The date and the time fall back to today and now: they are the dialog's where it has a
+    // field for them.
+    changed.remove(QStringLiteral("date"));
+    changed.remove(QStringLiteral("time"));
+    {
+        auto dialog = headerDialog(entry.get());
+        for (QDateTimeEdit *edit : dialog->findChildren<QDateTimeEdit *>()) {
+            if (reachable(edit, dialog.get()))
+                changed.insert(edit->displayFormat().contains(QLatin1Char('y')) ? QStringLiteral("date")
+                                                                                 : QStringLiteral("time"));
+        }
+    }
+    QStringList fields;
+    for (const QString &name : headerNames()) {
+        if (changed.contains(name))
+            fields << name;
+    }
+    found.insert(standard.name, fields);
+    return fields;
+}
+
 std::unique_ptr<Offer> makeOffer(const Standard &standard)
 {
     auto offer = std::make_unique<Offer>();
@@ -584,34 +627,7 @@ std::unique_ptr<Offer> makeOffer(const Standard &standard)
         formChild<QPushButton>(*dialog, "accept")->click();
     }
     offer->initialHeader = offer->entry->mainData();
-    // The fields the dialog sets: those that some filled dialog changes.
-    QSet<QString> changed;
-    for (int i = 0; i < 40; ++i) {
-        Random random(quint64(i) + 1);
-        offer->entry->setMainData(InspectionHeader());
-        auto dialog = headerDialog(offer->entry.get());
-        fillHeaderDialog(*dialog, random);
-        for (const QString &name : headerNames()) {
-            if (headerValue(offer->entry->mainData(), name) != headerValue(offer->initialHeader, name))
-                changed.insert(name);
-        }
-    }
-    // The date and the time fall back to today and now: they are the dialog's where it has a
-    // field for them.
-    changed.remove(QStringLiteral("date"));
-    changed.remove(QStringLiteral("time"));
-    {
-        auto dialog = headerDialog(offer->entry.get());
-        for (QDateTimeEdit *edit : dialog->findChildren<QDateTimeEdit *>()) {
-            if (reachable(edit, dialog.get()))
-                changed.insert(edit->displayFormat().contains(QLatin1Char('y')) ? QStringLiteral("date")
-                                                                                 : QStringLiteral("time"));
-        }
-    }
-    for (const QString &name : headerNames()) {
-        if (changed.contains(name))
-            offer->headerFields << name;
-    }
+    offer->headerFields = dialogHeaderFields(standard, offer->initialHeader);
     offer->codes = completeCodes(*offer->entry);
     offer->limits = readLimits(offer->entry.get());
     switch (standard.kind) {
@@ -977,6 +993,9 @@ private slots:
         QTest::addColumn<int>("way");
         const QVector<Standard> list = standards();
         for (int s = 0; s < list.size(); ++s) {
+            // A standard's three ways stay in one part, which finds the header fields once.
+            if (!TestShard::isMine(s))
+                continue;
             QTest::newRow(qPrintable(list.at(s).name + QStringLiteral(", file"))) << s << int(Way::File);
             QTest::newRow(qPrintable(list.at(s).name + QStringLiteral(", project"))) << s << int(Way::Project);
             QTest::newRow(qPrintable(list.at(s).name + QStringLiteral(", report"))) << s << int(Way::Report);

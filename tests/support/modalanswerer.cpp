@@ -1,6 +1,7 @@
 #include "modalanswerer.h"
 
 #include "foundation/messagedialog.h"
+#include "foundation/progressdialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,8 +67,14 @@ void ModalAnswerer::poll()
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || modal == m_last || !modal->isVisible() || m_ignored.contains(modal))
         return;
+    const bool expected = !m_steps.empty() && modal->inherits(m_steps.front().className.toLatin1().constData());
+    // The progress window of work that runs asks nothing: it goes when the work ends, and
+    // rejecting it would cancel the work.
+    auto *progress = qobject_cast<ProgressDialog *>(modal);
+    if (progress && progress->followed() && !expected)
+        return;
     m_last = modal;
-    if (m_steps.empty() || !modal->inherits(m_steps.front().className.toLatin1().constData())) {
+    if (!expected) {
         m_unexpected << QString::fromLatin1(modal->metaObject()->className());
         if (auto *dialog = qobject_cast<QDialog *>(modal))
             dialog->reject();

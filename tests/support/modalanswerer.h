@@ -16,7 +16,8 @@ class MessageDialog;
 // expected class is on top, the step's action runs on it (check its text, press a button, type).
 // Steps that never came are reported by pending(); a modal widget of another class than the one
 // expected fails the step (unexpected() names it) and is rejected, so the test never blocks.
-// Modal widgets already open when the answerer is made are left alone, as are those ignore()d.
+// Modal widgets already open when the answerer is made are left alone, as are those ignore()d
+// and the progress windows of work that runs (see ProgressDialog::follow) unless one is expected.
 //
 //     ModalAnswerer answer;
 //     answer.message(MessageDialog::No);          // the next MessageDialog: answer "Nein"

@@ -1,5 +1,6 @@
 // test-needs: x11
 #include "support/testenv.h"
+#include "support/testshard.h"
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
 #include "video/cliprenderer.h"
@@ -69,8 +70,11 @@ void TestPlayerKinds::cleanup()
 void TestPlayerKinds::shownStoredAndPhotographedAreOneFrame_data()
 {
     QTest::addColumn<TestVideos::SourceKind>("kind");
-    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
-        QTest::newRow(qPrintable(kind.name)) << kind;
+    const QList<TestVideos::SourceKind> kinds = TestVideos::sourceKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        if (TestShard::isMine(i))
+            QTest::newRow(qPrintable(kinds.at(i).name)) << kinds.at(i);
+    }
 }
 
 // A series of random actions with a fixed seed: play a while and pause, the slider, the jump

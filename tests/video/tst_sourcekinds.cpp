@@ -1,3 +1,4 @@
+#include "support/testshard.h"
 #include "support/testvideos.h"
 
 #include <QFile>
@@ -137,8 +138,11 @@ void TestSourceKinds::initTestCase()
 void TestSourceKinds::everyKindIsWhatItSays_data()
 {
     QTest::addColumn<SourceKind>("kind");
-    for (const SourceKind &kind : TestVideos::sourceKinds())
-        QTest::newRow(qPrintable(kind.name)) << kind;
+    const QList<SourceKind> kinds = TestVideos::sourceKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        if (TestShard::isMine(i))
+            QTest::newRow(qPrintable(kinds.at(i).name)) << kinds.at(i);
+    }
 }
 
 // Each kind comes out in the codecs, container, size and rate it names, decodes to its frames
@@ -216,6 +220,9 @@ void TestSourceKinds::everyKindIsWhatItSays()
 
 void TestSourceKinds::copiesAt25ShowTheFrameOfTheirTime_data()
 {
+    // Short made-up streams: the first part of a split run tests them all.
+    if (!TestShard::isMine(0))
+        QSKIP("tested by the first part");
     QTest::addColumn<QList<double>>("times");
     QTest::addColumn<QList<int>>("numbers");
     QTest::addColumn<double>("lengthSeconds");

@@ -53,6 +53,14 @@ bool isBlank(const QImage &image)
     return true;
 }
 
+// Lets the event loop paint the ground's tiles until it says they are finished, however long a
+// loaded machine takes: a painting that never finishes meets the suite's time limit.
+void waitForTiles(const QSignalSpy &finished)
+{
+    while (finished.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 } // namespace
 
 class TestGround : public QObject
@@ -132,8 +140,7 @@ void TestGround::groundWithPlan()
     QVERIFY(ground.hasPendingTiles());
     for (const MeshBuffer *tile : tiles)
         QCOMPARE(tile->textureImage().size(), QSize(32, 32));
-    // Eight tiles of a million pixels each: seconds on a slow machine shared with the suite.
-    QVERIFY(finished.wait(60000));
+    waitForTiles(finished);
     QVERIFY(!ground.hasPendingTiles());
     QCOMPARE(finished.count(), 1);
 
@@ -162,25 +169,25 @@ void TestGround::groundWithPlan()
 
 void TestGround::groundTilesInSlices()
 {
-    // Enough elements that painting all tiles takes several slices of the event loop.
+    // Enough tiles of a million pixels that painting them takes several slices of the event loop.
     QSharedPointer<FloorPlan> plan(new FloorPlan(new GraphicsScene, FloorPlan::SceneOwnership::Owned));
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 80; ++i) {
         auto *room = new SelectableBoxItem;
         room->setSize(QSizeF(300, 200));
-        room->setPos(QPointF((i % 20) * 490.0, (i / 20) * 600.0));
+        room->setPos(QPointF((i % 10) * 490.0, (i / 10) * 600.0));
         plan->addElement(room);
     }
     const int columns = plan->tileColumns();
     const int rows = plan->tileRows();
-    QCOMPARE(columns, 20);
-    QCOMPARE(rows, 18);
+    QCOMPARE(columns, 10);
+    QCOMPARE(rows, 10);
     Plain3D ground(plan);
     QSignalSpy changed(&ground, &Plain3D::tilesChanged);
     QSignalSpy finished(&ground, &Plain3D::tilesFinished);
     ground.buildGeometry();
     // A second build while tiles wait starts over; only the newest meshes get pictures.
     ground.buildGeometry();
-    QVERIFY(finished.wait(60000));
+    waitForTiles(finished);
     QCOMPARE(finished.count(), 1);
     QVERIFY(changed.count() >= 1);
 

@@ -65,23 +65,29 @@ void PrintPage::paint(QPainter *painter, int firstNumberedPage) const
     painter->restore();
 }
 
-void PrintPage::addToScene(QGraphicsScene *scene, const QPointF &offset, int firstNumberedPage) const
+QVector<QGraphicsItem *> PrintPage::addToScene(QGraphicsScene *scene, const QPointF &offset,
+                                               int firstNumberedPage) const
 {
+    QVector<QGraphicsItem *> added;
     if (!scene)
-        return;
+        return added;
     for (const PrintElement &element : m_elements) {
         const QVector<QGraphicsItem *> items = element.toGraphicsItems(scene);
         for (QGraphicsItem *item : items)
             item->moveBy(offset.x(), offset.y());
+        added += items;
     }
     const QString number = shownNumber(firstNumberedPage);
     if (!number.isEmpty()) {
         QGraphicsSimpleTextItem *item = scene->addSimpleText(number, m_font);
         const double width = QFontMetricsF(m_font).horizontalAdvance(number);
         item->setPos(offset.x() + PageCentreX - width / 2, offset.y() + FooterTop);
+        added.append(item);
     }
     if (m_approximateNote) {
         QGraphicsSimpleTextItem *item = scene->addSimpleText(tr("* alle Maße sind ca.-Angaben"), m_font);
         item->setPos(offset.x() + FooterLeft, offset.y() + FooterTop);
+        added.append(item);
     }
+    return added;
 }

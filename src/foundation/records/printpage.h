@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVector>
 
+class QGraphicsItem;
 class QGraphicsScene;
 class QPainter;
 
@@ -43,7 +44,9 @@ public:
     // Paints the page straight onto a painter in page pixels, as toPicture records it. Printing
     // paints this way: images replayed from pictures reach a PDF as one copy per page.
     void paint(QPainter *painter, int firstNumberedPage) const;
-    void addToScene(QGraphicsScene *scene, const QPointF &offset, int firstNumberedPage) const;
+    // Adds the page's items (all of them top-level) at offset and returns them, so that a
+    // preview can take the page out again.
+    QVector<QGraphicsItem *> addToScene(QGraphicsScene *scene, const QPointF &offset, int firstNumberedPage) const;
 
 private:
     QString shownNumber(int firstNumberedPage) const;

@@ -1,0 +1,17 @@
+#include "foundation/workprogress.h"
+
+void WorkProgress::setTotal(qint64 total)
+{
+    m_total = total;
+    totalSet(total);
+    if (m_reportHandler)
+        m_reportHandler();
+}
+
+void WorkProgress::advance(qint64 amount)
+{
+    m_done += amount;
+    advanced(amount);
+    if (m_reportHandler)
+        m_reportHandler();
+}
