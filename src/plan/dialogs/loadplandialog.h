@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/messagedialog.h"
+
 #include <QDialog>
 #include <QSharedPointer>
 
@@ -45,7 +47,7 @@ private:
     void showBasePlan(const QImage &image);
     // Asks for a file of the filter; remembers its folder. Empty when none was chosen.
     QString chooseFile(const QString &caption, const QString &filter);
-    void message(const QString &text, int buttons, int timeoutMs);
+    void message(const QString &text, MessageDialog::Buttons buttons, std::chrono::milliseconds timeout);
     void setControlsEnabled(bool enabled);
 
     Ui::LoadPlanDialog *ui;
