@@ -407,7 +407,12 @@ void OpenProjectDialog::on_listWidget_itemDoubleClicked(QListWidgetItem *item)
         m_stack->setCurrentIndex(1);
         fillTable();
     } else if (QFileInfo::exists(m_currentDir.absoluteFilePath(text + QLatin1Char('/') + kProjectFile))) {
-        showProject(text);
+        // Opening takes the project at once; managing it is a command of its own.
+        m_list->setCurrentItem(item);
+        if (m_mode == 0)
+            accept();
+        else
+            showProject(text);
     } else {
         m_currentDir.cd(text);
         fillList();
