@@ -259,6 +259,7 @@ void MainWindow::insertFloorPlan()
     QSharedPointer<FloorPlan> plan;
     if (answer == MessageDialog::Ok) {
         LoadPlanDialog dialog(this);
+        dialog.setStartFolder(project ? project->folder() : QString());
         if (dialog.exec() != QDialog::Accepted)
             return;
         plan = dialog.plan();

@@ -4,6 +4,7 @@
 #include "foundation/global.h"
 #include "foundation/inputdoubledialog.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "plan/dialogs/pdfpageconverter.h"
 #include "plan/floorplan.h"
@@ -107,7 +108,8 @@ void LoadPlanDialog::clearMeasurement()
 QString LoadPlanDialog::chooseFile(const QString &caption, const QString &filter)
 {
     QSettings *settings = Global::instance()->settings().data();
-    const QString name = QFileDialog::getOpenFileName(this, caption, settings->value(FolderSetting).toString(), filter);
+    const QString start = Platform::startFolder({settings->value(FolderSetting).toString(), m_startFolder});
+    const QString name = QFileDialog::getOpenFileName(this, caption, start, filter);
     if (!name.isEmpty())
         settings->setValue(FolderSetting, QFileInfo(name).absolutePath());
     return name;

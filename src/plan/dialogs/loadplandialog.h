@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QSharedPointer>
+#include <QString>
 
 class FloorPlan;
 class QGraphicsPixmapItem;
@@ -29,6 +30,9 @@ public:
     QSharedPointer<FloorPlan> plan() const { return m_plan; }
     // Metres per picture pixel; a magnitude of at most 1e-12 means not calibrated.
     double ratio() const { return m_ratio; }
+    // Where the file dialog starts before a folder was chosen in it (the project's folder);
+    // without one, or when it is gone, the user's documents.
+    void setStartFolder(const QString &folder) { m_startFolder = folder; }
 
 private slots:
     void on_zoomIn_clicked();
@@ -53,6 +57,7 @@ private:
     Ui::LoadPlanDialog *ui;
     QSharedPointer<FloorPlan> m_plan;
     double m_ratio = 0.0;
+    QString m_startFolder;
     // Not owned: an item of the view's scene.
     QGraphicsPixmapItem *m_planImage = nullptr;
 };
