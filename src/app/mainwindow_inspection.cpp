@@ -3,6 +3,7 @@
 
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
+#include "foundation/filehelper.h"
 #include "foundation/global.h"
 #include "foundation/inputlistdialog.h"
 #include "foundation/messagedialog.h"
@@ -92,6 +93,9 @@ void MainWindow::openInspectionByName(const QString &name)
     if (project) {
         qDebug() << "InvestigationFromName" << name;
         investigation = project->inspectionByName(name);
+        // A video copied beside the inspection, or taken away, since the project was read.
+        if (investigation && !QFileInfo(investigation->videoFile()).isFile())
+            investigation->setVideoFile(FileHelper::videoFileFor(investigation->filePath()));
     }
     qDebug() << "Update Investigation";
     adjustUi();
