@@ -35,7 +35,7 @@ bool isWritable(const QString &folder)
 
 void showMessage(const QString &text)
 {
-    MessageDialog box(text, MessageDialog::Ok, -1, nullptr);
+    MessageDialog box(text, MessageDialog::Ok, MessageDialog::NoTimeout, nullptr);
     box.exec();
 }
 

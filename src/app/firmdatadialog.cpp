@@ -34,9 +34,10 @@ const QString kImagePatterns = QStringLiteral("*.jpg *.png *.tiff *.bmp *.gif");
 // The designer shows a band of the page 210 mm wide and 70 mm high.
 const QRectF kDesignArea(0, 0, Printer::mm(210), Printer::mm(70));
 
-void showMessage(const QString &text, int buttons = MessageDialog::Ok, int timeoutMs = -1)
+void showMessage(const QString &text, MessageDialog::Buttons buttons = MessageDialog::Ok,
+                 std::chrono::milliseconds timeout = MessageDialog::NoTimeout)
 {
-    MessageDialog box(text, buttons, timeoutMs, nullptr);
+    MessageDialog box(text, buttons, timeout, nullptr);
     box.exec();
 }
 
@@ -370,11 +371,12 @@ void FirmDataDialog::deleteFirm(const QString &name)
     if (!m_store)
         return;
     if (name == ui->firm->text()) {
-        showMessage(tr("Löschen nicht möglich! Bitte einen anderen Eintrag wählen!"), 0, 2000);
+        showMessage(tr("Löschen nicht möglich! Bitte einen anderen Eintrag wählen!"), MessageDialog::NoButton,
+                    std::chrono::seconds(2));
         return;
     }
-    MessageDialog question(tr("Die Firma \"%1\" löschen?").arg(name), MessageDialog::Yes | MessageDialog::No, -1,
-                           nullptr);
+    MessageDialog question(tr("Die Firma \"%1\" löschen?").arg(name), MessageDialog::Yes | MessageDialog::No,
+                           MessageDialog::NoTimeout, nullptr);
     question.setEscapeResult(MessageDialog::No);
     if (question.exec() != MessageDialog::Yes)
         return;

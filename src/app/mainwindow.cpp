@@ -346,7 +346,7 @@ bool MainWindow::askOverwriteChanged(const QString &path)
     MessageDialog question(tr("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. "
                               "Trotzdem überschreiben?")
                                .arg(QDir::toNativeSeparators(path)),
-                           MessageDialog::Yes | MessageDialog::No, -1, this);
+                           MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
     // Escape keeps the other's file.
     question.setEscapeResult(MessageDialog::No);
     return question.exec() == MessageDialog::Yes;
@@ -414,7 +414,7 @@ bool MainWindow::maybeSave()
 
     if (projectChanged || project3DChanged || inspectionsMarked) {
         MessageDialog box(tr("Änderungen am Projekt speichern?"),
-                          MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel, -1, this);
+                          MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel, MessageDialog::NoTimeout, this);
         const int answer = box.exec();
         if (answer == MessageDialog::Yes) {
             // Saving the project takes the open inspection with it.
@@ -434,7 +434,7 @@ bool MainWindow::maybeSave()
     if (inspectionEdited) {
         MessageDialog box(
             tr("Untersuchung \"%1\" speichern?\nÄnderungen gehen sonst verloren!").arg(investigation->fileName()),
-            MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel, -1, this);
+            MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel, MessageDialog::NoTimeout, this);
         const int answer = box.exec();
         if (answer == MessageDialog::Yes) {
             // A failed write was reported by the writer; the inspection stays open with its edits.

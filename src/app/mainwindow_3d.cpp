@@ -151,7 +151,7 @@ int MainWindow::runObjectDialog(QDialog *dialog)
 
 bool MainWindow::confirmDeletion(const QString &text)
 {
-    MessageDialog question(text, MessageDialog::Yes | MessageDialog::No, -1, this);
+    MessageDialog question(text, MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
     question.setEscapeResult(MessageDialog::No);
     return question.exec() == MessageDialog::Yes;
 }
@@ -248,18 +248,19 @@ void MainWindow::insertFloorPlan()
         return;
     if (viewer->hasFloorPlan()) {
         MessageDialog warning(tr("Der vorhandene Grundplan wird überschrieben!"),
-                              MessageDialog::Ok | MessageDialog::Cancel, -1, this);
+                              MessageDialog::Ok | MessageDialog::Cancel, MessageDialog::NoTimeout, this);
         if (warning.exec() != MessageDialog::Ok)
             return;
     }
     MessageDialog choice(tr("Plan aus Datei laden oder selber erstellen?"),
-                         MessageDialog::Ok | MessageDialog::Cancel | MessageDialog::Yes, -1, this);
+                         MessageDialog::Ok | MessageDialog::Cancel | MessageDialog::Yes, MessageDialog::NoTimeout, this);
     choice.setButtonText(MessageDialog::Ok, tr("Laden"));
     choice.setButtonText(MessageDialog::Yes, tr("Erstellen"));
     const int answer = choice.exec();
     QSharedPointer<FloorPlan> plan;
     if (answer == MessageDialog::Ok) {
         LoadPlanDialog dialog(this);
+        dialog.setStartFolder(project ? project->folder() : QString());
         if (dialog.exec() != QDialog::Accepted)
             return;
         plan = dialog.plan();
@@ -272,7 +273,7 @@ void MainWindow::insertFloorPlan()
     if (!plan)
         return;
 
-    MessageDialog note(tr("Plan wird erstellt!"), 0, -1, this);
+    MessageDialog note(tr("Plan wird erstellt!"), MessageDialog::NoButton, MessageDialog::NoTimeout, this);
     auto busy = std::make_unique<BusyCursor>();
     note.show();
     QCoreApplication::processEvents();
@@ -373,16 +374,17 @@ void MainWindow::createReferencePoint()
         ui->tool3DBox->setChecked(keys.viewReferencePoints, true);
     }
     MessageDialog choice(tr("Einmesspunkt einfügen:"), MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel,
-                         -1, this);
+                         MessageDialog::NoTimeout, this);
     choice.setButtonText(MessageDialog::Yes, tr("Einmessen"));
     choice.setButtonText(MessageDialog::No, tr("Freihand"));
     const int answer = choice.exec();
     int mode = 0;
     if (answer == MessageDialog::Yes) {
-        MessageDialog(tr("Bitte 2 Punkte zum Einmessen auswählen!"), MessageDialog::Ok, -1, this).exec();
+        MessageDialog(tr("Bitte 2 Punkte zum Einmessen auswählen!"), MessageDialog::Ok, MessageDialog::NoTimeout,
+                      this).exec();
         mode = 2;
     } else if (answer == MessageDialog::No) {
-        MessageDialog(tr("Bitte Einmesspunkt setzen!"), MessageDialog::Ok, -1, this).exec();
+        MessageDialog(tr("Bitte Einmesspunkt setzen!"), MessageDialog::Ok, MessageDialog::NoTimeout, this).exec();
         mode = 1;
     } else {
         return;
@@ -404,7 +406,8 @@ void MainWindow::createDimensionNote()
         setShowBit(kDimensionNotesBit, true);
         ui->tool3DBox->setChecked(keys.viewDimensions, true);
     }
-    MessageDialog(tr("Bitte 2 Punkte zum Bemaßen auswählen!"), MessageDialog::Ok, -1, this).exec();
+    MessageDialog(tr("Bitte 2 Punkte zum Bemaßen auswählen!"), MessageDialog::Ok, MessageDialog::NoTimeout,
+                  this).exec();
     viewer->setDimensionNoteMode(2);
     waitForPlacement(viewer, &Viewer3D::finishedDimensionNote);
     if (DimensionNote *placed = viewer->currentDimensionNote()) {
@@ -650,8 +653,8 @@ void MainWindow::insertBranchInspection()
     if (!branch)
         return;
     viewer->clearSelection();
-    MessageDialog choice(tr("neue Untersuchung"), MessageDialog::Ok | MessageDialog::Cancel | MessageDialog::Yes, -1,
-                         this);
+    MessageDialog choice(tr("neue Untersuchung"), MessageDialog::Ok | MessageDialog::Cancel | MessageDialog::Yes,
+                         MessageDialog::NoTimeout, this);
     choice.setButtonText(MessageDialog::Ok, tr("Datei"));
     choice.setButtonText(MessageDialog::Yes, tr("Assistent"));
     const int answer = choice.exec();
@@ -720,7 +723,8 @@ void MainWindow::viewerNeedsProjectRestart()
 {
     if (!project || !project3D)
         return;
-    MessageDialog note(tr("Das Projekt muss neu geladen werden.\nBitte warten Sie einen Moment!"), 0, -1, this);
+    MessageDialog note(tr("Das Projekt muss neu geladen werden.\nBitte warten Sie einen Moment!"),
+                       MessageDialog::NoButton, MessageDialog::NoTimeout, this);
     note.show();
     QCoreApplication::processEvents();
     viewer->clearSelection();

@@ -28,8 +28,8 @@ void MainWindow::showSettings()
     loadTranslation();
     // Whether the list shows the section names may have changed.
     refillInspectionList(ui->investList->currentRow());
-    MessageDialog notice(tr("Bitte starten Sie das Programm neu, um die Änderungen vollständig zu übernehmen!"), 0,
-                         2500, this);
+    MessageDialog notice(tr("Bitte starten Sie das Programm neu, um die Änderungen vollständig zu übernehmen!"),
+                         MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
     notice.exec();
     if (viewer) {
         viewer->setLabelFontSize(Global::instance()->config()->labelFontSize());

@@ -6,6 +6,7 @@
 #include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
+#include "foundation/filehelper.h"
 #include "foundation/global.h"
 #include "foundation/inputlistdialog.h"
 #include "foundation/messagedialog.h"
@@ -83,6 +84,9 @@ void MainWindow::openInspectionByName(const QString &name)
     if (project) {
         qDebug() << "InvestigationFromName" << name;
         investigation = project->inspectionByName(name);
+        // A video copied beside the inspection, or taken away, since the project was read.
+        if (investigation && !QFileInfo(investigation->videoFile()).isFile())
+            investigation->setVideoFile(FileHelper::videoFileFor(investigation->filePath()));
     }
     qDebug() << "Update Investigation";
     adjustUi();
@@ -173,7 +177,7 @@ void MainWindow::on_investList_itemDoubleClicked(QTableWidgetItem *item)
         if (investigationChanged) {
             MessageDialog question(
                 tr("Untersuchung \"%1\" speichern?\nÄnderungen gehen sonst verloren!").arg(investigation->fileName()),
-                MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel, -1, this);
+                MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel, MessageDialog::NoTimeout, this);
             const int answer = question.exec();
             if (answer == MessageDialog::Yes) {
                 if (!saveInspection())
@@ -384,7 +388,7 @@ void MainWindow::on_removeInvestigation_clicked()
         return;
     const auto cell = [rows, row](int column) { return rows->index(row, column).data().toString(); };
     MessageDialog question(tr("Eintrag \"%1 %2 %3\" löschen?").arg(cell(0), cell(1), cell(2)),
-                           MessageDialog::Yes | MessageDialog::No, -1, this);
+                           MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
     question.setEscapeResult(MessageDialog::No);
     if (question.exec() != MessageDialog::Yes)
         return;
@@ -413,7 +417,8 @@ void MainWindow::photo_requested()
     if (standard) {
         const int index = ui->tableWidget->currentObservation();
         if (index < 0 || index >= investigation->observations().size()) {
-            MessageDialog notice(tr("Bitte wählen Sie zunächst die relevante Feststellung aus!"), 0, 2500, this);
+            MessageDialog notice(tr("Bitte wählen Sie zunächst die relevante Feststellung aus!"),
+                                 MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
             notice.exec();
             return;
         }
@@ -479,7 +484,8 @@ bool MainWindow::saveInspection()
 void MainWindow::openInspectionFile()
 {
     if (project) {
-        MessageDialog refusal(tr("Bitte schließen Sie vorher das Projekt!"), MessageDialog::Ok, -1, this);
+        MessageDialog refusal(tr("Bitte schließen Sie vorher das Projekt!"), MessageDialog::Ok,
+                              MessageDialog::NoTimeout, this);
         refusal.exec();
         return;
     }
@@ -522,7 +528,7 @@ bool MainWindow::closeInspection()
         if (investigationChanged) {
             MessageDialog question(
                 tr("Untersuchung \"%1\" speichern?\nÄnderungen gehen sonst verloren!").arg(investigation->fileName()),
-                MessageDialog::Yes | MessageDialog::No, -1, this);
+                MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
             question.setEscapeResult(MessageDialog::No);
             if (question.exec() == MessageDialog::Yes) {
                 if (!saveInspection())
@@ -561,7 +567,8 @@ void MainWindow::finalizeInspection()
         return;
     const QString video = investigation->videoFile();
     if (video.isEmpty()) {
-        MessageDialog notice(tr("Zu dieser Untersuchung gibt es kein Video!"), MessageDialog::Ok, -1, this);
+        MessageDialog notice(tr("Zu dieser Untersuchung gibt es kein Video!"), MessageDialog::Ok,
+                             MessageDialog::NoTimeout, this);
         notice.exec();
         return;
     }
@@ -596,10 +603,10 @@ void MainWindow::finalizeInspection()
     QCoreApplication::processEvents();
     setEnabled(true);
     if (finalizer.succeeded()) {
-        MessageDialog done(tr("Erfolgreich abgeschlossen!"), 0, 2500, this);
+        MessageDialog done(tr("Erfolgreich abgeschlossen!"), MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
         done.exec();
     } else {
-        MessageDialog failure(finalizer.errorString(), MessageDialog::Ok, -1, this);
+        MessageDialog failure(finalizer.errorString(), MessageDialog::Ok, MessageDialog::NoTimeout, this);
         failure.exec();
     }
 }
@@ -645,8 +652,8 @@ void MainWindow::startInspection()
     }
     // A standard whose catalogue could not be read in this language has nothing to code with.
     if (!next || next->codes().isEmpty()) {
-        MessageDialog notice(tr("Diese Norm ist in Ihrer Sprache derzeit nicht verfügbar!"), MessageDialog::Ok, -1,
-                             this);
+        MessageDialog notice(tr("Diese Norm ist in Ihrer Sprache derzeit nicht verfügbar!"), MessageDialog::Ok,
+                             MessageDialog::NoTimeout, this);
         notice.exec();
         return;
     }
@@ -658,7 +665,8 @@ void MainWindow::startInspection()
     next->setFileName(fileName);
     next->setVideoFile(investigation->videoFile());
     if (QFileInfo::exists(next->filePath())) {
-        MessageDialog refusal(tr("Die Datei \"%1\" existiert bereits!").arg(fileName), MessageDialog::Ok, -1, this);
+        MessageDialog refusal(tr("Die Datei \"%1\" existiert bereits!").arg(fileName), MessageDialog::Ok,
+                              MessageDialog::NoTimeout, this);
         refusal.exec();
         return;
     }

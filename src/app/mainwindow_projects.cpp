@@ -179,7 +179,8 @@ void MainWindow::printProject()
 void MainWindow::manageProjects()
 {
     if (project) {
-        MessageDialog(tr("Bitte schließen Sie vorher das aktuelle Projekt!"), MessageDialog::Ok, -1, this).exec();
+        MessageDialog(tr("Bitte schließen Sie vorher das aktuelle Projekt!"), MessageDialog::Ok,
+                      MessageDialog::NoTimeout, this).exec();
         return;
     }
     BusyScope busy(this);
@@ -202,7 +203,8 @@ void MainWindow::toggleDebugLog()
         DebugLog::stop();
         state = tr("gestoppt");
     }
-    MessageDialog(QStringLiteral("%1\n%2!").arg(tr("Debugausgabe"), state), 0, 2000, this).exec();
+    MessageDialog(QStringLiteral("%1\n%2!").arg(tr("Debugausgabe"), state), MessageDialog::NoButton,
+                  std::chrono::seconds(2), this).exec();
 }
 
 // Older project folders ----------------------------------------------------------------------

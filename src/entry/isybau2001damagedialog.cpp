@@ -428,7 +428,7 @@ void Isybau2001DamageDialog::on_accept_clicked()
         MessageDialog(tr("Der Kommentar enthält Zeichen, die die Datei nicht speichern kann: %1\n"
                          "Bitte ersetzen Sie sie.")
                           .arg(lost.join(QLatin1Char(' '))),
-                      MessageDialog::Ok, -1, this)
+                      MessageDialog::Ok, MessageDialog::NoTimeout, this)
             .exec();
         ui->commentary->setFocus();
         return;

@@ -136,7 +136,7 @@ void Isybau2001MainDialog::on_accept_clicked()
         MessageDialog(tr("Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1\n"
                          "Bitte ersetzen Sie sie.")
                           .arg(lost.join(QLatin1Char(' '))),
-                      MessageDialog::Ok, -1, this)
+                      MessageDialog::Ok, MessageDialog::NoTimeout, this)
             .exec();
         ui->video->setFocus();
         return;

@@ -23,7 +23,7 @@ bool confirmDistance(double distance, QAbstractSpinBox &distanceField, QWidget *
         return true;
     MessageDialog question(QCoreApplication::translate("ENDamageDataDialog",
                                                        "Es wurde der Meterwert 0.00m eingegeben.\nMöchten Sie dies so belassen?"),
-                           MessageDialog::Yes | MessageDialog::No, -1, parent);
+                           MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, parent);
     if (question.exec() == MessageDialog::Yes)
         return true;
     distanceField.selectAll();

@@ -269,7 +269,7 @@ bool StartNewInvestDialog::writeInspection()
         return false;
     if (!QDir().mkpath(m_inspection->folder())) {
         MessageDialog message(tr("Der Ordner \"%1\" konnte nicht angelegt werden!").arg(QDir::toNativeSeparators(m_inspection->folder())),
-                              MessageDialog::Ok, -1, this);
+                              MessageDialog::Ok, MessageDialog::NoTimeout, this);
         message.exec();
         return false;
     }
@@ -296,7 +296,7 @@ void StartNewInvestDialog::fitRangesToStandard(int row)
 
 void StartNewInvestDialog::showMessage(const QString &text)
 {
-    MessageDialog message(text, 0, 2500, this);
+    MessageDialog message(text, MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
     message.exec();
 }
 

@@ -99,6 +99,6 @@ void FileDirNameDialog::on_accept_clicked()
 
 void FileDirNameDialog::refuse(const QString &text)
 {
-    MessageDialog message(text, 0, 2500, this);
+    MessageDialog message(text, MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
     message.exec();
 }

@@ -5,22 +5,23 @@
 #include <QPushButton>
 #include <QTimer>
 
-MessageDialog::MessageDialog(const QString &text, int buttons, int timeoutMs, QWidget *parent)
+MessageDialog::MessageDialog(const QString &text, Buttons buttons, std::chrono::milliseconds timeout,
+                             QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::MessageDialog)
     , m_buttons(buttons)
-    , m_timeoutMs(timeoutMs)
-    , m_escapeResult((buttons & Cancel) ? Cancel : 0)
+    , m_timeout(timeout)
+    , m_escapeResult(buttons.testFlag(Cancel) ? Cancel : NoButton)
 {
     ui->setupUi(this);
     ui->label->setText(text);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
 
-    ui->accept->setVisible(buttons & Ok);
-    ui->reject->setVisible(buttons & Cancel);
-    ui->yes->setVisible(buttons & Yes);
-    ui->no->setVisible(buttons & No);
-    ui->buttonWidget->setVisible(buttons != 0);
+    ui->accept->setVisible(buttons.testFlag(Ok));
+    ui->reject->setVisible(buttons.testFlag(Cancel));
+    ui->yes->setVisible(buttons.testFlag(Yes));
+    ui->no->setVisible(buttons.testFlag(No));
+    ui->buttonWidget->setVisible(buttons != NoButton);
 
     fitSize();
 }
@@ -30,14 +31,14 @@ MessageDialog::~MessageDialog()
     delete ui;
 }
 
-void MessageDialog::setButtonText(int flag, const QString &text)
+void MessageDialog::setButtonText(Button button, const QString &text)
 {
-    switch (flag) {
+    switch (button) {
     case Ok: ui->accept->setText(text); break;
     case Cancel: ui->reject->setText(text); break;
     case Yes: ui->yes->setText(text); break;
     case No: ui->no->setText(text); break;
-    default: break;
+    case NoButton: break;
     }
 }
 
@@ -56,15 +57,15 @@ QString MessageDialog::text() const
     return ui->label->text();
 }
 
-void MessageDialog::setEscapeResult(int result)
+void MessageDialog::setEscapeResult(Button result)
 {
     m_escapeResult = result;
 }
 
 int MessageDialog::exec()
 {
-    if (m_timeoutMs >= 0 && m_buttons == 0)
-        QTimer::singleShot(m_timeoutMs, this, &QDialog::accept);
+    if (m_timeout >= std::chrono::milliseconds::zero() && m_buttons == NoButton)
+        QTimer::singleShot(m_timeout, this, &QDialog::accept);
     return QDialog::exec();
 }
 
@@ -80,10 +81,10 @@ void MessageDialog::on_no_clicked() { done(No); }
 
 void MessageDialog::fitSize()
 {
-    const int rowHeight = m_buttons > 0 ? 40 : 0;
+    const int rowHeight = m_buttons != NoButton ? 40 : 0;
     int buttonWidth = 0;
-    for (int flag : {Ok, Cancel, Yes, No}) {
-        if (m_buttons & flag)
+    for (Button button : {Ok, Cancel, Yes, No}) {
+        if (m_buttons.testFlag(button))
             buttonWidth += 160;
     }
 

@@ -17,7 +17,7 @@ void showDefault(Reporter::Kind kind, const QString &text)
         return;
     }
     if (kind == Reporter::Kind::Notice) {
-        MessageDialog dialog(text, MessageDialog::Ok, -1, nullptr);
+        MessageDialog dialog(text, MessageDialog::Ok, MessageDialog::NoTimeout, nullptr);
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
         dialog.exec();
     } else {

@@ -126,7 +126,7 @@ void SelectablePixmapItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event
     if (image.isNull()) {
         // Keep the picture the element has rather than leave it empty.
         MessageDialog(tr("Das Bild %1 konnte nicht gelesen werden.\n%2").arg(QDir::toNativeSeparators(path), reader.errorString()),
-                      MessageDialog::Ok, 0, view)
+                      MessageDialog::Ok, MessageDialog::NoTimeout, view)
             .exec();
         return;
     }

@@ -315,7 +315,8 @@ void ExportProjectsDialog::on_listWidget_itemDoubleClicked(QListWidgetItem *item
     const QString name = item->text();
     if (item->data(Qt::UserRole).toBool()) {
         if (m_selection.contains(name)) {
-            MessageDialog(tr("Ein Projekt mit dem Namen %1 ist bereits zum Exportieren ausgewählt!").arg(name), 0, 2500, this)
+            MessageDialog(tr("Ein Projekt mit dem Namen %1 ist bereits zum Exportieren ausgewählt!").arg(name),
+                          MessageDialog::NoButton, MessageDialog::NoteTimeout, this)
                 .exec();
             return;
         }
@@ -433,7 +434,8 @@ bool ExportProjectsDialog::enoughSpace(const QString &folder, const QString &tex
     // Compared as shown: two decimals.
     if (qRound64(needed * 100) <= qRound64(free * 100))
         return true;
-    MessageDialog(text.arg(needed, 0, 'f', 2).arg(free, 0, 'f', 2), 0, 2500, this).exec();
+    MessageDialog(text.arg(needed, 0, 'f', 2).arg(free, 0, 'f', 2), MessageDialog::NoButton,
+                  MessageDialog::NoteTimeout, this).exec();
     return false;
 }
 
@@ -462,7 +464,7 @@ void ExportProjectsDialog::on_usb_clicked()
         if (isSameOrInside(target, source) || target == root || wouldBe == root) {
             MessageDialog(QStringLiteral("Sie versuchen, Daten in das aktuelle Projektverzeichnis zu exportieren. \n"
                                          "Bitte wählen Sie ein anderes Verzeichnis für den Export."),
-                          MessageDialog::Ok, -1, this)
+                          MessageDialog::Ok, MessageDialog::NoTimeout, this)
                 .exec();
             return;
         }

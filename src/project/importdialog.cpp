@@ -57,7 +57,8 @@ bool holdsEntry(const QStringList &names, const QString &entry)
     const QString name = entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString prefix = (dot >= 0 ? name.left(dot) : name) + QLatin1Char('.');
-    return std::any_of(names.cbegin(), names.cend(), [&prefix](const QString &held) { return held.startsWith(prefix); });
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&prefix](const QString &held) { return held.startsWith(prefix); });
 }
 
 // Every entry below the folder (files, folders, links), relative to it.
@@ -229,7 +230,7 @@ void ImportDialog::on_accept_clicked()
     if (m_project && (isSameOrInside(source, projectFolder) || isSameOrInside(projectFolder, source))) {
         MessageDialog(tr("Sie versuchen, Daten aus dem aktuellen Projektpfad zu importieren. \n"
                          "Bitte wählen Sie einen anderen Import-Pfad."),
-                      MessageDialog::Ok, -1, this)
+                      MessageDialog::Ok, MessageDialog::NoTimeout, this)
             .exec();
         setEnabled(true);
         return;
@@ -291,7 +292,7 @@ void ImportDialog::on_accept_clicked()
         MessageDialog(tr("Es ist nicht genügend Speicher zum Importieren vorhanden.\n"
                          "Es werden %1MB benötigt, aber nur %2MB sind vorhanden.")
                           .arg(QString::number(neededMB, 'f', 2), QString::number(freeMB, 'f', 2)),
-                      0, 2000, this)
+                      MessageDialog::NoButton, std::chrono::seconds(2), this)
             .exec();
         setEnabled(true);
         return;

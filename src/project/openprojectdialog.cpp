@@ -264,10 +264,10 @@ void OpenProjectDialog::setPrintOpener(PrintOpener opener)
     m_toolBox->setVisible(tr("Projekt") + QLatin1Char('_') + tr("Drucken"), bool(m_print));
 }
 
-int OpenProjectDialog::message(const QString &text, int buttons, int timeoutMs)
+int OpenProjectDialog::message(const QString &text, MessageDialog::Buttons buttons, std::chrono::milliseconds timeout)
 {
-    MessageDialog box(text, buttons, timeoutMs, this);
-    if (buttons & MessageDialog::No)
+    MessageDialog box(text, buttons, timeout, this);
+    if (buttons.testFlag(MessageDialog::No))
         box.setEscapeResult(MessageDialog::No);
     return box.exec();
 }
@@ -410,7 +410,12 @@ void OpenProjectDialog::on_listWidget_itemDoubleClicked(QListWidgetItem *item)
         m_stack->setCurrentIndex(1);
         fillTable();
     } else if (QFileInfo::exists(m_currentDir.absoluteFilePath(text + QLatin1Char('/') + kProjectFile))) {
-        showProject(text);
+        // Opening takes the project at once; managing it is a command of its own.
+        m_list->setCurrentItem(item);
+        if (m_mode == 0)
+            accept();
+        else
+            showProject(text);
     } else {
         m_currentDir.cd(text);
         fillList();
@@ -563,7 +568,7 @@ void OpenProjectDialog::on_change_clicked()
             failed << inspection->fileName();
     }
     if (failed.isEmpty())
-        message(tr("Daten wurden erfolgreich geändert!"), 0, 2000);
+        message(tr("Daten wurden erfolgreich geändert!"), MessageDialog::NoButton, std::chrono::seconds(2));
     else
         message(tr("Diese Untersuchungen konnten nicht gespeichert werden:\n%1").arg(failed.join(QLatin1Char('\n'))));
 }

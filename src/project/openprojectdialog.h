@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/messagedialog.h"
+
 #include <QDialog>
 #include <QDir>
 #include <QMap>
@@ -94,7 +96,8 @@ private:
     QStringList folderNames() const;
     Investigation *selectedInspection() const;
     void selectRow(int row);
-    int message(const QString &text, int buttons = 1, int timeoutMs = -1);
+    int message(const QString &text, MessageDialog::Buttons buttons = MessageDialog::Ok,
+                std::chrono::milliseconds timeout = MessageDialog::NoTimeout);
 
     void printProject();
     void exportProjects();

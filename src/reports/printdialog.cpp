@@ -5,6 +5,7 @@
 #include "foundation/config.h"
 #include "foundation/global.h"
 #include "foundation/listwidget.h"
+#include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
 #include "foundation/workprogress.h"
@@ -872,8 +873,10 @@ void PrintDialog::on_print_clicked()
 void PrintDialog::on_pdf_clicked()
 {
     QSettings &s = settings();
-    QString path =
-        m_chooseFile(this, tr("Datei speichern"), s.value(kPdfFolder).toString(), tr("Adobe PDF (*.pdf)"));
+    // The folder of the last PDF, else the project's own.
+    const QString start =
+        Platform::startFolder({s.value(kPdfFolder).toString(), m_project ? m_project->folder() : QString()});
+    QString path = m_chooseFile(this, tr("Datei speichern"), start, tr("Adobe PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     // A name typed without the suffix would give a file that nothing opens as a PDF.

@@ -208,6 +208,6 @@ void VideoForm::on_foto_clicked()
 void VideoForm::showLoadFailure(const QString &path)
 {
     MessageDialog box(tr("Das Video kann nicht abgespielt werden:\n%1").arg(QDir::toNativeSeparators(path)),
-                      MessageDialog::Ok, 0, this);
+                      MessageDialog::Ok, MessageDialog::NoTimeout, this);
     box.exec();
 }

@@ -71,7 +71,8 @@ void ManipulatedCameraSystem3D::wheelEvent(QWheelEvent *event, const Camera *cam
         // scene, so the camera can still move once it stands on the pivot.
         const float pivotDepth = float(std::fabs(localFromWorld(m_revolveAroundPoint).z));
         const float reach = std::max(0.2f * camera->sceneRadius(), pivotDepth);
-        const float step = wheelSensitivity() * float(event->angleDelta().y()) * reach * 0.0004f;
+        const float step =
+            wheelSensitivity() * float(event->angleDelta().y()) * reach * float(ZoomPerWheelDelta);
         translate(worldDirection(Vector3D(0.0, 0.0, double(step))));
         emit manipulated();
     }

@@ -16,6 +16,11 @@ public:
     // A plain store; the camera keeps its orthographic scale in Camera::setRevolveAroundPoint.
     void setRevolveAroundPoint(const Vector3D &point) { m_revolveAroundPoint = point; }
 
+    // How far a zoom moves the camera, as a share of its reach, per unit of wheel delta at
+    // sensitivity 1. At the default sensitivity a notch (delta 120) goes about a tenth of the
+    // way to the pivot, so that each notch changes the picture visibly.
+    static constexpr double ZoomPerWheelDelta = 0.004;
+
     void mouseMoveEvent(QMouseEvent *event, const Camera *camera) override;
     void wheelEvent(QWheelEvent *event, const Camera *camera) override;
 

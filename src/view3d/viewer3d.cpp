@@ -761,7 +761,11 @@ void Viewer3D::selectPicked(const QPoint &)
     // The identity is the registry index at the time of the pick, which drew it just now.
     const int id = Object3D::colorToId(m_pickColor);
     const QList<Object3D *> &registry = Object3D::registry();
-    Object3D *object = id >= 0 && id < registry.size() ? registry.at(id) : nullptr;
+    selectObject(id >= 0 && id < registry.size() ? registry.at(id) : nullptr);
+}
+
+void Viewer3D::selectObject(Object3D *object)
+{
     const bool changed = object != m_selected;
     setSelected(object);
     setManipulatedSystem(object ? object->system() : camera()->frame());
@@ -1005,9 +1009,10 @@ void Viewer3D::mousePressEvent(QMouseEvent *event)
             }
         }
         if (m_draggedLabel) {
+            // The label may cover its object: a press on it selects that object, and a drag moves
+            // the label.
             m_draggedLabel->mousePressEvent(event);
-            setSelected(nullptr);
-            emit selectionChanged(nullptr);
+            selectObject(m_draggedLabel->owner());
             return;
         }
     }
@@ -1046,7 +1051,8 @@ void Viewer3D::keyPressEvent(QKeyEvent *event)
     ManipulatedCameraSystem3D *frame = camera()->frame();
     const Vector3D centre = frame->localFromWorld(camera()->sceneCenter());
     const double coef = std::max(0.2 * double(camera()->sceneRadius()), std::fabs(centre.z));
-    const double t = double(frame->wheelSensitivity()) * coef * (plus ? -60.0 : 60.0) * 0.0004;
+    const double t =
+        double(frame->wheelSensitivity()) * coef * (plus ? -60.0 : 60.0) * ManipulatedCameraSystem3D::ZoomPerWheelDelta;
     frame->translate(frame->worldDirection(Vector3D(0.0, 0.0, t)));
     emit frame->manipulated();
 }

@@ -217,6 +217,8 @@ private:
     bool isShown(const Object3D *object) const;
     // Holds the object as the selection (null for none), without signals or frames.
     void setSelected(Object3D *object);
+    // Makes the object (null for none) the selection the mouse moves, and says so when it changed.
+    void selectObject(Object3D *object);
     void selectedDestroyed();
     void setCameraMatrices(QOpenGLShaderProgram *program) const;
     void drawObjects();

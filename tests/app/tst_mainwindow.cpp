@@ -293,6 +293,36 @@ private slots:
             QCOMPARE(window->currentProject()->name(), QStringLiteral("N%1").arg(round));
     }
 
+    // The video beside an inspection is looked for each time the inspection is opened, not only
+    // when the project was read.
+    void theVideoIsLookedForWhenTheInspectionOpens_data()
+    {
+        QTest::addColumn<bool>("before");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("copied in") << false << true;
+        QTest::newRow("taken away") << true << false;
+        QTest::newRow("kept") << true << true;
+    }
+    void theVideoIsLookedForWhenTheInspectionOpens()
+    {
+        QFETCH(bool, before);
+        QFETCH(bool, after);
+        const QString name = QStringLiteral("V%1").arg(++round);
+        const QString k1 = writeInspection(name, QStringLiteral("K1"));
+        const QString video = QFileInfo(k1).absolutePath() + QStringLiteral("/K1.mpg");
+        if (before)
+            TestFiles::writeFile(video, QByteArray(64, 'v'));
+        openFixture(name);
+        if (after && !before)
+            TestFiles::writeFile(video, QByteArray(64, 'v'));
+        else if (!after && before)
+            QVERIFY(QFile::remove(video));
+        window->openInspectionByName(QStringLiteral("K1.xml"));
+        QVERIFY(window->currentInspection());
+        QCOMPARE(window->currentInspection()->videoFile(), after ? video : QString());
+        QCOMPARE(toolBox()->button(QStringLiteral("Untersuchung_Finalisieren"))->isEnabled(), after);
+    }
+
     // A course renamed in a 3D dialog marks only its inspection; closing must still ask.
     void aMarkedInspectionIsAskedFor()
     {

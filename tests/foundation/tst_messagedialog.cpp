@@ -6,9 +6,23 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <functional>
+#include <type_traits>
+
+using namespace std::chrono_literals;
+
+// A call says what it shows: bare numbers for buttons or the time-out do not compile.
+static_assert(!std::is_constructible<MessageDialog, QString, int, int, QWidget *>::value);
+static_assert(!std::is_constructible<MessageDialog, QString, MessageDialog::Buttons, int, QWidget *>::value);
+static_assert(!std::is_constructible<MessageDialog, QString, int, std::chrono::milliseconds, QWidget *>::value);
 
 namespace {
+
+MessageDialog::Buttons buttonsOf(int flags)
+{
+    return MessageDialog::Buttons(QFlag(flags));
+}
 
 // Runs action once the dialog's modal loop is running, then returns exec()'s result.
 int execWith(MessageDialog &dialog, std::function<void()> action, int delayMs = 0)
@@ -45,7 +59,7 @@ private slots:
     {
         QFETCH(int, flags);
         QFETCH(QStringList, captions);
-        MessageDialog dialog(QStringLiteral("Frage?"), flags, -1);
+        MessageDialog dialog(QStringLiteral("Frage?"), buttonsOf(flags), MessageDialog::NoTimeout);
         dialog.show();
         auto *row = dialog.findChild<QWidget *>(QStringLiteral("buttonWidget"));
         QVERIFY(row);
@@ -76,7 +90,7 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QString, object);
         QFETCH(int, result);
-        MessageDialog dialog(QStringLiteral("Änderungen am Projekt speichern?"), flags, -1);
+        MessageDialog dialog(QStringLiteral("Änderungen am Projekt speichern?"), buttonsOf(flags), MessageDialog::NoTimeout);
         const int answer = execWith(dialog, [&] {
             QTest::mouseClick(button(dialog, object.toLatin1().constData()), Qt::LeftButton);
         });
@@ -100,16 +114,16 @@ private slots:
         QFETCH(int, flags);
         QFETCH(int, escapeOverride);
         QFETCH(int, result);
-        MessageDialog dialog(QStringLiteral("Löschen?"), flags, flags == 0 ? 5000 : -1);
+        MessageDialog dialog(QStringLiteral("Löschen?"), buttonsOf(flags), flags == 0 ? 5000ms : MessageDialog::NoTimeout);
         if (escapeOverride >= 0)
-            dialog.setEscapeResult(escapeOverride);
+            dialog.setEscapeResult(MessageDialog::Button(escapeOverride));
         const int answer = execWith(dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
         QCOMPARE(answer, result);
     }
 
     void timeoutClosesNoticeWithOk()
     {
-        MessageDialog dialog(QStringLiteral("Erfolgreich abgeschlossen!"), 0, 100);
+        MessageDialog dialog(QStringLiteral("Erfolgreich abgeschlossen!"), MessageDialog::NoButton, 100ms);
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(dialog.exec(), 1);
@@ -118,7 +132,7 @@ private slots:
 
     void timeoutIgnoredWithButtons()
     {
-        MessageDialog dialog(QStringLiteral("Weiter?"), 12, 50);
+        MessageDialog dialog(QStringLiteral("Weiter?"), MessageDialog::Yes | MessageDialog::No, 50ms);
         const int answer = execWith(dialog, [&] {
             QVERIFY(dialog.isVisible());
             QTest::mouseClick(button(dialog, "no"), Qt::LeftButton);
@@ -128,14 +142,14 @@ private slots:
 
     void setButtonText()
     {
-        MessageDialog dialog(QStringLiteral("Plan?"), 7, -1);
+        MessageDialog dialog(QStringLiteral("Plan?"), MessageDialog::Ok | MessageDialog::Cancel | MessageDialog::Yes,
+                             MessageDialog::NoTimeout);
         const QSize before = dialog.size();
-        dialog.setButtonText(16, QStringLiteral("x"));
-        dialog.setButtonText(0, QStringLiteral("x"));
+        dialog.setButtonText(MessageDialog::NoButton, QStringLiteral("x"));
         for (const char *name : {"accept", "reject", "yes", "no"})
             QVERIFY(button(dialog, name)->text() != QStringLiteral("x"));
-        dialog.setButtonText(1, QStringLiteral("Laden"));
-        dialog.setButtonText(4, QStringLiteral("Erstellen"));
+        dialog.setButtonText(MessageDialog::Ok, QStringLiteral("Laden"));
+        dialog.setButtonText(MessageDialog::Yes, QStringLiteral("Erstellen"));
         QCOMPARE(button(dialog, "accept")->text(), QStringLiteral("Laden"));
         QCOMPARE(button(dialog, "yes")->text(), QStringLiteral("Erstellen"));
         QCOMPARE(dialog.size(), before);
@@ -157,7 +171,7 @@ private slots:
     {
         QFETCH(int, flags);
         QFETCH(QString, text);
-        MessageDialog dialog(text, flags, -1);
+        MessageDialog dialog(text, buttonsOf(flags), MessageDialog::NoTimeout);
         auto *label = dialog.findChild<QLabel *>(QStringLiteral("label"));
         label->ensurePolished();
         const QFontMetrics fm(label->font());
@@ -187,7 +201,7 @@ private slots:
 
     void setTextKeepsCentre()
     {
-        MessageDialog dialog(QStringLiteral("Plan wird erstellt!"), 0, -1);
+        MessageDialog dialog(QStringLiteral("Plan wird erstellt!"), MessageDialog::NoButton, MessageDialog::NoTimeout);
         dialog.move(300, 300);
         dialog.show();
         const QPoint centre = dialog.geometry().center();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
@@ -117,6 +118,8 @@ private slots:
     void missingConverterIsSaid();
     void converterFailures_data();
     void converterFailures();
+    void fileDialogStartFolder_data();
+    void fileDialogStartFolder();
 
 private:
     QPushButton *button(const char *name) const { return m_dialog->findChild<QPushButton *>(name); }
@@ -450,6 +453,49 @@ void TestLoadPlanDialog::converterFailures()
     QVERIFY2(error.contains(reason), qPrintable(error));
     QVERIFY(QFile::exists(stale));
     QCOMPARE(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QStringLiteral("test.png")});
+}
+
+// The file dialog starts in the folder chosen last while it exists, else in the project's
+// folder, else in the user's documents; never in the program's working folder.
+void TestLoadPlanDialog::fileDialogStartFolder_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first time in a project") << QString() << "project" << "project";
+    QTest::newRow("first time without a project") << QString() << QString() << "documents";
+    QTest::newRow("chosen before") << "chosen" << "project" << "chosen";
+    QTest::newRow("chosen before, gone") << "gone" << "project" << "project";
+    QTest::newRow("project gone") << QString() << "gone" << "documents";
+}
+
+void TestLoadPlanDialog::fileDialogStartFolder()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, project);
+    QFETCH(QString, expected);
+    for (const char *name : {"project", "chosen"})
+        QVERIFY(QDir().mkpath(m_dir->filePath(QLatin1String(name))));
+    const auto folder = [&](const QString &name) {
+        if (name == QLatin1String("documents"))
+            return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return name.isEmpty() ? QString() : m_dir->filePath(name);
+    };
+    QSettings *settings = Global::instance()->settings().data();
+    settings->setValue(QStringLiteral("file/image"), folder(remembered));
+    m_dialog->setStartFolder(folder(project));
+    for (const char *kind : {"addImage", "addPdf"}) {
+        QString shown;
+        ModalAnswerer answer;
+        answer.expect("QFileDialog", [&shown](QWidget *w) {
+            shown = static_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        QTest::mouseClick(button(kind), Qt::LeftButton);
+        QVERIFY(answer.done());
+        QCOMPARE(shown, QDir(folder(expected)).absolutePath());
+    }
+    settings->remove(QStringLiteral("file/image"));
 }
 
 QTEST_MAIN(TestLoadPlanDialog)

@@ -106,6 +106,32 @@ private slots:
         QCOMPARE(list->item(0)->text(), QStringLiteral("neuer Ordner"));
     }
 
+    // Opening takes the project at once; managing shows its inspections.
+    void doubleClickOnProject_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("page");
+        QTest::newRow("open") << 0 << true << 0;
+        QTest::newRow("manage") << 2 << false << 1;
+    }
+    void doubleClickOnProject()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, accepted);
+        QFETCH(int, page);
+        Project::create(QStringLiteral("Q"), root);
+        Project::create(QStringLiteral("P"), root);
+        OpenProjectDialog dialog(mode);
+        auto *list = formChild<QListWidget>(dialog, "listWidget");
+        selectEntry(list, QStringLiteral("Q"));
+        invokeDoubleClick(dialog, list, QStringLiteral("P"));
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(formChild<QStackedWidget>(dialog, "stackedWidget")->currentIndex(), page);
+        QCOMPARE(dialog.projectFile(), root + QStringLiteral("/P/project.xml"));
+        QCOMPARE(dialog.project() != nullptr, !accepted);
+    }
+
     void modesSetTitleAndButtons_data()
     {
         QTest::addColumn<int>("mode");

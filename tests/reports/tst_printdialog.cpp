@@ -612,8 +612,8 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    // The chosen file's folder is where the next file dialog starts; a cancelled dialog writes
-    // nothing and keeps the folder.
+    // The first file dialog starts in the project's folder; the chosen file's folder is where
+    // the next one starts while it exists; a cancelled dialog writes nothing and keeps the folder.
     void pdfFolderIsKept()
     {
         Project project(PrintFixture::makePlainProject(root, 1));
@@ -634,8 +634,11 @@ private slots:
         QCOMPARE(settings().value(QStringLiteral("print/pdf")).toString(), dir->path() + QStringLiteral("/out"));
         answer.clear();
         formChild<QToolButton>(dialog, "pdf")->click();
-        QCOMPARE(startFolders, (QStringList{QString(), dir->path() + QStringLiteral("/out")}));
+        QCOMPARE(startFolders, (QStringList{project.folder(), dir->path() + QStringLiteral("/out")}));
         QCOMPARE(settings().value(QStringLiteral("print/pdf")).toString(), dir->path() + QStringLiteral("/out"));
+        QVERIFY(QDir(dir->path() + QStringLiteral("/out")).removeRecursively());
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QCOMPARE(startFolders.last(), project.folder());
 
         // A file that cannot be written is reported.
         answer = dir->path() + QStringLiteral("/missing/b.pdf");

@@ -351,10 +351,10 @@ void TestManipulatedFrames::cameraWheel()
 
     camera->frame()->beginAction(Global::MOUSE_ZOOM, true);
     wheel(*camera->frame(), *camera, 120);
-    // 120 * 0.2 * 0.0004 = 0.0096 of the reach, backwards.
-    const double step = double(0.2f * 120.0f * float(reach) * 0.0004f);
+    // 120 * 0.2 * 0.004 = 0.096 of the reach, backwards: about a tenth of the way per notch.
+    const double step = double(0.2f * 120.0f * float(reach) * 0.004f);
     QVERIFY(std::fabs(camera->position().z - (eyeDistance + step)) < 1e-12);
-    QVERIFY(std::fabs(step - 0.0096 * reach) < 1e-8);
+    QVERIFY(std::fabs(step - 0.096 * reach) < 1e-7);
     QCOMPARE(camera->frame()->action(), Global::MOUSE_NONE);
 }
 

@@ -270,9 +270,9 @@ void TestViewer3D::plusAndMinusMoveTheCamera()
     camera->frame()->setWheelSensitivity(1.0f);
     QSignalSpy manipulated(camera->frame(), &ManipulatedSystem3D::manipulated);
 
-    // coef = max(0.2 * 10, 1) = 2: 2 * 60 * 0.0004 = 0.048 towards the scene.
+    // coef = max(0.2 * 10, 1) = 2: 2 * 60 * 0.004 = 0.48 towards the scene.
     pressKey(viewer, Qt::Key_Plus, QStringLiteral("+"));
-    QVERIFY2(closeTo(camera->position(), Vector3D(0, 0, 1 - 0.048), 1e-9),
+    QVERIFY2(closeTo(camera->position(), Vector3D(0, 0, 1 - 0.48), 1e-9),
              qPrintable(describe(camera->position())));
     QCOMPARE(manipulated.count(), 1);
     pressKey(viewer, Qt::Key_Minus, QStringLiteral("-"));
@@ -284,7 +284,7 @@ void TestViewer3D::plusAndMinusMoveTheCamera()
     camera->setOrientation(Quaternion(Vector3D(0, 1, 0), M_PI / 2)); // looking along -x
     camera->setSceneCenter(Vector3D(-5, 0, 1));
     pressKey(viewer, Qt::Key_Plus, QStringLiteral("+"));
-    QVERIFY2(closeTo(camera->position(), Vector3D(-5 * 60 * 0.0004, 0, 1), 1e-9),
+    QVERIFY2(closeTo(camera->position(), Vector3D(-5 * 60 * 0.004, 0, 1), 1e-9),
              qPrintable(describe(camera->position())));
 
     // Other keys do nothing.

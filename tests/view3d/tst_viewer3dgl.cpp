@@ -301,17 +301,21 @@ void TestViewer3DGL::dragsMoveLabelObjectOrCamera()
     const QPoint body = pixelOf(Vector3D(0, -0.12, 0));
     const QPoint anchor = pixelOf(duct->system()->position());
 
-    // A press on the label starts dragging it; the selection goes.
-    click(body);
-    QCOMPARE(m_viewer->selectedObject(), duct);
+    // A press on the label selects the manhole, which the label may cover, and starts dragging
+    // the label; the manhole stays where it is.
+    QVERIFY(!m_viewer->selectedObject());
+    const Vector3D ductAt = duct->system()->position();
     const QPoint onLabel = anchor + QPoint(10, 6);
     QTest::mousePress(m_viewer.get(), Qt::LeftButton, Qt::NoModifier, onLabel);
     QCOMPARE(m_viewer->draggedLabel(), duct->label());
-    QVERIFY(!m_viewer->selectedObject());
-    QCOMPARE(selection.last().at(0).value<Object3D *>(), nullptr);
+    QCOMPARE(m_viewer->selectedObject(), duct);
+    QCOMPARE(m_viewer->manipulatedSystem(), duct->system());
+    QCOMPARE(selection.count(), 1);
+    QCOMPARE(selection.last().at(0).value<Object3D *>(), duct);
     QTest::mouseMove(m_viewer.get(), onLabel + QPoint(30, 20));
     QTest::mouseRelease(m_viewer.get(), Qt::LeftButton, Qt::NoModifier, onLabel + QPoint(30, 20));
     QCOMPARE(duct->label()->offset(), QPointF(30, 20));
+    QCOMPARE(duct->system()->position(), ductAt);
 
     // With the manhole selected, a right drag turns the camera and leaves the manhole alone.
     renderFrame();

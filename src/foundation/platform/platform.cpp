@@ -37,6 +37,15 @@ QString documentsFolder()
     return QDir(docs).absolutePath();
 }
 
+QString startFolder(const QStringList &candidates)
+{
+    for (const QString &folder : candidates) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QDir(folder).absolutePath();
+    }
+    return documentsFolder();
+}
+
 QString desktopFolder()
 {
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

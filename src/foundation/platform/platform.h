@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Video input devices: device name -> (device name, device node). Keys are unique; when two
 // devices share a name, the later one (by node number) replaces the earlier.
@@ -18,6 +19,10 @@ QString dataDirectory();
 
 // The user's documents folder, created when missing; the home folder when none is known.
 QString documentsFolder();
+
+// Where a file dialog starts: the first of the folders that exists, else the user's documents
+// folder, never the program's working folder.
+QString startFolder(const QStringList &candidates);
 
 // The user's desktop folder, created when missing; the home folder when none is known. A desktop
 // that cannot be created is still returned, so that writing into it fails visibly instead of

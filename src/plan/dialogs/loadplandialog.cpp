@@ -4,6 +4,7 @@
 #include "foundation/global.h"
 #include "foundation/inputdoubledialog.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "plan/dialogs/pdfpageconverter.h"
 #include "plan/floorplan.h"
@@ -49,9 +50,9 @@ LoadPlanDialog::~LoadPlanDialog()
     delete ui;
 }
 
-void LoadPlanDialog::message(const QString &text, int buttons, int timeoutMs)
+void LoadPlanDialog::message(const QString &text, MessageDialog::Buttons buttons, std::chrono::milliseconds timeout)
 {
-    MessageDialog(text, buttons, timeoutMs, this).exec();
+    MessageDialog(text, buttons, timeout, this).exec();
 }
 
 // While the dialog waits in a local event loop (for the converter, for the measured points)
@@ -107,7 +108,8 @@ void LoadPlanDialog::clearMeasurement()
 QString LoadPlanDialog::chooseFile(const QString &caption, const QString &filter)
 {
     QSettings *settings = Global::instance()->settings().data();
-    const QString name = QFileDialog::getOpenFileName(this, caption, settings->value(FolderSetting).toString(), filter);
+    const QString start = Platform::startFolder({settings->value(FolderSetting).toString(), m_startFolder});
+    const QString name = QFileDialog::getOpenFileName(this, caption, start, filter);
     if (!name.isEmpty())
         settings->setValue(FolderSetting, QFileInfo(name).absolutePath());
     return name;
@@ -139,13 +141,14 @@ void LoadPlanDialog::on_addImage_clicked()
     const QSize size = reader.size();
     // A picture the plan file could not hold again is refused here, not after the work.
     if (size.isValid() && qint64(size.width()) * size.height() > PlanXml::MaxImagePixels) {
-        message(tr("Das Bild %1 ist zu groß für einen Lageplan.").arg(QDir::toNativeSeparators(name)), MessageDialog::Ok, 0);
+        message(tr("Das Bild %1 ist zu groß für einen Lageplan.").arg(QDir::toNativeSeparators(name)),
+                MessageDialog::Ok, MessageDialog::NoTimeout);
         return;
     }
     const QImage image = reader.read();
     if (image.isNull()) {
         message(tr("Das Bild %1 konnte nicht gelesen werden.\n%2").arg(QDir::toNativeSeparators(name), reader.errorString()),
-                MessageDialog::Ok, 0);
+                MessageDialog::Ok, MessageDialog::NoTimeout);
         return;
     }
     showBasePlan(image);
@@ -171,7 +174,7 @@ void LoadPlanDialog::on_addPdf_clicked()
     }
     if (page.isNull()) {
         message(tr("Das PDF-Dokument %1 konnte nicht eingelesen werden.\n%2").arg(QDir::toNativeSeparators(name), error),
-                MessageDialog::Ok, 0);
+                MessageDialog::Ok, MessageDialog::NoTimeout);
         return;
     }
     showBasePlan(page);
@@ -181,17 +184,18 @@ void LoadPlanDialog::on_addPdf_clicked()
 void LoadPlanDialog::on_measure_clicked()
 {
     if (!m_planImage) {
-        message(tr("Der Grundplan ist leer. Bitte zuerst ein Bild einfügen!"), 0, 2500);
+        message(tr("Der Grundplan ist leer. Bitte zuerst ein Bild einfügen!"), MessageDialog::NoButton,
+                MessageDialog::NoteTimeout);
         return;
     }
     if (isCalibrated(m_ratio)) {
         MessageDialog question(tr("Sie haben schon einen Maßstab festgelegt.\nSoll dieser überschrieben werden?"),
-                               MessageDialog::Yes | MessageDialog::No, 0, this);
+                               MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
         question.setEscapeResult(MessageDialog::No);
         if (question.exec() == MessageDialog::No)
             return;
     }
-    message(tr("Bitte wählen Sie 2 Punkte zum Einmessen aus!"), MessageDialog::Ok, 0);
+    message(tr("Bitte wählen Sie 2 Punkte zum Einmessen aus!"), MessageDialog::Ok, MessageDialog::NoTimeout);
 
     GraphicsView *view = ui->graphicsView;
     setControlsEnabled(false);
@@ -213,7 +217,8 @@ void LoadPlanDialog::on_measure_clicked()
     if (!(length > 0)) {
         // No distance between the points: nothing to divide the metres by.
         clearMeasurement();
-        message(tr("Die beiden Punkte fallen zusammen. Bitte zwei verschiedene Punkte wählen!"), 0, 2500);
+        message(tr("Die beiden Punkte fallen zusammen. Bitte zwei verschiedene Punkte wählen!"),
+                MessageDialog::NoButton, MessageDialog::NoteTimeout);
         return;
     }
 
@@ -232,11 +237,11 @@ void LoadPlanDialog::on_measure_clicked()
 void LoadPlanDialog::on_accept_clicked()
 {
     if (!m_planImage) {
-        message(tr("Der Grundplan ist leer!"), 0, 2500);
+        message(tr("Der Grundplan ist leer!"), MessageDialog::NoButton, MessageDialog::NoteTimeout);
         return;
     }
     if (!isCalibrated(m_ratio)) {
-        message(tr("Bitte den Plan erst einmessen!"), 0, 2500);
+        message(tr("Bitte den Plan erst einmessen!"), MessageDialog::NoButton, MessageDialog::NoteTimeout);
         return;
     }
     QImage image = m_planImage->pixmap().toImage();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/messagedialog.h"
+
 #include <QDialog>
 #include <QSharedPointer>
+#include <QString>
 
 class FloorPlan;
 class QGraphicsPixmapItem;
@@ -27,6 +30,9 @@ public:
     QSharedPointer<FloorPlan> plan() const { return m_plan; }
     // Metres per picture pixel; a magnitude of at most 1e-12 means not calibrated.
     double ratio() const { return m_ratio; }
+    // Where the file dialog starts before a folder was chosen in it (the project's folder);
+    // without one, or when it is gone, the user's documents.
+    void setStartFolder(const QString &folder) { m_startFolder = folder; }
 
 private slots:
     void on_zoomIn_clicked();
@@ -45,12 +51,13 @@ private:
     void showBasePlan(const QImage &image);
     // Asks for a file of the filter; remembers its folder. Empty when none was chosen.
     QString chooseFile(const QString &caption, const QString &filter);
-    void message(const QString &text, int buttons, int timeoutMs);
+    void message(const QString &text, MessageDialog::Buttons buttons, std::chrono::milliseconds timeout);
     void setControlsEnabled(bool enabled);
 
     Ui::LoadPlanDialog *ui;
     QSharedPointer<FloorPlan> m_plan;
     double m_ratio = 0.0;
+    QString m_startFolder;
     // Not owned: an item of the view's scene.
     QGraphicsPixmapItem *m_planImage = nullptr;
 };

@@ -219,7 +219,7 @@ void DVDDialog::on_startBurning_clicked()
     m_burner.reset();
     m_burning = false;
     if (failed) {
-        MessageDialog box(failureText, MessageDialog::Ok, -1, this);
+        MessageDialog box(failureText, MessageDialog::Ok, MessageDialog::NoTimeout, this);
         box.exec();
     }
 }
@@ -249,7 +249,7 @@ void DVDDialog::reportFailure(const Disc::Failure &failure)
     // The box is a child of this dialog, which is disabled while it starts up; a disabled box
     // could not be answered.
     setEnabled(true);
-    MessageDialog box(Disc::failureText(failure), MessageDialog::Ok, -1, this);
+    MessageDialog box(Disc::failureText(failure), MessageDialog::Ok, MessageDialog::NoTimeout, this);
     box.exec();
     m_failed = true;
     if (isVisible())
