@@ -59,6 +59,7 @@ private:
     // Page 0: checks the name, creates the inspection and moves on; false when it stays.
     bool createInspection();
     // Page 1: makes the folder and writes the file; false (reported) when either failed.
+    [[nodiscard]] bool askForHeader();
     [[nodiscard]] bool writeInspection();
     void setSewerSystem(Investigation *inspection, int row) const;
 

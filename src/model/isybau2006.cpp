@@ -429,6 +429,16 @@ bool Isybau2006::save()
     return true;
 }
 
+// The header as the file holds it: a video the inspection has found is its own storage
+// reference when the header names none.
+InspectionHeader Isybau2006::writtenHeader() const
+{
+    InspectionHeader h = m_header;
+    if (h.videoReference.trimmed().isEmpty() && !m_videoFile.isEmpty())
+        h.videoReference = m_videoFile.mid(m_videoFile.lastIndexOf(QLatin1Char('/')) + 1).left(30).trimmed();
+    return h;
+}
+
 // The header fields the file holds, as they are written; compared to tell a changed header.
 QString Isybau2006::headerAsWritten() const
 {
@@ -444,7 +454,7 @@ QString Isybau2006::headerAsWritten() const
 
 QStringList Isybau2006::schemaProblems() const
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader h = writtenHeader();
     QStringList problems;
     const auto required = [&](const QString &value, const QString &label) {
         if (value.trimmed().isEmpty())
@@ -584,7 +594,7 @@ QStringList Isybau2006::schemaProblems() const
 
 void Isybau2006::writeDocument(QXmlStreamWriter &writer)
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader h = writtenHeader();
     const QString today = QDate::currentDate().toString(kDateFormat);
     const QString date = h.date.toString(kDateFormat);
     // Photos are numbered in the order of the observations, from 0, anew on every save.
@@ -721,7 +731,7 @@ void Isybau2006::writeObservation(QXmlStreamWriter &writer, int index)
 
 void Isybau2006::writeFilms(QXmlStreamWriter &writer)
 {
-    const InspectionHeader &h = m_header;
+    const InspectionHeader h = writtenHeader();
     writer.writeEndElement(); // Inspektionsdaten
     writer.writeEndElement(); // Rohrleitung
     writer.writeEndElement(); // OptischeInspektion
