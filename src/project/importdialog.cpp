@@ -27,11 +27,26 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// The width a field needs to show text whole: the text, the field's own margin of two pixels
+// on either side, its text margins and what the style draws around them.
+int lineEditWidth(const QLineEdit *field, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins margins = field->textMargins();
+    const QFontMetrics metrics = field->fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(text) + 4 + margins.left() + margins.right(), metrics.height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
+}
 
 const QString kPathKey = QStringLiteral("importdia/path");
 
@@ -88,9 +103,12 @@ ImportDialog::ImportDialog(Project *project, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(new QLabel(tr("Importieren aus:"), this));
-    m_pathField = new QLineEdit(tr("kein Verzeichnis gewählt"), this);
+    m_pathField = new QLineEdit(this);
     m_pathField->setObjectName(QStringLiteral("importPath"));
     m_pathField->setReadOnly(true);
+    // Shown from its beginning and whole, as a field scrolls its own text to the cursor at the end.
+    m_pathField->setPlaceholderText(tr("kein Verzeichnis gewählt"));
+    m_pathField->setMinimumWidth(lineEditWidth(m_pathField, m_pathField->placeholderText()));
     pathRow->addWidget(m_pathField, 1);
     auto *choose = new QPushButton(tr("Verzeichnis wählen"), this);
     choose->setObjectName(QStringLiteral("chooseImport"));
