@@ -238,6 +238,10 @@ Vælg venligst et andet navn!</translation>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Indtast værdi</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Vælg venligst et andet navn!</translation>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Valg</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -271,6 +275,10 @@ Vælg venligst et andet navn!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Bemærk</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Vælg venligst et andet navn!</translation>
     <message>
         <source>Gesamt:</source>
         <translation>I alt:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fremskridt</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Vælg venligst et andet navn!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet, og blev ikke overskrevet.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fejl</translation>
     </message>
 </context>
 <context>

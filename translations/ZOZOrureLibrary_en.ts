@@ -238,6 +238,10 @@ Please choose another name!</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Enter value</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Please choose another name!</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selection</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -271,6 +275,10 @@ Please choose another name!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Please choose another name!</translation>
     <message>
         <source>Gesamt:</source>
         <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Please choose another name!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>The file %1 was changed by another program since it was opened and was not overwritten.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Introducir valor</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selección</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
@@ -271,6 +275,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Gesamt:</source>
         <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>El archivo %1 fue modificado por otro programa desde que se abrió y no se sobrescribió.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

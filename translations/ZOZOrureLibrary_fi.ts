@@ -238,6 +238,10 @@ Valitse toinen nimi!</translation>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Anna arvo</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Valitse toinen nimi!</translation>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Valinta</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Valintaikkuna</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -271,6 +275,10 @@ Valitse toinen nimi!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Huomautus</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Valitse toinen nimi!</translation>
     <message>
         <source>Gesamt:</source>
         <translation>Yhteensä:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Edistyminen</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Valitse toinen nimi!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen, eikä sitä korvattu.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Virhe</translation>
     </message>
 </context>
 <context>

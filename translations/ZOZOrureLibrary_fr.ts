@@ -238,6 +238,10 @@ Veuillez choisir un autre nom !</translation>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Saisir une valeur</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Veuillez choisir un autre nom !</translation>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Sélection</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Boîte de dialogue</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -271,6 +275,10 @@ Veuillez choisir un autre nom !</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Veuillez choisir un autre nom !</translation>
     <message>
         <source>Gesamt:</source>
         <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Veuillez choisir un autre nom !</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture et n&apos;a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ Odaberite drugi naziv!</translation>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Unesite vrijednost</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Odaberite drugi naziv!</translation>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Odabir</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dijalog</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>U redu</translation>
@@ -271,6 +275,10 @@ Odaberite drugi naziv!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Obavijest</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Odaberite drugi naziv!</translation>
     <message>
         <source>Gesamt:</source>
         <translation>Ukupno:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Napredak</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Odaberite drugi naziv!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Datoteku %1 promijenio je drugi program nakon otvaranja i nije prepisana.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Pogreška</translation>
     </message>
 </context>
 <context>

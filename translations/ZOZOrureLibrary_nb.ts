@@ -238,6 +238,10 @@ Velg et annet navn!</translation>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Angi verdi</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Velg et annet navn!</translation>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Valg</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -271,6 +275,10 @@ Velg et annet navn!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Merknad</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Velg et annet navn!</translation>
     <message>
         <source>Gesamt:</source>
         <translation>Totalt:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fremdrift</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Velg et annet navn!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Filen %1 er endret av et annet program siden den ble åpnet, og ble ikke overskrevet.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Feil</translation>
     </message>
 </context>
 <context>

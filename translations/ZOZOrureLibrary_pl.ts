@@ -238,6 +238,10 @@ Wybierz inną nazwę!</translation>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Wprowadź wartość</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Wybierz inną nazwę!</translation>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Wybór</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -271,6 +275,10 @@ Wybierz inną nazwę!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Uwaga</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Wybierz inną nazwę!</translation>
     <message>
         <source>Gesamt:</source>
         <translation>Łącznie:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Postęp</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Wybierz inną nazwę!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia i nie został nadpisany.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>

@@ -238,6 +238,10 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Введите значение</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -249,13 +253,13 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Выбор</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
@@ -271,6 +275,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примечание</translation>
     </message>
 </context>
 <context>
@@ -289,6 +297,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Gesamt:</source>
         <translation>Всего:</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Ход выполнения</translation>
     </message>
 </context>
 <context>
@@ -315,6 +327,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert und wurde nicht überschrieben.</source>
         <translation>Файл %1 был изменён другой программой после открытия и не был перезаписан.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>

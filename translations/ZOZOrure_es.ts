@@ -671,18 +671,14 @@
         <translation>Coordenadas:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>a las</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Se ha introducido la distancia 0.00m.
 ¿Desea mantenerla?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>En posición:</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1093,6 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
@@ -1127,6 +1119,10 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Colocar inspección</translation>
     </message>
 </context>
 <context>
@@ -1526,14 +1522,14 @@ Reemplácelos.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>El número de vídeo contiene caracteres que el archivo no puede guardar: %1
 Reemplácelos.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Datos generales</translation>
     </message>
 </context>
 <context>
@@ -1716,10 +1712,6 @@ Reemplácelos.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Cargar imagen</translation>
     </message>
@@ -1788,6 +1780,10 @@ Soll dieser überschrieben werden?</source>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>¡Calibre primero el plano!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Cargar plano</translation>
     </message>
 </context>
 <context>
@@ -2871,10 +2867,6 @@ No se sobrescribe.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Editor de texto</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>N</translation>
     </message>
@@ -2885,6 +2877,10 @@ No se sobrescribe.</translation>
     <message>
         <source>U</source>
         <translation>S</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Editar texto</translation>
     </message>
 </context>
 <context>

@@ -671,18 +671,14 @@
         <translation>Coordonnées :</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>à</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Le métrage 0.00m a été saisi.
 Voulez-vous le conserver ?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>À :</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1093,6 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
@@ -1127,6 +1119,10 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Placer l&apos;inspection</translation>
     </message>
 </context>
 <context>
@@ -1526,14 +1522,14 @@ Veuillez les remplacer.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Le numéro de vidéo contient des caractères que le fichier ne peut pas enregistrer : %1
 Veuillez les remplacer.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Données générales</translation>
     </message>
 </context>
 <context>
@@ -1716,10 +1712,6 @@ Veuillez les remplacer.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Charger une image</translation>
     </message>
@@ -1788,6 +1780,10 @@ Faut-il la remplacer ?</translation>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Veuillez d&apos;abord étalonner le plan !</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Charger le plan</translation>
     </message>
 </context>
 <context>
@@ -2871,10 +2867,6 @@ Il ne sera pas écrasé.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Éditeur de texte</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>G</translation>
     </message>
@@ -2885,6 +2877,10 @@ Il ne sera pas écrasé.</translation>
     <message>
         <source>U</source>
         <translation>S</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Modifier le texte</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Display</translation>
     </message>
@@ -764,6 +740,10 @@ Please wait a moment!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>The file %1 was changed by another program since it was opened. Overwrite anyway?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientation</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Visualización</translation>
     </message>
@@ -764,6 +740,10 @@ Bitte warten Sie einen Moment!</source>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>El archivo %1 fue modificado por otro programa desde que se abrió. ¿Sobrescribir de todos modos?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientación</translation>
     </message>
 </context>
 <context>

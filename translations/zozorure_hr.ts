@@ -28,30 +28,6 @@
         <translation>Jezik</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Prikaz</translation>
     </message>
@@ -764,6 +740,10 @@ Pričekajte trenutak!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Datoteku %1 promijenio je drugi program nakon otvaranja. Ipak prepisati?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orijentacija</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
         <translation>Språk</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Visning</translation>
     </message>
@@ -764,6 +740,10 @@ Vent et øyeblikk!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Filen %1 er endret av et annet program siden den ble åpnet. Overskrive likevel?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientering</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
         <translation>Język</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Wyświetlanie</translation>
     </message>
@@ -764,6 +740,10 @@ Proszę chwilę poczekać!</translation>
     <message>
         <source>Die Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem überschreiben?</source>
         <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia. Nadpisać mimo to?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientacja</translation>
     </message>
 </context>
 <context>
