@@ -454,23 +454,9 @@ private slots:
             course->build(200.0);
             return new InsertPartDialog(course.get(), nullptr);
         });
-        add("StartNewInvestDialog", [this] {
-            sources.reset(new InspectionList(QStringLiteral("Pseudo"), env->root() + QStringLiteral("/projects")));
-            viewer.reset(new Viewer3D);
-            auto *start = new Point(1.0, 2.0);
-            viewer->addObject(start);
-            auto *newCourse = new ConnectedInspection(nullptr, new ManipulatedSystem3D, start);
-            viewer->addInspection(newCourse);
-            return new StartNewInvestDialog(newCourse, sources.get(), viewer.get());
-        });
+        add("StartNewInvestDialog", [this] { return newWizard(); });
         add("StartNewInvestDialog course page", [this] {
-            sources.reset(new InspectionList(QStringLiteral("Pseudo"), env->root() + QStringLiteral("/projects")));
-            viewer.reset(new Viewer3D);
-            auto *start = new Point(1.0, 2.0);
-            viewer->addObject(start);
-            auto *newCourse = new ConnectedInspection(nullptr, new ManipulatedSystem3D, start);
-            viewer->addInspection(newCourse);
-            auto *wizard = new StartNewInvestDialog(newCourse, sources.get(), viewer.get());
+            StartNewInvestDialog *wizard = newWizard();
             formChild<QStackedWidget>(*wizard, "stackedWidget")->setCurrentIndex(1);
             return wizard;
         });
@@ -565,6 +551,18 @@ private slots:
     }
 
 private:
+    // The wizard on a new course from a point of a view of its own.
+    StartNewInvestDialog *newWizard()
+    {
+        sources.reset(new InspectionList(QStringLiteral("Pseudo"), env->root() + QStringLiteral("/projects")));
+        viewer.reset(new Viewer3D);
+        auto *start = new Point(1.0, 2.0);
+        viewer->addObject(start);
+        auto *newCourse = new ConnectedInspection(nullptr, new ManipulatedSystem3D, start);
+        viewer->addInspection(newCourse);
+        return new StartNewInvestDialog(newCourse, sources.get(), viewer.get());
+    }
+
     // The pseudo translation, or a language of the program as a user chooses it.
     void useLanguage(const QString &language)
     {
