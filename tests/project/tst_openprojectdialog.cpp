@@ -257,7 +257,7 @@ private slots:
     // The table shows every name and standard whole.
     void tableCellsShowWhole()
     {
-        makeProject({QStringLiteral("K1"), QStringLiteral("Haltung 2000-2001")}, {}, {NormEN135082, NormIsybau2006});
+        makeProject({QStringLiteral("Haltung 2000-2001"), QStringLiteral("K1")}, {}, {NormEN135082, NormIsybau2006});
         OpenProjectDialog dialog(2);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
