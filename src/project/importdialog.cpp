@@ -48,6 +48,24 @@ int lineEditWidth(const QLineEdit *field, const QString &text)
     return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
 }
 
+// Keeps a field as wide as its hint needs in the style it is drawn in: a style sheet of the
+// window the dialog opens over comes with the first show.
+class HintWidth : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+            auto *field = static_cast<QLineEdit *>(watched);
+            field->setMinimumWidth(lineEditWidth(field, field->placeholderText()));
+        }
+        return false;
+    }
+};
+
 const QString kPathKey = QStringLiteral("importdia/path");
 
 QStringList videoPatterns()
@@ -109,6 +127,7 @@ ImportDialog::ImportDialog(Project *project, QWidget *parent)
     // Shown from its beginning and whole, as a field scrolls its own text to the cursor at the end.
     m_pathField->setPlaceholderText(tr("kein Verzeichnis gewählt"));
     m_pathField->setMinimumWidth(lineEditWidth(m_pathField, m_pathField->placeholderText()));
+    m_pathField->installEventFilter(new HintWidth(m_pathField));
     pathRow->addWidget(m_pathField, 1);
     auto *choose = new QPushButton(tr("Verzeichnis wählen"), this);
     choose->setObjectName(QStringLiteral("chooseImport"));

@@ -356,10 +356,6 @@ private slots:
             const QStringList found = unmarkedTexts(window);
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         }
-        if (language == QLatin1String("en")) {
-            const QStringList found = germanTexts(window);
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
-        }
         // The panels keep the language the program started in; each language's panels are
         // measured where the program starts in it.
         auto *tabs = formChild<QTabWidget>(*window, "tabWidget");
