@@ -287,6 +287,10 @@ Vælg venligst et andet navn!</translation>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Indtast værdi</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Vælg venligst et andet navn!</translation>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Valg</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -320,6 +324,10 @@ Vælg venligst et andet navn!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Bemærk</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Vælg venligst et andet navn!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fremskridt</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Vælg venligst et andet navn!</translation>
 %2</source>
         <translation>Filen %1 blev ikke overskrevet: ved gemning ville det gå tabt, som den ellers indeholder:
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fejl</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,10 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Introducir valor</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Selección</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
@@ -320,6 +324,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Bitte anderen Namen wählen!</source>
 %2</source>
         <translation>No se ha sobrescrito el archivo %1: al guardar se perdería lo que además contiene:
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,10 @@ Valitse toinen nimi!</translation>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Anna arvo</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Valitse toinen nimi!</translation>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Valinta</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Valintaikkuna</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -320,6 +324,10 @@ Valitse toinen nimi!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Huomautus</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Valitse toinen nimi!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Edistyminen</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Valitse toinen nimi!</translation>
 %2</source>
         <translation>Tiedostoa %1 ei korvattu: tallennus hävittäisi, mitä se lisäksi sisältää:
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Virhe</translation>
     </message>
 </context>
 <context>

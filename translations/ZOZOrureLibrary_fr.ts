@@ -287,6 +287,10 @@ Veuillez choisir un autre nom !</translation>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Saisir une valeur</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Veuillez choisir un autre nom !</translation>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Sélection</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Boîte de dialogue</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -320,6 +324,10 @@ Veuillez choisir un autre nom !</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Remarque</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Veuillez choisir un autre nom !</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Veuillez choisir un autre nom !</translation>
 %2</source>
         <translation>Le fichier %1 n&apos;a pas été écrasé : l&apos;enregistrement perdrait ce qu&apos;il contient en outre :
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>

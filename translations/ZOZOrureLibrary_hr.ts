@@ -287,6 +287,10 @@ Odaberite drugi naziv!</translation>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Unesite vrijednost</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Odaberite drugi naziv!</translation>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Odabir</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dijalog</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>U redu</translation>
@@ -320,6 +324,10 @@ Odaberite drugi naziv!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Obavijest</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Odaberite drugi naziv!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Napredak</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Odaberite drugi naziv!</translation>
 %2</source>
         <translation>Datoteka %1 nije prepisana: spremanjem bi se izgubilo što još sadrži:
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Pogreška</translation>
     </message>
 </context>
 <context>

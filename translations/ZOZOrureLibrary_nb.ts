@@ -287,6 +287,10 @@ Velg et annet navn!</translation>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Angi verdi</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Velg et annet navn!</translation>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Valg</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -320,6 +324,10 @@ Velg et annet navn!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Merknad</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Velg et annet navn!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Fremdrift</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Velg et annet navn!</translation>
 %2</source>
         <translation>Filen %1 ble ikke overskrevet: ved lagring ville det gå tapt som den ellers inneholder:
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Feil</translation>
     </message>
 </context>
 <context>

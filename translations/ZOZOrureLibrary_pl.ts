@@ -287,6 +287,10 @@ Wybierz inną nazwę!</translation>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Wprowadź wartość</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Wybierz inną nazwę!</translation>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Wybór</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -320,6 +324,10 @@ Wybierz inną nazwę!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Uwaga</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Wybierz inną nazwę!</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Postęp</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Wybierz inną nazwę!</translation>
 %2</source>
         <translation>Plik %1 nie został nadpisany: zapis utraciłby to, co plik jeszcze zawiera:
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>

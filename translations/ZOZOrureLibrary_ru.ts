@@ -287,6 +287,10 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Wert eingeben</source>
+        <translation>Введите значение</translation>
+    </message>
 </context>
 <context>
     <name>InputListDialog</name>
@@ -298,13 +302,13 @@ Bitte anderen Namen wählen!</source>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Auswahl</source>
+        <translation>Выбор</translation>
+    </message>
 </context>
 <context>
     <name>MessageDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
@@ -320,6 +324,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Примечание</translation>
     </message>
 </context>
 <context>
@@ -342,6 +350,10 @@ Bitte anderen Namen wählen!</source>
     <message>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Fortschritt</source>
+        <translation>Ход выполнения</translation>
     </message>
 </context>
 <context>
@@ -374,6 +386,10 @@ Bitte anderen Namen wählen!</source>
 %2</source>
         <translation>Файл %1 не перезаписан: при сохранении было бы потеряно то, что он ещё содержит:
 %2</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>

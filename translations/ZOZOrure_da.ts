@@ -671,18 +671,14 @@
         <translation>Koordinater:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>ved</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>fra</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Der blev indtastet meterværdien 0.00m.
 Vil du beholde den?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>Ved:</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1123,6 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
@@ -1157,6 +1149,10 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Placer inspektion</translation>
     </message>
 </context>
 <context>
@@ -1584,14 +1580,14 @@ Erstat dem.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Videonummeret indeholder tegn, som filen ikke kan gemme: %1
 Erstat dem.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Generelle data</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1792,6 @@ Erstat dem.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Indlæs billede</translation>
     </message>
@@ -1868,6 +1860,10 @@ Skal det overskrives?</translation>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Kalibrer først planen!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Indlæs plan</translation>
     </message>
 </context>
 <context>
@@ -2963,10 +2959,6 @@ Den overskrives ikke.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Teksteditor</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>F</translation>
     </message>
@@ -2977,6 +2969,10 @@ Den overskrives ikke.</translation>
     <message>
         <source>U</source>
         <translation>U</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Rediger tekst</translation>
     </message>
 </context>
 <context>

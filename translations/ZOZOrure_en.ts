@@ -671,18 +671,14 @@
         <translation>Coordinates:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>at</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>from</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>The metre value 0.00m was entered.
 Do you want to keep it?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>At:</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1123,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Text</translation>
     </message>
@@ -1157,6 +1149,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Place inspection</translation>
     </message>
 </context>
 <context>
@@ -1584,14 +1580,14 @@ Please replace them.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>The video number contains characters that the file cannot store: %1
 Please replace them.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>General data</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1792,6 @@ Please replace them.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Load picture</translation>
     </message>
@@ -1868,6 +1860,10 @@ Should it be overwritten?</translation>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Please calibrate the plan first!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Load plan</translation>
     </message>
 </context>
 <context>
@@ -2963,10 +2959,6 @@ It is not overwritten.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Text editor</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -2977,6 +2969,10 @@ It is not overwritten.</translation>
     <message>
         <source>U</source>
         <translation>U</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Edit text</translation>
     </message>
 </context>
 <context>

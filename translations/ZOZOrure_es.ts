@@ -671,18 +671,14 @@
         <translation>Coordenadas:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>a las</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Se ha introducido la distancia 0.00m.
 ¿Desea mantenerla?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>En posición:</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1123,6 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Texto</translation>
     </message>
@@ -1157,6 +1149,10 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Colocar inspección</translation>
     </message>
 </context>
 <context>
@@ -1584,14 +1580,14 @@ Reemplácelos.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>El número de vídeo contiene caracteres que el archivo no puede guardar: %1
 Reemplácelos.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Datos generales</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1792,6 @@ Reemplácelos.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Cargar imagen</translation>
     </message>
@@ -1868,6 +1860,10 @@ Soll dieser überschrieben werden?</source>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>¡Calibre primero el plano!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Cargar plano</translation>
     </message>
 </context>
 <context>
@@ -2963,10 +2959,6 @@ No se sobrescribe.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Editor de texto</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>N</translation>
     </message>
@@ -2977,6 +2969,10 @@ No se sobrescribe.</translation>
     <message>
         <source>U</source>
         <translation>S</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Editar texto</translation>
     </message>
 </context>
 <context>

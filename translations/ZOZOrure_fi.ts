@@ -671,18 +671,14 @@
         <translation>Koordinaatit:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>kohdassa</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>välillä</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Metrilukemaksi annettiin 0.00m.
 Haluatko pitää sen?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>Kello:</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1123,6 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Valintaikkuna</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Teksti</translation>
     </message>
@@ -1157,6 +1149,10 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Sijoita tarkastus</translation>
     </message>
 </context>
 <context>
@@ -1584,14 +1580,14 @@ Korvaa ne.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Valintaikkuna</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Videon numero sisältää merkkejä, joita tiedostoon ei voi tallentaa: %1
 Korvaa ne.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Yleiset tiedot</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1792,6 @@ Korvaa ne.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Valintaikkuna</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Lataa kuva</translation>
     </message>
@@ -1868,6 +1860,10 @@ Korvataanko se?</translation>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Kalibroi suunnitelma ensin!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Lataa suunnitelma</translation>
     </message>
 </context>
 <context>
@@ -2963,10 +2959,6 @@ Sitä ei korvata.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Tekstieditori</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>L</translation>
     </message>
@@ -2977,6 +2969,10 @@ Sitä ei korvata.</translation>
     <message>
         <source>U</source>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Muokkaa tekstiä</translation>
     </message>
 </context>
 <context>

@@ -671,18 +671,14 @@
         <translation>Coordonnées :</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>à</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>de</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Le métrage 0.00m a été saisi.
 Voulez-vous le conserver ?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>À :</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1123,6 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Texte</translation>
     </message>
@@ -1157,6 +1149,10 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Placer l&apos;inspection</translation>
     </message>
 </context>
 <context>
@@ -1584,14 +1580,14 @@ Veuillez les remplacer.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Le numéro de vidéo contient des caractères que le fichier ne peut pas enregistrer : %1
 Veuillez les remplacer.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Données générales</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1792,6 @@ Veuillez les remplacer.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Charger une image</translation>
     </message>
@@ -1868,6 +1860,10 @@ Faut-il la remplacer ?</translation>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Veuillez d&apos;abord étalonner le plan !</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Charger le plan</translation>
     </message>
 </context>
 <context>
@@ -2963,10 +2959,6 @@ Il ne sera pas écrasé.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Éditeur de texte</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>G</translation>
     </message>
@@ -2977,6 +2969,10 @@ Il ne sera pas écrasé.</translation>
     <message>
         <source>U</source>
         <translation>S</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Modifier le texte</translation>
     </message>
 </context>
 <context>

@@ -672,18 +672,14 @@
         <translation>Koordinate:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>na</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>od</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Unesena je vrijednost 0.00m.
 Želite li je zadržati?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>Na:</translation>
     </message>
 </context>
 <context>
@@ -1128,10 +1124,6 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dijalog</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
@@ -1158,6 +1150,10 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Postavi inspekciju</translation>
     </message>
 </context>
 <context>
@@ -1585,14 +1581,14 @@ Zamijenite ih.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dijalog</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Broj videa sadrži znakove koje datoteka ne može spremiti: %1
 Zamijenite ih.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Opći podaci</translation>
     </message>
 </context>
 <context>
@@ -1797,10 +1793,6 @@ Zamijenite ih.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dijalog</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Učitaj sliku</translation>
     </message>
@@ -1869,6 +1861,10 @@ Soll dieser überschrieben werden?</source>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Najprije kalibrirajte plan!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Učitaj plan</translation>
     </message>
 </context>
 <context>
@@ -2964,10 +2960,6 @@ Neće se prebrisati.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Uređivač teksta</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -2978,6 +2970,10 @@ Neće se prebrisati.</translation>
     <message>
         <source>U</source>
         <translation>U</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Uredi tekst</translation>
     </message>
 </context>
 <context>

@@ -671,18 +671,14 @@
         <translation>Koordinater:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>ved</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>fra</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Meterverdien 0.00m ble angitt.
 Vil du beholde den?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>Ved:</translation>
     </message>
 </context>
 <context>
@@ -1127,10 +1123,6 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
@@ -1157,6 +1149,10 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Plasser inspeksjon</translation>
     </message>
 </context>
 <context>
@@ -1584,14 +1580,14 @@ Erstatt dem.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Videonummeret inneholder tegn som filen ikke kan lagre: %1
 Erstatt dem.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Generelle data</translation>
     </message>
 </context>
 <context>
@@ -1796,10 +1792,6 @@ Erstatt dem.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Last inn bilde</translation>
     </message>
@@ -1868,6 +1860,10 @@ Skal den overskrives?</translation>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Kalibrer planen først!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Last inn plan</translation>
     </message>
 </context>
 <context>
@@ -2963,10 +2959,6 @@ Den overskrives ikke.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Tekstredigering</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>F</translation>
     </message>
@@ -2977,6 +2969,10 @@ Den overskrives ikke.</translation>
     <message>
         <source>U</source>
         <translation>U</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Rediger tekst</translation>
     </message>
 </context>
 <context>

@@ -672,18 +672,14 @@
         <translation>Współrzędne:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>na</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>od</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Wprowadzono wartość 0.00m.
 Czy ją pozostawić?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>Na:</translation>
     </message>
 </context>
 <context>
@@ -1128,10 +1124,6 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Tekst</translation>
     </message>
@@ -1158,6 +1150,10 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Umieść inspekcję</translation>
     </message>
 </context>
 <context>
@@ -1585,14 +1581,14 @@ Zastąp je.</translation>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Numer wideo zawiera znaki, których plik nie może zapisać: %1
 Zastąp je.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Dane ogólne</translation>
     </message>
 </context>
 <context>
@@ -1797,10 +1793,6 @@ Zastąp je.</translation>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Okno dialogowe</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Wczytaj obraz</translation>
     </message>
@@ -1869,6 +1861,10 @@ Czy ją nadpisać?</translation>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Najpierw skalibruj plan!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Wczytaj plan</translation>
     </message>
 </context>
 <context>
@@ -2964,10 +2960,6 @@ Nie zostanie nadpisany.</translation>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Edytor tekstu</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>B</translation>
     </message>
@@ -2978,6 +2970,10 @@ Nie zostanie nadpisany.</translation>
     <message>
         <source>U</source>
         <translation>U</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Edytuj tekst</translation>
     </message>
 </context>
 <context>

@@ -672,18 +672,14 @@
         <translation>Координаты:</translation>
     </message>
     <message>
-        <source>bei</source>
-        <translation>на</translation>
-    </message>
-    <message>
-        <source>von</source>
-        <translation>от</translation>
-    </message>
-    <message>
         <source>Es wurde der Meterwert 0.00m eingegeben.
 Möchten Sie dies so belassen?</source>
         <translation>Введено значение 0.00m.
 Оставить его?</translation>
+    </message>
+    <message>
+        <source>Bei:</source>
+        <translation>На:</translation>
     </message>
 </context>
 <context>
@@ -1128,10 +1124,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
 <context>
     <name>InsertPartDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
         <source>Text</source>
         <translation>Текст</translation>
     </message>
@@ -1158,6 +1150,10 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Abbrechen</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Untersuchung platzieren</source>
+        <translation>Разместить обследование</translation>
     </message>
 </context>
 <context>
@@ -1585,14 +1581,14 @@ Bitte ersetzen Sie sie.</source>
 <context>
     <name>Isybau2001MainDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
         <source>Die Videonummer enthält Zeichen, die die Datei nicht speichern kann: %1
 Bitte ersetzen Sie sie.</source>
         <translation>Номер видео содержит символы, которые файл не может сохранить: %1
 Замените их.</translation>
+    </message>
+    <message>
+        <source>Grundlagendaten</source>
+        <translation>Общие данные</translation>
     </message>
 </context>
 <context>
@@ -1797,10 +1793,6 @@ Bitte ersetzen Sie sie.</source>
 <context>
     <name>LoadPlanDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Диалог</translation>
-    </message>
-    <message>
         <source>Bild laden</source>
         <translation>Загрузить изображение</translation>
     </message>
@@ -1869,6 +1861,10 @@ Soll dieser überschrieben werden?</source>
     <message>
         <source>Bitte den Plan erst einmessen!</source>
         <translation>Сначала откалибруйте план!</translation>
+    </message>
+    <message>
+        <source>Plan laden</source>
+        <translation>Загрузить план</translation>
     </message>
 </context>
 <context>
@@ -2964,10 +2960,6 @@ Sie wird nicht überschrieben.</source>
 <context>
     <name>SceneTextDialog</name>
     <message>
-        <source>TextEditor</source>
-        <translation>Текстовый редактор</translation>
-    </message>
-    <message>
         <source>B</source>
         <translation>Ж</translation>
     </message>
@@ -2978,6 +2970,10 @@ Sie wird nicht überschrieben.</source>
     <message>
         <source>U</source>
         <translation>Ч</translation>
+    </message>
+    <message>
+        <source>Text bearbeiten</source>
+        <translation>Редактировать текст</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
         <translation>Sprog</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Visning</translation>
     </message>
@@ -793,6 +769,10 @@ Trotzdem speichern?</source>
         <translation>Filen %1 indeholder noget, der ville gå tabt ved gemning:
 %2
 Gem alligevel?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientering</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Visualización</translation>
     </message>
@@ -793,6 +769,10 @@ Trotzdem speichern?</source>
         <translation>El archivo %1 contiene lo que se perdería al guardar:
 %2
 ¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientación</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
         <translation>Jezik</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Prikaz</translation>
     </message>
@@ -793,6 +769,10 @@ Trotzdem speichern?</source>
         <translation>Datoteka %1 sadrži ono što bi se spremanjem izgubilo:
 %2
 Ipak spremiti?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orijentacija</translation>
     </message>
 </context>
 <context>

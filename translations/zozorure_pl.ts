@@ -28,30 +28,6 @@
         <translation>Język</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Finnish</source>
-        <translation>Suomi</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Hrvatski</source>
-        <translation>Hrvatski</translation>
-    </message>
-    <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Русский</translation>
-    </message>
-    <message>
         <source>Anzeige</source>
         <translation>Wyświetlanie</translation>
     </message>
@@ -793,6 +769,10 @@ Trotzdem speichern?</source>
         <translation>Plik %1 zawiera to, co zapis by utracił:
 %2
 Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Orientacja</translation>
     </message>
 </context>
 <context>

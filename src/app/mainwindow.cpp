@@ -181,8 +181,7 @@ void MainWindow::buildTool3DBox()
     box->addSection(tr("Untersuchung"), {tr("Bearbeiten"), tr("Löschen")});
     box->addSection(tr("Abzweig"), {tr("Untersuchung")});
     box->addSection(view, {label, referencePoints, dimensions, projection, perspective, tr("2D"), tr("Optionen")});
-    // Not translated: the key of the field is its caption, and the handler looks it up as is.
-    keys.northAngle = QStringLiteral("Ausrichtung");
+    keys.northAngle = tr("Ausrichtung");
     box->addSpinBox(keys.northAngle, 0, 359.99);
     box->addStretch();
 

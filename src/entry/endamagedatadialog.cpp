@@ -315,12 +315,12 @@ void ENDamageDataDialog::updateQuantityAndPosition()
         ui->posClock1->setEnabled(true);
         ui->posClock2->setEnabled(false);
         ui->posClock2->setValue(0);
-        ui->label_10->setText(tr("bei"));
+        ui->label_10->setText(tr("Bei:"));
         break;
     default:
         ui->posClock1->setEnabled(true);
         ui->posClock2->setEnabled(true);
-        ui->label_10->setText(tr("von"));
+        ui->label_10->setText(tr("Von:"));
         break;
     }
 

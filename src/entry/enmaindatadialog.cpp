@@ -2,6 +2,7 @@
 #include "ui_enmaindatadialog.h"
 
 #include "entry/codechoice.h"
+#include "foundation/global.h"
 #include "foundation/typedrange.h"
 #include "model/investigation.h"
 
@@ -22,6 +23,7 @@ ENMainDataDialog::ENMainDataDialog(Investigation *investigation, QWidget *parent
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
     ui->time->setDisplayFormat(QLocale().timeFormat(QLocale::ShortFormat));
+    ui->date->setDisplayFormat(Global::instance()->dateFormat());
 
     // DanDas keeps the reason of the inspection where the others keep the section name; the
     // section name (its AAA) is then left as it is.

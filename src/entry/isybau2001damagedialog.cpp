@@ -171,9 +171,18 @@ void Isybau2001DamageDialog::on_code_textChanged(const QString &text)
 {
     if (!m_ready)
         return;
-    // A character that no code continues empties the field.
-    const QString upper = text.toUpper();
-    m_record.code = isListed(upper, false) ? upper.trimmed() : QString();
+    // A character that no code continues is refused on its own: the code typed so far stays.
+    // A deletion that leaves no code's beginning keeps the longest beginning that is one.
+    QString upper = text.toUpper().trimmed();
+    if (!isListed(upper, false)) {
+        if (upper.size() > m_record.code.size()) {
+            upper = m_record.code;
+        } else {
+            while (!upper.isEmpty() && !isListed(upper, false))
+                upper.chop(1);
+        }
+    }
+    m_record.code = upper;
     if (ui->code->text() != m_record.code)
         showCode();
     ui->code->setCursorPosition(m_record.code.size());
@@ -305,7 +314,7 @@ void Isybau2001DamageDialog::updateFromCatalog()
         ui->clockBox->setEnabled(true);
         ui->posClock1->setEnabled(true);
         ui->posClock2->setEnabled(true);
-        ui->label_10->setText(QStringLiteral("von"));
+        ui->label_10->setText(tr("Von:"));
     }
 }
 

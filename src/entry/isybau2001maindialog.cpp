@@ -2,6 +2,7 @@
 #include "ui_isybau2001maindialog.h"
 
 #include "entry/codechoice.h"
+#include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "foundation/typedrange.h"
 #include "model/isybau2001.h"
@@ -18,6 +19,7 @@ Isybau2001MainDialog::Isybau2001MainDialog(Investigation *investigation, QWidget
 {
     ui->setupUi(this);
     guardTypedRanges(this);
+    ui->date->setDisplayFormat(Global::instance()->dateFormat());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
     // Whole millimetres in the columns of the file: the fields offer what those hold.

@@ -4,6 +4,7 @@
 #include "entry/codechoice.h"
 #include "entry/enmaindatadialog.h"
 #include "entry/isybau2001maindialog.h"
+#include "foundation/global.h"
 #include "foundation/typedrange.h"
 #include "model/investigation.h"
 
@@ -30,6 +31,7 @@ MainDataWidget::MainDataWidget(QWidget *parent)
     m_material = new CodeChoice(ui->material, OptionMap());
     m_system = new CodeChoice(ui->system, OptionMap());
     m_direction = new CodeChoice(ui->direction, OptionMap());
+    ui->date->setDisplayFormat(Global::instance()->dateFormat());
     ui->date->setDate(QDate::currentDate());
     setHeightLabel();
     setDataVisible(true);

@@ -1,6 +1,8 @@
 #include "entry/startnewinvestdialog.h"
 #include "ui_startnewinvestdialog.h"
 
+#include "entry/enmaindatadialog.h"
+
 #include "foundation/config.h"
 #include "foundation/filehelper.h"
 #include "foundation/global.h"
@@ -88,7 +90,7 @@ StartNewInvestDialog::~StartNewInvestDialog()
 
 QString StartNewInvestDialog::catalogueLanguage(int languageIndex)
 {
-    // English and Polish users keep the German catalogue.
+    // English users keep the German catalogue.
     switch (languageIndex) {
     case 1:
         return QStringLiteral("da");
@@ -102,6 +104,8 @@ QString StartNewInvestDialog::catalogueLanguage(int languageIndex)
         return QStringLiteral("hr");
     case 7:
         return QStringLiteral("nb");
+    case 8:
+        return QStringLiteral("pl");
     case 9:
         return QStringLiteral("ru");
     default:
@@ -120,7 +124,7 @@ void StartNewInvestDialog::on_accept_clicked()
         }
         return;
     }
-    if (writeInspection())
+    if (askForHeader() && writeInspection())
         accept();
 }
 
@@ -261,6 +265,19 @@ void StartNewInvestDialog::setSewerSystem(Investigation *inspection, int row) co
         break;
     }
     inspection->setMainData(header);
+}
+
+// A format that requires header values the wizard's pages do not hold has them asked for by the
+// header dialog before its file is first written; the wizard stays open when the user cancels it.
+bool StartNewInvestDialog::askForHeader()
+{
+    const auto *isybau = qobject_cast<const Isybau2006 *>(m_inspection);
+    if (!isybau || isybau->schemaProblems().isEmpty())
+        return true;
+    if (m_inspection->mainData().sectionName.isEmpty())
+        m_inspection->setMainDataText(&InspectionHeader::sectionName, ui->name->text());
+    ENMainDataDialog header(m_inspection, this);
+    return header.exec() == QDialog::Accepted;
 }
 
 bool StartNewInvestDialog::writeInspection()

@@ -61,6 +61,7 @@ private:
     // Whether the project holds a folder that a stick would take for the same as name.
     bool hasStickTwin(const QString &name) const;
     // Page 1: makes the folder and writes the file; false (reported) when either failed.
+    [[nodiscard]] bool askForHeader();
     [[nodiscard]] bool writeInspection();
     void setSewerSystem(Investigation *inspection, int row) const;
 

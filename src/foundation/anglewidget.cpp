@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 AngleWidget::AngleWidget(QWidget *parent)
@@ -72,12 +73,55 @@ void AngleWidget::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void AngleWidget::paintEvent(QPaintEvent *)
+namespace {
+
+// Between the dial and its marks.
+constexpr qreal kLabelGap = 5.0;
+
+} // namespace
+
+// The largest dial whose marks, each a gap away from it, all lie inside the widget.
+int AngleWidget::radius() const
 {
     const QFontMetricsF metrics(font());
-    const qreal margin = qMax(metrics.horizontalAdvance(QStringLiteral("180")), metrics.lineSpacing());
+    const qreal cx = width() / 2;
+    const qreal cy = height() / 2;
+    const qreal zeroHeight = metrics.tightBoundingRect(QStringLiteral("0")).height();
+    const QRectF left = metrics.boundingRect(QStringLiteral("180"));
+    const QRectF right = metrics.boundingRect(QStringLiteral("0"));
+    const QRectF top = metrics.boundingRect(QStringLiteral("90"));
+    const QRectF bottom = metrics.boundingRect(QStringLiteral("270"));
+    const qreal room = std::min({cx - metrics.horizontalAdvance(QStringLiteral("180")) - kLabelGap + left.left(),
+                                 width() - cx - kLabelGap - right.right(),
+                                 cy - zeroHeight / 2 + top.top(),
+                                 height() - cy - kLabelGap - zeroHeight - bottom.bottom()});
+    return int(std::floor(room));
+}
+
+QVector<AngleWidget::Label> AngleWidget::labels() const
+{
+    const int r = radius();
+    if (r <= 0)
+        return {};
+    const QFontMetricsF metrics(font());
+    const QPointF c(width() / 2, height() / 2);
+    const qreal zeroHeight = metrics.tightBoundingRect(QStringLiteral("0")).height();
+    const auto width = [&metrics](const char *text) { return metrics.horizontalAdvance(QLatin1String(text)); };
+    const QVector<QPair<QString, QPointF>> places{
+        {QStringLiteral("0"), {c.x() + r + kLabelGap, c.y() + zeroHeight / 2}},
+        {QStringLiteral("90"), {c.x() - width("90") / 2, c.y() - r - zeroHeight / 2}},
+        {QStringLiteral("180"), {c.x() - r - width("180") - kLabelGap, c.y() + zeroHeight / 2}},
+        {QStringLiteral("270"), {c.x() - width("270") / 2, c.y() + r + kLabelGap + zeroHeight}}};
+    QVector<Label> marks;
+    for (const auto &place : places)
+        marks.append({place.first, place.second, metrics.boundingRect(place.first).translated(place.second)});
+    return marks;
+}
+
+void AngleWidget::paintEvent(QPaintEvent *)
+{
     const QPoint centre(width() / 2, height() / 2);
-    const int r = int(qMin(width(), height()) / 2 - margin);
+    const int r = radius();
     if (r <= 0)
         return;
 
@@ -98,17 +142,8 @@ void AngleWidget::paintEvent(QPaintEvent *)
         painter.drawLine(c + direction * (r - 6.0), c + direction * (r - 1.5));
     }
 
-    const qreal zeroHeight = metrics.tightBoundingRect(QStringLiteral("0")).height();
-    painter.drawText(QPointF(c.x() + r + 5, c.y() + zeroHeight / 2), QStringLiteral("0"));
-    painter.drawText(QPointF(c.x() - r - metrics.horizontalAdvance(QStringLiteral("180")) - 5,
-                             c.y() + zeroHeight / 2),
-                     QStringLiteral("180"));
-    painter.drawText(QPointF(c.x() - metrics.horizontalAdvance(QStringLiteral("90")) / 2,
-                             c.y() - r - zeroHeight / 2),
-                     QStringLiteral("90"));
-    painter.drawText(QPointF(c.x() - metrics.horizontalAdvance(QStringLiteral("270")) / 2,
-                             c.y() + r + 5 + zeroHeight),
-                     QStringLiteral("270"));
+    for (const Label &label : labels())
+        painter.drawText(label.origin, label.text);
 
     const auto drawPointer = [&](double value, const QColor &colour) {
         if (value < 0.0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVector>
 #include <QWidget>
 
 // A round dial on which the user picks a direction in whole degrees, counted counter-clockwise
@@ -14,6 +15,17 @@ public:
 
     // The direction shown, -1 for none.
     double angle() const { return m_angle; }
+
+    // A degree mark of the dial: its text, where its base line starts and the box its letters
+    // fill, in widget coordinates.
+    struct Label
+    {
+        QString text;
+        QPointF origin;
+        QRectF box;
+    };
+    // The four marks at 0, 90, 180 and 270 degrees; none when the widget is too small for a dial.
+    QVector<Label> labels() const;
 
 public slots:
     // Shows the angle without emitting angleChanged().
@@ -32,6 +44,7 @@ private:
     // The direction under a point in widget coordinates, or -1 when the point lies outside the
     // dial.
     double directionAt(const QPoint &point) const;
+    int radius() const;
 
     double m_angle = -1.0;
     double hoverAngle = -1.0;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QVariant>
 
@@ -221,10 +222,18 @@ bool Config::save() const
 
 QString Config::languageCode(int language)
 {
-    static const char *const codes[] = {"de", "da", "en", "es", "fi", "fr", "hr", "nb", "en", "ru"};
+    static const char *const codes[] = {"de", "da", "en", "es", "fi", "fr", "hr", "nb", "pl", "ru"};
     if (language < 0 || language > 9)
         return QStringLiteral("en");
     return QLatin1String(codes[language]);
+}
+
+QString Config::dateFormat(int language)
+{
+    QString format = QLocale(languageCode(language)).dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
 }
 
 void Config::setLanguage(int language)

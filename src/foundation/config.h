@@ -28,8 +28,11 @@ public:
     QString filePath() const;
     QString dataDirectory() const { return m_dataDirectory; }
 
-    // Language index 0 de, 1 da, 2 en, 3 es, 4 fi, 5 fr, 6 hr, 7 nb, 8 en, 9 ru; others en.
+    // Language index 0 de, 1 da, 2 en, 3 es, 4 fi, 5 fr, 6 hr, 7 nb, 8 pl, 9 ru; others en.
     static QString languageCode(int language);
+    // How the user interface writes a date in that language: its short form with the year in
+    // four digits.
+    static QString dateFormat(int language);
     int language() const { return m_language; }
     void setLanguage(int language);
 

@@ -96,10 +96,14 @@ QString Global::standardVideoFilter()
 
 QString Global::translationFile(int language)
 {
-    static const char *const codes[] = {nullptr, "da", "en", "es", "fi", "fr", "hr", "nb", "pl", "ru"};
     if (language < 1 || language > 9)
         return QString();
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/i18n/zozorure_%1.qm").arg(QLatin1String(codes[language]));
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/i18n/zozorure_%1.qm").arg(Config::languageCode(language));
+}
+
+QString Global::dateFormat() const
+{
+    return Config::dateFormat(m_config ? m_config->language() : 0);
 }
 
 const QFont &Global::tableFont()

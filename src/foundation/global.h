@@ -85,6 +85,9 @@ public:
     // and any other index.
     static QString translationFile(int language);
 
+    // How the user interface writes a date in the language chosen now (Config::dateFormat).
+    QString dateFormat() const;
+
     // The font of the inspection text tables: a free monospace face, 23 pt, bold (weight 75).
     static const QFont &tableFont();
 

@@ -8,8 +8,6 @@ InputListDialog::InputListDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
-    // uic drops a title that is only a blank.
-    setWindowTitle(QStringLiteral(" "));
     ui->label->hide();
 }
 

@@ -27,7 +27,6 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::CustomizeWindowHint);
-    setWindowTitle(QStringLiteral(" "));
     // A fresh bar reports -1; the carry below must start from 0.
     ui->progressBarFine->setValue(0);
     ui->progressBar->setValue(0);

@@ -21,7 +21,7 @@ void showDefault(Reporter::Kind kind, const QString &text)
         dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
         dialog.exec();
     } else {
-        QMessageBox::warning(nullptr, QStringLiteral("ERROR"), text);
+        QMessageBox::warning(nullptr, QCoreApplication::translate("Reporter", "Fehler"), text);
     }
 }
 

@@ -562,6 +562,17 @@ bool Isybau2006::save()
     return true;
 }
 
+// The header as the file holds it: a video the inspection has found is its own storage
+// reference when the header names none.
+InspectionHeader Isybau2006::writtenHeader() const
+{
+    InspectionHeader h = header();
+    const QString video = videoFile();
+    if (h.videoReference.trimmed().isEmpty() && !video.isEmpty())
+        h.videoReference = video.mid(video.lastIndexOf(QLatin1Char('/')) + 1).left(30).trimmed();
+    return h;
+}
+
 // The header fields the file holds, as they are written; compared to tell a changed header.
 QString Isybau2006::headerAsWritten() const
 {
@@ -577,7 +588,7 @@ QString Isybau2006::headerAsWritten() const
 
 QStringList Isybau2006::schemaProblems() const
 {
-    const InspectionHeader &h = header();
+    const InspectionHeader h = writtenHeader();
     QStringList problems;
     const auto required = [&](const QString &value, const QString &label) {
         if (value.trimmed().isEmpty())
@@ -719,7 +730,7 @@ QStringList Isybau2006::schemaProblems() const
 
 void Isybau2006::writeDocument(QXmlStreamWriter &writer)
 {
-    const InspectionHeader &h = header();
+    const InspectionHeader h = writtenHeader();
     const QString today = QDate::currentDate().toString(kDateFormat);
     const QString date = h.date.toString(kDateFormat);
     // Photos are numbered in the order of the observations, from 0, anew on every save.
@@ -812,7 +823,7 @@ ObservationFields::Context Isybau2006::context() const
 
 void Isybau2006::writeFilms(QXmlStreamWriter &writer)
 {
-    const InspectionHeader &h = header();
+    const InspectionHeader h = writtenHeader();
     const QString video = videoFile();
     writer.writeEndElement(); // Inspektionsdaten
     writer.writeEndElement(); // Rohrleitung

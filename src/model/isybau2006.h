@@ -30,7 +30,7 @@ public:
     // problems stay the same.
     [[nodiscard]] bool save() override;
     // The ways in which the file written now would fail the format's schema: required header
-    // values left empty (also the video's storage reference once the inspection has a video),
+    // values left empty (a video's storage reference is its file name when the header gives none),
     // an order number that is no whole number of up to six digits, texts longer than the format
     // allows, option codes the format does not know, an inspection without observations, an
     // observation without code, and numbers of the header and the observations beyond the
@@ -75,6 +75,7 @@ private:
     SchemaNotice m_schemaNotice;
 
     QString headerAsWritten() const;
+    InspectionHeader writtenHeader() const;
     struct InspectedObject;
     struct Film;
     struct ReadState;

@@ -24,11 +24,44 @@
 #include <QHash>
 #include <QSet>
 #include <QSettings>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+// The width a field needs to show text whole: the text, the field's own margin of two pixels
+// on either side, its text margins and what the style draws around them.
+int lineEditWidth(const QLineEdit *field, const QString &text)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QMargins margins = field->textMargins();
+    const QFontMetrics metrics = field->fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(text) + 4 + margins.left() + margins.right(), metrics.height());
+    return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, field).width();
+}
+
+// Keeps a field as wide as its hint needs in the style it is drawn in: a style sheet of the
+// window the dialog opens over comes with the first show.
+class HintWidth : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange) {
+            auto *field = static_cast<QLineEdit *>(watched);
+            field->setMinimumWidth(lineEditWidth(field, field->placeholderText()));
+        }
+        return false;
+    }
+};
 
 const QString kPathKey = QStringLiteral("importdia/path");
 
@@ -86,9 +119,13 @@ ImportDialog::ImportDialog(Project *project, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(new QLabel(tr("Importieren aus:"), this));
-    m_pathField = new QLineEdit(tr("kein Verzeichnis gewählt"), this);
+    m_pathField = new QLineEdit(this);
     m_pathField->setObjectName(QStringLiteral("importPath"));
     m_pathField->setReadOnly(true);
+    // Shown from its beginning and whole, as a field scrolls its own text to the cursor at the end.
+    m_pathField->setPlaceholderText(tr("kein Verzeichnis gewählt"));
+    m_pathField->setMinimumWidth(lineEditWidth(m_pathField, m_pathField->placeholderText()));
+    m_pathField->installEventFilter(new HintWidth(m_pathField));
     pathRow->addWidget(m_pathField, 1);
     auto *choose = new QPushButton(tr("Verzeichnis wählen"), this);
     choose->setObjectName(QStringLiteral("chooseImport"));

@@ -361,6 +361,8 @@ void OpenProjectDialog::fillTable()
         m_table->setItem(row, 1, norm);
         m_table->setItem(row, 2, new QTableWidgetItem(inspection->fileName()));
     }
+    // Each column as wide as its texts, the last one taking the rest.
+    m_table->resizeColumnsToContents();
     selectRow(std::min(previous, m_table->rowCount() - 1));
 }
 

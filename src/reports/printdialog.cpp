@@ -257,6 +257,7 @@ void PrintDialog::buildForm()
     tabForm->addRow(new QLabel(tr("Manuelle Daten:"), tab));
     m_date = new QDateEdit(QDate::currentDate(), tab);
     m_date->setObjectName(QStringLiteral("date_bd"));
+    m_date->setDisplayFormat(Global::instance()->dateFormat());
     m_title = lineEdit(tab, "title_bd", false);
     m_commentary = lineEdit(tab, "commentary_bd", false);
     tabForm->addRow(tr("Datum:"), m_date);

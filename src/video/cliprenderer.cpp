@@ -56,8 +56,10 @@ ClipRenderer::~ClipRenderer()
 void ClipRenderer::setStillFile(const QString &path)
 {
     m_stills.setFile(path);
-    if (m_stillView)
-        m_stillView->hide();
+    // Black until the new video's first picture comes, and black without a video: the window
+    // libvlc drew in keeps the last picture of the video before.
+    if (StillView *view = stillView())
+        view->showPicture(QImage());
     if (!path.isEmpty())
         m_stills.requestFirst();
 }

@@ -6,3 +6,5 @@ target_compile_definitions(${TEST_TARGET} PRIVATE ZZ_PSEUDO_DIR="${TEST_BINARY_D
 # The program's own translations too, where the window and the configuration look for them.
 add_dependencies(${TEST_TARGET} shell_translations program_translations foundation_translations qt_translations)
 file(CREATE_LINK ${ZZ_APP_DIR}/i18n ${TEST_BINARY_DIR}/i18n SYMBOLIC)
+# The translation sources, which tell the German words from the English ones.
+target_compile_definitions(${TEST_TARGET} PRIVATE ZZ_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")

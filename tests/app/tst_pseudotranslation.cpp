@@ -2,8 +2,9 @@
 // With a translation installed that gives every text as "[" + text + "]", every text the main
 // window, its panels and the dialogs show must carry the brackets: one without them never went
 // through the translation and stays German in every language. In that pseudo language and in
-// each of the ten languages, every text they show must fit the room it is given, and every
-// window must be able to shrink to a laptop screen of 1366 x 768.
+// each of the ten languages, every text they show must fit the room it is given, every window
+// must be able to shrink to a laptop screen of 1366 x 768, every dialog says in its title what it
+// is and every date field writes dates as the language does. In English no German word shows.
 #include "app/configdialog.h"
 #include "app/firmdatadialog.h"
 #include "app/startup.h"
@@ -15,6 +16,7 @@
 #include "foundation/infodialog.h"
 #include "foundation/inputdoubledialog.h"
 #include "foundation/inputlistdialog.h"
+#include "foundation/messagedialog.h"
 #include "foundation/progressdialog.h"
 #include "foundation/toolbox.h"
 #include "entry/endamagedatadialog.h"
@@ -57,14 +59,17 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateTimeEdit>
 #include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <functional>
@@ -73,11 +78,11 @@
 namespace {
 
 // Texts that stay as they are in every language: names the program shows as fixed (the
-// languages in their own tongue, the damage class heading) and the north-angle field, whose
-// caption is its command key.
-const QStringList kFixedTexts{QStringLiteral("Deutsch"),        QStringLiteral("Dansk"),
-                              QStringLiteral("Español"),        QStringLiteral("Norsk (Bokmål)"),
-                              QStringLiteral("Schadensklassen"), QStringLiteral("Ausrichtung")};
+// languages in their own tongue, the damage class heading).
+const QStringList kFixedTexts{QStringLiteral("Deutsch"),  QStringLiteral("Dansk"),    QStringLiteral("English"),
+                              QStringLiteral("Español"),  QStringLiteral("Suomi"),    QStringLiteral("Français"),
+                              QStringLiteral("Hrvatski"), QStringLiteral("Norsk (Bokmål)"), QStringLiteral("Polski"),
+                              QStringLiteral("Русский"),  QStringLiteral("Schadensklassen")};
 
 bool marked(const QString &text, const QStringList &fixed)
 {
@@ -88,17 +93,19 @@ bool marked(const QString &text, const QStringList &fixed)
     return open >= 0 && text.indexOf(QLatin1Char(']'), open) > open;
 }
 
-// Every text of root and its children that a user reads as the program's own: labels, buttons,
-// group and window titles, tabs, table headers, tool tips, actions. Lists, fields and combo boxes
-// hold data and are left out, as are the given fixed texts of the form.
-QStringList unmarkedTexts(QWidget *root, const QStringList &fixed = {})
+QString describe(const QObject *where, const char *what, const QString &text)
 {
-    QStringList found;
-    const auto check = [&found, &fixed](const QObject *where, const char *what, const QString &text) {
-        if (!marked(text, fixed))
-            found << QStringLiteral("%1 %2 %3: \"%4\"").arg(QLatin1String(where->metaObject()->className()),
-                                                             where->objectName(), QLatin1String(what), text);
-    };
+    return QStringLiteral("%1 %2 %3: \"%4\"").arg(QLatin1String(where->metaObject()->className()), where->objectName(),
+                                                 QLatin1String(what), text);
+}
+
+using TextCheck = std::function<void(const QObject *where, const char *what, const QString &text)>;
+
+// Calls check with every text of root and its children that a user reads as the program's own:
+// labels, buttons, group and window titles, tabs, table headers, tool tips, actions. Lists,
+// fields and combo boxes hold data and are left out.
+void forEachText(QWidget *root, const TextCheck &check)
+{
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *widget : widgets) {
@@ -128,7 +135,101 @@ QStringList unmarkedTexts(QWidget *root, const QStringList &fixed = {})
             check(action, "action tool tip", action->toolTip() == action->text() ? QString() : action->toolTip());
         }
     }
+}
+
+// The texts of root that did not pass through the translation, the given fixed texts of the form
+// left out.
+QStringList unmarkedTexts(QWidget *root, const QStringList &fixed = {})
+{
+    QStringList found;
+    forEachText(root, [&found, &fixed](const QObject *where, const char *what, const QString &text) {
+        if (!marked(text, fixed))
+            found << describe(where, what, text);
+    });
     found.removeDuplicates();
+    return found;
+}
+
+// The words of the German source texts that no English translation uses, in lower case: in a
+// text of the English user interface such a word is German left over.
+QSet<QString> germanOnlyWords()
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QSet<QString> german;
+    QSet<QString> english;
+    for (const QString &file : QDir(QStringLiteral(ZZ_SOURCE_ROOT "/translations")).entryList({QStringLiteral("*_en.ts")})) {
+        QFile ts(QStringLiteral(ZZ_SOURCE_ROOT "/translations/") + file);
+        if (!ts.open(QIODevice::ReadOnly))
+            return {};
+        QXmlStreamReader reader(&ts);
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QStringRef name = reader.name();
+            const bool source = name == QLatin1String("source");
+            if (!source && name != QLatin1String("translation") && name != QLatin1String("numerusform"))
+                continue;
+            const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            QSet<QString> &words = source ? german : english;
+            for (auto match = word.globalMatch(text); match.hasNext();)
+                words.insert(match.next().captured().toLower());
+        }
+    }
+    return german.subtract(english);
+}
+
+// The texts of root in the English user interface that hold a German word, the given fixed texts
+// of the form left out.
+QStringList germanTexts(QWidget *root, const QStringList &fixed = {})
+{
+    static const QSet<QString> german = germanOnlyWords();
+    static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
+    QStringList found;
+    forEachText(root, [&found, &fixed](const QObject *where, const char *what, const QString &text) {
+        if (kFixedTexts.contains(text) || fixed.contains(text))
+            return;
+        for (auto match = word.globalMatch(text); match.hasNext();) {
+            if (german.contains(match.next().captured().toLower())) {
+                found << describe(where, what, text);
+                return;
+            }
+        }
+    });
+    found.removeDuplicates();
+    return found;
+}
+
+// A window's title says what the window is: it is neither empty nor the name a form designer
+// gives a new form, nor the program's name, which the window system shows for a window without
+// a title. The window is wide enough for the title bar to show it whole in bold beside three
+// buttons of 28 pixels and the bar's ends.
+QString titleProblem(const QWidget *window)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+    static const QStringList placeholders{QStringLiteral("Dialog"), QStringLiteral("Form"), QStringLiteral("Widget"),
+                                          QStringLiteral("MainWindow"), QStringLiteral("TextEditor")};
+    const QString title = window->windowTitle();
+    QString bare = title;
+    bare.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    if (!title.contains(word) || placeholders.contains(bare)
+        || bare.compare(QCoreApplication::applicationName(), Qt::CaseInsensitive) == 0)
+        return describe(window, "window title", title);
+    QFont bold = window->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(title) + 3 * 28 + 16;
+    if (window->width() < needed)
+        return describe(window, "window title", title) + QStringLiteral(" needs %1 px, has %2").arg(needed).arg(window->width());
+    return QString();
+}
+
+// Every date field writes its date as the user interface's language does.
+QStringList foreignDateFormats(QWidget *root, const QString &format)
+{
+    QStringList found;
+    for (const QDateTimeEdit *field : root->findChildren<QDateTimeEdit *>()) {
+        if ((field->displayedSections() & QDateTimeEdit::DateSections_Mask) && field->displayFormat() != format)
+            found << describe(field, "date format", field->displayFormat() + QStringLiteral(" (not ") + format + QLatin1Char(')'));
+    }
     return found;
 }
 
@@ -323,6 +424,7 @@ private slots:
         add("InputDoubleDialog", [] { return new InputDoubleDialog; });
         add("InputListDialog", [] { return new InputListDialog; });
         add("ProgressDialog", [] { return new ProgressDialog; });
+        add("MessageDialog", [] { return new MessageDialog(QStringLiteral("Text"), MessageDialog::Ok, -1, nullptr); }, {"Text"});
         for (int mode = 0; mode < 3; ++mode)
             add("FileDirNameDialog", [mode] { return new FileDirNameDialog(mode); });
         for (int mode = 0; mode < 3; ++mode)
@@ -348,14 +450,11 @@ private slots:
             course->build(200.0);
             return new InsertPartDialog(course.get(), nullptr);
         });
-        add("StartNewInvestDialog", [this] {
-            sources.reset(new InspectionList(QStringLiteral("Pseudo"), env->root() + QStringLiteral("/projects")));
-            viewer.reset(new Viewer3D);
-            auto *start = new Point(1.0, 2.0);
-            viewer->addObject(start);
-            auto *newCourse = new ConnectedInspection(nullptr, new ManipulatedSystem3D, start);
-            viewer->addInspection(newCourse);
-            return new StartNewInvestDialog(newCourse, sources.get(), viewer.get());
+        add("StartNewInvestDialog", [this] { return newWizard(); });
+        add("StartNewInvestDialog course page", [this] {
+            StartNewInvestDialog *wizard = newWizard();
+            formChild<QStackedWidget>(*wizard, "stackedWidget")->setCurrentIndex(1);
+            return wizard;
         });
         add("SceneTextDialog", [this] {
             text.reset(new QGraphicsTextItem);
@@ -401,6 +500,12 @@ private slots:
         QStringList found;
         if (language == QLatin1String("pseudo"))
             found = unmarkedTexts(dialog.get(), fixed);
+        if (language == QLatin1String("en"))
+            found = germanTexts(dialog.get(), fixed);
+        const QString title = titleProblem(dialog.get());
+        if (!title.isEmpty())
+            found << title;
+        found << foreignDateFormats(dialog.get(), Config::dateFormat(Global::instance()->config()->language()));
         const QString name = QLatin1String(dialog->metaObject()->className());
         // Every page of a tabbed dialog in front once.
         for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
@@ -442,6 +547,18 @@ private slots:
     }
 
 private:
+    // The wizard on a new course from a point of a view of its own.
+    StartNewInvestDialog *newWizard()
+    {
+        sources.reset(new InspectionList(QStringLiteral("Pseudo"), env->root() + QStringLiteral("/projects")));
+        viewer.reset(new Viewer3D);
+        auto *start = new Point(1.0, 2.0);
+        viewer->addObject(start);
+        auto *newCourse = new ConnectedInspection(nullptr, new ManipulatedSystem3D, start);
+        viewer->addInspection(newCourse);
+        return new StartNewInvestDialog(newCourse, sources.get(), viewer.get());
+    }
+
     // The pseudo translation, or a language of the program as a user chooses it.
     void useLanguage(const QString &language)
     {

@@ -95,7 +95,10 @@ private slots:
         QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(formChild<QTabWidget>(dialog, "tabWidget")->currentIndex(), 0);
         QCOMPARE(formChild<QLineEdit>(dialog, "projectPath")->text(), projects);
-        QCOMPARE(comboItems(formChild<QComboBox>(dialog, "langBox")).value(8), QStringLiteral("Polish"));
+        // Every language by its own name, in the order of the stored index.
+        QCOMPARE(comboItems(formChild<QComboBox>(dialog, "langBox")),
+                 (QStringList{"Deutsch", "Dansk", "English", "Español", "Suomi", "Français", "Hrvatski",
+                              "Norsk (Bokmål)", "Polski", "Русский"}));
         // Any non-zero layout is the aligned one.
         QVERIFY(formChild<QRadioButton>(dialog, "aligned")->isChecked());
 

@@ -441,7 +441,7 @@ void TestENDamageDataDialog::clockPositions()
     Form form(NormEN135082);
     form.show();
     form.type(QStringLiteral("bab"));
-    QCOMPARE(form.clockLabel->text(), QStringLiteral("von"));
+    QCOMPARE(form.clockLabel->text(), QStringLiteral("Von:"));
     QVERIFY(form.clock1->isEnabled());
     QVERIFY(form.clock2->isEnabled());
     // The form starts where the record does, so "Bis" alone means what it shows.
@@ -461,7 +461,7 @@ void TestENDamageDataDialog::clockPositions()
     // A connection has one clock position.
     form.code->clear();
     form.type(QStringLiteral("bca"));
-    QCOMPARE(form.clockLabel->text(), QStringLiteral("bei"));
+    QCOMPARE(form.clockLabel->text(), QStringLiteral("Bei:"));
     QVERIFY(form.clock1->isEnabled());
     QVERIFY(!form.clock2->isEnabled());
     QCOMPARE(form.clock2->value(), 0);
@@ -492,7 +492,7 @@ void TestENDamageDataDialog::characterisationDecidesUnitsAndClock()
     form.character1->setCurrentIndex(1);
     QCOMPARE(form.record().character1, QStringLiteral("B"));
     QVERIFY(form.clock1->isEnabled());
-    QCOMPARE(form.clockLabel->text(), QStringLiteral("bei"));
+    QCOMPARE(form.clockLabel->text(), QStringLiteral("Bei:"));
 
     form.character1->setCurrentIndex(2);
     QCOMPARE(form.record().character1, QStringLiteral("C"));
@@ -612,7 +612,7 @@ void TestENDamageDataDialog::keys()
         QCOMPARE(form.code->text(), QStringLiteral("BCA"));
         QCOMPARE(form.record().code, QStringLiteral("BCA"));
         QVERIFY(form.accept->isEnabled());
-        QCOMPARE(form.clockLabel->text(), QStringLiteral("bei"));
+        QCOMPARE(form.clockLabel->text(), QStringLiteral("Bei:"));
 
         // Closed without a code, nothing changes.
         answerer.reject("NormCatalogDialog");

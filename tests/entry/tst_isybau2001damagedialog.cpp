@@ -262,7 +262,9 @@ void TestIsybau2001DamageDialog::typing_data()
 
     QTest::newRow("damage name") << "ba" << "BA" << false;
     QTest::newRow("damage code") << "baao" << "BAAO" << true;
-    QTest::newRow("condition the name does not allow") << "bax" << "" << false;
+    QTest::newRow("condition the name does not allow") << "bax" << "BA" << false;
+    QTest::newRow("mistyped character refused alone") << "baxao" << "BAAO" << true;
+    QTest::newRow("wrong first character") << "x" << "" << false;
     QTest::newRow("refused, then started again") << "zbaa-" << "BAA-" << true;
     QTest::newRow("bend") << "k" << "K" << true;
     QTest::newRow("on from the bend to a sanitation name") << "ks" << "KS" << false;
@@ -302,7 +304,7 @@ void TestIsybau2001DamageDialog::bendOpensClockAndClearsClass()
     QVERIFY(form.clockBox->isEnabled());
     QVERIFY(form.clock1->isEnabled());
     QVERIFY(form.clock2->isEnabled());
-    QCOMPARE(form.clockLabel->text(), QStringLiteral("von"));
+    QCOMPARE(form.clockLabel->text(), QStringLiteral("Von:"));
     QVERIFY(form.num1->isEnabled());
     QCOMPARE(form.num1->suffix(), QStringLiteral("Grad"));
     QVERIFY(!form.num2->isEnabled());

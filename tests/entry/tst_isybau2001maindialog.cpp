@@ -60,7 +60,7 @@ void TestIsybau2001MainDialog::form()
 {
     auto inv = makeInspection(NormIsybau2001);
     Isybau2001MainDialog dialog(inv.get());
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Grundlagendaten"));
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowCloseButtonHint));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());

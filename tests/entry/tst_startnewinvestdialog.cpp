@@ -179,6 +179,8 @@ private slots:
     void finish_data();
     void finish();
     void finishFailsWithoutFolder();
+    void headerAskedBeforeTheFirstFile();
+    void headerCancelledKeepsTheWizard();
     void rangesFitTheFile_data();
     void rangesFitTheFile();
     void finishFailsWhenTheFileCannotBeWritten();
@@ -402,7 +404,7 @@ void TestStartNewInvestDialog::catalogueLanguage_data()
     QTest::newRow("German") << 0 << "de";
     QTest::newRow("Danish") << 1 << "da";
     QTest::newRow("English") << 2 << "de";
-    QTest::newRow("Polish") << 8 << "de";
+    QTest::newRow("Polish") << 8 << "pl";
     QTest::newRow("Russian") << 9 << "ru";
 }
 
@@ -666,7 +668,12 @@ void TestStartNewInvestDialog::finish()
     click("ok");
     StartNewInvestDialog &w = wizard();
     QSignalSpy finished(&w, &QDialog::finished);
+    // The format that needs more of the header asks for it; here it is taken as it stands.
+    ModalAnswerer answer;
+    if (row == Isybau2006Row)
+        answer.expect("ENMainDataDialog", [](QWidget *header) { qobject_cast<QDialog *>(header)->accept(); });
     click("accept");
+    QVERIFY(answer.done());
     QCOMPARE(finished.count(), 1);
     QCOMPARE(w.result(), int(QDialog::Accepted));
     QVERIFY(m_reports.errors().isEmpty());
@@ -760,6 +767,54 @@ void TestStartNewInvestDialog::finishFailsWithoutFolder()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(w.result(), int(QDialog::Rejected));
     QVERIFY(m_project->inspections().isEmpty());
+}
+
+// The file of the format that requires header values the wizard's pages do not hold is written
+// once the header dialog has asked for them: complete, with nothing left to note. The header
+// dialog starts with the inspection's name as the section's.
+void TestStartNewInvestDialog::headerAskedBeforeTheFirstFile()
+{
+    startWith(Isybau2006Row, QStringLiteral("H7"));
+    StartNewInvestDialog &w = wizard();
+    QSignalSpy finished(&w, &QDialog::finished);
+    QString shownSection;
+    ModalAnswerer answer;
+    answer.expect("ENMainDataDialog", [&shownSection](QWidget *header) {
+        shownSection = formChild<QLineEdit>(*header, "objectName")->text();
+        formChild<QLineEdit>(*header, "inspectionNumber")->setText(QStringLiteral("17"));
+        formChild<QLineEdit>(*header, "intake")->setText(QStringLiteral("S1"));
+        formChild<QLineEdit>(*header, "escape")->setText(QStringLiteral("S2"));
+        for (const char *choice : {"intakeType", "escapeType", "direction", "pipeUse", "installType"})
+            formChild<QComboBox>(*header, choice)->setCurrentIndex(1);
+        QTest::mouseClick(formChild<QPushButton>(*header, "accept"), Qt::LeftButton);
+    });
+    click("accept");
+    QVERIFY(answer.done());
+    QCOMPARE(shownSection, QStringLiteral("H7"));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QCOMPARE(m_reports.errors(), QStringList());
+    QCOMPARE(m_reports.notices(), QStringList());
+    auto loaded = makeInspection(NormIsybau2006);
+    QVERIFY(loaded->load(inspection()->filePath()));
+    const InspectionHeader h = loaded->mainData();
+    QCOMPARE((QStringList{h.sectionName, h.orderNumber, h.startNode, h.endNode}),
+             (QStringList{"H7", "17", "S1", "S2"}));
+}
+
+// Cancelling the header dialog writes nothing and leaves the wizard open on its last page.
+void TestStartNewInvestDialog::headerCancelledKeepsTheWizard()
+{
+    startWith(Isybau2006Row, QStringLiteral("H7"));
+    StartNewInvestDialog &w = wizard();
+    QSignalSpy finished(&w, &QDialog::finished);
+    ModalAnswerer answer;
+    answer.expect("ENMainDataDialog", [](QWidget *header) { qobject_cast<QDialog *>(header)->reject(); });
+    click("accept");
+    QVERIFY(answer.done());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(formChild<QStackedWidget>(w, "stackedWidget")->currentIndex(), 1);
+    QVERIFY(!QFileInfo::exists(m_root->path() + QStringLiteral("/proj/H7/H7.xml")));
 }
 
 // The file cannot be written (a folder has its name): the save reports it and the wizard stays.

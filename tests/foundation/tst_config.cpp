@@ -421,8 +421,8 @@ private slots:
 
     void translatorsPerLanguage_data()
     {
-        // Marker translations exist for qt_de, qt_fi, qt_en, ZOZOrure_en, ZOZOrure_da and
-        // ZOZOrureLibrary_en in the test's data/ folder.
+        // Marker translations exist for qt_de, qt_fi, qt_en, ZOZOrure_en, ZOZOrure_da, ZOZOrure_pl,
+        // ZOZOrureLibrary_en and ZOZOrureLibrary_pl in the test's data/ folder.
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("qt");
         QTest::addColumn<QString>("program");
@@ -430,7 +430,7 @@ private slots:
         QTest::newRow("German: only Qt's") << 0 << "qt-de" << "program" << "library";
         QTest::newRow("Danish: no Qt file, own program file") << 1 << "qt" << "program-da" << "library";
         QTest::newRow("Finnish: Qt fi, program and library fall back to en") << 4 << "qt-fi" << "program-en" << "library-en";
-        QTest::newRow("index 8 loads en") << 8 << "qt-en" << "program-en" << "library-en";
+        QTest::newRow("Polish: its own program and library files") << 8 << "qt" << "program-pl" << "library-pl";
         QTest::newRow("index 2 English") << 2 << "qt-en" << "program-en" << "library-en";
         QTest::newRow("out of range is en") << 12 << "qt-en" << "program-en" << "library-en";
     }
@@ -451,6 +451,28 @@ private slots:
         // Gone with their Config.
         QCOMPARE(translated("qt"), QStringLiteral("qt"));
         QCOMPARE(translated("program"), QStringLiteral("program"));
+    }
+
+    // Dates as each language writes them, the year always whole.
+    void dateFormatOfTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("German") << 0 << "dd.MM.yyyy" << "13.12.2026";
+        QTest::newRow("English") << 2 << "M/d/yyyy" << "12/13/2026";
+        QTest::newRow("Finnish") << 4 << "d.M.yyyy" << "13.12.2026";
+        QTest::newRow("French") << 5 << "dd/MM/yyyy" << "13/12/2026";
+        QTest::newRow("Polish") << 8 << "dd.MM.yyyy" << "13.12.2026";
+        QTest::newRow("out of range is English") << 12 << "M/d/yyyy" << "12/13/2026";
+    }
+    void dateFormatOfTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, format);
+        QFETCH(QString, written);
+        QCOMPARE(Config::dateFormat(language), format);
+        QCOMPARE(QDate(2026, 12, 13).toString(Config::dateFormat(language)), written);
     }
 
     void languageSwitchReplacesTranslators()

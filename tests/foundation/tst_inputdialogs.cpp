@@ -52,7 +52,7 @@ void TestInputDialogs::listDialogForm()
     auto *accept = dialog.findChild<QPushButton *>("accept");
     auto *reject = dialog.findChild<QPushButton *>("reject");
     QVERIFY(label && accept && reject && dialog.findChild<QListWidget *>("listWidget"));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Auswahl"));
     QVERIFY(hasBareTitleBar(dialog));
     QCOMPARE(accept->text(), QStringLiteral("Übernehmen"));
     QVERIFY(accept->isDefault());
@@ -128,7 +128,7 @@ void TestInputDialogs::doubleDialog()
     auto *edit = spin->findChild<QLineEdit *>();
     QVERIFY(edit);
 
-    QCOMPARE(dialog.windowTitle(), QString());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Wert eingeben"));
     QVERIFY(hasBareTitleBar(dialog));
     QCOMPARE(accept->text(), QStringLiteral("Übernehmen"));
     QVERIFY(accept->isDefault());

@@ -36,7 +36,7 @@ void TestProgressDialog::form()
     QVERIFY(caption && totalCaption && fine && total);
 
     QCOMPARE(dialog.objectName(), QStringLiteral("ProgressDialog"));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral(" "));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Fortschritt"));
     QCOMPARE(caption->text(), QStringLiteral("TextLabel"));
     QCOMPARE(totalCaption->text(), QStringLiteral("Gesamt:"));
     QCOMPARE(dialog.progressBar(), fine);

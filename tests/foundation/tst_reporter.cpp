@@ -1,5 +1,8 @@
 #include "foundation/reporter.h"
 
+#include "support/modalanswerer.h"
+
+#include <QDialog>
 #include <QtTest>
 
 class TestReporter : public QObject
@@ -33,7 +36,37 @@ private slots:
         QCOMPARE(seen.last(), QStringLiteral("notice: later"));
         Reporter::setHandler(previous);
     }
+
+    // Without a handler of the program's own a message opens a window whose title says what it is.
+    void defaultWindowTitles_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("notice") << false << "MessageDialog" << "Hinweis";
+        QTest::newRow("error") << true << "QMessageBox" << "Fehler";
+    }
+    void defaultWindowTitles()
+    {
+        QFETCH(bool, error);
+        QFETCH(QString, className);
+        QFETCH(QString, title);
+        const Reporter::Handler previous = Reporter::setHandler({});
+        QString shown;
+        ModalAnswerer answer;
+        answer.expect(qPrintable(className), [&shown](QWidget *window) {
+            shown = window->windowTitle();
+            qobject_cast<QDialog *>(window)->done(0);
+        });
+        if (error)
+            Reporter::error(QStringLiteral("Die Datei fehlt."));
+        else
+            Reporter::notice(QStringLiteral("Gespeichert."));
+        Reporter::setHandler(previous);
+        QVERIFY(answer.done());
+        QCOMPARE(shown, title);
+    }
 };
 
-QTEST_GUILESS_MAIN(TestReporter)
+QTEST_MAIN(TestReporter)
 #include "tst_reporter.moc"

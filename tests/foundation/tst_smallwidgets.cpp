@@ -42,6 +42,8 @@ private slots:
     void angleFromClick_data();
     void angleFromClick();
     void angleOtherButtons();
+    void angleMarksInside_data();
+    void angleMarksInside();
     void setAngleShowsWithoutSignal();
     void hoverPointer();
     void listToggle();
@@ -109,6 +111,38 @@ void TestSmallWidgets::angleFromClick()
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), angle);
     }
+}
+
+void TestSmallWidgets::angleMarksInside_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("square") << QSize(120, 120) << 9;
+    QTest::newRow("wide") << QSize(200, 120) << 9;
+    QTest::newRow("tall") << QSize(120, 200) << 9;
+    QTest::newRow("odd sizes") << QSize(121, 97) << 9;
+    QTest::newRow("large font") << QSize(160, 160) << 16;
+}
+
+// Every degree mark shows whole: none reaches past the widget's edge.
+void TestSmallWidgets::angleMarksInside()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, pointSize);
+    AngleWidget w;
+    QFont font = w.font();
+    font.setPointSize(pointSize);
+    w.setFont(font);
+    w.setFixedSize(size);
+    const QVector<AngleWidget::Label> labels = w.labels();
+    QStringList texts;
+    for (const AngleWidget::Label &label : labels) {
+        texts << label.text;
+        QVERIFY2(QRectF(w.rect()).contains(label.box),
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(label.text).arg(label.box.x()).arg(label.box.y())
+                                .arg(label.box.width()).arg(label.box.height())));
+    }
+    QCOMPARE(texts, (QStringList{"0", "90", "180", "270"}));
 }
 
 void TestSmallWidgets::angleOtherButtons()

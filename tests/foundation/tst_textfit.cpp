@@ -1,6 +1,8 @@
 // The check that finds cut texts in the forms, on small forms that cut one text or give it room.
 #include "support/textfit.h"
 
+#include "foundation/anglewidget.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,6 +81,31 @@ private slots:
             table->setColumnWidth(0, 150);
             table->resize(400, 100);
         }, "");
+        add("table cell too narrow", [](QWidget *form) {
+            auto *table = new QTableWidget(1, 2, form);
+            table->setObjectName(QStringLiteral("table"));
+            table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("DIN EN-13508-2")));
+            table->setColumnWidth(1, 60);
+            table->resize(400, 100);
+        }, "QTableWidget \"table\" cell 0,1 \"DIN EN-13508-2\"");
+        add("table cells fitted", [](QWidget *form) {
+            auto *table = new QTableWidget(1, 2, form);
+            table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("DIN EN-13508-2")));
+            table->resizeColumnsToContents();
+            table->resize(400, 100);
+        }, "");
+        add("field hint too long", [](QWidget *form) {
+            auto *field = new QLineEdit(form);
+            field->setObjectName(QStringLiteral("path"));
+            field->setPlaceholderText(kLong);
+            field->setFixedWidth(80);
+        }, "QLineEdit \"path\" placeholder \"Projektverzeichnis wählen\"");
+        add("field hint with room", [](QWidget *form) {
+            auto *field = new QLineEdit(form);
+            field->setPlaceholderText(kLong);
+            field->setFixedWidth(300);
+        }, "");
+        add("dial marks inside", [](QWidget *form) { (new AngleWidget(form))->setFixedSize(120, 120); }, "");
         // Sized for the normal weight, drawn bold once selected: the last letters go.
         add("tab sized without the bold font", [](QWidget *form) {
             auto *bar = new QTabBar(form);

@@ -323,6 +323,24 @@ private slots:
                            {"OptischeInspektion/Rohrleitung/Inspektionsdaten/RZustand/Fotonummer", "0"}}));
     }
 
+    // A video found for an inspection whose header names no storage reference is referenced by
+    // its file name, cut to the thirty characters the format allows, in the header and the film.
+    void videoIsItsOwnReference()
+    {
+        Isybau2006 inv;
+        fill(inv);
+        inv.setMainDataText(&InspectionHeader::videoReference, QString());
+        inv.setVideoFile(QStringLiteral("/videos/2025/Haltung 12 von Schacht 4 nach 5.mpg"));
+        inv.setFolder(dir->path());
+        inv.setFileName(QStringLiteral("H12.xml"));
+        QVERIFY(inv.save());
+        const Elements written = parse(path);
+        const QString reference = QStringLiteral("Haltung 12 von Schacht 4 nach"); // its blank dropped
+        QCOMPARE(values(written, kInspection + QStringLiteral("Videoablagereferenz")), QStringList{reference});
+        QCOMPARE(values(written, kRoot + QStringLiteral("Filme/Film/Videoablagereferenz")), QStringList{reference});
+        QCOMPARE(inv.mainData().videoReference, QString());
+    }
+
     // The photo storage medium follows the video storage medium.
     void photoMedium_data()
     {

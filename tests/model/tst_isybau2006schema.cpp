@@ -280,8 +280,9 @@ private slots:
         QTest::newRow("start node type") << header(&H::startNodeType, QString()) << "Der Typ des Anfangsknotens fehlt.";
         QTest::newRow("end node") << header(&H::endNode, QString()) << "Der Endknoten fehlt.";
         QTest::newRow("end node type") << header(&H::endNodeType, QString()) << "Der Typ des Endknotens fehlt.";
-        QTest::newRow("video reference of a video") << header(&H::videoReference, QStringLiteral(" "))
-                                                    << "Die Videoablagereferenz fehlt";
+        // A video the inspection has found is its own storage reference.
+        QTest::newRow("video without reference") << header(&H::videoReference, QString()) << QString();
+        QTest::newRow("video with a blank reference") << header(&H::videoReference, QStringLiteral(" ")) << QString();
         QTest::newRow("no observations") << Change([](Inspection &i) { i.observations.clear(); })
                                          << "Die Inspektion enthält keine Beobachtung.";
         QTest::newRow("observation without code") << observation(2, &ObservationRecord::code, QString())

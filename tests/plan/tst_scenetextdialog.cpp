@@ -85,7 +85,7 @@ void TestSceneTextDialog::placeCursor(const QString &word, bool select)
 
 void TestSceneTextDialog::typingUpdatesTheItemAtOnce()
 {
-    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("TextEditor"));
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Text bearbeiten"));
     QCOMPARE(editor()->toPlainText(), m_item->toPlainText());
     placeCursor(QStringLiteral("plain"), false);
     QTest::keyClicks(editor(), QStringLiteral("XY"));

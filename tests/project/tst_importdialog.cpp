@@ -10,6 +10,7 @@
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/textfit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -80,7 +81,12 @@ private slots:
         auto *list = formChild<ListWidget>(dialog, "importList");
         auto *accept = formChild<QPushButton>(dialog, "accept");
         auto *path = formChild<QLineEdit>(dialog, "importPath");
-        QCOMPARE(path->text(), QStringLiteral("kein Verzeichnis gewählt"));
+        QVERIFY(path->text().isEmpty());
+        QCOMPARE(path->placeholderText(), QStringLiteral("kein Verzeichnis gewählt"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(TextFit::settle(&dialog));
+        QCOMPARE(TextFit::clippedTexts(path), QStringList());
         QVERIFY(!accept->isEnabled());
 
         choose(dialog, source);

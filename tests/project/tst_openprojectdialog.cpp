@@ -10,6 +10,7 @@
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/textfit.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -294,6 +295,20 @@ private slots:
         auto *table = edit(dialog, QStringLiteral("P"));
         QCOMPARE(column(table, 1), (QStringList{QStringLiteral("DWA M-149-2"), QStringLiteral("DanDas")}));
         QCOMPARE(column(table, 0), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    }
+
+    // The table shows every name and standard whole.
+    void tableCellsShowWhole()
+    {
+        makeProject({QStringLiteral("Haltung 2000-2001"), QStringLiteral("K1")}, {}, {NormEN135082, NormIsybau2006});
+        OpenProjectDialog dialog(2);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *table = edit(dialog, QStringLiteral("P"));
+        QVERIFY(TextFit::settle(&dialog));
+        QCOMPARE(column(table, 1), (QStringList{QStringLiteral("DIN EN-13508-2"), QStringLiteral("Isybau2006")}));
+        const QStringList cut = TextFit::clippedTexts(table);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void sortByVideoNumber()

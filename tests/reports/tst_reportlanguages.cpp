@@ -1,5 +1,5 @@
 // An inspection report printed in each language of the program carries that language's header
-// labels, as a reader of the PDF sees them. Polish takes the English texts of the reports.
+// labels, as a reader of the PDF sees them.
 #include "foundation/config.h"
 #include "foundation/global.h"
 #include "reports/printer.h"
@@ -28,7 +28,7 @@ private slots:
         row("fr", 5, {"Rapport de tronçon :", "Matériau", "Nettoyage", "Client"});
         row("hr", 6, {"Izvješće o dionici:", "Materijal", "Čišćenje", "Naručitelj"});
         row("nb", 7, {"Ledningsrapport:", "Materiale", "Rengjøring", "Kunde"});
-        row("pl", 8, {"Pipe section report:", "Material", "Cleaning", "Client"});
+        row("pl", 8, {"Raport odcinka", "Materiał", "Czyszczenie", "Zleceniodawca"});
         row("ru", 9, {"Отчёт по участку:", "Материал", "Очистка", "Заказчик"});
     }
     void headerLabels()

@@ -1,5 +1,7 @@
 #include "support/textfit.h"
 
+#include "foundation/anglewidget.h"
+
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,11 +10,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -245,6 +249,72 @@ void checkHeader(const QHeaderView *header, QStringList &found)
     }
 }
 
+// A table cell draws its text between the style's focus margins; a longer text is cut with an
+// ellipsis. Hidden rows and columns are passed over.
+void checkTableCells(const QTableView *table, QStringList &found)
+{
+    const QAbstractItemModel *model = table->model();
+    if (!model)
+        return;
+    const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    for (int row = 0; row < model->rowCount(table->rootIndex()); ++row) {
+        if (table->isRowHidden(row))
+            continue;
+        for (int column = 0; column < model->columnCount(table->rootIndex()); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            const QModelIndex index = model->index(row, column, table->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                continue;
+            QFont font = table->font();
+            const QVariant own = index.data(Qt::FontRole);
+            if (own.canConvert<QFont>())
+                font = own.value<QFont>().resolve(font);
+            const QSize needed(QFontMetrics(font).horizontalAdvance(text) + 2 * margin, 0);
+            const QSize room(table->columnWidth(column), table->rowHeight(row));
+            if (needed.width() > room.width())
+                found << describe(table, QStringLiteral("cell %1,%2").arg(row).arg(column), text, needed, room);
+        }
+    }
+}
+
+// A field's placeholder shows from its beginning: it must fit the field's contents less the
+// field's own margin of two pixels on either side and its text margins.
+void checkPlaceholder(const QLineEdit *field, QStringList &found)
+{
+    const QString text = field->placeholderText();
+    if (text.isEmpty() || !field->text().isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QMargins margins = field->textMargins();
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QSize room(contents.width() - 4 - margins.left() - margins.right(), contents.height());
+    const QSize needed(field->fontMetrics().horizontalAdvance(text), field->fontMetrics().height());
+    if (needed.width() > room.width())
+        found << describe(field, QStringLiteral("placeholder"), text, needed, room);
+}
+
+// The degree marks of a dial lie inside the widget.
+void checkDial(const AngleWidget *dial, QStringList &found)
+{
+    const QRectF room(dial->rect());
+    for (const AngleWidget::Label &label : dial->labels()) {
+        if (!room.contains(label.box)) {
+            found << QStringLiteral("%1 \"%2\" mark \"%3\": drawn at %4,%5 %6x%7, has %8x%9")
+                         .arg(QLatin1String(dial->metaObject()->className()), dial->objectName(), label.text)
+                         .arg(label.box.x())
+                         .arg(label.box.y())
+                         .arg(label.box.width())
+                         .arg(label.box.height())
+                         .arg(dial->width())
+                         .arg(dial->height());
+        }
+    }
+}
+
 // Where every widget under root is and whether it shows, in the order of the tree.
 QVector<QPair<QRect, bool>> placement(const QWidget *root)
 {
@@ -314,6 +384,12 @@ QStringList clippedTexts(const QWidget *root)
             checkTabBar(bar, found);
         else if (auto *header = qobject_cast<const QHeaderView *>(widget))
             checkHeader(header, found);
+        else if (auto *table = qobject_cast<const QTableView *>(widget))
+            checkTableCells(table, found);
+        else if (auto *dial = qobject_cast<const AngleWidget *>(widget))
+            checkDial(dial, found);
+        else if (auto *field = qobject_cast<const QLineEdit *>(widget))
+            checkPlaceholder(field, found);
     }
     found.removeDuplicates();
     return found;

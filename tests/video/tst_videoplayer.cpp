@@ -4,6 +4,7 @@
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
 #include "video/cliprenderer.h"
+#include "video/stillview.h"
 #include "video/videoplayer.h"
 
 #include <QDir>
@@ -108,6 +109,8 @@ private slots:
     void thePictureOnScreenIsThePhoto_data();
     void thePictureOnScreenIsThePhoto();
     void unreadableVideoEndsTheFirstPlay();
+    void noPictureOfTheVideoBefore_data();
+    void noPictureOfTheVideoBefore();
 
 private:
     void loadAndPause(int seconds);
@@ -417,6 +420,28 @@ void TestVideoPlayer::thePictureOnScreenIsThePhoto()
     // The window's pixels, children and libvlc's own window included, once painted.
     QTRY_COMPARE_WITH_TIMEOUT(TestVideos::pictureNumber(m_widget->screen()->grabWindow(m_widget->winId()).toImage()),
                               photographed, kWatchdogMs);
+}
+
+void TestVideoPlayer::noPictureOfTheVideoBefore_data()
+{
+    QTest::addColumn<QString>("next");
+    QTest::newRow("no video") << QString();
+    QTest::newRow("a video that is missing") << QStringLiteral("missing.mpg");
+}
+
+// Once another inspection's video (or none) is set, the picture of the paused video before is
+// covered: the area is black, whatever libvlc's own window still holds.
+void TestVideoPlayer::noPictureOfTheVideoBefore()
+{
+    QFETCH(QString, next);
+    loadAndPause(1);
+    auto *view = m_widget->findChild<StillView *>();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && !view->picture().isNull(), kWatchdogMs);
+    m_player->setFile(next.isEmpty() ? QString() : m_dir.filePath(next));
+    QVERIFY(view->isVisible());
+    QVERIFY(view->picture().isNull());
+    QCOMPARE(view->geometry(), view->parentWidget()->rect());
 }
 
 void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()

@@ -110,7 +110,7 @@ void TestInsertDialogs::partEntryFollowsTheFields()
     const CourseStep bend = course.build(0.0);
     QCOMPARE(bend.code, QStringLiteral("BCC"));
     InsertPartDialog dialog(&course, &viewer);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Dialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Untersuchung platzieren"));
     auto *position = formChild<QDoubleSpinBox>(dialog, "position");
     auto *angle = formChild<QDoubleSpinBox>(dialog, "angle");
     auto *dial = formChild<AngleWidget>(dialog, "positionWidget");

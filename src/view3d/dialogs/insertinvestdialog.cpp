@@ -2,6 +2,7 @@
 #include "ui_insertinvestdialog.h"
 
 #include "foundation/inputlistdialog.h"
+#include "foundation/windowtitle.h"
 #include "view3d/duct.h"
 #include "view3d/inspectionsource.h"
 #include "view3d/manipulatedsystem3d.h"
@@ -29,6 +30,7 @@ InsertInvestDialog::InsertInvestDialog(Object3D *object, Viewer3D *viewer, Inspe
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     // The hint above means nothing to most window systems; the layout keeps the size instead.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    WindowTitle::keepWhole(this);
     ui->positionWidget->setAngle(0.0);
     connect(ui->positionWidget, &AngleWidget::angleChanged, ui->position, &QDoubleSpinBox::setValue);
 
