@@ -749,14 +749,9 @@ Sollen die Änderungen wiederhergestellt werden?</source>
 %1
 Should the changes be restored?</translation>
     </message>
-</context>
-<context>
-    <name>Recovery</name>
     <message>
-        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
-%2</source>
-        <translation>The file %1 could not be restored!
-%2</translation>
+        <source>Ausrichtung</source>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>(%1 weitere)</source>
@@ -770,9 +765,14 @@ Trotzdem speichern?</source>
 %2
 Save anyway?</translation>
     </message>
+</context>
+<context>
+    <name>Recovery</name>
     <message>
-        <source>Ausrichtung</source>
-        <translation>Orientation</translation>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>The file %1 could not be restored!
+%2</translation>
     </message>
 </context>
 <context>

@@ -749,14 +749,9 @@ Sollen die Änderungen wiederhergestellt werden?</source>
 %1
 ¿Restaurar los cambios?</translation>
     </message>
-</context>
-<context>
-    <name>Recovery</name>
     <message>
-        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
-%2</source>
-        <translation>¡No se pudo restaurar el archivo %1!
-%2</translation>
+        <source>Ausrichtung</source>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>(%1 weitere)</source>
@@ -770,9 +765,14 @@ Trotzdem speichern?</source>
 %2
 ¿Guardar de todos modos?</translation>
     </message>
+</context>
+<context>
+    <name>Recovery</name>
     <message>
-        <source>Ausrichtung</source>
-        <translation>Orientación</translation>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>¡No se pudo restaurar el archivo %1!
+%2</translation>
     </message>
 </context>
 <context>

@@ -749,14 +749,9 @@ Sollen die Änderungen wiederhergestellt werden?</source>
 %1
 Palautetaanko muutokset?</translation>
     </message>
-</context>
-<context>
-    <name>Recovery</name>
     <message>
-        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
-%2</source>
-        <translation>Tiedostoa %1 ei voitu palauttaa!
-%2</translation>
+        <source>Ausrichtung</source>
+        <translation>Suunta</translation>
     </message>
     <message>
         <source>(%1 weitere)</source>
@@ -770,9 +765,14 @@ Trotzdem speichern?</source>
 %2
 Tallennetaanko silti?</translation>
     </message>
+</context>
+<context>
+    <name>Recovery</name>
     <message>
-        <source>Ausrichtung</source>
-        <translation>Suunta</translation>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Tiedostoa %1 ei voitu palauttaa!
+%2</translation>
     </message>
 </context>
 <context>

@@ -749,14 +749,9 @@ Sollen die Änderungen wiederhergestellt werden?</source>
 %1
 Skal endringene gjenopprettes?</translation>
     </message>
-</context>
-<context>
-    <name>Recovery</name>
     <message>
-        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
-%2</source>
-        <translation>Filen %1 kunne ikke gjenopprettes!
-%2</translation>
+        <source>Ausrichtung</source>
+        <translation>Orientering</translation>
     </message>
     <message>
         <source>(%1 weitere)</source>
@@ -770,9 +765,14 @@ Trotzdem speichern?</source>
 %2
 Lagre likevel?</translation>
     </message>
+</context>
+<context>
+    <name>Recovery</name>
     <message>
-        <source>Ausrichtung</source>
-        <translation>Orientering</translation>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Filen %1 kunne ikke gjenopprettes!
+%2</translation>
     </message>
 </context>
 <context>

@@ -749,14 +749,9 @@ Sollen die Änderungen wiederhergestellt werden?</source>
 %1
 Восстановить изменения?</translation>
     </message>
-</context>
-<context>
-    <name>Recovery</name>
     <message>
-        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
-%2</source>
-        <translation>Не удалось восстановить файл %1!
-%2</translation>
+        <source>Ausrichtung</source>
+        <translation>Ориентация</translation>
     </message>
     <message>
         <source>(%1 weitere)</source>
@@ -770,9 +765,14 @@ Trotzdem speichern?</source>
 %2
 Всё равно сохранить?</translation>
     </message>
+</context>
+<context>
+    <name>Recovery</name>
     <message>
-        <source>Ausrichtung</source>
-        <translation>Ориентация</translation>
+        <source>Die Datei %1 konnte nicht wiederhergestellt werden!
+%2</source>
+        <translation>Не удалось восстановить файл %1!
+%2</translation>
     </message>
 </context>
 <context>

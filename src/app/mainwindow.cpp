@@ -359,7 +359,7 @@ bool MainWindow::askWriteDespiteLoss(const QString &path, const QStringList &los
         lines << tr("(%1 weitere)").arg(lost.size() - shown);
     MessageDialog question(tr("Die Datei %1 enthält, was beim Speichern verloren ginge:\n%2\nTrotzdem speichern?")
                                .arg(QDir::toNativeSeparators(path), lines.join(QLatin1Char('\n'))),
-                           MessageDialog::Yes | MessageDialog::No, -1, this);
+                           MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
     // Escape keeps the file as it is.
     question.setEscapeResult(MessageDialog::No);
     return question.exec() == MessageDialog::Yes;
@@ -512,7 +512,7 @@ void MainWindow::offerRecovery()
     MessageDialog question(tr("Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:\n%1\n"
                               "Sollen die Änderungen wiederhergestellt werden?")
                                .arg(shown.join(QLatin1Char('\n'))),
-                           MessageDialog::Yes | MessageDialog::No, -1, this);
+                           MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
     question.setEscapeResult(MessageDialog::No);
     if (question.exec() == MessageDialog::Yes)
         Recovery::restore();

@@ -12,6 +12,7 @@
 #include "view3d/viewer3d.h"
 #include "model/en135082.h"
 #include "model/isybau2001.h"
+#include "model/isybau2006.h"
 #include "model/standards.h"
 
 #include <QCoreApplication>

@@ -424,7 +424,7 @@ private slots:
         add("InputDoubleDialog", [] { return new InputDoubleDialog; });
         add("InputListDialog", [] { return new InputListDialog; });
         add("ProgressDialog", [] { return new ProgressDialog; });
-        add("MessageDialog", [] { return new MessageDialog(QStringLiteral("Text"), MessageDialog::Ok, -1, nullptr); }, {"Text"});
+        add("MessageDialog", [] { return new MessageDialog(QStringLiteral("Text"), MessageDialog::Ok, MessageDialog::NoTimeout, nullptr); }, {"Text"});
         for (int mode = 0; mode < 3; ++mode)
             add("FileDirNameDialog", [mode] { return new FileDirNameDialog(mode); });
         for (int mode = 0; mode < 3; ++mode)
