@@ -566,7 +566,11 @@ bool Isybau2006::save()
 // reference when the header names none.
 InspectionHeader Isybau2006::writtenHeader() const
 {
-    InspectionHeader h = header();
+    return writtenHeader(header());
+}
+
+InspectionHeader Isybau2006::writtenHeader(InspectionHeader h) const
+{
     const QString video = videoFile();
     if (h.videoReference.trimmed().isEmpty() && !video.isEmpty())
         h.videoReference = video.mid(video.lastIndexOf(QLatin1Char('/')) + 1).left(30).trimmed();
@@ -962,8 +966,11 @@ const KeptWriting::HeaderPart &Isybau2006::objectPart()
 QVector<Investigation::HeldValue> Isybau2006::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
 {
     QVector<HeldValue> held = EN135082Investigation::heldValues(header, observations);
+    // A file of this program's own names the video it found where the header names none; a file
+    // of another program keeps what it held.
+    const InspectionHeader written = keepsFile() ? header : writtenHeader(header);
     for (const HeaderFields::Table &table : {kObjectFields, kLocationFields, kOpticalInspectionFields, kPipeFields, kPipeDataFields})
-        KeptWriting::appendHeld(held, table, header);
+        KeptWriting::appendHeld(held, table, written);
     // The film record, with its end, is written where the inspection has a video.
     held.append({QStringLiteral("Film/Frame/Ende"), QString::number(videoFile().isEmpty() && !keepsFile() ? 0 : header.filmEndFrame)});
     KeptWriting::appendHeld(held, kObservationFields, observations, context());

@@ -76,6 +76,8 @@ private:
 
     QString headerAsWritten() const;
     InspectionHeader writtenHeader() const;
+    // The header as this program writes it: a video it found is the reference where none is named.
+    InspectionHeader writtenHeader(InspectionHeader h) const;
     struct InspectedObject;
     struct Film;
     struct ReadState;
