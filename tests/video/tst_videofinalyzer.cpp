@@ -1,5 +1,6 @@
 #include "support/filesizelimit.h"
 #include "support/finalizerun.h"
+#include "support/testshard.h"
 #include "support/testvideos.h"
 #include "video/avifile.h"
 #include "video/clipworkflow.h"
@@ -163,6 +164,7 @@ class TestVideoFinalyzer : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void outputPath_data();
     void outputPath();
     void progress_data();
@@ -206,6 +208,12 @@ void TestVideoFinalyzer::initTestCase()
     m_pal = TestVideos::pal(sources);
     m_shortPal = TestVideos::shortPal(sources, QStringLiteral("short.mpg"), 1.5);
     QVERIFY(!m_pal.isEmpty() && !m_shortPal.isEmpty());
+}
+
+void TestVideoFinalyzer::init()
+{
+    if (!TestShard::isCurrentFunctionMine())
+        QSKIP("tested by the other part");
 }
 
 QString TestVideoFinalyzer::palCopy(const QString &folder, const QString &name) const
