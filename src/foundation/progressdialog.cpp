@@ -94,9 +94,10 @@ void ProgressDialog::fineValueChanged(int value)
 
 void ProgressDialog::follow(WorkProgress *work)
 {
-    if (m_work)
+    if (m_work && !m_workLifetime.expired())
         m_work->setReportHandler(nullptr);
     m_work = work;
+    m_workLifetime = work ? work->lifetime() : std::weak_ptr<const void>();
     m_cancel->setVisible(work);
     m_cancel->setEnabled(true);
     m_busy.reset();

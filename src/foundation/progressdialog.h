@@ -65,6 +65,7 @@ private:
     int fineCarry = 0;
     QPushButton *m_cancel = nullptr;
     WorkProgress *m_work = nullptr;
+    std::weak_ptr<const void> m_workLifetime;
     std::unique_ptr<BusyCursor> m_busy;
     QElapsedTimer m_sinceEvents;
     std::atomic<bool> m_updatePosted{false};

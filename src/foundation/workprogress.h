@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // How far a long operation has come, and whether whoever waits for it asked it to stop. The
 // operation reports here and knows no widget; a ProgressDialog follows it (see
@@ -39,6 +40,9 @@ public:
 
     // Called after every report, for whoever follows the operation (one at a time).
     void setReportHandler(std::function<void()> handler) { m_reportHandler = std::move(handler); }
+    // Expires when this progress is destroyed: a follower made before it (and so destroyed after
+    // it) lets go of it only while it still lives.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
 protected:
     // For a kind of progress that keeps more; called before the follower hears of the change.
@@ -50,4 +54,5 @@ private:
     std::atomic<qint64> m_done{0};
     std::atomic<bool> m_cancelled{false};
     std::function<void()> m_reportHandler;
+    std::shared_ptr<const void> m_lifetime = std::make_shared<char>(0);
 };

@@ -540,6 +540,11 @@ private slots:
     {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the address sanitizer reserves more address space than the limit leaves");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        // clang's address sanitizer ends the process when memory runs out instead of throwing.
+        QSKIP("the address sanitizer ends a process out of memory instead of throwing");
+#endif
 #endif
         saveInspection(NormEN135082, QStringLiteral("H1.xml"));
         const QString path = folder + QStringLiteral("/H1/H1.xml");
