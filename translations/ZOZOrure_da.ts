@@ -939,6 +939,14 @@ Vil du beholde den?</translation>
         <translation>Eksporten til %1 er ikke fuldstændig. Disse filer kunne ikke kopieres:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>Eksporten til %1 blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Eksporten til %1 blev afbrudt; det, den havde oprettet, kunne ikke fjernes helt.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

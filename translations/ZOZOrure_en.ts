@@ -939,6 +939,14 @@ Do you want to keep it?</translation>
         <translation>The export to %1 is not complete. These files could not be copied:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>The export to %1 was cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>The export to %1 was cancelled; what it had created could not all be removed.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

@@ -939,6 +939,14 @@ Möchten Sie dies so belassen?</source>
         <translation>La exportación a %1 no está completa. No se pudieron copiar estos archivos:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>La exportación a %1 se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>La exportación a %1 se ha cancelado; lo que había creado no se pudo eliminar por completo.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

@@ -939,6 +939,14 @@ Haluatko pitää sen?</translation>
         <translation>Vienti kohteeseen %1 ei ole täydellinen. Näitä tiedostoja ei voitu kopioida:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>Vienti kohteeseen %1 keskeytettiin.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Vienti kohteeseen %1 keskeytettiin; sen luomaa ei voitu poistaa kokonaan.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

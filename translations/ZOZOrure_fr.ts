@@ -939,6 +939,14 @@ Voulez-vous le conserver ?</translation>
         <translation>L&apos;export vers %1 n&apos;est pas complet. Ces fichiers n&apos;ont pas pu être copiés :
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>L&apos;export vers %1 a été annulé.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>L&apos;export vers %1 a été annulé ; ce qu&apos;il avait créé n&apos;a pas pu être entièrement supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

@@ -940,6 +940,14 @@ Möchten Sie dies so belassen?</source>
         <translation>Izvoz u %1 nije potpun. Ove datoteke nisu mogle biti kopirane:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>Izvoz u %1 je prekinut.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Izvoz u %1 je prekinut; ono što je stvorio nije se moglo u potpunosti ukloniti.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

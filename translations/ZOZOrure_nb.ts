@@ -939,6 +939,14 @@ Vil du beholde den?</translation>
         <translation>Eksporten til %1 er ikke fullstendig. Disse filene kunne ikke kopieres:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>Eksporten til %1 ble avbrutt.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Eksporten til %1 ble avbrutt; det den hadde opprettet, kunne ikke fjernes helt.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

@@ -940,6 +940,14 @@ Czy ją pozostawić?</translation>
         <translation>Eksport do %1 jest niepełny. Nie można było skopiować tych plików:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>Eksport do %1 został przerwany.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Eksport do %1 został przerwany; tego, co utworzył, nie udało się całkowicie usunąć.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

@@ -940,6 +940,14 @@ Möchten Sie dies so belassen?</source>
         <translation>Экспорт в %1 не завершён полностью. Эти файлы не удалось скопировать:
 %2</translation>
     </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen.</source>
+        <translation>Экспорт в %1 был прерван.</translation>
+    </message>
+    <message>
+        <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Экспорт в %1 был прерван; созданное им не удалось удалить полностью.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>

@@ -86,6 +86,57 @@ Failures failureOf(const QString &path, const QString &reason)
     return Failures{FileProgress::Failure{path, reason}};
 }
 
+// Copies one folder as a step of the work: its bytes count there, and a cancel of the work stops
+// it (the file being written is removed).
+bool copyFolderFor(WorkProgress &work, const QString &source, const QString &target, const QString &within,
+                   Failures &failed)
+{
+    FileProgress progress;
+    progress.setAdvanceHandler([&work, &progress](qint64 bytes) {
+        work.advance(bytes);
+        if (work.isCancelled())
+            progress.cancel();
+    });
+    if (work.isCancelled())
+        progress.cancel();
+    const bool copied = FileHelper::copyDirectory(source, target, within, progress);
+    failed += progress.failures();
+    return copied;
+}
+
+// What writing the entries (relative to folder) would create: for each, its outermost part that
+// does not exist yet. Only these are the work's own; what was there before is not.
+QStringList entriesToCreate(const QString &folder, const QStringList &entries)
+{
+    QStringList created;
+    for (const QString &entry : entries) {
+        QString path = folder;
+        for (const QString &part : entry.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            path += QLatin1Char('/') + part;
+            if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink()) {
+                if (!created.contains(path))
+                    created << path;
+                break;
+            }
+        }
+    }
+    return created;
+}
+
+// Takes away what entriesToCreate named; false when some of it stays.
+bool removeCreated(const QStringList &created, const QString &folder)
+{
+    bool removed = true;
+    for (const QString &path : created) {
+        const QFileInfo info(path);
+        if (info.isDir() && !info.isSymLink())
+            removed = FileHelper::removeDirectory(path, folder) && removed;
+        else if (info.exists() || info.isSymLink())
+            removed = QFile::remove(path) && removed;
+    }
+    return removed;
+}
+
 
 } // namespace
 
@@ -370,14 +421,14 @@ void ExportProjectsDialog::on_viewer_toggled(bool)
     updateExportList();
 }
 
-bool ExportProjectsDialog::copyViewerTo(const QString &target, bool withoutAutorun, QProgressBar *bar, Failures &failed)
+bool ExportProjectsDialog::copyViewerTo(const QString &target, bool withoutAutorun, WorkProgress &work, Failures &failed)
 {
     const QString staging = viewerStaging();
     if (withoutAutorun)
         QFile::remove(staging + QStringLiteral("autorun.inf"));
     // The viewer goes into the chosen folder itself.
     const QString chosen = QDir::cleanPath(QFileInfo(target).absoluteFilePath());
-    const bool copied = FileHelper::copyDirectory(staging, chosen, QFileInfo(chosen).absolutePath(), bar, &failed);
+    const bool copied = copyFolderFor(work, staging, chosen, QFileInfo(chosen).absolutePath(), failed);
     if (withoutAutorun)
         copyReplacing(m_appDir + QStringLiteral("/data/autorun.inf"), staging + QStringLiteral("autorun.inf"), failed);
     return copied;
@@ -476,32 +527,59 @@ void ExportProjectsDialog::on_usb_clicked()
         setEnabled(true);
         return;
     }
+    // The viewer's entries as a folder export takes them: all but "autorun.inf".
+    const QString staging = viewerStaging();
+    QStringList viewerEntries;
+    if (m_viewer->isChecked()) {
+        viewerEntries = QDir(staging).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        viewerEntries.removeAll(QStringLiteral("autorun.inf"));
+    }
+    // A cancelled export takes away what it has begun at the target, and only that.
+    const QStringList created = entriesToCreate(target, viewerEntries + folders);
+    qint64 total = 0;
+    for (const QString &entry : viewerEntries) {
+        const QFileInfo info(staging + entry);
+        total += info.isDir() ? qint64(FileHelper::folderSizeKB(info.filePath()) * 1024.0) : info.size();
+    }
+    for (const QString &folder : folders)
+        total += qint64(FileHelper::folderSizeKB(root + QLatin1Char('/') + folder) * 1024.0);
+
     ProgressDialog progress(this);
     progress.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMaximum(int(m_size->value()) * 1024);
+    progress.hideFineProgress();
+    WorkProgress work;
+    work.setTotal(total);
+    progress.follow(&work);
     progress.show();
-    QApplication::processEvents();
     Failures failed;
     if (m_viewer->isChecked()) {
         progress.setText(tr("Kopiere ZOZOrure Viewer"));
-        copyViewerTo(target, true, progress.progressBar(), failed);
+        copyViewerTo(target, true, work, failed);
     }
-    for (int i = 0; i < folders.size(); ++i) {
+    for (int i = 0; i < folders.size() && !work.isCancelled(); ++i) {
         progress.setText(tr("Exportiere Projekt %1 von %2.").arg(i + 1).arg(folders.size()));
-        QApplication::processEvents();
-        static_cast<void>(FileHelper::copyDirectory(root + QLatin1Char('/') + folders.at(i),
-                                                    target + QLatin1Char('/') + folders.at(i), target,
-                                                    progress.progressBar(), &failed));
+        static_cast<void>(copyFolderFor(work, root + QLatin1Char('/') + folders.at(i),
+                                        target + QLatin1Char('/') + folders.at(i), target, failed));
     }
+    progress.follow(nullptr);
     progress.close();
-    // Every file and folder copied is on the medium by now (the copies flush them): it may be
-    // taken out once this is said.
-    if (failed.isEmpty())
+    // The file being written when the cancel came is gone already; the rest this export began
+    // goes now, so that the target holds no export that ends somewhere.
+    if (work.isCancelled()) {
+        if (removeCreated(created, target))
+            Reporter::notice(tr("Der Export nach %1 wurde abgebrochen.").arg(QDir::toNativeSeparators(target)));
+        else
+            Reporter::error(tr("Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht "
+                               "ganz entfernt werden.")
+                                .arg(QDir::toNativeSeparators(target)));
+    } else if (failed.isEmpty()) {
+        // Every file and folder copied is on the medium by now (the copies flush them): it may
+        // be taken out once this is said.
         Reporter::notice(tr("Der Export nach %1 ist abgeschlossen.").arg(QDir::toNativeSeparators(target)));
-    else
+    } else {
         Reporter::error(tr("Der Export nach %1 ist nicht vollständig. Diese Dateien konnten nicht kopiert werden:\n%2")
                             .arg(QDir::toNativeSeparators(target), FileProgress::lines(failed)));
+    }
     setEnabled(true);
 }
 

@@ -17,7 +17,6 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QListWidget;
 class QListWidgetItem;
-class QProgressBar;
 class QPushButton;
 
 // Picks projects under the projects root and copies them, with the viewer package, into a folder
@@ -75,7 +74,7 @@ private:
     void fillProjectList();
     void updateExportList();
     QString relativeFolder(const QString &absolute) const;
-    bool copyViewerTo(const QString &target, bool withoutAutorun, QProgressBar *bar,
+    bool copyViewerTo(const QString &target, bool withoutAutorun, WorkProgress &work,
                       QVector<FileProgress::Failure> &failed);
     // Refuses (said why) an export that the file system of folder cannot hold or has no room for.
     bool enoughSpace(const QString &folder, const QString &text);

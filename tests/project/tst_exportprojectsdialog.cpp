@@ -6,6 +6,7 @@
 #include "foundation/filehelper.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
+#include "foundation/progressdialog.h"
 #include "project/burner/disc.h"
 #include "project/project.h"
 #include "support/formaccess.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QImage>
@@ -242,6 +244,52 @@ private slots:
         QVERIFY(dialog->isEnabled());
     }
 
+    // A cancel mid-copy takes away what the export began at the target, and only that; the
+    // projects stay as they were.
+    void cancelLeavesNothingOfTheExport_data()
+    {
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("during the viewer") << true << QString();
+        QTest::newRow("during a project") << false << QString();
+        QTest::newRow("a project in a folder the target has") << false << QStringLiteral("/Sub");
+    }
+    void cancelLeavesNothingOfTheExport()
+    {
+        QFETCH(bool, viewer);
+        QFETCH(QString, parent);
+        std::unique_ptr<Project> exported(Project::create(QStringLiteral("Q"), root + parent));
+        QVERIFY(exported);
+        // More than one block of a copy.
+        put(root + parent + QStringLiteral("/Q/K1/K1.mpg"), QByteArray(FileHelper::kCopyBlockSize * 2 + 7, 'v'));
+        std::unique_ptr<ExportProjectsDialog> dialog(loaded(exported.get()));
+        formChild<QCheckBox>(*dialog, "viewer")->setChecked(viewer);
+        const QString target = env->root() + QStringLiteral("/Cancel%1").arg(round);
+        put(target + QStringLiteral("/keep.txt"), "keep");
+        put(target + QStringLiteral("/Sub/other.txt"), "other");
+        const QMap<QString, QByteArray> targetBefore = tree(target);
+        const QMap<QString, QByteArray> sourceBefore = tree(root);
+        dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
+        // At the first pass of events, which the progress window makes after the first block.
+        bool pressed = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<ProgressDialog *>(widget);
+                if (progress && progress->followed()) {
+                    progress->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+                    pressed = true;
+                }
+            }
+        });
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
+        QVERIFY(pressed);
+        QCOMPARE(tree(target), targetBefore);
+        QCOMPARE(tree(root), sourceBefore);
+        QCOMPARE(capture->notices(), QStringList{QStringLiteral("Der Export nach %1 wurde abgebrochen.").arg(target)});
+        QCOMPARE(capture->errors(), QStringList());
+        QVERIFY(dialog->isEnabled());
+    }
+
     void selectionEditing()
     {
         Project::create(QStringLiteral("P"), root + QStringLiteral("/Sub"));
@@ -353,10 +401,24 @@ private:
         return unexpected.count(QStringLiteral("ProgressDialog")) == unexpected.size();
     }
 
-    // A dialog with the project P preselected, once its viewer package is assembled.
-    ExportProjectsDialog *loaded()
+    // Every entry below folder, hidden ones too, with a file's content ("/" for a folder).
+    static QMap<QString, QByteArray> tree(const QString &folder)
     {
-        auto *dialog = new ExportProjectsDialog(project.get());
+        QMap<QString, QByteArray> entries;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            entries.insert(path.mid(folder.size()), it.fileInfo().isDir() ? QByteArray("/") : readAll(path));
+        }
+        return entries;
+    }
+
+    // A dialog with the project (P unless given) preselected, once its viewer package is
+    // assembled.
+    ExportProjectsDialog *loaded(Project *preselected = nullptr)
+    {
+        auto *dialog = new ExportProjectsDialog(preselected ? preselected : project.get());
         dialog->setApplicationDirectory(app);
         QSignalSpy spy(dialog, &ExportProjectsDialog::finishedLoading);
         if (!spy.wait(10000))
