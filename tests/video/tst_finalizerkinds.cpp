@@ -1,4 +1,5 @@
 #include "support/finalizerun.h"
+#include "support/testshard.h"
 #include "support/testvideos.h"
 #include "video/videofinalyzer.h"
 #include "video/vlcbackend.h"
@@ -27,8 +28,11 @@ void TestFinalizerKinds::initTestCase()
 void TestFinalizerKinds::copiesEveryKindOfVideo_data()
 {
     QTest::addColumn<TestVideos::SourceKind>("kind");
-    for (const TestVideos::SourceKind &kind : TestVideos::sourceKinds())
-        QTest::newRow(qPrintable(kind.name)) << kind;
+    const QList<TestVideos::SourceKind> kinds = TestVideos::sourceKinds();
+    for (int i = 0; i < kinds.size(); ++i) {
+        if (TestShard::isMine(i))
+            QTest::newRow(qPrintable(kinds.at(i).name)) << kinds.at(i);
+    }
 }
 
 // Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then:
