@@ -779,24 +779,25 @@ void PrintDialog::sceneMouseMoved(QMouseEvent *event)
     m_lastMouse = position;
 }
 
-void PrintDialog::renderPlanForPrint()
+bool PrintDialog::renderPlanForPrint(ProgressDialog &progress)
 {
     if (!m_planItem || !m_planShown || !m_viewer || m_pages.isEmpty())
-        return;
-    ProgressDialog progress(this);
-    progress.setText(tr("Erstelle 3D-Plan fürs Drucken..."));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setValue(0);
-    progress.setMaximum(0);
-    progress.show();
-    QApplication::processEvents();
+        return true;
     PrintElement *element = m_pages.last().findElement(PlanElementId);
     if (element && !element->rect().isEmpty()) {
+        progress.setText(tr("Erstelle 3D-Plan fürs Drucken..."));
+        WorkProgress work;
+        progress.follow(&work);
+        progress.show();
         // The same view as on screen, drawn in tiles at print resolution; the part that belongs
         // to the element is the whole of it up to the rounding of the element's size.
         const QSize size = planImageSize();
         QImage image;
-        m_viewer->renderToImage(image, size.width(), size.height(), progress.progressBar());
+        m_viewer->renderToImage(image, size.width(), size.height(), &work);
+        progress.follow(nullptr);
+        // The page keeps the preview's picture and the view stays for another try.
+        if (work.isCancelled())
+            return false;
         if (!image.isNull()) {
             const double fx = size.width() / element->rect().width();
             const double fy = size.height() / element->rect().height();
@@ -806,6 +807,7 @@ void PrintDialog::renderPlanForPrint()
         }
     }
     m_planShown = false;
+    return true;
 }
 
 void PrintDialog::on_close_clicked()
@@ -918,11 +920,12 @@ PrintDialog::Output PrintDialog::printPages(QPrinter *printer, int from, int to)
 {
     from = std::max(from, 0);
     to = std::min(to, int(m_pages.size()));
-    renderPlanForPrint();
+    ProgressDialog progress(this);
+    if (!renderPlanForPrint(progress))
+        return Output::Cancelled;
     if (from >= to)
         return Output::Done;
 
-    ProgressDialog progress(this);
     progress.setText(tr("PDF wird erstellt..."));
     WorkProgress work;
     work.setTotal(to - from);

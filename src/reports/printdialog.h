@@ -20,6 +20,7 @@ class GraphicsScene;
 class Investigation;
 class QGraphicsItem;
 class ListWidget;
+class ProgressDialog;
 class Project;
 class QCheckBox;
 class QComboBox;
@@ -143,7 +144,9 @@ private:
     PlanSettings planSettings() const;
     // The plan image at the size of its element, rounded up to whole pixels.
     QSize planImageSize() const;
-    void renderPlanForPrint();
+    // The plan page's picture at print resolution, drawn in the progress window given; false
+    // when cancelled there.
+    bool renderPlanForPrint(ProgressDialog &progress);
 
     Output printPages(QPrinter *printer, int from, int to);
     Output paintPages(QPrinter *printer, int from, int to, WorkProgress &work);

@@ -3,6 +3,7 @@
 #include "foundation/global.h"
 #include "foundation/inputdoubledialog.h"
 #include "foundation/meterratioobserver.h"
+#include "foundation/workprogress.h"
 #include "view3d/camera.h"
 #include "view3d/connectedinspection.h"
 #include "view3d/dimensionnote.h"
@@ -25,7 +26,6 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QPainter>
-#include <QProgressBar>
 #include <QVector3D>
 #include <QVector4D>
 #include <QWheelEvent>
@@ -792,7 +792,7 @@ Vector3D Viewer3D::probePoint(const QPoint &pos, bool &found)
 
 // ---- Printing
 
-QImage &Viewer3D::renderToImage(QImage &out, int width, int height, QProgressBar *progress)
+QImage &Viewer3D::renderToImage(QImage &out, int width, int height, WorkProgress *progress)
 {
     out = QImage();
     if (width < 1 || height < 1 || !makeContextCurrent())
@@ -809,6 +809,7 @@ QImage &Viewer3D::renderToImage(QImage &out, int width, int height, QProgressBar
     camera()->setScreenWidthAndHeight(width, height);
     const QSize size(width, height);
     m_printSize = size;
+    holdFrames(true);
 
     if (!progress) {
         if (renderInto(PrintSingle, size))
@@ -816,15 +817,15 @@ QImage &Viewer3D::renderToImage(QImage &out, int width, int height, QProgressBar
         releaseTarget();
     } else {
         const PrintTiles tiles = PrintTiles::forSize(width, height);
-        progress->setMaximum(tiles.rows * tiles.columns);
+        progress->setTotal(tiles.rows * tiles.columns);
         out = QImage(tiles.imageWidth, tiles.imageHeight, QImage::Format_ARGB32);
         out.fill(Qt::white);
         QPainter painter(&out);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                | QPainter::SmoothPixmapTransform);
         glLineWidth(tiles.lineWidth);
-        for (int c = 0; c < tiles.columns; ++c) {
-            for (int k = 0; k < tiles.rows; ++k) {
+        for (int c = 0; c < tiles.columns && !progress->isCancelled(); ++c) {
+            for (int k = 0; k < tiles.rows && !progress->isCancelled(); ++k) {
                 currentTileColumn = c;
                 currentTileRow = k;
                 m_compassTile = c == tiles.compassColumn && k == tiles.compassRow;
@@ -836,12 +837,15 @@ QImage &Viewer3D::renderToImage(QImage &out, int width, int height, QProgressBar
                         QPointF(std::trunc(c * width * double(tiles.scale)),
                                 std::trunc(tiles.imageHeight - (k + 1) * height * double(tiles.scale))),
                         grab.scaledToWidth(tiles.grabWidth, Qt::SmoothTransformation));
-                progress->setValue(c * tiles.rows + k);
+                progress->advance();
             }
         }
         releaseTarget();
         m_compassTile = false;
-        if (m_showFlags & ShowLabels) {
+        if (progress->isCancelled()) {
+            painter.end();
+            out = QImage();
+        } else if (m_showFlags & ShowLabels) {
             // The tiles set the print picture into the image at this factor, bottom row at the
             // bottom; the labels follow the same mapping through the print camera.
             const double factor = double(tiles.imageWidth) / width;
@@ -849,7 +853,8 @@ QImage &Viewer3D::renderToImage(QImage &out, int width, int height, QProgressBar
             painter.scale(factor, factor);
             drawLabels(&painter, camera(), 1.0);
         }
-        painter.end();
+        if (painter.isActive())
+            painter.end();
         glLineWidth(2.0f);
     }
 
@@ -858,6 +863,7 @@ QImage &Viewer3D::renderToImage(QImage &out, int width, int height, QProgressBar
     m_printSize = QSize();
     m_renderMode = Screen;
     glViewport(0, 0, int(this->width() * devicePixelRatio()), int(this->height() * devicePixelRatio()));
+    holdFrames(false);
     renderLater();
     return out;
 }

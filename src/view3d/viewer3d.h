@@ -23,7 +23,7 @@ class Plain3D;
 class QOffscreenSurface;
 class QOpenGLFramebufferObject;
 class QOpenGLShaderProgram;
-class QProgressBar;
+class WorkProgress;
 class ReferencePoint;
 class WindRose3D;
 
@@ -166,10 +166,11 @@ public:
     DimensionNote *currentDimensionNote() const { return m_currentDimensionNote; }
 
     // ---- Printing
-    // The view at width x height pixels into out (and returned). With a progress bar it is drawn
-    // in tiles into an image about 4000 pixels wide. Drawn off screen: the window may be hidden,
-    // and it keeps its size. Without an OpenGL context out is a null image.
-    QImage &renderToImage(QImage &out, int width, int height, QProgressBar *progress = nullptr);
+    // The view at width x height pixels into out (and returned). With a progress it is drawn in
+    // tiles into an image about 4000 pixels wide, one step of the progress each; a cancel
+    // leaves out a null image. Drawn off screen: the window may be hidden, and it keeps its
+    // size. Without an OpenGL context out is a null image.
+    QImage &renderToImage(QImage &out, int width, int height, WorkProgress *progress = nullptr);
 
     // ---- Drawing state, for the pipe courses' drawing
     RenderMode renderMode() const { return m_renderMode; }

@@ -154,8 +154,21 @@ void Window3D::exposeEvent(QExposeEvent *)
         renderNow();
 }
 
+void Window3D::holdFrames(bool hold)
+{
+    m_framesHeld = hold;
+    if (!hold && m_frameWaiting) {
+        m_frameWaiting = false;
+        renderLater();
+    }
+}
+
 void Window3D::renderNow()
 {
+    if (m_framesHeld) {
+        m_frameWaiting = true;
+        return;
+    }
     if (!isExposed() || !makeContextCurrentOn(this))
         return;
     // A context made off-screen (a picture wanted before the window was shown) has no picking

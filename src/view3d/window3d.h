@@ -77,6 +77,8 @@ public slots:
     // Asks for one frame; any further requests before it is drawn are the same frame.
     void renderLater();
     void renderNow();
+    // Frames asked for while held are drawn once as the hold ends.
+    void holdFrames(bool hold);
     virtual void initObjects();
     virtual void setSceneRadius(float radius);
     virtual void setSceneCenter(const Vector3D &center);
@@ -167,6 +169,10 @@ private:
     QSize devicePixelSize() const;
 
     bool m_updatePending = false;
+    // While the view draws a picture for print with another camera shape, a frame asked for
+    // (the print's progress window lets events through) waits for it to end.
+    bool m_framesHeld = false;
+    bool m_frameWaiting = false;
     Camera *m_camera = nullptr;
     // Cleared when the frame is deleted with its object.
     QPointer<ManipulatedSystem3D> m_manipulatedSystem;

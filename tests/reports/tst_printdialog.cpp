@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "support/formaccess.h"
 #include "support/pagecontent.h"
+#include "support/progresscancel.h"
 #include "support/filesizelimit.h"
 #include "support/reportpdf.h"
 #include "support/testfiles.h"
@@ -121,43 +122,6 @@ QStringList previewNumbers(PrintDialog &dialog)
     }
     return numbers;
 }
-
-// The progress window of the work that runs now, once it shows; null when none does.
-ProgressDialog *runningProgress()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *progress = qobject_cast<ProgressDialog *>(widget); progress && progress->followed())
-            return progress;
-    }
-    return nullptr;
-}
-
-// Presses "Abbrechen" in the progress window as soon as it lets events through, and notes the
-// cursor shown meanwhile.
-class CancelWhenShown : public QObject
-{
-public:
-    CancelWhenShown()
-    {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            ProgressDialog *progress = runningProgress();
-            if (!progress)
-                return;
-            if (const QCursor *cursor = QGuiApplication::overrideCursor())
-                cursor_ = cursor->shape();
-            progress->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
-            pressed = true;
-            m_timer.stop();
-        });
-        m_timer.start();
-    }
-    bool pressed = false;
-    Qt::CursorShape cursor_ = Qt::ArrowCursor;
-
-private:
-    QTimer m_timer;
-};
 
 QStringList listTexts(const QListWidget *list)
 {
@@ -455,7 +419,7 @@ private slots:
         for (const char *name : {"print", "pdf"})
             QVERIFY(!formChild<QToolButton>(dialog, name)->isEnabled());
         QVERIFY(dialog.isEnabled());
-        QVERIFY(!runningProgress());
+        QVERIFY(!ProgressCancel::runningProgress());
 
         formChild<QPushButton>(dialog, "create")->click();
         QVERIFY(dialog.pages().size() > 6);

@@ -8,8 +8,10 @@
 #include "reports/printdialog.h"
 #include "support/formaccess.h"
 #include "support/leakcheck.h"
+#include "support/progresscancel.h"
 #include "support/reportpdf.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include <QComboBox>
 #include <QGraphicsPixmapItem>
@@ -244,6 +246,46 @@ private slots:
                                    .convertToFormat(QImage::Format_RGB32);
         const double paper = meanDifference(previewed, onPaper);
         QVERIFY2(paper < 12, qPrintable(QString::number(paper)));
+    }
+
+    // The plan's print picture is drawn under "Abbrechen": a cancel there writes no PDF, keeps
+    // the earlier file and the page's preview picture, and gives the view back its own shape;
+    // the next PDF draws the picture whole.
+    void cancellingThePlanPictureWritesNothing()
+    {
+        PrintDialog dialog;
+        dialog.setViewer3D(viewer.get());
+        formChild<QPushButton>(dialog, "plan3D")->click();
+        const QString pdf = dir->path() + QStringLiteral("/plan.pdf");
+        const QByteArray earlier("%PDF-1.4 der Plan von gestern\n%%EOF\n");
+        TestFiles::writeFile(pdf, earlier);
+        dialog.setSaveFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return pdf; });
+        const auto planImage = [&dialog] {
+            PrintPage page = dialog.pages().first();
+            return page.findElement(PrintDialog::PlanElementId)->image();
+        };
+        const QImage preview = planImage();
+        const int screenWidth = viewer->camera()->screenWidth();
+        const int screenHeight = viewer->camera()->screenHeight();
+        const float fieldOfView = viewer->camera()->fieldOfView();
+
+        {
+            CancelWhenShown cancel;
+            formChild<QToolButton>(dialog, "pdf")->click();
+            QVERIFY(cancel.pressed);
+        }
+        QCOMPARE(TestFiles::readAll(pdf), earlier);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plan.pdf")});
+        QCOMPARE(planImage(), preview);
+        QCOMPARE(viewer->camera()->screenWidth(), screenWidth);
+        QCOMPARE(viewer->camera()->screenHeight(), screenHeight);
+        QCOMPARE(viewer->camera()->fieldOfView(), fieldOfView);
+        QVERIFY(!QGuiApplication::overrideCursor());
+
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QVERIFY(planImage().width() > preview.width());
+        QVERIFY(TestFiles::readAll(pdf) != earlier);
+        QVERIFY(!ReportPdf::renderPage(pdf, 1, 24).isNull());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "compare3d.h"
 #include "foundation/global.h"
 #include "foundation/meterratioobserver.h"
+#include "foundation/workprogress.h"
 #include "view3d/camera.h"
 #include "view3d/connectedinspection.h"
 #include "view3d/dimensionnote.h"
@@ -26,7 +27,6 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QOpenGLShaderProgram>
-#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -397,18 +397,21 @@ void TestViewer3DGL::tiledPrintComposesTheTiles()
     m_viewer->setShowFlags(0x0c);
     m_viewer->hide();
     QTRY_VERIFY(!m_viewer->isExposed());
-    QProgressBar progress;
     QImage image;
 
     // Landscape 1000 x 500: the compass tile lies outside the grid, so an empty scene (white
     // ground) prints white.
-    m_viewer->renderToImage(image, 1000, 500, &progress);
-    QCOMPARE(image.size(), QSize(4000, 2000));
-    QCOMPARE(progress.maximum(), 100);
-    QCOMPARE(progress.value(), 99);
-    QCOMPARE(nonWhite(image, image.rect()), 0);
+    {
+        WorkProgress progress;
+        m_viewer->renderToImage(image, 1000, 500, &progress);
+        QCOMPARE(image.size(), QSize(4000, 2000));
+        QCOMPARE(progress.total(), 100);
+        QCOMPARE(progress.done(), 100);
+        QCOMPARE(nonWhite(image, image.rect()), 0);
+    }
 
     // 1200 x 900: the compass is drawn in tile (8, 5) only, at its centre.
+    WorkProgress progress;
     m_viewer->renderToImage(image, 1200, 900, &progress);
     QCOMPARE(image.size(), QSize(4000, 3000));
     const PrintTiles tiles = PrintTiles::forSize(1200, 900);
@@ -426,11 +429,20 @@ void TestViewer3DGL::tiledPrintComposesTheTiles()
     m_viewer->addObject(duct);
     QImage single;
     m_viewer->renderToImage(single, 1000, 500);
-    m_viewer->renderToImage(image, 1000, 500, &progress);
+    WorkProgress another;
+    m_viewer->renderToImage(image, 1000, 500, &another);
     const QRect around(480, 230, 40, 40);
     QVERIFY(nonWhite(single, around) > 0);
     QVERIFY(nonWhite(image, QRect(around.topLeft() * 4, around.size() * 4)) > 0);
     QCOMPARE(nonWhite(image, QRect(0, 0, 400, 400)), 0);
+
+    // A cancelled print draws no further tile and leaves no picture; the view keeps its shape.
+    WorkProgress cancelled;
+    cancelled.cancel();
+    m_viewer->renderToImage(image, 1000, 500, &cancelled);
+    QVERIFY(image.isNull());
+    QCOMPARE(cancelled.done(), 0);
+    QCOMPARE(m_viewer->camera()->screenWidth(), 400);
 }
 
 void TestViewer3DGL::groundOfAPlanArrivesWhileTheLoopRuns()
