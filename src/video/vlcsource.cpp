@@ -23,6 +23,8 @@ namespace {
 // How long a file may take to show its first picture: a stream cut from a longer recording is
 // read up to its first key picture before anything can be shown.
 const int kFirstPictureMs = 10000;
+// How much longer a file whose first picture FFmpeg's decoders make may take in libvlc.
+const int kDecodedFirstPictureMs = 60000;
 // How long the thumbnail at a third of the video may take to come.
 const int kThumbnailMs = 3000;
 // How long the picture size, shape and rate may take to be known once pictures come out.
@@ -88,7 +90,13 @@ bool VLCSource::preparse(std::unique_ptr<VLCVmemRenderer> *player)
     renderer->start();
     // A file that shows no picture cannot be played, whatever it announces; the length it
     // announces tells a caller whether it holds too little to show.
-    if (!renderer->waitForPicturesAfter(0, kFirstPictureMs)) {
+    bool shown = renderer->waitForPicturesAfter(0, kFirstPictureMs);
+    // Whether libvlc is only slow to show it (a busy machine) or will never show it, its own
+    // reports do not say: a file that FFmpeg's decoders make a picture of is a video, and is
+    // given longer.
+    if (!shown && !renderer->getPlayer()->hasEnded() && !StillDecoder(m_path).firstPicture().isNull())
+        shown = renderer->waitForPicturesAfter(0, kDecodedFirstPictureMs);
+    if (!shown) {
         // Running fast on a busy machine, libvlc may leave out a picture that comes too late,
         // and a video of a single picture then ends without one: it is looked at once more at
         // normal speed.
