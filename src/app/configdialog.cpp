@@ -4,10 +4,10 @@
 #include "foundation/config.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 
 #include <QColorDialog>
 #include <QDebug>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
@@ -149,11 +149,9 @@ void ConfigDialog::storeValues()
 
 void ConfigDialog::on_choosePath_clicked()
 {
-    QString start = ui->projectPath->text();
-    if (start.isEmpty())
-        start = QDir::homePath();
-    const QString chosen = QFileDialog::getExistingDirectory(
-        this, tr("Projektverzeichnis"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Projektverzeichnis"),
+                                                             Platform::startFolder({ui->projectPath->text()}),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!chosen.isEmpty())
         ui->projectPath->setText(chosen);
 }

@@ -4,6 +4,7 @@
 #include "foundation/firmstore.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 #include "plan/graphicsscene.h"
 #include "plan/selectablepixmapitem.h"
 #include "plan/selectabletextitem.h"
@@ -44,6 +45,19 @@ void showMessage(const QString &text, MessageDialog::Buttons buttons = MessageDi
 QString unreadable(const QString &path)
 {
     return FirmDataDialog::tr("Die Datei \"%1\" konnte nicht gelesen werden.").arg(QDir::toNativeSeparators(path));
+}
+
+// A picture file for the letterhead, asked for in a dialog that starts in the folder of the last
+// picture chosen (else the user's documents); that folder is remembered. Empty when none chosen.
+QString choosePicture(QWidget *parent, const QString &caption, const QString &filter)
+{
+    QSettings *settings = Global::instance()->settings().data();
+    const QString key = QStringLiteral("main/imagepath");
+    const QString path = QFileDialog::getOpenFileName(parent, caption, Platform::startFolder({settings->value(key).toString()}),
+                                                      filter, nullptr, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty())
+        settings->setValue(key, QFileInfo(path).absolutePath());
+    return path;
 }
 
 // An image read from a file, or a null image when the file holds none.
@@ -323,14 +337,9 @@ void FirmDataDialog::on_contact_textChanged()
 
 void FirmDataDialog::on_chooseLogo_clicked()
 {
-    QSettings *settings = Global::instance()->settings().data();
-    const QString start = settings->value(QStringLiteral("main/imagepath")).toString();
-    const QString path = QFileDialog::getOpenFileName(this, tr("Logo auswählen"), start,
-                                                      tr("Bilder") + QLatin1Char(' ') + kImagePatterns, nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString path = choosePicture(this, tr("Logo auswählen"), tr("Bilder") + QLatin1Char(' ') + kImagePatterns);
     if (path.isEmpty())
         return;
-    settings->setValue(QStringLiteral("main/imagepath"), QFileInfo(path).absolutePath());
     const QImage image = readImage(path);
     // A file that holds no picture must not take the place of the logo there is.
     if (image.isNull()) {
@@ -425,7 +434,7 @@ void FirmDataDialog::on_save_clicked()
 
 void FirmDataDialog::on_exportFirm_clicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("FirmExport"), QString(),
+    const QString path = QFileDialog::getSaveFileName(this, tr("FirmExport"), Platform::startFolder({}),
                                                       tr("ZOZOrure FirmFile (*.tks)"), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
@@ -436,7 +445,7 @@ void FirmDataDialog::on_exportFirm_clicked()
 
 void FirmDataDialog::on_importFirm_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("FirmImport"), QString(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("FirmImport"), Platform::startFolder({}),
                                                       tr("ZOZOrure FirmFile (*.tks)"), nullptr,
                                                       QFileDialog::DontUseNativeDialog);
     if (path.isEmpty())
@@ -549,9 +558,7 @@ void FirmDataDialog::on_addText_clicked()
 
 void FirmDataDialog::on_addImage_clicked()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Bild laden"), QString(),
-                                                      tr("Bilder (%1)").arg(kImagePatterns), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+    const QString path = choosePicture(this, tr("Bild laden"), tr("Bilder (%1)").arg(kImagePatterns));
     if (path.isEmpty())
         return;
     const QImage image = readImage(path);

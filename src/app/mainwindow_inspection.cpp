@@ -10,6 +10,7 @@
 #include "foundation/global.h"
 #include "foundation/inputlistdialog.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
 #include "entry/enmaindatadialog.h"
@@ -492,7 +493,7 @@ void MainWindow::openInspectionFile()
     const QString filter = QStringLiteral("%1 (%2);;%3 (%4)")
                                .arg(tr("Untersuchung"), Standards::filePatterns().join(QLatin1Char(' ')), tr("Video"),
                                     Global::instance()->videoFilter());
-    const QString path = QFileDialog::getOpenFileName(this, tr("Datei öffnen"), QString(), filter);
+    const QString path = QFileDialog::getOpenFileName(this, tr("Datei öffnen"), Platform::startFolder({}), filter);
     if (path.isEmpty())
         return;
     if (investigation && !closeInspection())

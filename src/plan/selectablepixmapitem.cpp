@@ -1,15 +1,19 @@
 #include "plan/selectablepixmapitem.h"
 
+#include "foundation/global.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 #include "plan/autoitems.h"
 #include "plan/planxml.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QSettings>
 
 #include <cmath>
 
@@ -46,6 +50,18 @@ void SelectablePixmapItem::createContent(const QImage &image)
 QString SelectablePixmapItem::imageFilePatterns()
 {
     return QStringLiteral("*.jpg *.png *.tiff *.bmp *.gif");
+}
+
+QString SelectablePixmapItem::chooseFile(QWidget *parent, const QString &caption, const QString &filter,
+                                         const QString &fallbackFolder)
+{
+    QSettings *settings = Global::instance()->settings().data();
+    const QString key = QStringLiteral("file/image");
+    const QString start = Platform::startFolder({settings->value(key).toString(), fallbackFolder});
+    const QString name = QFileDialog::getOpenFileName(parent, caption, start, filter);
+    if (!name.isEmpty())
+        settings->setValue(key, QFileInfo(name).absolutePath());
+    return name;
 }
 
 QImage SelectablePixmapItem::image() const
@@ -117,8 +133,7 @@ void SelectablePixmapItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event
     if (event->button() != Qt::LeftButton)
         return;
     QWidget *view = scene() && !scene()->views().isEmpty() ? scene()->views().constFirst() : nullptr;
-    const QString path = QFileDialog::getOpenFileName(view, tr("Bild laden"), QString(),
-                                                      tr("Bilder (%1)").arg(imageFilePatterns()));
+    const QString path = chooseFile(view, tr("Bild laden"), tr("Bilder (%1)").arg(imageFilePatterns()));
     if (path.isEmpty())
         return;
     QImageReader reader(path);

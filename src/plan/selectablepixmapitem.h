@@ -28,6 +28,11 @@ public:
 
     // The picture files the plan opens.
     static QString imageFilePatterns();
+    // Asks for a picture (or a PDF) for the plan in a file-open dialog that starts in the folder
+    // of the last one chosen, else in fallbackFolder, else in the user's documents, and remembers
+    // the chosen file's folder. Empty when nothing was chosen.
+    static QString chooseFile(QWidget *parent, const QString &caption, const QString &filter,
+                              const QString &fallbackFolder = QString());
 
     // A size whose width and height add up to less than 10 becomes 20 x 10.
     void setSize(const QSizeF &size) override;

@@ -8,6 +8,7 @@
 #include "foundation/firmstore.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
 #include "project/burner/dvddialog.h"
@@ -492,7 +493,7 @@ bool ExportProjectsDialog::enoughSpace(const QString &folder, const QString &tex
 
 void ExportProjectsDialog::on_usb_clicked()
 {
-    const QString start = Global::instance()->settings()->value(kExportPathKey).toString();
+    const QString start = Platform::startFolder({Global::instance()->settings()->value(kExportPathKey).toString()});
     const QString chosen = m_chooser(this, tr("Export"), start);
     if (chosen.isEmpty())
         return;

@@ -4,6 +4,7 @@
 #include "foundation/global.h"
 #include "foundation/listwidget.h"
 #include "foundation/messagedialog.h"
+#include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
 #include "model/investigation.h"
@@ -243,7 +244,7 @@ void ImportDialog::updateAcceptButton()
 void ImportDialog::on_chooseImport_clicked()
 {
     QSettings &settings = *Global::instance()->settings();
-    const QString folder = m_chooser(this, tr("Import-Verzeichnis wählen"), settings.value(kPathKey).toString());
+    const QString folder = m_chooser(this, tr("Import-Verzeichnis wählen"), Platform::startFolder({settings.value(kPathKey).toString()}));
     if (folder.isEmpty())
         return;
     settings.setValue(kPathKey, folder);

@@ -178,15 +178,26 @@ QSet<QString> germanOnlyWords()
     return german.subtract(english);
 }
 
+// Whether where is, or lies within, a widget of the given kind.
+template <typename Kind>
+bool within(const QObject *where)
+{
+    for (const QObject *o = where; o; o = o->parent()) {
+        if (qobject_cast<const Kind *>(o))
+            return true;
+    }
+    return false;
+}
+
 // The texts of root in the English user interface that hold a German word, the given fixed texts
-// of the form left out.
-QStringList germanTexts(QWidget *root, const QStringList &fixed = {})
+// of the form and, with skipPanels, the command panels left out.
+QStringList germanTexts(QWidget *root, const QStringList &fixed = {}, bool skipPanels = false)
 {
     static const QSet<QString> german = germanOnlyWords();
     static const QRegularExpression word(QStringLiteral("\\p{L}{3,}"));
     QStringList found;
-    forEachText(root, [&found, &fixed](const QObject *where, const char *what, const QString &text) {
-        if (kFixedTexts.contains(text) || fixed.contains(text))
+    forEachText(root, [&found, &fixed, skipPanels](const QObject *where, const char *what, const QString &text) {
+        if (kFixedTexts.contains(text) || fixed.contains(text) || (skipPanels && within<ToolBox>(where)))
             return;
         for (auto match = word.globalMatch(text); match.hasNext();) {
             if (german.contains(match.next().captured().toLower())) {
@@ -354,6 +365,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (language == QLatin1String("pseudo")) {
             const QStringList found = unmarkedTexts(window);
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        }
+        // Switched to English, nothing German is left but the command panels, which keep the
+        // language the program started in until it starts again.
+        if (language == QLatin1String("en")) {
+            const QStringList found = germanTexts(window, {}, true);
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         }
         // The panels keep the language the program started in; each language's panels are

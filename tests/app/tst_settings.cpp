@@ -1,8 +1,11 @@
 #include "app/configdialog.h"
+#include "app/firmdatadialog.h"
 #include "foundation/config.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "foundation/platform/platform.h"
+#include "plan/dialogs/createplandialog.h"
+#include "plan/selectablepixmapitem.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
 #include "support/testenv.h"
@@ -13,12 +16,15 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -378,6 +384,76 @@ private slots:
         QCOMPARE(path->text(), other);
         // Only in the form until accepted.
         QCOMPARE(config().projectPath(), projects);
+    }
+
+    // A file dialog starts in the folder it was last left in (or, for the project folder, the
+    // one in the field) while that exists, else in the user's documents: never wherever the
+    // program happened to be started.
+    void fileDialogsStartInAFolderThatExists_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("key"); // the setting that remembers the folder
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("project folder") << "projectFolder" << QString() << "chosen" << "chosen";
+        QTest::newRow("project folder, gone") << "projectFolder" << QString() << "gone" << "documents";
+        QTest::newRow("logo") << "chooseLogo" << "main/imagepath" << "chosen" << "chosen";
+        QTest::newRow("logo, first time") << "chooseLogo" << "main/imagepath" << QString() << "documents";
+        QTest::newRow("letterhead picture") << "addImage" << "main/imagepath" << "chosen" << "chosen";
+        QTest::newRow("letterhead picture, gone") << "addImage" << "main/imagepath" << "gone" << "documents";
+        QTest::newRow("company export") << "exportFirm" << QString() << QString() << "documents";
+        QTest::newRow("company import") << "importFirm" << QString() << QString() << "documents";
+        QTest::newRow("plan picture") << "planPicture" << "file/image" << "chosen" << "chosen";
+        QTest::newRow("plan picture, first time") << "planPicture" << "file/image" << QString() << "documents";
+        QTest::newRow("picture element") << "pictureElement" << "file/image" << "chosen" << "chosen";
+        QTest::newRow("picture element, gone") << "pictureElement" << "file/image" << "gone" << "documents";
+    }
+
+    void fileDialogsStartInAFolderThatExists()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, key);
+        QFETCH(QString, remembered);
+        QFETCH(QString, expected);
+        QVERIFY(QDir().mkpath(env->root() + QStringLiteral("/chosen")));
+        const auto folder = [&](const QString &name) {
+            if (name == QLatin1String("documents"))
+                return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath();
+            return name.isEmpty() ? QString() : env->root() + QLatin1Char('/') + name;
+        };
+        QSettings *settings = Global::instance()->settings().data();
+        if (!key.isEmpty())
+            settings->setValue(key, folder(remembered));
+
+        QString shown;
+        ModalAnswerer answer;
+        answer.expect("QFileDialog", [&shown](QWidget *w) {
+            shown = qobject_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        if (dialog == QLatin1String("projectFolder")) {
+            ConfigDialog config;
+            formChild<QLineEdit>(config, "projectPath")->setText(folder(remembered));
+            formChild<QPushButton>(config, "choosePath")->click();
+        } else if (dialog == QLatin1String("planPicture")) {
+            CreatePlanDialog plan;
+            formChild<QPushButton>(plan, "addImage")->click();
+        } else if (dialog == QLatin1String("pictureElement")) {
+            QGraphicsScene scene;
+            QGraphicsView view(&scene);
+            auto *item = new SelectablePixmapItem(QImage(40, 30, QImage::Format_RGB32));
+            scene.addItem(item);
+            QGraphicsSceneMouseEvent click(QEvent::GraphicsSceneMouseDoubleClick);
+            click.setButton(Qt::LeftButton);
+            scene.sendEvent(item, &click);
+        } else {
+            FirmDataDialog firm;
+            formChild<QPushButton>(firm, dialog)->click();
+        }
+        QVERIFY(answer.done());
+        QCOMPARE(shown, folder(expected));
+        if (!key.isEmpty())
+            settings->remove(key);
     }
 
 private:

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -134,8 +135,14 @@ private slots:
         std::unique_ptr<ExportProjectsDialog> dialog(loaded());
         const QString target = env->root() + QStringLiteral("/Stick%1").arg(round);
         QVERIFY(QDir().mkpath(target));
-        dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
+        QString start;
+        dialog->setFolderChooser([&](QWidget *, const QString &, const QString &folder) {
+            start = folder;
+            return target;
+        });
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
+        // Nothing exported before: the folder dialog starts in the user's documents.
+        QCOMPARE(start, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
         QVERIFY(QFileInfo::exists(target + QStringLiteral("/Viewer/bin/viewer")));
         QVERIFY(QFileInfo::exists(target + QStringLiteral("/Viewer/programm.ico")));
         QVERIFY(QFileInfo::exists(target + QStringLiteral("/RazarEzazez.js")));

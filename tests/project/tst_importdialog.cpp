@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace TestFiles;
@@ -89,7 +90,9 @@ private slots:
         QCOMPARE(TextFit::clippedTexts(path), QStringList());
         QVERIFY(!accept->isEnabled());
 
+        // The first folder dialog starts in the user's documents, the next in the folder chosen.
         choose(dialog, source);
+        QCOMPARE(shownStart, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absolutePath());
         QCOMPARE(itemTexts(list), (QStringList{QStringLiteral("A"), QStringLiteral("C/v1.mpg"), QStringLiteral("C/v2.avi"),
                                                QStringLiteral("C/v3.ts")}));
         QVERIFY(list->item(0)->icon().isNull());
@@ -100,6 +103,7 @@ private slots:
 
         // An inspection folder chosen itself: its parent is listed.
         choose(dialog, source + QStringLiteral("/A"));
+        QCOMPARE(shownStart, source);
         QCOMPARE(list->count(), 4);
         QCOMPARE(path->text(), source);
         QCOMPARE(dialog.importFolder(), source);
@@ -434,8 +438,9 @@ private:
     void choose(ImportDialog &dialog, const QString &folder)
     {
         QString asked;
-        dialog.setFolderChooser([folder, &asked](QWidget *, const QString &title, const QString &) {
+        dialog.setFolderChooser([this, folder, &asked](QWidget *, const QString &title, const QString &start) {
             asked = title;
+            shownStart = start;
             return folder;
         });
         QTest::mouseClick(formChild<QPushButton>(dialog, "chooseImport"), Qt::LeftButton);
@@ -447,6 +452,7 @@ private:
     std::unique_ptr<Project> project;
     QString root;
     QString source;
+    QString shownStart; // where the last folder dialog started
 };
 
 QTEST_MAIN(TestImportDialog)

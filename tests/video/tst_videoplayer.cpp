@@ -7,6 +7,7 @@
 #include "video/stillview.h"
 #include "video/videoplayer.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -111,6 +112,8 @@ private slots:
     void unreadableVideoEndsTheFirstPlay();
     void noPictureOfTheVideoBefore_data();
     void noPictureOfTheVideoBefore();
+    void aDialogOverThePausedPictureLeavesItWhole_data();
+    void aDialogOverThePausedPictureLeavesItWhole();
 
 private:
     void loadAndPause(int seconds);
@@ -442,6 +445,51 @@ void TestVideoPlayer::noPictureOfTheVideoBefore()
     QVERIFY(view->isVisible());
     QVERIFY(view->picture().isNull());
     QCOMPARE(view->geometry(), view->parentWidget()->rect());
+}
+
+void TestVideoPlayer::aDialogOverThePausedPictureLeavesItWhole_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("smaller than the video") << QSize(360, 288);
+    QTest::newRow("larger than the video") << QSize(1000, 640);
+}
+
+// A modal dialog opened over the paused player and closed again: the area shows the still picture
+// scaled into it as before, pixel for pixel, with nothing of libvlc's own window in it.
+void TestVideoPlayer::aDialogOverThePausedPictureLeavesItWhole()
+{
+    QFETCH(QSize, area);
+    const QSize before = m_widget->size();
+    m_widget->resize(area);
+    const QString video = m_dir.filePath(QStringLiteral("numbered.mpg"));
+    if (!QFileInfo::exists(video))
+        QVERIFY(!TestVideos::numbered(m_dir.path(), QStringLiteral("numbered.mpg"), 6).isEmpty());
+    m_player->setFile(video);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(1), kWatchdogMs);
+    m_player->pause();
+    settledPosition(*m_player);
+    auto *view = m_widget->findChild<StillView *>();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible() && !view->picture().isNull(), kWatchdogMs);
+    QCOMPARE(view->geometry(), m_widget->rect());
+    const QImage expected = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto onScreen = [this] {
+        return m_widget->screen()->grabWindow(m_widget->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(onScreen() == expected, kWatchdogMs);
+
+    {
+        QDialog dialog(m_widget);
+        dialog.resize(area / 2);
+        QTimer::singleShot(300, &dialog, &QDialog::accept);
+        dialog.exec();
+    }
+    // Whatever repaints the area after the dialog has had its time.
+    QTest::qWait(500);
+    QVERIFY(onScreen() == expected);
+    m_widget->resize(before);
 }
 
 void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()

@@ -10,7 +10,6 @@
 #include "plan/selectablepixmapitem.h"
 #include "plan/selectabletextitem.h"
 
-#include <QFileDialog>
 #include <QImageReader>
 #include <QMap>
 #include <QScopedValueRollback>
@@ -99,8 +98,7 @@ void CreatePlanDialog::placeElement(SelectableItem *element)
 
 void CreatePlanDialog::on_addImage_clicked()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Bild laden"), QString(),
-                                                      tr("Bilder (%1)").arg(QStringLiteral("*.jpg *.png")));
+    const QString name = SelectablePixmapItem::chooseFile(this, tr("Bild laden"), tr("Bilder (%1)").arg(QStringLiteral("*.jpg *.png")));
     if (name.isEmpty())
         return;
     placeElement(new SelectablePixmapItem(readImage(name)));

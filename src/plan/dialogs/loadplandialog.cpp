@@ -1,10 +1,8 @@
 #include "plan/dialogs/loadplandialog.h"
 #include "ui_loadplandialog.h"
 
-#include "foundation/global.h"
 #include "foundation/inputdoubledialog.h"
 #include "foundation/messagedialog.h"
-#include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "plan/dialogs/pdfpageconverter.h"
 #include "plan/floorplan.h"
@@ -15,17 +13,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QImageReader>
-#include <QSettings>
 
 #include <cmath>
 
 namespace {
-
-const QString FolderSetting = QStringLiteral("file/image");
 
 bool isCalibrated(double ratio)
 {
@@ -107,12 +100,7 @@ void LoadPlanDialog::clearMeasurement()
 
 QString LoadPlanDialog::chooseFile(const QString &caption, const QString &filter)
 {
-    QSettings *settings = Global::instance()->settings().data();
-    const QString start = Platform::startFolder({settings->value(FolderSetting).toString(), m_startFolder});
-    const QString name = QFileDialog::getOpenFileName(this, caption, start, filter);
-    if (!name.isEmpty())
-        settings->setValue(FolderSetting, QFileInfo(name).absolutePath());
-    return name;
+    return SelectablePixmapItem::chooseFile(this, caption, filter, m_startFolder);
 }
 
 void LoadPlanDialog::showBasePlan(const QImage &image)
