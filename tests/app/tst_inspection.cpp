@@ -27,6 +27,7 @@
 #include "support/testfiles.h"
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
+#include "video/stillview.h"
 #include "video/videoform.h"
 
 #include <QCheckBox>
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
@@ -637,6 +639,15 @@ private slots:
         QCOMPARE(stored.photoFile, QStringLiteral("first.jpg"));
         QCOMPARE(stored.videoTime, QTime(0, 0));
         QVERIFY(TestVideos::mostlyNonBlack(QImage(files + QStringLiteral("/first.jpg"))));
+
+        // Once the dialog has gone the area shows the picture whole, nothing of it left smaller
+        // in a corner.
+        auto *view = video()->findChild<StillView *>();
+        QVERIFY(view && view->isVisible());
+        QWidget *area = view->parentWidget();
+        QCOMPARE(view->geometry(), area->rect());
+        const QImage expected = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(area->screen()->grabWindow(area->winId()).toImage().convertToFormat(QImage::Format_RGB32), expected);
     }
 
     void deletionAsksWithTheRow()
