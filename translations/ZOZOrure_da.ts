@@ -3207,6 +3207,10 @@ Den overskrives ikke.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>Videofilen bliver stadig skrevet: Den har ændret sig under færdiggørelsen. Færdiggør videoen, når optagelsen er afsluttet.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Færdiggørelsen blev afbrudt.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

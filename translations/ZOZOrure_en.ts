@@ -3207,6 +3207,10 @@ It is not overwritten.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>The video file is still being written: it changed while it was being finalized. Finalize the video when the recording has ended.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Finalizing was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

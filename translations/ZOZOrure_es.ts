@@ -3207,6 +3207,10 @@ No se sobrescribe.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>El archivo de vídeo todavía se está escribiendo: ha cambiado durante la finalización. Finalice el vídeo cuando haya terminado la grabación.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Se canceló la finalización.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

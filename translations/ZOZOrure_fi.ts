@@ -3207,6 +3207,10 @@ Sitä ei korvata.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>Videotiedostoa kirjoitetaan vielä: se muuttui viimeistelyn aikana. Viimeistele video, kun tallennus on päättynyt.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Viimeistely keskeytettiin.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

@@ -3207,6 +3207,10 @@ Il ne sera pas écrasé.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>Le fichier vidéo est encore en cours d&apos;écriture : il a changé pendant la finalisation. Finalisez la vidéo lorsque l&apos;enregistrement est terminé.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>La finalisation a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

@@ -3208,6 +3208,10 @@ Neće se prebrisati.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>Videodatoteka se još zapisuje: promijenila se tijekom dovršavanja. Dovršite video kada snimanje završi.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Dovršavanje je prekinuto.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

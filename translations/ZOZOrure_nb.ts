@@ -3207,6 +3207,10 @@ Den overskrives ikke.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>Videofilen skrives fortsatt: Den endret seg under ferdigstillingen. Ferdigstill videoen når opptaket er avsluttet.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Ferdigstillingen ble avbrutt.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

@@ -3208,6 +3208,10 @@ Nie zostanie nadpisany.</translation>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>Plik wideo jest nadal zapisywany: zmienił się podczas finalizacji. Sfinalizuj wideo po zakończeniu nagrywania.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Finalizacja została przerwana.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

@@ -3208,6 +3208,10 @@ Sie wird nicht überschrieben.</source>
         <source>Die Videodatei wird noch geschrieben: Sie hat sich während des Finalisierens verändert. Finalisieren Sie das Video, wenn die Aufnahme beendet ist.</source>
         <translation>Видеофайл ещё записывается: он изменился во время завершения. Завершите видео, когда запись закончится.</translation>
     </message>
+    <message>
+        <source>Das Finalisieren wurde abgebrochen.</source>
+        <translation>Завершение было прервано.</translation>
+    </message>
 </context>
 <context>
     <name>VideoForm</name>

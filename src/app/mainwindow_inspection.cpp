@@ -13,6 +13,7 @@
 #include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
 #include "foundation/reporter.h"
+#include "foundation/workprogress.h"
 #include "entry/enmaindatadialog.h"
 #include "entry/isybau2001maindialog.h"
 #include "entry/observationdialog.h"
@@ -576,7 +577,9 @@ void MainWindow::finalizeInspection()
 
     BusyScope busy(this);
     setEnabled(false);
+    WorkProgress work;
     VideoFinalyzer finalizer(video, OverlayPages());
+    finalizer.setWorkProgress(&work);
     QEventLoop loop;
     bool finished = false;
     connect(&finalizer, &VideoFinalyzer::finished, &loop, [&] {
@@ -585,12 +588,9 @@ void MainWindow::finalizeInspection()
     });
     {
         ProgressDialog progress;
-        progress.setMaximum(100);
-        progress.setValue(0);
         progress.hideFineProgress();
         progress.setText(tr("Video wird erstellt..."));
-        progress.setModal(true);
-        connect(&finalizer, &VideoFinalyzer::positionChanged, &progress, &ProgressDialog::setValue);
+        progress.follow(&work);
         progress.show();
 
         QElapsedTimer timer;
@@ -601,10 +601,10 @@ void MainWindow::finalizeInspection()
         qDebug() << "Finalizing took" << timer.elapsed() << "ms";
         progress.close();
     }
-    QCoreApplication::processEvents();
     setEnabled(true);
-    if (finalizer.succeeded()) {
-        MessageDialog done(tr("Erfolgreich abgeschlossen!"), MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
+    if (finalizer.succeeded() || finalizer.wasCancelled()) {
+        const QString note = finalizer.succeeded() ? tr("Erfolgreich abgeschlossen!") : finalizer.errorString();
+        MessageDialog done(note, MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
         done.exec();
     } else {
         MessageDialog failure(finalizer.errorString(), MessageDialog::Ok, MessageDialog::NoTimeout, this);

@@ -13,6 +13,8 @@
 #include "video/vlcsource.h"
 #include "video/workflowfilerenderer.h"
 
+#include "foundation/workprogress.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -48,6 +50,9 @@ const qint64 kIndexEntryBytes = 16;
 const qint64 kWakeLeadFrames = 2 * VideoClipWorkflow::kMaxComputedBuffers;
 // How often the decoder is asked to look whether it is through, from then on.
 const int kWakeMs = 4;
+// How often a run that follows a progress looks whether it was cancelled, between the frames
+// that look too: soon enough that "Abbrechen" seems to act at once.
+const int kCancelLookMs = 20;
 // The frames' pixel format from decoder to encoder: MPEG decoders and the MPEG-4 encoder work in it.
 const QLatin1String kChroma("I420");
 
@@ -83,6 +88,8 @@ VideoFinalyzer::VideoFinalyzer(const QString &path, const OverlayPages &overlay,
         if (m_clipWorkflow)
             m_clipWorkflow->wakeDecoderInput();
     });
+    m_cancelTimer.setInterval(kCancelLookMs);
+    connect(&m_cancelTimer, &QTimer::timeout, this, &VideoFinalyzer::stopIfCancelled);
 }
 
 VideoFinalyzer::~VideoFinalyzer()
@@ -141,6 +148,7 @@ void VideoFinalyzer::finish()
 {
     m_running = false;
     m_wakeTimer.stop();
+    m_cancelTimer.stop();
     // From the event loop: the caller starts waiting for it only after finalize() returns.
     QMetaObject::invokeMethod(this, &VideoFinalyzer::finished, Qt::QueuedConnection);
 }
@@ -153,9 +161,16 @@ void VideoFinalyzer::finalize()
     m_succeeded = false;
     m_errorString.clear();
     m_clipFailed = false;
+    m_cancelled = false;
     m_lastPosition = -1;
     release();
     removeTemporary();
+    if (m_work) {
+        m_work->setTotal(100);
+        if (stopIfCancelled())
+            return;
+        m_cancelTimer.start();
+    }
     if (m_path.isNull() || !QFileInfo(m_path).isFile()) {
         fail(tr("Die Videodatei wurde nicht gefunden."));
         return;
@@ -178,6 +193,7 @@ void VideoFinalyzer::finalize()
     auto media = std::make_unique<Media>(m_path, Media::Thumbnail::FirstPicture);
     {
         QEventLoop loop;
+        m_metadataLoop = &loop;
         connect(media.get(), &Media::metaDataComputed, &loop, &QEventLoop::quit);
         connect(MetaDataManager::getInstance(), &MetaDataManager::failedToCompute, &loop,
                 [&loop, reading = media.get()](Media *failed) {
@@ -188,6 +204,12 @@ void VideoFinalyzer::finalize()
         // The result may have come before the connections existed.
         if (media->metaDataState() == Media::Pending)
             loop.exec();
+        m_metadataLoop = nullptr;
+    }
+    if (m_cancelled) {
+        MetaDataManager::getInstance()->discard(std::move(media));
+        fail(cancelledReason());
+        return;
     }
     if (media->metaDataState() != Media::Computed) {
         // A file of a picture or two may end before libvlc shows one.
@@ -276,16 +298,51 @@ QString VideoFinalyzer::checkWritten() const
 
 void VideoFinalyzer::renderFrameChanged(qint64 frame, Global::FrameChangedReason)
 {
-    if (!m_running)
+    if (!m_running || m_cancelled)
         return;
     if (frame >= m_nbFrames - kWakeLeadFrames && !m_wakeTimer.isActive())
         m_wakeTimer.start();
     // The workflow goes back to frame 0 when it stops: progress only grows.
     const int position = progress(frame, m_nbFrames);
-    if (position <= m_lastPosition)
-        return;
+    if (position > m_lastPosition)
+        report(position);
+    // Every frame looks: the last ones may all be written before the timer would.
+    stopIfCancelled();
+}
+
+void VideoFinalyzer::report(int position)
+{
+    const int before = qMax(0, m_lastPosition);
     m_lastPosition = position;
     emit positionChanged(position);
+    if (m_work)
+        m_work->advance(position - before);
+}
+
+bool VideoFinalyzer::stopIfCancelled()
+{
+    if (!m_running || !m_work || !m_work->isCancelled())
+        return false;
+    // Stopping the players handles events, among them this timer's.
+    if (m_cancelled)
+        return true;
+    m_cancelled = true;
+    if (m_metadataLoop) {
+        // finalize() ends the run once the loop has returned.
+        m_metadataLoop->quit();
+        return true;
+    }
+    // The encoder and the decoder stop here; the encoder reports its end at once, which
+    // renderComplete leaves to this.
+    if (m_renderer)
+        m_renderer->stop();
+    fail(cancelledReason());
+    return true;
+}
+
+QString VideoFinalyzer::cancelledReason()
+{
+    return tr("Das Finalisieren wurde abgebrochen.");
 }
 
 QString VideoFinalyzer::tooShort()
@@ -301,7 +358,7 @@ VideoFinalyzer::FileState VideoFinalyzer::fileState(const QString &path)
 
 void VideoFinalyzer::renderComplete()
 {
-    if (!m_running)
+    if (!m_running || m_cancelled)
         return;
     // A recording still being written: the copy would end wherever the recorder had got to, and
     // the player has the length it read at first. What the inspector wants is the whole recording.
@@ -343,10 +400,8 @@ void VideoFinalyzer::renderComplete()
         return;
     }
     m_temporaryFile.clear();
-    if (m_lastPosition < 100) {
-        m_lastPosition = 100;
-        emit positionChanged(100);
-    }
+    if (m_lastPosition < 100)
+        report(100);
     m_succeeded = true;
     finish();
 }

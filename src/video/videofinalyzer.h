@@ -11,12 +11,14 @@
 #include <memory>
 
 class BlendingThread;
+class QEventLoop;
 class Clip;
 class ClipWorkflow;
 class VideoClipWorkflow;
 class ClipHelper;
 class MainWorkflow;
 class WorkflowFileRenderer;
+class WorkProgress;
 
 // Writes a finalized copy of an inspection video beside it: "<name>_finalized.avi", MPEG-4
 // video at 720 x 576, 25 frames per second, 200 kbit/s, showing at each 1/25 s the picture the
@@ -27,7 +29,9 @@ class WorkflowFileRenderer;
 // finalize() reads the video's properties (running a local event loop meanwhile), starts the
 // encode and returns; positionChanged reports the percentage done, and finished comes exactly
 // once, always from the event loop, whether the run succeeded or not. The copy is encoded under a
-// temporary name and replaces an earlier one only when a player finds every frame in it.
+// temporary name and replaces an earlier one only when a player finds every frame in it. A run
+// that follows a WorkProgress reports its percentage there too and stops when that is cancelled:
+// its players stop, the temporary file goes, and what the folder held stays as it was.
 class VideoFinalyzer : public QObject
 {
     Q_OBJECT
@@ -41,9 +45,15 @@ public:
     // frame as percent of nbFrames (64-bit integer division), within 0 to 100.
     static int progress(qint64 frame, qint64 nbFrames);
 
-    // After finished: whether the finalized file was written, and if not, why (German).
+    // The progress the next runs report to and whose cancel stops them (null: none). It must
+    // outlive them.
+    void setWorkProgress(WorkProgress *work) { m_work = work; }
+
+    // After finished: whether the finalized file was written, and if not, why (German), and
+    // whether that was because the run was cancelled.
     bool succeeded() const { return m_succeeded; }
     QString errorString() const { return m_errorString; }
+    bool wasCancelled() const { return m_cancelled; }
     // The encoder of the running or last run (null before); for tests that inject failures.
     WorkflowFileRenderer *renderer() const { return m_renderer.get(); }
     // The decoder of the running or last run (null before); for the same tests.
@@ -70,10 +80,14 @@ private:
     };
     static FileState fileState(const QString &path);
     static QString tooShort();
+    static QString cancelledReason();
     // Why the temporary file does not hold every frame the encoder was handed; empty when it does.
     QString checkWritten() const;
     void fail(const QString &reason);
     void finish();
+    // Stops the run when its progress was cancelled; true when it did or is doing so.
+    bool stopIfCancelled();
+    void report(int position);
     void release();
     void removeTemporary();
 
@@ -85,6 +99,12 @@ private:
     bool m_running = false;
     bool m_succeeded = false;
     bool m_clipFailed = false;
+    bool m_cancelled = false;
+    WorkProgress *m_work = nullptr;
+    // While the video's properties are read: the loop that waits for them.
+    QEventLoop *m_metadataLoop = nullptr;
+    // Looks for a cancel while no frame comes to look at it.
+    QTimer m_cancelTimer;
     QString m_errorString;
     QString m_outputFile;
     QString m_temporaryFile;

@@ -1285,12 +1285,14 @@ private slots:
         QCOMPARE(listed, QStringList{QStringLiteral("K1.xml+")});
     }
 
-    // Finalizing always ends, with one message that says how it went.
+    // Finalizing always ends, with one message that says how it went, and leaves no file of its
+    // own but the finalized copy when it succeeds.
     void finalizing_data()
     {
-        QTest::addColumn<QString>("video"); // "good", "missing", "corrupt", "none"
+        QTest::addColumn<QString>("video"); // "good", "cancelled", "missing", "corrupt", "none"
         QTest::addColumn<QString>("message");
         QTest::newRow("2 s video") << QString("good") << QString("Erfolgreich abgeschlossen!");
+        QTest::newRow("\"Abbrechen\" pressed") << QString("cancelled") << QString("Das Finalisieren wurde abgebrochen.");
         QTest::newRow("missing video") << QString("missing") << QString();
         QTest::newRow("corrupt video") << QString("corrupt") << QString();
         QTest::newRow("no video") << QString("none") << QString("Zu dieser Untersuchung gibt es kein Video!");
@@ -1304,7 +1306,8 @@ private slots:
         if (video == QLatin1String("corrupt"))
             QVERIFY(!TestVideos::randomBytes(files, QStringLiteral("K1.mpg")).isEmpty());
         else if (video != QLatin1String("none"))
-            QVERIFY(!TestVideos::shortPal(files, QStringLiteral("K1.mpg"), 2).isEmpty());
+            // Long enough that "Abbrechen" comes before the end.
+            QVERIFY(!TestVideos::shortPal(files, QStringLiteral("K1.mpg"), video == QLatin1String("cancelled") ? 10 : 2).isEmpty());
         const QString earlier = files + QStringLiteral("/K1_finalized.avi");
         if (video != QLatin1String("good"))
             TestFiles::writeFile(earlier, "earlier result");
@@ -1313,8 +1316,15 @@ private slots:
         if (video == QLatin1String("missing"))
             QVERIFY(QFile::remove(videoPath));
 
+        const QByteArray videoBefore = TestFiles::readAll(videoPath);
+        QStringList filesBefore = QDir(files).entryList(QDir::Files | QDir::Hidden);
         ModalAnswerer answer;
-        if (video == QLatin1String("good"))
+        if (video == QLatin1String("cancelled")) {
+            answer.expect("ProgressDialog", [](QWidget *progress) {
+                progress->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+            });
+        }
+        if (video == QLatin1String("good") || video == QLatin1String("cancelled"))
             answer.watchMessage();
         else
             answer.message(MessageDialog::Ok);
@@ -1334,6 +1344,11 @@ private slots:
             QVERIFY(QFileInfo(earlier).size() > 1000);
         else
             QCOMPARE(TestFiles::readAll(earlier), QByteArray("earlier result"));
+        QCOMPARE(TestFiles::readAll(videoPath), videoBefore);
+        if (video == QLatin1String("good"))
+            filesBefore << QStringLiteral("K1_finalized.avi");
+        filesBefore.sort(Qt::CaseInsensitive);
+        QCOMPARE(QDir(files).entryList(QDir::Files | QDir::Hidden), filesBefore);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/workprogress.h"
 #include "model/overlaypages.h"
 #include "video/videofinalyzer.h"
 
@@ -13,16 +14,18 @@ struct FinalizeRun
 {
     bool succeeded = false;
     QString errorString;
+    bool cancelled = false;
     int finishedCount = 0;
     QList<int> positions;
 };
 
-// Finalizes path and waits (at most three minutes) for finished; afterStart(finalyzer) runs right
-// after finalize() has returned.
+// Finalizes path, following work when given, and waits (at most three minutes) for finished;
+// afterStart(finalyzer) runs right after finalize() has returned.
 template <typename AfterStart>
-FinalizeRun finalizeAndWait(const QString &path, AfterStart afterStart)
+FinalizeRun finalizeAndWait(const QString &path, AfterStart afterStart, WorkProgress *work = nullptr)
 {
     VideoFinalyzer finalyzer(path, OverlayPages());
+    finalyzer.setWorkProgress(work);
     QSignalSpy finished(&finalyzer, &VideoFinalyzer::finished);
     QSignalSpy positions(&finalyzer, &VideoFinalyzer::positionChanged);
     finalyzer.finalize();
@@ -33,6 +36,7 @@ FinalizeRun finalizeAndWait(const QString &path, AfterStart afterStart)
     QTest::qWait(300); // no second report
     run.succeeded = finalyzer.succeeded();
     run.errorString = finalyzer.errorString();
+    run.cancelled = finalyzer.wasCancelled();
     run.finishedCount = finished.count();
     for (const QList<QVariant> &arguments : qAsConst(positions))
         run.positions << arguments.at(0).toInt();

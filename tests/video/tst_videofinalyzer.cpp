@@ -112,6 +112,21 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Every file in folder, hidden ones too, by name, with its content.
+QMap<QString, QByteArray> folderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(name, contents(folder + QLatin1Char('/') + name));
+    return files;
+}
+
+// The threads the process runs.
+int threadCount()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 quint32 u32At(const QByteArray &bytes, qint64 pos)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + pos);
@@ -186,6 +201,8 @@ private slots:
     void aPlayerErrorKeepsTheEarlierFile_data();
     void aPlayerErrorKeepsTheEarlierFile();
     void aFullDiskKeepsTheEarlierFile();
+    void aCancelLeavesTheFolderAsItWas_data();
+    void aCancelLeavesTheFolderAsItWas();
     void readsWhatAnAviFileHolds_data();
     void readsWhatAnAviFileHolds();
 
@@ -601,6 +618,64 @@ void TestVideoFinalyzer::aFullDiskKeepsTheEarlierFile()
     QVERIFY(contents(finalized) == earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("full.mpg"), QStringLiteral("full_finalized.avi")}));
+}
+
+void TestVideoFinalyzer::aCancelLeavesTheFolderAsItWas_data()
+{
+    // The percentage whose report cancels the run; -1: right after finalize() returns, -2: at the
+    // first event, while the video's properties are read.
+    QTest::addColumn<int>("at");
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("while the video is read") << -2 << true;
+    QTest::newRow("right after the start") << -1 << true;
+    QTest::newRow("at 30 %") << 30 << true;
+    QTest::newRow("at 30 %, no earlier copy") << 30 << false;
+    QTest::newRow("at 90 %") << 90 << true;
+}
+
+// A cancel ends the run wherever it comes: once, as cancelled and not as a success, its threads
+// gone, and the folder holding what it held before, byte for byte: the video, the finalized copy
+// of an earlier run, and nothing more.
+void TestVideoFinalyzer::aCancelLeavesTheFolderAsItWas()
+{
+    QFETCH(int, at);
+    QFETCH(bool, earlier);
+    QTemporaryDir dir;
+    const QString pal = palCopy(dir.path(), QStringLiteral("stopped.mpg"));
+    QVERIFY(!pal.isEmpty());
+    if (earlier) {
+        QFile file(dir.filePath(QStringLiteral("stopped_finalized.avi")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier good file");
+    }
+    const QMap<QString, QByteArray> before = folderContents(dir.path());
+    const int threads = threadCount();
+    WorkProgress work;
+    if (at == -2)
+        QTimer::singleShot(0, [&work] { work.cancel(); });
+    const FinalizeRun run = finalizeAndWait(
+        pal,
+        [&work, at](VideoFinalyzer &finalyzer) {
+            if (at == -1)
+                work.cancel();
+            QObject::connect(&finalyzer, &VideoFinalyzer::positionChanged, &finalyzer, [&work, at](int position) {
+                if (at >= 0 && position >= at)
+                    work.cancel();
+            });
+        },
+        &work);
+    QCOMPARE(run.finishedCount, 1);
+    QVERIFY(!run.succeeded);
+    QVERIFY(run.cancelled);
+    QCOMPARE(run.errorString, QStringLiteral("Das Finalisieren wurde abgebrochen."));
+    if (at >= 0) {
+        QVERIFY(!run.positions.isEmpty());
+        QCOMPARE(run.positions.last(), at);
+    }
+    QCOMPARE(folderContents(dir.path()), before);
+    // Gone with the finalizer, but for a reading of the video's properties it gave up: that
+    // ends on its own a moment later.
+    QTRY_COMPARE(threadCount(), threads);
 }
 
 void TestVideoFinalyzer::readsWhatAnAviFileHolds_data()
