@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QProgressBar>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -138,12 +137,10 @@ int main(int argc, char **argv)
     std::printf("tree: 300 files in 24 folders, %.1f MB, block size %d KB, %d rounds\n", double(bytes) / 1048576.0,
                 FileHelper::kCopyBlockSize / 1024, rounds);
 
-    QProgressBar bar; // progress as the program shows it
-
     // One untimed pass of each, so that neither side pays for the first use of the page cache.
     run(QStringLiteral("cp"), {QStringLiteral("-r"), source, viaCp});
     run(QStringLiteral("rm"), {QStringLiteral("-rf"), viaCp});
-    if (!FileHelper::copyDirectory(source, viaHelper, temp.path(), &bar)) {
+    if (!FileHelper::copyDirectory(source, viaHelper, temp.path())) {
         std::fprintf(stderr, "copyDirectory failed\n");
         return 1;
     }
@@ -161,20 +158,22 @@ int main(int argc, char **argv)
         settle();
         QElapsedTimer timer;
         timer.start();
-        if (!FileHelper::copyDirectory(source, viaHelper, temp.path(), &bar)) {
+        FileProgress copied; // progress as the program follows it
+        if (!FileHelper::copyDirectory(source, viaHelper, temp.path(), copied)) {
             std::fprintf(stderr, "copyDirectory failed\n");
             std::exit(2);
         }
         copyTimes.push_back(seconds(timer));
-        progress = bar.value();
-        progressMaximum = bar.maximum();
+        progress = int(copied.done() / 1024);
+        progressMaximum = int(copied.total() / 1024);
     };
     const auto removeWithRm = [&] { rmTimes.push_back(run(QStringLiteral("rm"), {QStringLiteral("-rf"), viaCp})); };
     const auto removeWithHelper = [&] {
         settle();
         QElapsedTimer timer;
         timer.start();
-        if (!FileHelper::removeDirectory(viaHelper, temp.path(), &bar)) {
+        FileProgress removed;
+        if (!FileHelper::removeDirectory(viaHelper, temp.path(), removed)) {
             std::fprintf(stderr, "removeDirectory failed\n");
             std::exit(2);
         }

@@ -947,6 +947,10 @@ Vil du beholde den?</translation>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>Eksporten til %1 blev afbrudt; det, den havde oprettet, kunne ikke fjernes helt.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>Brændingen blev annulleret, før den begyndte; intet blev brændt.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1079,6 +1083,18 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
 %1</source>
         <translation>Importen er ikke mulig sådan; intet blev kopieret:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>Importen blev annulleret.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Importen blev annulleret; det, den havde bragt ind i projektet, kunne ikke fjernes helt.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Den hidtidige fil kan ikke bevares: %1</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,10 @@ Do you want to keep it?</translation>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>The export to %1 was cancelled; what it had created could not all be removed.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>Burning was cancelled before it began; nothing was burnt.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1079,6 +1083,18 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
 %1</source>
         <translation>The import is not possible like this; nothing was copied:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>The import was cancelled.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>The import was cancelled; what it had brought into the project could not all be removed.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>The previous file cannot be kept: %1</translation>
     </message>
 </context>
 <context>

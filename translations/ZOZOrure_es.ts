@@ -947,6 +947,10 @@ Möchten Sie dies so belassen?</source>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>La exportación a %1 se ha cancelado; lo que había creado no se pudo eliminar por completo.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>La grabación se canceló antes de empezar; no se grabó nada.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1079,6 +1083,18 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
 %1</source>
         <translation>La importación no es posible así; no se copió nada:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>La importación se canceló.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>La importación se canceló; lo que había traído al proyecto no se pudo eliminar por completo.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>No se puede conservar el archivo anterior: %1</translation>
     </message>
 </context>
 <context>

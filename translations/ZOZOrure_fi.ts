@@ -947,6 +947,10 @@ Haluatko pitää sen?</translation>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>Vienti kohteeseen %1 keskeytettiin; sen luomaa ei voitu poistaa kokonaan.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>Polttaminen peruutettiin ennen kuin se alkoi; mitään ei poltettu.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1079,6 +1083,18 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
 %1</source>
         <translation>Tuonti ei ole näin mahdollinen; mitään ei kopioitu:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>Tuonti peruutettiin.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Tuonti peruutettiin; kaikkea, mitä se oli tuonut projektiin, ei voitu poistaa.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Aiempaa tiedostoa ei voi säilyttää: %1</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,10 @@ Voulez-vous le conserver ?</translation>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>L&apos;export vers %1 a été annulé ; ce qu&apos;il avait créé n&apos;a pas pu être entièrement supprimé.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>La gravure a été annulée avant de commencer ; rien n&apos;a été gravé.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1079,6 +1083,18 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
 %1</source>
         <translation>L&apos;import n&apos;est pas possible ainsi ; rien n&apos;a été copié :
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>L&apos;importation a été annulée.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>L&apos;importation a été annulée ; ce qu&apos;elle avait apporté dans le projet n&apos;a pas pu être entièrement supprimé.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Le fichier précédent ne peut pas être conservé : %1</translation>
     </message>
 </context>
 <context>

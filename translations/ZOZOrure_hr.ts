@@ -948,6 +948,10 @@ Möchten Sie dies so belassen?</source>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>Izvoz u %1 je prekinut; ono što je stvorio nije se moglo u potpunosti ukloniti.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>Snimanje je otkazano prije nego što je počelo; ništa nije snimljeno.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1080,6 +1084,18 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
 %1</source>
         <translation>Uvoz ovako nije moguć; ništa nije kopirano:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>Uvoz je otkazan.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Uvoz je otkazan; ono što je unio u projekt nije se moglo u potpunosti ukloniti.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Dosadašnja datoteka ne može se sačuvati: %1</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,10 @@ Vil du beholde den?</translation>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>Eksporten til %1 ble avbrutt; det den hadde opprettet, kunne ikke fjernes helt.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>Brenningen ble avbrutt før den begynte; ingenting ble brent.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1079,6 +1083,18 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
 %1</source>
         <translation>Importen er ikke mulig slik; ingenting ble kopiert:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>Importen ble avbrutt.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Importen ble avbrutt; det den hadde brakt inn i prosjektet, kunne ikke fjernes helt.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Den tidligere filen kan ikke tas vare på: %1</translation>
     </message>
 </context>
 <context>

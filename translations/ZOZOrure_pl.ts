@@ -948,6 +948,10 @@ Czy ją pozostawić?</translation>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>Eksport do %1 został przerwany; tego, co utworzył, nie udało się całkowicie usunąć.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>Nagrywanie zostało anulowane, zanim się rozpoczęło; nic nie nagrano.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1080,6 +1084,18 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
 %1</source>
         <translation>Import nie jest w ten sposób możliwy; nic nie skopiowano:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>Import został anulowany.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Import został anulowany; tego, co wniósł do projektu, nie udało się całkowicie usunąć.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Nie można zachować dotychczasowego pliku: %1</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@ Möchten Sie dies so belassen?</source>
         <source>Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht ganz entfernt werden.</source>
         <translation>Экспорт в %1 был прерван; созданное им не удалось удалить полностью.</translation>
     </message>
+    <message>
+        <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
+        <translation>Запись отменена до её начала; ничего не записано.</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1080,6 +1084,18 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
 %1</source>
         <translation>Импорт в таком виде невозможен; ничего не скопировано:
 %1</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen.</source>
+        <translation>Импорт отменён.</translation>
+    </message>
+    <message>
+        <source>Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz entfernt werden.</source>
+        <translation>Импорт отменён; то, что он успел внести в проект, не удалось удалить полностью.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Не удаётся сохранить прежний файл: %1</translation>
     </message>
 </context>
 <context>

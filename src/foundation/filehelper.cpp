@@ -15,7 +15,6 @@
 #include <QFutureWatcher>
 #include <QHash>
 #include <QMutex>
-#include <QProgressBar>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -266,13 +265,6 @@ QString cancelledText()
     return FileHelper::tr("Das Kopieren wurde abgebrochen.");
 }
 
-// Whole kilobytes completed by a step of `amount` bytes that brought a file to `fileDone` bytes,
-// so that the steps of a file add up without loss.
-int wholeKilobytes(qint64 fileDone, qint64 amount)
-{
-    return static_cast<int>(fileDone / 1024 - (fileDone - amount) / 1024);
-}
-
 // Brings the folder's entries (names made, replaced or removed in it) to the disk; empty when
 // that worked or the file system keeps no such thing, else why not.
 QString flushFolder(const QString &folder)
@@ -309,12 +301,6 @@ QString linkInTheWayText()
 }
 
 } // namespace
-
-FileHelper::FileHelper(QProgressBar *progressBar)
-    : QObject(nullptr)
-    , m_progressBar(progressBar)
-{
-}
 
 bool FileHelper::isStrictlyInside(const QString &path, const QString &folder)
 {
@@ -358,30 +344,10 @@ bool FileHelper::renameWithin(const QString &from, const QString &to, const QStr
 }
 
 bool FileHelper::copyDirectory(const QString &source, const QString &target, const QString &within,
-                               QProgressBar *progressBar, QVector<FileProgress::Failure> *failures)
+                               QVector<FileProgress::Failure> *failures)
 {
-    // Held by QPointer: the event passes during the copy may destroy the bar.
-    QPointer<QProgressBar> bar(progressBar);
     FileProgress progress;
-    progress.setTotalHandler([&bar](qint64 bytes) {
-        if (bar) {
-            bar->setMaximum(static_cast<int>(bytes / 1024));
-            bar->setValue(0);
-        }
-    });
-    progress.setAdvanceHandler([&bar, &progress](qint64 bytes) {
-        if (bar) {
-            const int kilobytes = wholeKilobytes(progress.currentFileDone(), bytes);
-            bar->setValue(qMin(bar->value() + kilobytes, bar->maximum()));
-        }
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    });
     const bool copied = copyDirectory(source, target, within, progress);
-    // Progress counts whole kilobytes per file; the parts of a kilobyte left over at each
-    // file's end would otherwise leave a finished copy just short of full.
-    if (copied && bar)
-        bar->setValue(bar->maximum());
     if (failures)
         *failures += progress.failures();
     return copied;
@@ -472,21 +438,6 @@ bool FileHelper::copyTree(const QString &source, const QString &target, FileProg
 bool FileHelper::setKernelCopyAllowed(bool allowed)
 {
     return s_kernelCopyAllowed.exchange(allowed);
-}
-
-bool FileHelper::copyFile(const QString &source, const QString &target)
-{
-    if (!m_connected) {
-        connect(this, &FileHelper::copiedBytes, this, &FileHelper::copiedBytesSlot);
-        m_connected = true;
-    }
-    FileProgress progress;
-    progress.setAdvanceHandler([this, &progress](qint64 bytes) {
-        emit copiedBytes(wholeKilobytes(progress.currentFileDone(), bytes));
-    });
-    const bool copied = copyFile(source, target, progress);
-    m_errorString = progress.errorString();
-    return copied;
 }
 
 bool FileHelper::copyFile(const QString &source, const QString &target, FileProgress &progress)
@@ -600,14 +551,6 @@ bool FileHelper::copyOneFile(const QString &source, const QString &target, FileP
     return placed();
 }
 
-void FileHelper::copiedBytesSlot(int kilobytes)
-{
-    if (m_progressBar)
-        m_progressBar->setValue(qMin(m_progressBar->value() + kilobytes, m_progressBar->maximum()));
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
-}
-
 double FileHelper::folderSizeKB(const QString &folder)
 {
     double size = 0.0;
@@ -623,20 +566,9 @@ double FileHelper::folderSizeKB(const QString &folder)
     return size;
 }
 
-bool FileHelper::removeDirectory(const QString &folder, const QString &within, QProgressBar *progressBar)
+bool FileHelper::removeDirectory(const QString &folder, const QString &within)
 {
-    QPointer<QProgressBar> bar(progressBar);
     FileProgress progress;
-    if (bar && QCoreApplication::instance()) {
-        progress.setTotalHandler([&bar](qint64 entries) {
-            if (bar)
-                bar->setRange(0, static_cast<int>(entries) - 1);
-        });
-        progress.setAdvanceHandler([&bar, &progress](qint64) {
-            if (bar)
-                bar->setValue(static_cast<int>(progress.done()));
-        });
-    }
     return removeDirectory(folder, within, progress);
 }
 

@@ -3,12 +3,9 @@
 #include "foundation/fileprogress.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
-
-class QProgressBar;
 
 // File-system work of the program: folder copy with progress, folder size, parallel folder
 // deletion, free space, suffix replacement, finding an inspection's video and the video-format
@@ -18,19 +15,17 @@ class QProgressBar;
 // linked folder as a link, the size leaves links out, and a deletion removes the link itself.
 // Hidden entries (names starting with ".") are not copied; a deletion removes them with the rest.
 //
-// Copy and deletion come in two forms: one that drives a progress bar and processes pending
-// events while it works, and a widget-free one underneath that reports to a FileProgress, which
-// also says which file failed and why.
+// Copy and deletion report to a FileProgress, which also says which file failed and why; they
+// know no widget and handle no events of the program: a window that should repaint while they
+// work follows the FileProgress (or a WorkProgress it counts towards) with a ProgressDialog.
 class FileHelper : public QObject
 {
     Q_OBJECT
 
 public:
-    // Bytes copied per step of a file copy; progress is reported and pending events are
-    // processed after every step, and a cancelled copy stops before the next one.
+    // Bytes copied per step of a file copy; progress is reported after every step, and a
+    // cancelled copy stops before the next one.
     static const int kCopyBlockSize;
-
-    explicit FileHelper(QProgressBar *progressBar = nullptr);
 
     // Whether path lies strictly below folder: never folder itself, its parent or a place
     // outside it, however the path is written ("P/..", a link among the folders leading to it).
@@ -43,13 +38,11 @@ public:
     // is nothing when checkCopy finds entries the target's file system cannot hold. A link
     // where the copy would write into a folder is never passed through: that folder fails.
     // Every file and folder written is on the disk (flushed) when the copy returns.
-    // With a bar, its maximum becomes the source's size in whole kilobytes and it advances while
-    // files are copied. Returns true only when every entry was copied; a missing or unreadable
-    // source, a file that could not be read or written, or a target inside the source gives false
-    // (what could be copied is there).
+    // Returns true only when every entry was copied; a missing or unreadable source, a file that
+    // could not be read or written, or a target inside the source gives false (what could be
+    // copied is there).
     // failures (when given) gets every entry that could not be copied, with the reason.
     [[nodiscard]] static bool copyDirectory(const QString &source, const QString &target, const QString &within,
-                                            QProgressBar *progressBar = nullptr,
                                             QVector<FileProgress::Failure> *failures = nullptr);
     // The same copy; progress gets the source's size in bytes as total and every block copied.
     // A cancelled progress stops the copy (false): the file being written is removed, files
@@ -59,29 +52,24 @@ public:
 
     // Copies one file, overwriting target (a link there is replaced, never written through).
     // The new content is written beside the target, flushed to the disk and moved into place
-    // at the end, so a failed copy leaves an existing target as it was. Emits
-    // copiedBytes after every block with the whole kilobytes completed by that block.
-    [[nodiscard]] bool copyFile(const QString &source, const QString &target);
-    // The same copy; progress gets every block copied and the reason of a failure, and may
-    // cancel it (false, the target as before).
+    // at the end, so a failed copy leaves an existing target as it was. progress gets every
+    // block copied and the reason of a failure, and may cancel the copy (false, the target as
+    // before).
     [[nodiscard]] static bool copyFile(const QString &source, const QString &target, FileProgress &progress);
     // Files are copied by the kernel where it can; otherwise, and with the kernel's copy turned
     // off (for tests of the other way), read and written through a buffer. Returns the previous
     // setting.
     static bool setKernelCopyAllowed(bool allowed);
-    // Why the last copyFile of this helper failed ("file: reason"); empty after a success.
-    QString errorString() const { return m_errorString; }
 
     // Size of all files below the folder in kilobytes (bytes / 1024).
     static double folderSizeKB(const QString &folder);
 
     // Deletes the folder tree, one task per entry on the global thread pool, while the calling
-    // thread processes events. With a bar, its range becomes 0 .. entries - 1 and it follows the
-    // tasks. True when the folder itself is gone at the end. A folder that does not lie strictly
+    // thread processes events. True when the folder itself is gone at the end. A folder that does not lie strictly
     // inside within, and an empty path, are refused (false, nothing touched): a name read from a
     // file can never make it delete the folder holding it or anything above. A trailing separator
     // names the folder itself.
-    static bool removeDirectory(const QString &folder, const QString &within, QProgressBar *progressBar = nullptr);
+    static bool removeDirectory(const QString &folder, const QString &within);
     // The same deletion; progress gets the number of entries as total and every entry removed,
     // and records each entry that could not be removed.
     static bool removeDirectory(const QString &folder, const QString &within, FileProgress &progress);
@@ -193,20 +181,8 @@ public:
     static bool isCompatibleFormat(const QString &generalFormat, const QString &videoFormat, const QString &width,
                                    const QString &height, const QString &standard);
 
-signals:
-    // Kilobytes copied since the last emission.
-    void copiedBytes(int kilobytes);
-
-public slots:
-    // Advances the progress bar (if any) and processes pending events.
-    void copiedBytesSlot(int kilobytes);
-
 private:
     [[nodiscard]] static bool copyTree(const QString &source, const QString &target, FileProgress &progress);
     [[nodiscard]] static bool copyOneFile(const QString &source, const QString &target, FileProgress &progress,
                                           bool flushFolder);
-
-    QPointer<QProgressBar> m_progressBar;
-    bool m_connected = false;
-    QString m_errorString;
 };

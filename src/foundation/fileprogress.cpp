@@ -22,6 +22,17 @@ void FileProgress::advanced(qint64 amount)
         m_advanceHandler(amount);
 }
 
+void FileProgress::countTowards(WorkProgress &work)
+{
+    setAdvanceHandler([this, &work](qint64 amount) {
+        work.advance(amount);
+        if (work.isCancelled())
+            cancel();
+    });
+    if (work.isCancelled())
+        cancel();
+}
+
 void FileProgress::fail(const QString &path, const QString &reason)
 {
     QMutexLocker lock(&m_failureMutex);

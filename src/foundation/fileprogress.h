@@ -31,6 +31,9 @@ public:
     void setTotalHandler(std::function<void(qint64 total)> handler) { m_totalHandler = std::move(handler); }
     // Called after every step with what that step added.
     void setAdvanceHandler(std::function<void(qint64 amount)> handler) { m_advanceHandler = std::move(handler); }
+    // Makes this operation one step of a larger work: what it advances counts there too (this
+    // takes the advance handler), and a cancel of the work cancels it, also one that came before.
+    void countTowards(WorkProgress &work);
 
     // For the operations, beside setTotal and advance; a cancelled copy stops before its next
     // step, removes the file it was writing and fails.

@@ -31,7 +31,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTextStream>
@@ -93,13 +92,7 @@ bool copyFolderFor(WorkProgress &work, const QString &source, const QString &tar
                    Failures &failed)
 {
     FileProgress progress;
-    progress.setAdvanceHandler([&work, &progress](qint64 bytes) {
-        work.advance(bytes);
-        if (work.isCancelled())
-            progress.cancel();
-    });
-    if (work.isCancelled())
-        progress.cancel();
+    progress.countTowards(work);
     const bool copied = FileHelper::copyDirectory(source, target, within, progress);
     failed += progress.failures();
     return copied;
@@ -277,7 +270,7 @@ void ExportProjectsDialog::createViewerData()
         const QString source = m_appDir + QLatin1Char('/') + pair.first;
         const QString target = staging + pair.second;
         if (pair.first.endsWith(QLatin1Char('/'))) {
-            static_cast<void>(FileHelper::copyDirectory(source, target, staging, nullptr, &failed));
+            static_cast<void>(FileHelper::copyDirectory(source, target, staging, &failed));
         } else {
             QDir().mkpath(QFileInfo(target).absolutePath());
             copyReplacing(source, target, failed);
@@ -601,22 +594,30 @@ void ExportProjectsDialog::on_accept_clicked()
     // Projects left from an earlier burn must not go onto this disc.
     if (!freshFolder(staging))
         failed += failureOf(staging, tr("Der Ordner kann nicht angelegt werden."));
+    WorkProgress work;
     {
+        qint64 total = 0;
+        for (const QString &folder : folders)
+            total += qint64(FileHelper::folderSizeKB(projectsRoot() + QLatin1Char('/') + folder) * 1024.0);
         ProgressDialog progress(this);
         progress.setText(tr("Export wird vorbereitet..."));
         progress.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setMaximum(folders.size());
+        progress.hideFineProgress();
+        work.setTotal(total);
+        progress.follow(&work);
         progress.show();
-        QApplication::processEvents();
-        for (int i = 0; i < folders.size(); ++i) {
-            progress.setValue(i);
-            QApplication::processEvents();
-            static_cast<void>(FileHelper::copyDirectory(projectsRoot() + QLatin1Char('/') + folders.at(i),
-                                                        staging + folders.at(i), staging, progress.progressBar(),
-                                                        &failed));
-        }
+        for (int i = 0; i < folders.size() && !work.isCancelled(); ++i)
+            static_cast<void>(copyFolderFor(work, projectsRoot() + QLatin1Char('/') + folders.at(i),
+                                            staging + folders.at(i), staging, failed));
+        progress.follow(nullptr);
         progress.close();
+    }
+    // Nothing is burnt of a staging that was cut short.
+    if (work.isCancelled()) {
+        FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+        Reporter::notice(tr("Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt."));
+        setEnabled(true);
+        return;
     }
     if (!failed.isEmpty()) {
         reportFailures(failed);

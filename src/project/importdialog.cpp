@@ -11,7 +11,6 @@
 #include "model/standards.h"
 #include "project/project.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -30,6 +29,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,7 +110,56 @@ QSet<QString> entriesBelow(const QString &folder)
     return entries;
 }
 
+// Whether something (a link too) stands at path, and whether it is a folder that is no link.
+bool entryAt(const QString &path, bool *isFolder = nullptr)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    if (isFolder)
+        *isFolder = S_ISDIR(info.st_mode);
+    return true;
+}
+
+// Keeps the file or link at path under a hidden name beside it (copies take no hidden entries
+// along): as a second name of the same file where the file system has them, so that the file
+// stays in its place meanwhile, else moved there. The hidden name, or empty with the reason in
+// *error.
+QString keepAside(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 0;; ++n) {
+        const QString kept = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".vor-import")
+                             + (n > 0 ? QString::number(n) : QString());
+        const QByteArray to = QFile::encodeName(kept);
+        if (::link(from.constData(), to.constData()) == 0)
+            return kept;
+        if (errno == EEXIST)
+            continue;
+        if (entryAt(kept))
+            continue;
+        if (::rename(from.constData(), to.constData()) == 0)
+            return kept;
+        *error = qt_error_string(errno);
+        return QString();
+    }
+}
+
 } // namespace
+
+// What the import of one entry brought into the project so far, and what it replaced.
+struct ImportDialog::Step
+{
+    QString name;
+    QString target;
+    // Whether the target was there before, and what it held then (relative to it).
+    bool existed = false;
+    QSet<QString> before;
+    // (file replaced, its former content kept aside by keepAside)
+    QVector<QPair<QString, QString>> kept;
+    bool copied = false;
+};
 
 ImportDialog::ImportDialog(Project *project, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -336,43 +388,130 @@ void ImportDialog::on_accept_clicked()
         return;
     }
 
-    ProgressDialog progress(this);
-    progress.setMaximum(entries.size());
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.show();
-    for (int i = 0; i < entries.size(); ++i) {
-        progress.setValue(i);
-        progress.setText(tr("Importiere Haltung %1 von %2.").arg(i + 1).arg(entries.size()));
-        QApplication::processEvents();
-        const QString entry = entries.at(i);
-        const QString name = targetName(entry);
-        const QString video = entry.contains(QLatin1Char('/')) ? entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1) : QString();
-        const QString target = m_project->folder() + QLatin1Char('/') + name;
-        // What the folder held before, so that a failed import takes away only what it brought.
-        const bool existed = QFileInfo::exists(target) || QFileInfo(target).isSymLink();
-        const QSet<QString> before = existed ? entriesBelow(target) : QSet<QString>();
-        bool copied = false;
-        QVector<FileProgress::Failure> failures;
-        if (video.isEmpty()) {
-            copied = FileHelper::copyDirectory(m_importFolder + QLatin1Char('/') + entry, target, m_project->folder(),
-                                               progress.progressBar(), &failures);
-        } else {
-            FileHelper helper(progress.progressBar());
-            copied = FileHelper::isStrictlyInside(target, m_project->folder()) && QDir().mkpath(target)
-                     && helper.copyFile(m_importFolder + QLatin1Char('/') + entry, target + QLatin1Char('/') + video);
-            if (!copied && !helper.errorString().isEmpty())
-                failures += FileProgress::Failure{target + QLatin1Char('/') + video, helper.errorString()};
-        }
-        if (!copied) {
-            const QString reasons = FileProgress::lines(failures);
-            Reporter::error(tr("Die Haltung %1 konnte nicht vollständig kopiert werden; sie wird nicht importiert.").arg(entry)
-                            + (reasons.isEmpty() ? QString() : QLatin1Char('\n') + reasons));
-        }
-        if (!copied || !importEntry(name))
-            removeImported(target, existed, before);
+    qint64 total = 0;
+    for (const QString &entry : qAsConst(entries)) {
+        const QString path = m_importFolder + QLatin1Char('/') + entry;
+        total += entry.contains(QLatin1Char('/')) ? QFileInfo(path).size() : qint64(FileHelper::folderSizeKB(path) * 1024.0);
     }
+    ProgressDialog progress(this);
+    progress.hideFineProgress();
+    WorkProgress work;
+    work.setTotal(total);
+    progress.follow(&work);
+    progress.show();
+    // Every entry is copied before any is added to the project: a cancel leaves the project as
+    // it was, in its folder and in its list.
+    QVector<Step> copied;
+    for (int i = 0; i < entries.size() && !work.isCancelled(); ++i) {
+        progress.setText(tr("Importiere Haltung %1 von %2.").arg(i + 1).arg(entries.size()));
+        const QString entry = entries.at(i);
+        QVector<FileProgress::Failure> failures;
+        Step step = copyEntry(entry, work, failures);
+        if (work.isCancelled()) {
+            copied << step;
+            break;
+        }
+        if (step.copied) {
+            copied << step;
+            continue;
+        }
+        const QString reasons = FileProgress::lines(failures);
+        Reporter::error(tr("Die Haltung %1 konnte nicht vollständig kopiert werden; sie wird nicht importiert.").arg(entry)
+                        + (reasons.isEmpty() ? QString() : QLatin1Char('\n') + reasons));
+        undo(step);
+    }
+    progress.follow(nullptr);
     progress.close();
+    if (work.isCancelled()) {
+        bool undone = true;
+        for (int i = copied.size() - 1; i >= 0; --i)
+            undone = undo(copied[i]) && undone;
+        if (undone)
+            Reporter::notice(tr("Der Import wurde abgebrochen."));
+        else
+            Reporter::error(tr("Der Import wurde abgebrochen; was er ins Projekt gebracht hatte, konnte nicht ganz "
+                               "entfernt werden."));
+        setEnabled(true);
+        return;
+    }
+    for (Step &step : copied) {
+        if (importEntry(step.name)) {
+            // What the import replaced is gone for good.
+            for (const auto &kept : qAsConst(step.kept))
+                QFile::remove(kept.second);
+        } else {
+            undo(step);
+        }
+    }
     accept();
+}
+
+ImportDialog::Step ImportDialog::copyEntry(const QString &entry, WorkProgress &work, QVector<FileProgress::Failure> &failures)
+{
+    Step step;
+    step.name = targetName(entry);
+    step.target = m_project->folder() + QLatin1Char('/') + step.name;
+    const QString source = m_importFolder + QLatin1Char('/') + entry;
+    const QString video = entry.contains(QLatin1Char('/')) ? entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1) : QString();
+    // What the folder held before, so that a failed import takes away only what it brought.
+    step.existed = entryAt(step.target);
+    step.before = step.existed ? entriesBelow(step.target) : QSet<QString>();
+
+    // The files the copy will replace are kept until the entry is in the project.
+    QStringList replaced;
+    if (!video.isEmpty()) {
+        replaced << step.target + QLatin1Char('/') + video;
+    } else if (step.existed) {
+        const QDir sourceDir(source);
+        for (QDirIterator it(source, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            it.next();
+            if (!it.fileInfo().isDir() || it.fileInfo().isSymLink())
+                replaced << step.target + QLatin1Char('/') + sourceDir.relativeFilePath(it.filePath());
+        }
+    }
+    for (const QString &path : qAsConst(replaced)) {
+        // A file reached through a link to another place is none the copy replaces: it does not
+        // write through links.
+        bool isFolder = false;
+        if (!entryAt(path, &isFolder) || isFolder || !FileHelper::isStrictlyInside(path, m_project->folder()))
+            continue;
+        QString error;
+        const QString kept = keepAside(path, &error);
+        if (kept.isEmpty()) {
+            failures += FileProgress::Failure{path, tr("Die bisherige Datei kann nicht aufbewahrt werden: %1").arg(error)};
+            return step;
+        }
+        step.kept << qMakePair(path, kept);
+    }
+
+    FileProgress copy;
+    copy.countTowards(work);
+    if (video.isEmpty())
+        step.copied = FileHelper::copyDirectory(source, step.target, m_project->folder(), copy);
+    else
+        step.copied = FileHelper::isStrictlyInside(step.target, m_project->folder()) && QDir().mkpath(step.target)
+                      && FileHelper::copyFile(source, step.target + QLatin1Char('/') + video, copy);
+    failures += copy.failures();
+    return step;
+}
+
+bool ImportDialog::undo(Step &step)
+{
+    bool undone = true;
+    // The replaced files first: their hidden names are among what the import added.
+    for (const auto &kept : qAsConst(step.kept)) {
+        const QByteArray former = QFile::encodeName(kept.second);
+        if (::rename(former.constData(), QFile::encodeName(kept.first).constData()) != 0) {
+            undone = false;
+            continue;
+        }
+        // Still the same file as at the path (the copy never came to it): the rename left both.
+        if (entryAt(kept.second))
+            undone = ::unlink(former.constData()) == 0 && undone;
+    }
+    step.kept.clear();
+    return removeImported(step.target, step.existed, step.before) && undone;
 }
 
 QString ImportDialog::targetName(const QString &entry)
@@ -412,25 +551,25 @@ bool ImportDialog::importEntry(const QString &name)
     return false;
 }
 
-void ImportDialog::removeImported(const QString &target, bool existed, const QSet<QString> &before)
+bool ImportDialog::removeImported(const QString &target, bool existed, const QSet<QString> &before)
 {
-    if (!existed) {
-        FileHelper::removeDirectory(target, m_project->folder());
-        return;
-    }
+    if (!existed)
+        return !entryAt(target) || FileHelper::removeDirectory(target, m_project->folder());
     // Deepest first, so that a folder the import made is empty when its turn comes.
     QStringList added = entriesBelow(target).subtract(before).values();
     std::sort(added.begin(), added.end(),
               [](const QString &a, const QString &b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
     const QDir dir(target);
+    bool removed = true;
     for (const QString &entry : qAsConst(added)) {
         const QString path = dir.absoluteFilePath(entry);
         const QFileInfo info(path);
         if (info.isDir() && !info.isSymLink())
-            dir.rmdir(entry);
+            removed = dir.rmdir(entry) && removed;
         else
-            QFile::remove(path);
+            removed = QFile::remove(path) && removed;
     }
+    return removed;
 }
 
 Investigation *ImportDialog::loadInspection(const QString &folderName)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "foundation/fileprogress.h"
+
 #include <QDialog>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -18,7 +21,8 @@ class QPushButton;
 // project: the chosen folder's inspection folders are listed with check boxes, and the checked
 // ones are copied into the project folder, loaded and added to the project. One the project holds
 // already is listed unchecked and never copied; one that cannot be loaded is reported and leaves
-// nothing behind.
+// nothing behind. The copy can be cancelled: the project is left as it was, with every file the
+// import had replaced back in its place.
 class ImportDialog : public QDialog
 {
     Q_OBJECT
@@ -57,9 +61,17 @@ private:
     // Names the one video of the project's sub-folder after it and loads its inspection; false,
     // reported, with the video's name given back, when none could be loaded.
     bool importEntry(const QString &entry);
+    struct Step;
+    // Copies the entry into the project as a step of work, keeping aside the files it replaces;
+    // failures gets what could not be copied (a cancel too).
+    Step copyEntry(const QString &entry, WorkProgress &work, QVector<FileProgress::Failure> &failures);
+    // Takes away what the step brought and puts back what it replaced; false when some of it
+    // could not be.
+    bool undo(Step &step);
     // Takes away what a failed import of target brought: the whole folder when it is new, else
-    // what is there now beyond the entries (relative to target) it held before.
-    void removeImported(const QString &target, bool existed, const QSet<QString> &before);
+    // what is there now beyond the entries (relative to target) it held before. False when some
+    // of it stays.
+    bool removeImported(const QString &target, bool existed, const QSet<QString> &before);
 
     QLineEdit *m_pathField = nullptr;
     ListWidget *m_importList = nullptr;

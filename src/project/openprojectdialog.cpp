@@ -1,6 +1,7 @@
 #include "project/openprojectdialog.h"
 
 #include "foundation/atomicfile.h"
+#include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
 #include "foundation/filehelper.h"
@@ -627,7 +628,13 @@ void OpenProjectDialog::deleteProject()
         != MessageDialog::Yes)
         return;
     const QString folder = m_project->folder();
-    if (!m_removeFolder(folder, m_project->root()) || QFileInfo::exists(folder)) {
+    bool removed;
+    {
+        // A project with its videos takes a while to go.
+        BusyCursor busy;
+        removed = m_removeFolder(folder, m_project->root()) && !QFileInfo::exists(folder);
+    }
+    if (!removed) {
         // Whatever is left stays listed, and the project stays open while its file is there.
         message(tr("Der Ordner %1 konnte nicht gelöscht werden.").arg(QDir::toNativeSeparators(folder)));
         if (!QFileInfo::exists(m_project->path()))

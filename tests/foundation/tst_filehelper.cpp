@@ -8,8 +8,6 @@
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
-#include <QProgressBar>
-#include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -128,9 +126,9 @@ class TestFileHelper : public QObject
 private slots:
     void initTestCase();
 
-    void copyFileReportsKilobytes_data();
-    void copyFileReportsKilobytes();
-    void copyFileProcessesEventsBetweenBlocks();
+    void copyFileReportsBlocks_data();
+    void copyFileReportsBlocks();
+    void copyHandlesNoEvents();
     void copyFileReplacesTargetOnlyWhenComplete();
     void copyDirectoryTreeWithProgress();
     void copyDirectoryErrors();
@@ -211,70 +209,48 @@ QString TestFileHelper::makeVideo(const QString &fileName, const QString &codec,
     return path;
 }
 
-void TestFileHelper::copyFileReportsKilobytes_data()
+void TestFileHelper::copyFileReportsBlocks_data()
 {
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<QList<int>>("reports");
-
-    const int block = FileHelper::kCopyBlockSize;
-    const int kb = block / 1024;
-    QTest::newRow("empty") << qint64(0) << QList<int>();
-    QTest::newRow("under a kilobyte") << qint64(1023) << QList<int>{0};
-    QTest::newRow("5000 bytes") << qint64(5000) << QList<int>{4};
-    QTest::newRow("one block") << qint64(block) << QList<int>{kb};
-    // Remainders under a kilobyte add up across blocks instead of getting lost.
-    QTest::newRow("block and a half kilobyte") << qint64(block + 1500) << QList<int>{kb, 1};
-    QTest::newRow("odd block then 5000") << qint64(2 * block + 5000) << QList<int>{kb, kb, 4};
+    QTest::addColumn<QList<qint64>>("reports"); // bytes per step
+    const qint64 block = FileHelper::kCopyBlockSize;
+    QTest::newRow("empty") << qint64(0) << QList<qint64>();
+    QTest::newRow("under a kilobyte") << qint64(1023) << QList<qint64>{1023};
+    QTest::newRow("one block") << block << QList<qint64>{block};
+    QTest::newRow("two blocks and a rest") << 2 * block + 5000 << QList<qint64>{block, block, 5000};
 }
 
-void TestFileHelper::copyFileReportsKilobytes()
+void TestFileHelper::copyFileReportsBlocks()
 {
     QFETCH(qint64, size);
-    QFETCH(QList<int>, reports);
+    QFETCH(QList<qint64>, reports);
 
     QTemporaryDir dir;
     const QByteArray content = pattern(size, 'a');
     writeFile(dir.filePath(QStringLiteral("quelle.bin")), content);
 
-    FileHelper helper;
-    QSignalSpy spy(&helper, &FileHelper::copiedBytes);
-    QVERIFY(helper.copyFile(dir.filePath(QStringLiteral("quelle.bin")), dir.filePath(QStringLiteral("ziel.bin"))));
-    QList<int> emitted;
-    for (const QList<QVariant> &arguments : spy)
-        emitted << arguments.at(0).toInt();
-    QCOMPARE(emitted, reports);
+    FileProgress progress;
+    QList<qint64> reported;
+    progress.setAdvanceHandler([&reported](qint64 bytes) { reported << bytes; });
+    QVERIFY(FileHelper::copyFile(dir.filePath(QStringLiteral("quelle.bin")), dir.filePath(QStringLiteral("ziel.bin")), progress));
+    QCOMPARE(reported, reports);
+    QCOMPARE(progress.done(), size);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("ziel.bin"))), content);
-
-    // The same helper copies again, still reporting once per block.
-    spy.clear();
-    QVERIFY(helper.copyFile(dir.filePath(QStringLiteral("quelle.bin")), dir.filePath(QStringLiteral("ziel2.bin"))));
-    QCOMPARE(spy.count(), reports.size());
 }
 
-void TestFileHelper::copyFileProcessesEventsBetweenBlocks()
+// The copies leave the program's events to whoever follows them: a pending timer fires only
+// after the copy.
+void TestFileHelper::copyHandlesNoEvents()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("gross.bin")), pattern(3 * FileHelper::kCopyBlockSize, 'x'));
-
-    QProgressBar bar;
-    bar.setRange(0, 1000000);
-    bar.setValue(0);
-    FileHelper helper(&bar);
-    bool timerFired = false;
-    QList<bool> firedAtBlock;
-    QList<int> barAtBlock;
-    connect(&helper, &FileHelper::copiedBytes, this, [&] {
-        firedAtBlock << timerFired;
-        barAtBlock << bar.value();
-    });
-    QTimer::singleShot(0, this, [&] { timerFired = true; });
-    QVERIFY(helper.copyFile(dir.filePath(QStringLiteral("gross.bin")), dir.filePath(QStringLiteral("kopie.bin"))));
-
-    // Pending events run after the first block, before the second.
-    QCOMPARE(firedAtBlock, (QList<bool>{false, true, true}));
-    const int kb = FileHelper::kCopyBlockSize / 1024;
-    QCOMPARE(barAtBlock, (QList<int>{0, kb, 2 * kb}));
-    QCOMPARE(bar.value(), 3 * kb);
+    writeFile(dir.filePath(QStringLiteral("quelle/gross.bin")), pattern(3 * FileHelper::kCopyBlockSize, 'x'));
+    bool fired = false;
+    QTimer::singleShot(0, this, [&fired] { fired = true; });
+    QVERIFY(FileHelper::copyDirectory(dir.filePath(QStringLiteral("quelle")), dir.filePath(QStringLiteral("ziel")), dir.path()));
+    FileProgress progress;
+    QVERIFY(FileHelper::copyFile(dir.filePath(QStringLiteral("quelle/gross.bin")), dir.filePath(QStringLiteral("kopie.bin")), progress));
+    QVERIFY(!fired);
+    QTRY_VERIFY(fired);
 }
 
 void TestFileHelper::copyFileReplacesTargetOnlyWhenComplete()
@@ -293,8 +269,8 @@ void TestFileHelper::copyFileReplacesTargetOnlyWhenComplete()
     struct rlimit small = saved;
     small.rlim_cur = 100 * 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    FileHelper helper;
-    const bool copied = helper.copyFile(source, target);
+    FileProgress full;
+    const bool copied = FileHelper::copyFile(source, target, full);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previousSignal);
 
@@ -304,12 +280,14 @@ void TestFileHelper::copyFileReplacesTargetOnlyWhenComplete()
              QStringList({QStringLiteral("alt.bin"), QStringLiteral("neu.bin")}));
 
     // With room, the target is replaced whole and takes the source's permissions.
-    QVERIFY(helper.copyFile(source, target));
+    FileProgress roomy;
+    QVERIFY(FileHelper::copyFile(source, target, roomy));
     QCOMPARE(readFile(target), readFile(source));
     QCOMPARE(QFileInfo(target).permissions() & 0x0777, QFileInfo(source).permissions() & 0x0777);
 
     // A source that cannot be opened.
-    QVERIFY(!helper.copyFile(dir.filePath(QStringLiteral("fehlt.bin")), dir.filePath(QStringLiteral("x.bin"))));
+    FileProgress missing;
+    QVERIFY(!FileHelper::copyFile(dir.filePath(QStringLiteral("fehlt.bin")), dir.filePath(QStringLiteral("x.bin")), missing));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.bin"))));
 }
 
@@ -325,10 +303,8 @@ void TestFileHelper::copyDirectoryTreeWithProgress()
     QVERIFY(QDir(source).mkpath(QStringLiteral("leer")));
 
     const QString target = dir.filePath(QStringLiteral("neu/tief/Projekt A"));
-    QProgressBar bar;
-    bar.setRange(0, 5);
-    bar.setValue(3);
-    QVERIFY(FileHelper::copyDirectory(source, target, dir.path(), &bar));
+    FileProgress progress;
+    QVERIFY(FileHelper::copyDirectory(source, target, dir.path(), progress));
 
     QStringList expected = TestFiles::describeTree(source);
     expected.removeAll(expected.filter(QStringLiteral(".hidden")).value(0));
@@ -336,11 +312,8 @@ void TestFileHelper::copyDirectoryTreeWithProgress()
     QVERIFY(!QFile::exists(target + QStringLiteral("/.hidden")));
 
     const qint64 bytes = 1536 + 300000 + 2 * qint64(block) + 5000;
-    QCOMPARE(bar.maximum(), int(bytes / 1024));
-    // Whole kilobytes per file (1 + 292 + (2 blocks + 4)) add up to less than the folder's size;
-    // a finished copy still shows a full bar.
-    QVERIFY(1 + 292 + 2 * (block / 1024) + 4 < bar.maximum());
-    QCOMPARE(bar.value(), bar.maximum());
+    QCOMPARE(progress.total(), bytes);
+    QCOMPARE(progress.done(), bytes);
 
     // Copying again over the existing target replaces its files.
     writeFile(target + QStringLiteral("/sub/video.avi"), "changed");
@@ -484,7 +457,7 @@ void TestFileHelper::failedCopyNamesTheFileAndTheReason()
     writeFile(source + QStringLiteral("/gross.bin"), pattern(300 * 1024, 'g'));
     const QString target = dir.filePath(QStringLiteral("ziel"));
     FileProgress full;
-    FileHelper helper;
+    FileProgress single;
     struct rlimit saved;
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -492,7 +465,7 @@ void TestFileHelper::failedCopyNamesTheFileAndTheReason()
     small.rlim_cur = 100 * 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool copied = FileHelper::copyDirectory(source, target, dir.path(), full);
-    const bool helperCopied = helper.copyFile(source + QStringLiteral("/gross.bin"), dir.filePath(QStringLiteral("einzeln.bin")));
+    const bool singleCopied = FileHelper::copyFile(source + QStringLiteral("/gross.bin"), dir.filePath(QStringLiteral("einzeln.bin")), single);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, previousSignal);
 
@@ -501,13 +474,11 @@ void TestFileHelper::failedCopyNamesTheFileAndTheReason()
     QCOMPARE(full.failures().at(0).path, target + QStringLiteral("/gross.bin"));
     QVERIFY2(full.failures().at(0).reason.contains(qt_error_string(EFBIG)), qPrintable(full.errorString()));
     QCOMPARE(readFile(target + QStringLiteral("/klein.txt")), QByteArray("klein"));
-    // The widget form tells the same through the helper.
-    QVERIFY(!helperCopied);
-    QVERIFY2(helper.errorString().startsWith(dir.filePath(QStringLiteral("einzeln.bin")) + QStringLiteral(": "))
-                 && helper.errorString().contains(qt_error_string(EFBIG)),
-             qPrintable(helper.errorString()));
-    QVERIFY(helper.copyFile(source + QStringLiteral("/klein.txt"), dir.filePath(QStringLiteral("einzeln.bin"))));
-    QCOMPARE(helper.errorString(), QString());
+    // A single file the same.
+    QVERIFY(!singleCopied);
+    QVERIFY2(single.errorString().startsWith(dir.filePath(QStringLiteral("einzeln.bin")) + QStringLiteral(": "))
+                 && single.errorString().contains(qt_error_string(EFBIG)),
+             qPrintable(single.errorString()));
 
     // A folder inside the source that may not be read.
     QVERIFY(QDir(source).mkdir(QStringLiteral("gesperrt")));
@@ -695,11 +666,11 @@ void TestFileHelper::removeDirectoryTree()
     // 5 x (folder, video, photo folder, photo, xml) + the empty folder
     const int entries = 5 * 5 + 1;
 
-    QProgressBar bar;
-    QVERIFY(FileHelper::removeDirectory(folder, dir.path(), &bar));
+    FileProgress progress;
+    QVERIFY(FileHelper::removeDirectory(folder, dir.path(), progress));
     QVERIFY(!QFileInfo::exists(folder));
-    QCOMPARE(bar.minimum(), 0);
-    QCOMPARE(bar.maximum(), entries - 1);
+    QCOMPARE(progress.total(), entries);
+    QCOMPARE(progress.done(), entries);
     QCOMPARE(readFile(dir.filePath(QStringLiteral("daneben.txt"))), QByteArray("bleibt"));
 
     // Nothing there: nothing removed.
@@ -751,10 +722,10 @@ void TestFileHelper::removeDirectoryRemovesHiddenEntries()
     writeFile(folder + QStringLiteral("/.ordner/innen.txt"), "weg");
     writeFile(dir.filePath(QStringLiteral(".daneben")), "bleibt");
 
-    QProgressBar bar;
-    QVERIFY(FileHelper::removeDirectory(folder, dir.path(), &bar));
+    FileProgress progress;
+    QVERIFY(FileHelper::removeDirectory(folder, dir.path(), progress));
     QVERIFY(!QFileInfo::exists(folder));
-    QCOMPARE(bar.maximum(), 6 - 1);
+    QCOMPARE(progress.total(), 6);
     QCOMPARE(readFile(dir.filePath(QStringLiteral(".daneben"))), QByteArray("bleibt"));
 }
 

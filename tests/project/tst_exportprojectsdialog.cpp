@@ -277,17 +277,8 @@ private slots:
         const QMap<QString, QByteArray> targetBefore = tree(target);
         const QMap<QString, QByteArray> sourceBefore = tree(root);
         dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
-        // At the first pass of events, which the progress window makes after the first block.
         bool pressed = false;
-        QTimer::singleShot(0, [&] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *progress = qobject_cast<ProgressDialog *>(widget);
-                if (progress && progress->followed()) {
-                    progress->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
-                    pressed = true;
-                }
-            }
-        });
+        pressCancelAtFirstPass(pressed);
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
         QVERIFY(pressed);
         QCOMPARE(tree(target), targetBefore);
@@ -368,6 +359,27 @@ private slots:
         QCOMPARE(handed, QStringList{data + QStringLiteral("/zozorure_export/")});
     }
 
+    // A cancel while the projects are staged for the disc burns nothing and leaves no staging.
+    void cancelledStagingBurnsNothing()
+    {
+        put(root + QStringLiteral("/P/K1/K1.mpg"), QByteArray(FileHelper::kCopyBlockSize * 2 + 7, 'v'));
+        const QStringList projectBefore = TestFiles::describeTree(root);
+        std::unique_ptr<ExportProjectsDialog> dialog(loaded());
+        bool burnt = false;
+        dialog->setDiscWriter([&](const QStringList &, const QString &, QWidget *) { burnt = true; });
+        bool pressed = false;
+        pressCancelAtFirstPass(pressed);
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_accept_clicked"));
+        QVERIFY(pressed);
+        QVERIFY(!burnt);
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/zozorure_export")));
+        QCOMPARE(TestFiles::describeTree(root), projectBefore);
+        QCOMPARE(capture->notices(),
+                 QStringList{QStringLiteral("Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.")});
+        QCOMPARE(capture->errors(), QStringList());
+        QVERIFY(dialog->isEnabled());
+    }
+
     void burnWritesADiscImage()
     {
         QTemporaryDir dir;
@@ -401,6 +413,21 @@ private slots:
     }
 
 private:
+    // Presses "Abbrechen" of the progress window that follows work at the first pass of events,
+    // which the window makes after the first block.
+    void pressCancelAtFirstPass(bool &pressed)
+    {
+        QTimer::singleShot(0, this, [&pressed] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<ProgressDialog *>(widget);
+                if (progress && progress->followed()) {
+                    progress->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+                    pressed = true;
+                }
+            }
+        });
+    }
+
     // The copy shows its progress window; nothing else may come.
     static bool onlyProgressCame(const ModalAnswerer &answer)
     {

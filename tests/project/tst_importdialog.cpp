@@ -4,6 +4,8 @@
 #include "foundation/global.h"
 #include "foundation/listwidget.h"
 #include "foundation/messagedialog.h"
+#include "foundation/progressdialog.h"
+#include "foundation/workprogress.h"
 #include "project/project.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
@@ -12,12 +14,15 @@
 #include "support/testfiles.h"
 #include "support/textfit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 using namespace TestFiles;
@@ -231,7 +236,7 @@ private slots:
     }
 
     // A folder whose inspection cannot be loaded is reported and leaves nothing in the project:
-    // a new folder goes again, a folder that was there keeps only what it held.
+    // a new folder goes again, a folder that was there keeps only what it held, as it was.
     void aFolderThatFailsToLoadLeavesNothing()
     {
         put(source + QStringLiteral("/U/U.xml"), "<Doc><broken"); // of no kind that can be told
@@ -241,6 +246,7 @@ private slots:
         put(source + QStringLiteral("/M/neu.txt"), "neu");
         put(source + QStringLiteral("/M/sub/tief.txt"), "neu");
         put(root + QStringLiteral("/P/M/alt.mpg"), "alt");
+        put(source + QStringLiteral("/M/alt.mpg"), "neu"); // replaced by the copy, and put back
         put(source + QStringLiteral("/G/G.mpg"), "g");
         const QStringList before = QDir(root + QStringLiteral("/P")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 
@@ -387,6 +393,68 @@ private slots:
         QCOMPARE(capture->errors().size(), 1);
         QVERIFY(capture->errors().first().contains(QStringLiteral("F")));
         QCOMPARE(project->inspectionNames(), QStringList{QStringLiteral("G.mpg")});
+    }
+
+    // A cancel takes away what the import brought, puts back the files it replaced and adds no
+    // inspection: the project's folder and file are as they were.
+    void cancelLeavesTheProjectAsItWas_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("during the first entry") << "first";
+        QTest::newRow("in a later entry, after a merge") << "later";
+        QTest::newRow("at the last block") << "last";
+    }
+    void cancelLeavesTheProjectAsItWas()
+    {
+        QFETCH(QString, when);
+        const int block = FileHelper::kCopyBlockSize;
+        put(source + QStringLiteral("/A/A.mpg"), QByteArray(2 * block + 7, 'a'));
+        // Merged into a folder the project has, replacing one of its files.
+        put(source + QStringLiteral("/B/B_neu.mpg"), QByteArray(block + 3, 'b'));
+        put(source + QStringLiteral("/B/notiz.txt"), "neu");
+        put(root + QStringLiteral("/P/B/B.mpg"), "alt");
+        put(root + QStringLiteral("/P/B/notiz.txt"), "alt");
+        // Two videos of one folder: each its own entry, the second replacing a file.
+        put(source + QStringLiteral("/C/v1.mpg"), QByteArray(2 * block + 1, '1'));
+        put(source + QStringLiteral("/C/v2.avi"), QByteArray(block + 2, '2'));
+        put(root + QStringLiteral("/P/v2/v2.avi"), "altes Video");
+        const qint64 total = (2 * qint64(block) + 7) + (block + 3 + 3) + (2 * qint64(block) + 1) + (block + 2);
+        const qint64 at = when == QLatin1String("first") ? 1 : when == QLatin1String("later") ? total - 2 * block : total;
+        const QStringList before = TestFiles::describeTree(root);
+
+        ImportDialog dialog(project.get());
+        choose(dialog, source);
+        QCOMPARE(itemTexts(formChild<ListWidget>(dialog, "importList")),
+                 (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C/v1.mpg"), QStringLiteral("C/v2.avi")}));
+        // From the first pass of events on, the work is cancelled once `at` bytes are done.
+        qint64 cancelledAt = -1;
+        QTimer::singleShot(0, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<ProgressDialog *>(widget);
+                WorkProgress *work = progress ? progress->followed() : nullptr;
+                if (!work)
+                    continue;
+                QCOMPARE(work->total(), total);
+                const auto check = [work, at, &cancelledAt] {
+                    if (!work->isCancelled() && work->done() >= at) {
+                        cancelledAt = work->done();
+                        work->cancel();
+                    }
+                };
+                for (QProgressBar *bar : progress->findChildren<QProgressBar *>())
+                    connect(bar, &QProgressBar::valueChanged, progress, check);
+                check();
+            }
+        });
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+
+        QVERIFY(cancelledAt >= at && cancelledAt < at + block);
+        QCOMPARE(TestFiles::describeTree(root), before);
+        QCOMPARE(project->inspectionCount(), 0);
+        QCOMPARE(capture->notices(), QStringList{QStringLiteral("Der Import wurde abgebrochen.")});
+        QCOMPARE(capture->errors(), QStringList());
+        QVERIFY(dialog.isEnabled());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void loadInspectionByKind_data()

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
@@ -471,7 +472,12 @@ private slots:
         OpenProjectDialog dialog(2);
         edit(dialog, QStringLiteral("P"));
         auto *stack = formChild<QStackedWidget>(dialog, "stackedWidget");
-        dialog.setFolderRemover([](const QString &, const QString &) { return false; });
+        // The busy cursor shows while the folder goes, and only then.
+        int cursor = -1;
+        dialog.setFolderRemover([&cursor](const QString &, const QString &) {
+            cursor = QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+            return false;
+        });
         {
             ModalAnswerer answer;
             answer.message(MessageDialog::Yes);
@@ -480,6 +486,8 @@ private slots:
             QVERIFY(answer.done());
             QCOMPARE(answer.texts().value(0), QStringLiteral("Das Projekt \"P\" löschen?"));
         }
+        QCOMPARE(cursor, int(Qt::WaitCursor));
+        QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(stack->currentIndex(), 1);
         QVERIFY(QFileInfo::exists(projectXml()));
 
