@@ -32,8 +32,10 @@
 
 namespace {
 
-// Reading a video's properties ends within a few seconds; this is only a last resort.
-const int kMetadataTimeoutMs = 30000;
+// Reading a video's properties ends within a few seconds, and the reader gives up by itself
+// after a good minute and a quarter where libvlc shows nothing (see VLCSource::preparse); this
+// is only a last resort beyond that.
+const int kMetadataTimeoutMs = 120000;
 // An encode never has to wait for a frame that is merely slow to decode.
 const int kFrameWaitMs = 10000;
 // How much earlier than the length the file announces its pictures may end: its sound may run
