@@ -244,7 +244,9 @@ const of::Field kObservationRows[] = {
     of::onlyWhen(of::custom(
                      "QZustandSanierung", "quantity1",
                      [](const O &o, const of::Context &) {
-                         return std::fabs(o.quantity1) > 1e-12 ? QString::number(qRound(o.quantity1)) : QString();
+                         // Nothing where the whole number is 0: an empty value reads back as 0.
+                         const int whole = qRound(qBound(-1e9, o.quantity1, 1e9));
+                         return whole != 0 ? QString::number(whole) : QString();
                      },
                      [](ExchangeValueReader &values, O &o) { o.quantity1 = values.number("QZustandSanierung"); }),
                  isRenovation),

@@ -719,6 +719,36 @@ private slots:
         QCOMPARE(inv.observations().last().continuousDefectNumber, numbers.last() + 1);
     }
 
+    // A lining's or a renovation's quantity is held as a whole number: whatever the user entered
+    // saves, and comes back as that number.
+    void renovationQuantityIsWhole_data()
+    {
+        QTest::addColumn<double>("entered");
+        QTest::addColumn<double>("reopened");
+        QTest::newRow("below a half") << 0.3 << 0.0;
+        QTest::newRow("below minus a half") << -0.4 << 0.0;
+        QTest::newRow("a half") << 0.5 << 1.0;
+        QTest::newRow("none") << 0.0 << 0.0;
+        QTest::newRow("above a whole number") << 2.6 << 3.0;
+    }
+    void renovationQuantityIsWhole()
+    {
+        QFETCH(double, entered);
+        QFETCH(double, reopened);
+        Isybau2006 inv;
+        fill(inv);
+        QVector<ObservationRecord> list = inv.observations();
+        QCOMPARE(list[2].code.left(3), QStringLiteral("BAK"));
+        list[2].quantity1 = entered;
+        inv.setObservations(list);
+        inv.setFolder(dir->path());
+        inv.setFileName(QStringLiteral("H12.xml"));
+        QVERIFY2(inv.save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        Isybau2006 back;
+        QVERIFY(back.load(path));
+        QCOMPARE(back.observations().at(2).quantity1, reopened);
+    }
+
     void brokenFilesAreReported_data()
     {
         QTest::addColumn<QByteArray>("content");
