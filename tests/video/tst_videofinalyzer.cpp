@@ -674,8 +674,8 @@ void TestVideoFinalyzer::aCancelLeavesTheFolderAsItWas()
     }
     QCOMPARE(folderContents(dir.path()), before);
     // Gone with the finalizer, but for a reading of the video's properties it gave up: that
-    // ends on its own a moment later.
-    QTRY_COMPARE(threadCount(), threads);
+    // ends on its own a moment later, on a loaded machine as late as the reader's own limit.
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 90000);
 }
 
 void TestVideoFinalyzer::readsWhatAnAviFileHolds_data()
