@@ -10,6 +10,7 @@
 #include "project/burner/disc.h"
 #include "project/project.h"
 #include "support/formaccess.h"
+#include "support/progresscancel.h"
 #include "support/modalanswerer.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -277,10 +278,9 @@ private slots:
         const QMap<QString, QByteArray> targetBefore = tree(target);
         const QMap<QString, QByteArray> sourceBefore = tree(root);
         dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
-        bool pressed = false;
-        pressCancelAtFirstPass(pressed);
+        CancelWhenShown cancel;
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
-        QVERIFY(pressed);
+        QVERIFY(cancel.pressed);
         QCOMPARE(tree(target), targetBefore);
         QCOMPARE(tree(root), sourceBefore);
         QCOMPARE(capture->notices(), QStringList{QStringLiteral("Der Export nach %1 wurde abgebrochen.").arg(target)});
@@ -367,10 +367,9 @@ private slots:
         std::unique_ptr<ExportProjectsDialog> dialog(loaded());
         bool burnt = false;
         dialog->setDiscWriter([&](const QStringList &, const QString &, QWidget *) { burnt = true; });
-        bool pressed = false;
-        pressCancelAtFirstPass(pressed);
+        CancelWhenShown cancel;
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_accept_clicked"));
-        QVERIFY(pressed);
+        QVERIFY(cancel.pressed);
         QVERIFY(!burnt);
         QVERIFY(!QFileInfo::exists(data + QStringLiteral("/zozorure_export")));
         QCOMPARE(TestFiles::describeTree(root), projectBefore);
@@ -413,21 +412,6 @@ private slots:
     }
 
 private:
-    // Presses "Abbrechen" of the progress window that follows work at the first pass of events,
-    // which the window makes after the first block.
-    void pressCancelAtFirstPass(bool &pressed)
-    {
-        QTimer::singleShot(0, this, [&pressed] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *progress = qobject_cast<ProgressDialog *>(widget);
-                if (progress && progress->followed()) {
-                    progress->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
-                    pressed = true;
-                }
-            }
-        });
-    }
-
     // The copy shows its progress window; nothing else may come.
     static bool onlyProgressCame(const ModalAnswerer &answer)
     {
