@@ -283,9 +283,9 @@ QString flushFolder(const QString &folder)
     return QString();
 }
 
-// Whether something (a link too, also one whose target is gone) stands at path; a link's mode
-// in *mode.
-bool entryAt(const QString &path, mode_t *mode = nullptr)
+} // namespace
+
+bool FileHelper::entryAt(const QString &path, mode_t *mode)
 {
     struct stat info;
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
@@ -294,6 +294,8 @@ bool entryAt(const QString &path, mode_t *mode = nullptr)
         *mode = info.st_mode;
     return true;
 }
+
+namespace {
 
 QString linkInTheWayText()
 {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 // File-system work of the program: folder copy with progress, folder size, parallel folder
 // deletion, free space, suffix replacement, finding an inspection's video and the video-format
 // compatibility test.
@@ -32,6 +34,9 @@ public:
     // The last part of path is taken as named, so a link inside folder counts as inside even
     // where it points elsewhere. False when folder does not exist or either is empty.
     static bool isStrictlyInside(const QString &path, const QString &folder);
+    // Whether something stands at path, a link too (also one whose target is gone), as the file
+    // system names it; its mode (a link's own) in *mode.
+    static bool entryAt(const QString &path, mode_t *mode = nullptr);
 
     // Copies the folder tree source into target, creating target and its missing parents.
     // target must lie strictly inside within (isStrictlyInside), else nothing is touched; so

@@ -110,17 +110,6 @@ QSet<QString> entriesBelow(const QString &folder)
     return entries;
 }
 
-// Whether something (a link too) stands at path, and whether it is a folder that is no link.
-bool entryAt(const QString &path, bool *isFolder = nullptr)
-{
-    struct stat info;
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    if (isFolder)
-        *isFolder = S_ISDIR(info.st_mode);
-    return true;
-}
-
 // Keeps the file or link at path under a hidden name beside it (copies take no hidden entries
 // along): as a second name of the same file where the file system has them, so that the file
 // stays in its place meanwhile, else moved there. The hidden name, or empty with the reason in
@@ -137,7 +126,7 @@ QString keepAside(const QString &path, QString *error)
             return kept;
         if (errno == EEXIST)
             continue;
-        if (entryAt(kept))
+        if (FileHelper::entryAt(kept))
             continue;
         if (::rename(from.constData(), to.constData()) == 0)
             return kept;
@@ -454,7 +443,7 @@ ImportDialog::Step ImportDialog::copyEntry(const QString &entry, WorkProgress &w
     const QString source = m_importFolder + QLatin1Char('/') + entry;
     const QString video = entry.contains(QLatin1Char('/')) ? entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1) : QString();
     // What the folder held before, so that a failed import takes away only what it brought.
-    step.existed = entryAt(step.target);
+    step.existed = FileHelper::entryAt(step.target);
     step.before = step.existed ? entriesBelow(step.target) : QSet<QString>();
 
     // The files the copy will replace are kept until the entry is in the project.
@@ -473,8 +462,8 @@ ImportDialog::Step ImportDialog::copyEntry(const QString &entry, WorkProgress &w
     for (const QString &path : qAsConst(replaced)) {
         // A file reached through a link to another place is none the copy replaces: it does not
         // write through links.
-        bool isFolder = false;
-        if (!entryAt(path, &isFolder) || isFolder || !FileHelper::isStrictlyInside(path, m_project->folder()))
+        mode_t mode = 0;
+        if (!FileHelper::entryAt(path, &mode) || S_ISDIR(mode) || !FileHelper::isStrictlyInside(path, m_project->folder()))
             continue;
         QString error;
         const QString kept = keepAside(path, &error);
@@ -507,7 +496,7 @@ bool ImportDialog::undo(Step &step)
             continue;
         }
         // Still the same file as at the path (the copy never came to it): the rename left both.
-        if (entryAt(kept.second))
+        if (FileHelper::entryAt(kept.second))
             undone = ::unlink(former.constData()) == 0 && undone;
     }
     step.kept.clear();
@@ -554,7 +543,7 @@ bool ImportDialog::importEntry(const QString &name)
 bool ImportDialog::removeImported(const QString &target, bool existed, const QSet<QString> &before)
 {
     if (!existed)
-        return !entryAt(target) || FileHelper::removeDirectory(target, m_project->folder());
+        return !FileHelper::entryAt(target) || FileHelper::removeDirectory(target, m_project->folder());
     // Deepest first, so that a folder the import made is empty when its turn comes.
     QStringList added = entriesBelow(target).subtract(before).values();
     std::sort(added.begin(), added.end(),
