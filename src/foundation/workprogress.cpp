@@ -8,6 +8,13 @@ void WorkProgress::setTotal(qint64 total)
         m_reportHandler();
 }
 
+void WorkProgress::cancel()
+{
+    m_cancelled = true;
+    if (m_cancelHandler)
+        m_cancelHandler();
+}
+
 void WorkProgress::advance(qint64 amount)
 {
     m_done += amount;

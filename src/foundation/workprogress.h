@@ -31,8 +31,8 @@ public:
     void setTotal(qint64 total);
     void advance(qint64 amount = 1);
 
-    // Asks the operation to stop before its next step.
-    void cancel() { m_cancelled = true; }
+    // Asks the operation to stop before its next step, and tells it through its cancel handler.
+    void cancel();
     bool isCancelled() const { return m_cancelled; }
 
     qint64 total() const { return m_total; }
@@ -40,6 +40,9 @@ public:
 
     // Called after every report, for whoever follows the operation (one at a time).
     void setReportHandler(std::function<void()> handler) { m_reportHandler = std::move(handler); }
+    // Called by cancel(), on the thread that cancels, for an operation that waits for events
+    // rather than looking between its steps (one at a time).
+    void setCancelHandler(std::function<void()> handler) { m_cancelHandler = std::move(handler); }
     // Expires when this progress is destroyed: a follower made before it (and so destroyed after
     // it) lets go of it only while it still lives.
     std::weak_ptr<const void> lifetime() const { return m_lifetime; }
@@ -54,5 +57,6 @@ private:
     std::atomic<qint64> m_done{0};
     std::atomic<bool> m_cancelled{false};
     std::function<void()> m_reportHandler;
+    std::function<void()> m_cancelHandler;
     std::shared_ptr<const void> m_lifetime = std::make_shared<char>(0);
 };

@@ -52,9 +52,6 @@ const qint64 kIndexEntryBytes = 16;
 const qint64 kWakeLeadFrames = 2 * VideoClipWorkflow::kMaxComputedBuffers;
 // How often the decoder is asked to look whether it is through, from then on.
 const int kWakeMs = 4;
-// How often a run that follows a progress looks whether it was cancelled, between the frames
-// that look too: soon enough that "Abbrechen" seems to act at once.
-const int kCancelLookMs = 20;
 // The frames' pixel format from decoder to encoder: MPEG decoders and the MPEG-4 encoder work in it.
 const QLatin1String kChroma("I420");
 
@@ -90,14 +87,26 @@ VideoFinalyzer::VideoFinalyzer(const QString &path, const OverlayPages &overlay,
         if (m_clipWorkflow)
             m_clipWorkflow->wakeDecoderInput();
     });
-    m_cancelTimer.setInterval(kCancelLookMs);
-    connect(&m_cancelTimer, &QTimer::timeout, this, &VideoFinalyzer::stopIfCancelled);
 }
 
 VideoFinalyzer::~VideoFinalyzer()
 {
+    setWorkProgress(nullptr);
     release();
     removeTemporary();
+}
+
+void VideoFinalyzer::setWorkProgress(WorkProgress *work)
+{
+    if (m_work)
+        m_work->setCancelHandler(nullptr);
+    m_work = work;
+    if (!work)
+        return;
+    // The cancel may come from any thread, and while the players report: the run stops from
+    // the event loop.
+    work->setCancelHandler(
+        [this] { QMetaObject::invokeMethod(this, [this] { stopIfCancelled(); }, Qt::QueuedConnection); });
 }
 
 QString VideoFinalyzer::outputPath(const QString &path)
@@ -150,7 +159,6 @@ void VideoFinalyzer::finish()
 {
     m_running = false;
     m_wakeTimer.stop();
-    m_cancelTimer.stop();
     // From the event loop: the caller starts waiting for it only after finalize() returns.
     QMetaObject::invokeMethod(this, &VideoFinalyzer::finished, Qt::QueuedConnection);
 }
@@ -171,7 +179,6 @@ void VideoFinalyzer::finalize()
         m_work->setTotal(100);
         if (stopIfCancelled())
             return;
-        m_cancelTimer.start();
     }
     if (m_path.isNull() || !QFileInfo(m_path).isFile()) {
         fail(tr("Die Videodatei wurde nicht gefunden."));
@@ -308,7 +315,8 @@ void VideoFinalyzer::renderFrameChanged(qint64 frame, Global::FrameChangedReason
     const int position = progress(frame, m_nbFrames);
     if (position > m_lastPosition)
         report(position);
-    // Every frame looks: the last ones may all be written before the timer would.
+    // Every frame looks: the last ones may all be written before the stop the cancel queued
+    // comes to run.
     stopIfCancelled();
 }
 

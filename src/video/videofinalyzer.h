@@ -47,7 +47,7 @@ public:
 
     // The progress the next runs report to and whose cancel stops them (null: none). It must
     // outlive them.
-    void setWorkProgress(WorkProgress *work) { m_work = work; }
+    void setWorkProgress(WorkProgress *work);
 
     // After finished: whether the finalized file was written, and if not, why (German), and
     // whether that was because the run was cancelled.
@@ -103,8 +103,6 @@ private:
     WorkProgress *m_work = nullptr;
     // While the video's properties are read: the loop that waits for them.
     QEventLoop *m_metadataLoop = nullptr;
-    // Looks for a cancel while no frame comes to look at it.
-    QTimer m_cancelTimer;
     QString m_errorString;
     QString m_outputFile;
     QString m_temporaryFile;
