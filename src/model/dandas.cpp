@@ -651,12 +651,16 @@ bool DanDas::writeKept(QByteArray &bytes, QStringList &lost)
     return writeKeptObservations(document, place, bytes, lost);
 }
 
-QVector<Investigation::HeldValue> DanDas::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+QVector<Investigation::HeldValue> DanDas::heldHeaderValues(const InspectionHeader &header) const
 {
-    QVector<HeldValue> held = Investigation::heldValues(header, observations);
+    QVector<HeldValue> held = Investigation::heldHeaderValues(header);
     KeptWriting::appendHeld(held, kHeaderFields, header);
-    KeptWriting::appendHeld(held, kObservationFields, observations, {});
     return held;
+}
+
+Investigation::HeldValue DanDas::heldObservationValues(const InspectionHeader &, const ObservationRecord &observation, int index) const
+{
+    return KeptWriting::held(kObservationFields, observation, index, {});
 }
 
 void DanDas::readMainData(QXmlStreamReader &reader)

@@ -432,13 +432,17 @@ bool DWAM1492::writeKept(QByteArray &bytes, QStringList &lost)
     return writeKeptObservations(document, place, bytes, lost);
 }
 
-QVector<Investigation::HeldValue> DWAM1492::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+QVector<Investigation::HeldValue> DWAM1492::heldHeaderValues(const InspectionHeader &header) const
 {
-    QVector<HeldValue> held = EN135082Investigation::heldValues(header, observations);
+    QVector<HeldValue> held = EN135082Investigation::heldHeaderValues(header);
     KeptWriting::appendHeld(held, kSectionFields, header);
     KeptWriting::appendHeld(held, kInspectionFields, header);
-    KeptWriting::appendHeld(held, kObservationFields, observations, context());
     return held;
+}
+
+Investigation::HeldValue DWAM1492::heldObservationValues(const InspectionHeader &, const ObservationRecord &observation, int index) const
+{
+    return KeptWriting::held(kObservationFields, observation, index, context());
 }
 
 // --- reading

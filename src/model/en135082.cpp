@@ -490,12 +490,16 @@ bool EN135082::writeKept(QByteArray &bytes, QStringList &lost)
     return writeKeptObservations(document, place, bytes, lost);
 }
 
-QVector<Investigation::HeldValue> EN135082::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+QVector<Investigation::HeldValue> EN135082::heldHeaderValues(const InspectionHeader &header) const
 {
-    QVector<HeldValue> held = EN135082Investigation::heldValues(header, observations);
+    QVector<HeldValue> held = EN135082Investigation::heldHeaderValues(header);
     KeptWriting::appendHeld(held, kHeaderFields, header);
-    KeptWriting::appendHeld(held, kObservationFields, observations, {});
     return held;
+}
+
+Investigation::HeldValue EN135082::heldObservationValues(const InspectionHeader &, const ObservationRecord &observation, int index) const
+{
+    return KeptWriting::held(kObservationFields, observation, index, {});
 }
 
 // --- reading

@@ -47,7 +47,8 @@ protected:
     void writeFilms(QXmlStreamWriter &writer) override;
     void writeObservation(QXmlStreamWriter &writer, int index) override;
     bool writeKept(QByteArray &bytes, QStringList &lost) override;
-    QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const override;
+    QVector<HeldValue> heldHeaderValues(const InspectionHeader &header) const override;
+    HeldValue heldObservationValues(const InspectionHeader &header, const ObservationRecord &observation, int index) const override;
     // Reads header and observations; load() calls it.
     void readMainData(QXmlStreamReader &reader) override;
 

@@ -381,12 +381,14 @@ protected:
     // it is written). False when the file cannot be kept at all: then it is written whole, after
     // the user was told what that loses. The default keeps nothing.
     virtual bool writeKept(QByteArray &bytes, QStringList &lost);
-    // The values of a header and observations as this inspection's file holds them, each with
-    // where it stands: a save compares the inspection's with those of its file read back, and
-    // refuses a file that would not come back as it is. The default lists the side file; each
-    // format adds its own.
+    // The values of a header and of an observation as this inspection's file holds them, each
+    // with where it stands: a save compares the inspection's with those of its file read back,
+    // and refuses a file that would not come back as it is. The header's: the default lists the
+    // side file; each format adds its own. An observation's (index its place in the list), under
+    // the header given: none by default. Equal records under headers held alike hold alike.
     using HeldValue = QPair<QString, QString>;
-    virtual QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const;
+    virtual QVector<HeldValue> heldHeaderValues(const InspectionHeader &header) const;
+    virtual HeldValue heldObservationValues(const InspectionHeader &header, const ObservationRecord &observation, int index) const;
     // The file as the inspection's own writer writes it whole; null when it cannot be written
     // (characters XML does not allow). The default writes XML through writeDocument,
     // writeObservation and writeFilms; ISYBAU 2001 writes its fixed columns.

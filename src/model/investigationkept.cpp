@@ -62,9 +62,14 @@ bool Investigation::writeKept(QByteArray &, QStringList &)
     return false;
 }
 
-QVector<Investigation::HeldValue> Investigation::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &) const
+QVector<Investigation::HeldValue> Investigation::heldHeaderValues(const InspectionHeader &header) const
 {
     return {{tr("Begleitdatei"), QString::fromUtf8(sideFileBytes(header))}};
+}
+
+Investigation::HeldValue Investigation::heldObservationValues(const InspectionHeader &, const ObservationRecord &, int) const
+{
+    return {};
 }
 
 QByteArray Investigation::writtenDocument()
@@ -166,19 +171,14 @@ QStringList Investigation::differencesTo(const Investigation &back) const
             differences << tr("Beim Öffnen: %1").arg(problem);
     }
     // Both as this inspection's file holds them, this one's header as a load completes it.
-    InspectionHeader header = m_header;
-    completeHeader(header);
-    const QVector<HeldValue> mine = heldValues(header, m_observations);
-    const QVector<HeldValue> theirs = heldValues(back.m_header, back.m_observations);
-    const int count = qMax(mine.size(), theirs.size());
-    for (int i = 0; i < count && differences.size() < 20; ++i) {
-        const HeldValue a = mine.value(i);
-        const HeldValue b = theirs.value(i);
+    const int enough = 20;
+    // False where the values no longer match up: nothing after them is compared.
+    const auto compare = [&](const HeldValue &a, const HeldValue &b) {
         if (a == b)
-            continue;
+            return true;
         if (a.first != b.first) {
             differences << tr("%1 käme beim Öffnen nicht so zurück.").arg(a.first.isEmpty() ? b.first : a.first);
-            break; // the lists no longer match up
+            return false;
         }
         // Values of one record, a line each: the lines that differ.
         const QStringList aLines = a.second.split(QLatin1Char('\n'));
@@ -187,6 +187,28 @@ QStringList Investigation::differencesTo(const Investigation &back) const
             if (aLines.value(k) != bLines.value(k))
                 differences << tr("%1: \"%2\" käme beim Öffnen als \"%3\" zurück.").arg(a.first, aLines.value(k), bLines.value(k));
         }
+        return true;
+    };
+    InspectionHeader header = m_header;
+    completeHeader(header);
+    const QVector<HeldValue> mine = heldHeaderValues(header);
+    const QVector<HeldValue> theirs = heldHeaderValues(back.m_header);
+    for (int i = 0; i < qMax(mine.size(), theirs.size()) && differences.size() < enough; ++i) {
+        if (!compare(mine.value(i), theirs.value(i)))
+            return differences;
+    }
+    // An observation's values follow from its record and the header: the texts of records alike
+    // under headers held alike are alike, and need not be made.
+    const bool headersAlike = mine == theirs;
+    const QVector<ObservationRecord> &now = m_observations;
+    const QVector<ObservationRecord> &read = back.m_observations;
+    for (int i = 0; i < qMax(now.size(), read.size()) && differences.size() < enough; ++i) {
+        if (headersAlike && i < now.size() && i < read.size() && now.at(i) == read.at(i))
+            continue;
+        const HeldValue a = i < now.size() ? heldObservationValues(header, now.at(i), i) : HeldValue();
+        const HeldValue b = i < read.size() ? heldObservationValues(back.m_header, read.at(i), i) : HeldValue();
+        if (!compare(a, b))
+            break;
     }
     return differences;
 }

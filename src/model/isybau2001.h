@@ -130,7 +130,8 @@ protected:
     QStringList unwritableValues() const override;
     bool writeKept(QByteArray &bytes, QStringList &lost) override;
     QStringList lostWhenWrittenWhole(const QByteArray &whole) const override;
-    QVector<HeldValue> heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const override;
+    QVector<HeldValue> heldHeaderValues(const InspectionHeader &header) const override;
+    HeldValue heldObservationValues(const InspectionHeader &header, const ObservationRecord &observation, int index) const override;
     void takeFormatState(const Investigation &back) override;
 
 private:

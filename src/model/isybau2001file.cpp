@@ -851,9 +851,9 @@ QStringList Isybau2001::lostWhenWrittenWhole(const QByteArray &) const
     return lost;
 }
 
-QVector<Investigation::HeldValue> Isybau2001::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+QVector<Investigation::HeldValue> Isybau2001::heldHeaderValues(const InspectionHeader &header) const
 {
-    QVector<HeldValue> held = Investigation::heldValues(header, observations);
+    QVector<HeldValue> held = Investigation::heldHeaderValues(header);
     // The texts the side file keeps come back from there, as it writes them.
     InspectionHeader h = header;
     for (QString *text : {&h.client, &h.sewerKind, &h.inspector, &h.town, &h.street, &h.startNode, &h.endNode,
@@ -862,17 +862,20 @@ QVector<Investigation::HeldValue> Isybau2001::heldValues(const InspectionHeader 
     const QStringList lines = headerLines(h);
     for (int i = 2; i < lines.size(); ++i)
         held.append({tr("Zeile %1").arg(i + 1), withoutTrailingSpace(lines.at(i))});
-    for (int i = 0; i < observations.size(); ++i) {
-        const ObservationRecord &o = observations.at(i);
-        QStringList written;
-        appendObservationLines(written, o, h.sectionName);
-        for (QString &line : written)
-            line = withoutTrailingSpace(line);
-        // The file names a photo by its number; the folder gives its name (see joinRows).
-        const QString photo = isNumberedPhoto(o.photoFile) ? tr("Foto %1").arg(photoNumber(o.photoFile)) : o.photoFile;
-        held.append({tr("Beobachtung %1").arg(i + 1), written.join(QLatin1Char('\n')) + QLatin1Char('\n') + photo});
-    }
     return held;
+}
+
+Investigation::HeldValue Isybau2001::heldObservationValues(const InspectionHeader &header, const ObservationRecord &observation,
+                                                           int index) const
+{
+    QStringList written;
+    appendObservationLines(written, observation, FileText::forLine(header.sectionName));
+    for (QString &line : written)
+        line = withoutTrailingSpace(line);
+    // The file names a photo by its number; the folder gives its name (see joinRows).
+    const QString photo = isNumberedPhoto(observation.photoFile) ? tr("Foto %1").arg(photoNumber(observation.photoFile))
+                                                                 : observation.photoFile;
+    return {tr("Beobachtung %1").arg(index + 1), written.join(QLatin1Char('\n')) + QLatin1Char('\n') + photo};
 }
 
 void Isybau2001::takeFormatState(const Investigation &back)

@@ -965,9 +965,9 @@ const KeptWriting::HeaderPart &Isybau2006::objectPart()
     return part;
 }
 
-QVector<Investigation::HeldValue> Isybau2006::heldValues(const InspectionHeader &header, const QVector<ObservationRecord> &observations) const
+QVector<Investigation::HeldValue> Isybau2006::heldHeaderValues(const InspectionHeader &header) const
 {
-    QVector<HeldValue> held = EN135082Investigation::heldValues(header, observations);
+    QVector<HeldValue> held = EN135082Investigation::heldHeaderValues(header);
     // A file of this program's own names the video it found where the header names none; a file
     // of another program keeps what it held.
     const InspectionHeader written = keepsFile() ? header : writtenHeader(header);
@@ -975,8 +975,12 @@ QVector<Investigation::HeldValue> Isybau2006::heldValues(const InspectionHeader 
         KeptWriting::appendHeld(held, table, written);
     // The film record, with its end, is written where the inspection has a video.
     held.append({QStringLiteral("Film/Frame/Ende"), QString::number(videoFile().isEmpty() && !keepsFile() ? 0 : header.filmEndFrame)});
-    KeptWriting::appendHeld(held, kObservationFields, observations, context());
     return held;
+}
+
+Investigation::HeldValue Isybau2006::heldObservationValues(const InspectionHeader &, const ObservationRecord &observation, int index) const
+{
+    return KeptWriting::held(kObservationFields, observation, index, context());
 }
 
 // --- reading

@@ -249,24 +249,20 @@ void appendHeld(HeldValues &held, HeaderFields::Table table, const InspectionHea
     }
 }
 
-void appendHeld(HeldValues &held, ObservationFields::Table table, const QVector<ObservationRecord> &observations,
-                const ObservationFields::Context &context)
+QPair<QString, QString> held(ObservationFields::Table table, const ObservationRecord &observation, int index,
+                             const ObservationFields::Context &context)
 {
-    // One entry for each observation, its values one to a line, "element=value".
     static const ObservationRecord none;
-    for (int i = 0; i < observations.size(); ++i) {
-        const ObservationRecord &o = observations.at(i);
-        QString values;
-        for (const ObservationFields::Field *field = table.begin; field != table.end; ++field) {
-            if (field->flags & (ObservationFields::Derived | ObservationFields::Alternative))
-                continue;
-            QString value = ObservationFields::text(*field, o, context);
-            if (value.isNull())
-                value = ObservationFields::text(*field, none, context);
-            values += QLatin1String(field->element) + QLatin1Char('=') + FileText::forXml(value).trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n');
-        }
-        held.append({tr("Beobachtung %1").arg(i + 1), values});
+    QString values;
+    for (const ObservationFields::Field *field = table.begin; field != table.end; ++field) {
+        if (field->flags & (ObservationFields::Derived | ObservationFields::Alternative))
+            continue;
+        QString value = ObservationFields::text(*field, observation, context);
+        if (value.isNull())
+            value = ObservationFields::text(*field, none, context);
+        values += QLatin1String(field->element) + QLatin1Char('=') + FileText::forXml(value).trimmed().replace(QLatin1Char('\n'), QLatin1Char(' ')) + QLatin1Char('\n');
     }
+    return {tr("Beobachtung %1").arg(index + 1), values};
 }
 
 int placeAfter(const KeptXml &document, int parent, const QString &name, const QStringList &order)
@@ -374,10 +370,14 @@ bool observations(KeptXml &document, const ObservationPlace &place, const QVecto
     }
 
     const QVector<bool> stays = staying(sources);
-    // Changed values first: a moved observation takes them along.
+    // Changed values first: a moved observation takes them along. A record written as it was read
+    // has no value of another text.
+    const ObservationFields::Context &r = place.readContext;
+    const ObservationFields::Context &c = place.context;
+    const bool readAsWritten = r.header == c.header && r.photoNumber == c.photoNumber && r.defectsFromZero == c.defectsFromZero;
     for (int i = 0; i < now.size(); ++i) {
         const int source = sources.at(i);
-        if (source >= 0)
+        if (source >= 0 && !(readAsWritten && read.at(source) == now.at(i)))
             keepRecord(document, elements.at(source), place, read.at(source), now.at(i), lost);
     }
     // New and moved ones go behind the last observation before them that stays; before the

@@ -71,12 +71,13 @@ bool observations(KeptXml &document, const ObservationPlace &place, const QVecto
                   const QVector<qint64> &places, const QVector<ObservationRecord> &now, const QVector<int> &sources,
                   QStringList &lost);
 
-// The values as the file holds them, for the check of a save (see Investigation::heldValues):
-// the texts the rows write, as a reader takes them back (trimmed), each named by its element.
+// The values as the file holds them, for the check of a save (see Investigation::heldHeaderValues):
+// the texts the rows write, as a reader takes them back (trimmed), each named by its element;
+// an observation's one to a line, "element=value", named by its number (index + 1).
 using HeldValues = QVector<QPair<QString, QString>>;
 void appendHeld(HeldValues &held, HeaderFields::Table table, const InspectionHeader &header);
-void appendHeld(HeldValues &held, ObservationFields::Table table, const QVector<ObservationRecord> &observations,
-                const ObservationFields::Context &context);
+QPair<QString, QString> held(ObservationFields::Table table, const ObservationRecord &observation, int index,
+                             const ObservationFields::Context &context);
 
 // Which observations keep their place in a file: those of the longest run whose sources rise
 // (for each observation now, the read one it is, -1 for a new one). The others are moved.

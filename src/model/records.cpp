@@ -25,6 +25,19 @@ void ObservationRecord::clear()
     continuousDefectNumber = 0;
 }
 
+// A member added to the record must be compared here too: the size tells when one was.
+static_assert(sizeof(void *) != 8 || sizeof(ObservationRecord) == 120, "compare the new member of ObservationRecord");
+
+bool operator==(const ObservationRecord &a, const ObservationRecord &b)
+{
+    return a.distance == b.distance && a.code == b.code && a.videoTime == b.videoTime && a.remark == b.remark
+           && a.photoFile == b.photoFile && a.character1 == b.character1 && a.character2 == b.character2
+           && a.quantity1 == b.quantity1 && a.quantity2 == b.quantity2 && a.quantity1Text == b.quantity1Text
+           && a.quantity2Text == b.quantity2Text && a.clockFrom == b.clockFrom && a.clockTo == b.clockTo
+           && a.damageClass == b.damageClass && a.joint == b.joint && a.continuousDefect == b.continuousDefect
+           && a.continuousDefectNumber == b.continuousDefectNumber;
+}
+
 void InspectionHeader::clear()
 {
     *this = InspectionHeader();

@@ -44,6 +44,13 @@ struct ObservationRecord
 // file is read then moves its records instead of copying each text of each one.
 Q_DECLARE_TYPEINFO(ObservationRecord, Q_MOVABLE_TYPE);
 
+// Whether every member is alike.
+bool operator==(const ObservationRecord &a, const ObservationRecord &b);
+inline bool operator!=(const ObservationRecord &a, const ObservationRecord &b)
+{
+    return !(a == b);
+}
+
 // Stable sorts with this predicate order observations by ascending distance.
 inline bool lessByDistance(const ObservationRecord &a, const ObservationRecord &b)
 {
