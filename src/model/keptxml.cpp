@@ -86,9 +86,14 @@ bool KeptXml::parse(const QByteArray &bytes, QString *problem)
     m_elements.clear();
     m_edits.clear();
     m_byteOrderMark.clear();
+    m_bytes = bytes;
     m_codec = startCodec(bytes, m_byteOrderMark);
     const QByteArray content = bytes.mid(m_byteOrderMark.size());
-    m_text = m_codec->toUnicode(content);
+    QTextCodec::ConverterState state;
+    m_text = m_codec->toUnicode(content.constData(), content.size(), &state);
+    // A second mark would be left out of the text.
+    m_plainUtf8 = m_codec->mibEnum() == 106 && state.invalidChars == 0 && state.remainingChars == 0
+                  && !content.startsWith("\xef\xbb\xbf");
     // A declared encoding takes over from the start, as the stream reader does; the declaration
     // itself reads the same in every encoding that declares one.
     if (m_codec->mibEnum() == 106 && m_text.startsWith(QLatin1String("<?xml"))) {
@@ -104,6 +109,7 @@ bool KeptXml::parse(const QByteArray &bytes, QString *problem)
             if (codec->mibEnum() != 106) {
                 m_codec = codec;
                 m_text = codec->toUnicode(content);
+                m_plainUtf8 = false;
             }
         }
     }
@@ -121,6 +127,8 @@ bool KeptXml::index(QString *problem)
         return false;
     };
     QVector<int> open;
+    // About one element to a start and an end tag.
+    m_elements.reserve(std::size_t(m_text.count(QLatin1Char('<'))) / 2 + 1);
     const int size = m_text.size();
     int at = 0;
     while ((at = m_text.indexOf(QLatin1Char('<'), at)) >= 0) {
@@ -188,9 +196,9 @@ bool KeptXml::index(QString *problem)
                 ++name;
             element.nameLength = name - at - 1;
             element.parent = open.isEmpty() ? -1 : open.last();
-            if (element.parent < 0 && !m_elements.isEmpty())
+            if (element.parent < 0 && !m_elements.empty())
                 return fail(at); // a second root
-            const int index = m_elements.size();
+            const int index = int(m_elements.size());
             if (element.parent >= 0)
                 m_elements[element.parent].children.append(index);
             const bool empty = m_text.at(end - 1) == QLatin1Char('/');
@@ -198,7 +206,7 @@ bool KeptXml::index(QString *problem)
                 element.endBegin = element.tagEnd;
                 element.endEnd = element.tagEnd;
             }
-            m_elements.append(element);
+            m_elements.push_back(std::move(element));
             if (!empty)
                 open.append(index);
             next = end + 1;
@@ -207,7 +215,7 @@ bool KeptXml::index(QString *problem)
             return fail(size);
         at = next;
     }
-    if (!open.isEmpty() || m_elements.isEmpty())
+    if (!open.isEmpty() || m_elements.empty())
         return fail(size);
     return true;
 }
@@ -397,7 +405,7 @@ QString KeptXml::indentStep() const
     for (const Element &e : m_elements) {
         if (e.children.isEmpty())
             continue;
-        const int index = int(&e - m_elements.constData());
+        const int index = int(&e - m_elements.data());
         const QString outer = indentOf(index);
         const QString inner = indentOf(e.children.first());
         if (inner.size() > outer.size() && inner.startsWith(outer))
@@ -482,6 +490,17 @@ void KeptXml::insertCopy(int parent, int after, int element)
 
 QString KeptXml::edited(int begin, int end, bool whole) const
 {
+    QString text;
+    text.reserve(end - begin);
+    visitEdited(
+        begin, end, whole, [&](int from, int to) { text += m_text.midRef(from, to - from); },
+        [&](const QString &put) { text += put; });
+    return text;
+}
+
+void KeptXml::visitEdited(int begin, int end, bool whole, const std::function<void(int, int)> &asRead,
+                          const std::function<void(const QString &)> &put) const
+{
     // Insertions at a place go before what replaces the text there, in the order made; an
     // insertion at the very edge of a part belongs to it only when the part is the whole text.
     QVector<const Edit *> edits;
@@ -499,22 +518,46 @@ QString KeptXml::edited(int begin, int end, bool whole) const
             return aInserts;
         return a->order < b->order;
     });
-    QString text;
-    text.reserve(end - begin);
     int at = begin;
     for (const Edit *edit : qAsConst(edits)) {
         if (edit->begin < at)
             continue; // inside what an edit before it replaced or removed
-        text += m_text.midRef(at, edit->begin - at);
-        text += edit->text;
+        asRead(at, edit->begin);
+        put(edit->text);
         at = edit->end;
     }
-    text += m_text.midRef(at, end - at);
-    return text;
+    asRead(at, end);
 }
 
 QByteArray KeptXml::result() const
 {
+    if (m_plainUtf8) {
+        if (m_edits.isEmpty())
+            return m_bytes;
+        // The bytes of the parts left as read are found by walking the file's UTF-8 once, from
+        // part to part: a character of four bytes is two in the text.
+        QByteArray bytes = m_byteOrderMark;
+        bytes.reserve(m_bytes.size() + 4096);
+        int character = 0;
+        int byte = m_byteOrderMark.size();
+        const auto byteOf = [&](int target) {
+            while (character < target) {
+                const uchar lead = uchar(m_bytes.at(byte));
+                const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+                byte += length;
+                character += length == 4 ? 2 : 1;
+            }
+            return byte;
+        };
+        visitEdited(
+            0, m_text.size(), true,
+            [&](int from, int to) {
+                const int first = byteOf(from);
+                bytes.append(m_bytes.constData() + first, byteOf(to) - first);
+            },
+            [&](const QString &put) { bytes += put.toUtf8(); });
+        return bytes;
+    }
     // The mark the file had, and no other: some codecs put one in front of what they encode.
     const QString text = edited(0, m_text.size(), true);
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <vector>
+
 class QTextCodec;
 
 // An XML file as another program wrote it, changed in place: a save replaces the texts of the
@@ -20,10 +23,10 @@ public:
     // Reads the text of an XML file. False, with problem set, when its characters cannot be
     // told (an encoding Qt does not know) or its markup is not complete.
     bool parse(const QByteArray &bytes, QString *problem = nullptr);
-    bool isEmpty() const { return m_elements.isEmpty(); }
+    bool isEmpty() const { return m_elements.empty(); }
 
     // --- the elements, by index; -1 is none
-    int root() const { return m_elements.isEmpty() ? -1 : 0; }
+    int root() const { return m_elements.empty() ? -1 : 0; }
     // The element whose start tag ends at offset; -1 when none does.
     int elementEndingAt(qint64 offset) const;
     int parent(int element) const { return m_elements.at(element).parent; }
@@ -93,11 +96,19 @@ private:
     QString encodable(const QString &text) const;
     void addEdit(int begin, int end, const QString &text) const;
     QString edited(int begin, int end, bool whole) const;
+    // The text from begin to end with the edits inside it, in order: the parts left as read
+    // (by their place) and the texts the edits put in.
+    void visitEdited(int begin, int end, bool whole, const std::function<void(int begin, int end)> &asRead,
+                     const std::function<void(const QString &text)> &put) const;
 
+    QByteArray m_bytes; // as read
     QString m_text;
     QTextCodec *m_codec = nullptr;
+    // The text is the file's UTF-8 as it is, nothing left out or replaced: the parts of a result
+    // the edits leave as read are the file's own bytes.
+    bool m_plainUtf8 = false;
     QByteArray m_byteOrderMark;
     QString m_lineEnd = QStringLiteral("\n");
-    QVector<Element> m_elements;
+    std::vector<Element> m_elements; // moved, not copied, as it grows
     mutable QVector<Edit> m_edits;
 };

@@ -1,5 +1,6 @@
 #include "model/keptxml.h"
 
+#include <QRandomGenerator>
 #include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -41,6 +42,15 @@ QVector<QPair<qint64, QString>> startTags(const QByteArray &bytes)
             tags.append({reader.characterOffset(), reader.qualifiedName().toString()});
     }
     return tags;
+}
+
+// Every element of the document, the root first.
+QVector<int> allElements(const KeptXml &kept)
+{
+    QVector<int> elements{kept.root()};
+    for (int i = 0; i < elements.size(); ++i)
+        elements += kept.children(elements.at(i));
+    return elements;
 }
 
 } // namespace
@@ -145,6 +155,51 @@ private slots:
         kept.remove(b);
         kept.insertMarkup(d, -1, QStringLiteral("<e>3</e>"));
         QCOMPARE(kept.result(), QByteArray("<a>\n  <c>2</c>\n  <b>11</b>\n  <d>\n    <e>3</e>\n  </d>\n</a>\n"));
+    }
+
+    // A UTF-8 file's changes are put between the file's own bytes: the result is, byte for byte,
+    // what the same changes make of the same text kept as UTF-16 (which is changed as text), with
+    // characters of one to four bytes around and inside them; random changes, fixed seed.
+    void utf8ChangesAreTheTextsChanges()
+    {
+        const QString text = QString::fromUtf8("<a x=\"\xc3\xa4\xf0\x9f\x98\x80\">\n  <!-- \xe2\x82\xac -->\n  <b>S\xc3\xbc" "d</b>\n"
+                                               "  <c>\xf0\x9d\x84\x9e x</c>\n  <d/>\n  <e><f>\xc3\x9f</f><g>1</g></e>\n</a>\n");
+        const QStringList texts{QString(), QStringLiteral("1"), QString::fromUtf8("\xc3\xa4"), QString::fromUtf8("\xf0\x9f\x98\x80 x"),
+                                QStringLiteral("<&>")};
+        QTextCodec *utf16 = QTextCodec::codecForName("UTF-16LE");
+        QRandomGenerator random(20261214);
+        for (int round = 0; round < 300; ++round) {
+            const bool mark = round % 2 == 1;
+            KeptXml asUtf8;
+            KeptXml asUtf16;
+            QVERIFY(asUtf8.parse((mark ? QByteArray("\xef\xbb\xbf") : QByteArray()) + text.toUtf8()));
+            QVERIFY(asUtf16.parse((mark ? QByteArray("\xff\xfe") : QByteArray()) + encoded(text, "UTF-16LE")));
+            const QVector<int> elements = allElements(asUtf8);
+            QString changes;
+            for (int n = 1 + random.bounded(4); n > 0; --n) {
+                const int kind = random.bounded(4);
+                const int element = elements.at(1 + random.bounded(elements.size() - 1));
+                const int parent = asUtf8.parent(element);
+                const QString value = texts.at(random.bounded(texts.size()));
+                for (KeptXml *kept : {&asUtf8, &asUtf16}) {
+                    if (kind == 0 && !kept->holdsMarkup(element))
+                        kept->setText(element, value);
+                    else if (kind == 1)
+                        kept->remove(element);
+                    else if (kind == 2)
+                        kept->insertMarkup(parent, element, QStringLiteral("<n>") + QString(value).replace(QLatin1Char('<'), QString()) + QStringLiteral("</n>"));
+                    else if (kind == 3)
+                        kept->insertCopy(parent, -1, element);
+                }
+                changes += QStringLiteral(" %1:%2").arg(kind).arg(element);
+            }
+            const QByteArray changed = asUtf16.result();
+            const QString expected = utf16->toUnicode(changed.constData() + (mark ? 2 : 0), changed.size() - (mark ? 2 : 0));
+            const QByteArray wanted = (mark ? QByteArray("\xef\xbb\xbf") : QByteArray()) + expected.toUtf8();
+            const QByteArray result = asUtf8.result();
+            QVERIFY2(result == wanted, qPrintable(QStringLiteral("changes%1:\n%2\ninstead of\n%3")
+                                                       .arg(changes, QString::fromUtf8(result), QString::fromUtf8(wanted))));
+        }
     }
 
     void brokenMarkupIsNoKeptFile_data()
