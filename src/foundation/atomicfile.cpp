@@ -178,6 +178,16 @@ bool AtomicFile::write(const QByteArray &data)
     return true;
 }
 
+bool AtomicFile::flush()
+{
+    if (m_fd < 0)
+        return fail(systemError(EBADF));
+    // File systems that cannot flush say so with EINVAL; that is no failure of the content.
+    if (retried([&] { return ::fsync(m_fd); }) != 0 && errno != EINVAL)
+        return fail(systemError(errno));
+    return true;
+}
+
 bool AtomicFile::commit()
 {
     return commit(m_written);

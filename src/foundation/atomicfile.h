@@ -42,6 +42,10 @@ public:
     QString temporaryPath() const { return m_temporaryPath; }
     // Writes all of data to the temporary file.
     [[nodiscard]] bool write(const QByteArray &data);
+    // Flushes what write() took to the disk ahead of commit(), which then finds it there: for a
+    // caller that writes on another thread while it does other work (nothing else of the file
+    // is used until this returns).
+    [[nodiscard]] bool flush();
     // Moves the temporary file into place when it holds what write() took.
     [[nodiscard]] bool commit();
     // The same for a file another writer filled: it must hold exactly expectedSize bytes.

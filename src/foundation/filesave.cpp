@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <future>
+
 namespace FileSave {
 
 bool save(const Request &request, FileStamp *stamp)
@@ -29,7 +31,18 @@ bool save(const Request &request, FileStamp *stamp)
         return failed(request.cannotOpen, file.errorString());
     if (!request.contentProblem.isEmpty())
         return failed(request.cannotWrite, request.contentProblem);
-    const bool filled = file.write(request.content);
+    bool filled = false;
+    if (request.check) {
+        // The disk works while the check does: a content it refuses is thrown away with the
+        // temporary file.
+        std::future<bool> writing = std::async(std::launch::async, [&] { return file.write(request.content) && file.flush(); });
+        const bool holds = request.check();
+        filled = writing.get();
+        if (!holds)
+            return false;
+    } else {
+        filled = file.write(request.content);
+    }
     // The user may keep another's changes: then nothing is written, and nothing more is said.
     if (filled && request.mayReplace && !request.mayReplace(request.path))
         return false;

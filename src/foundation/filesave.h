@@ -35,6 +35,10 @@ struct Request
     // Asked right before the file takes the old one's place; false keeps the old file and ends
     // the save without a further message. None: the file is replaced.
     std::function<bool(const QString &path)> mayReplace;
+    // Whether the content may be saved, asked on this thread while another writes it to the
+    // disk beside the file: false keeps the old file and ends the save without a message (the
+    // caller says why). None: it may.
+    std::function<bool()> check;
 };
 
 // True once the file is in place; stamp (when given) then notes the file as written.

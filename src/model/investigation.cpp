@@ -365,8 +365,10 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
 {
     QString refusal;
     bool read = false;
-    // Looked at before the read: a change in between then shows as a change.
-    m_fileStamp = FileStamp::of(path);
+    // Looked at before the read: a change in between then shows as a change. A read back has
+    // no file of its own to watch.
+    if (!m_quiet)
+        m_fileStamp = FileStamp::of(path);
     if (m_loadingContent) {
         // Bytes a caller already read from path, within the same limits as a read of the file.
         bytes = *m_loadingContent;
@@ -381,7 +383,8 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
                    : ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
     }
     if (read) {
-        m_fileStamp.setContent(bytes);
+        if (!m_quiet)
+            m_fileStamp.setContent(bytes);
         m_keptBytes = bytes;
     } else {
         noteLoadFailure(refusal);
@@ -462,20 +465,24 @@ bool Investigation::save()
     if (!lost.isEmpty() && !Reporter::writeDespiteLoss(path, lost))
         return false;
 
-    // What is written must come back as it is when the file is opened again.
-    const std::unique_ptr<Investigation> back = readBackOf(path, bytes);
-    const QStringList differences = back ? differencesTo(*back) : QStringList();
-    if (!differences.isEmpty()) {
-        reportNotSaved(path, differences);
-        return false;
-    }
-
     FileSave::Request request = saveRequest(path);
     request.content = bytes;
     request.mayReplace = [this](const QString &file) { return mayReplaceFiles(file); };
+    // What is written must come back as it is when the file is opened again.
+    std::unique_ptr<Investigation> back;
+    QStringList differences;
+    request.check = [&] {
+        back = readBackOf(path, bytes);
+        if (back)
+            differences = differencesTo(*back);
+        return differences.isEmpty();
+    };
     FileStamp stamp;
-    if (!FileSave::save(request, &stamp))
+    if (!FileSave::save(request, &stamp)) {
+        if (!differences.isEmpty())
+            reportNotSaved(path, differences);
         return false;
+    }
     noteFileWritten(stamp);
     if (keepsFile() && back)
         takeKeptState(*back);

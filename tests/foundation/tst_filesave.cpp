@@ -71,6 +71,60 @@ private slots:
                      qPrintable(capture.errors().first()));
         }
     }
+
+    void aCheckDecidesBeforeTheFileIsReplaced_data()
+    {
+        QTest::addColumn<bool>("holds");
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("refused, over a file") << false << true;
+        QTest::newRow("refused, no file yet") << false << false;
+        QTest::newRow("passed, over a file") << true << true;
+        QTest::newRow("passed, no file yet") << true << false;
+    }
+    // The check runs while the content goes to the disk beside the file; a refusal keeps the old
+    // file as it was (or none), leaves nothing beside it, asks nothing and says nothing.
+    void aCheckDecidesBeforeTheFileIsReplaced()
+    {
+        QFETCH(bool, holds);
+        QFETCH(bool, existed);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        if (existed)
+            writeFile(path, "alt");
+        QByteArray content(8 << 20, 'x');
+        content.append("Ende");
+
+        ReporterCapture capture;
+        FileSave::Request request;
+        request.path = path;
+        request.content = content;
+        request.cannotOpen = QStringLiteral("offen %1: %2");
+        request.cannotWrite = QStringLiteral("geschrieben %1: %2");
+        QStringList besideDuringCheck;
+        request.check = [&] {
+            besideDuringCheck = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            return holds;
+        };
+        int asked = 0;
+        request.mayReplace = [&](const QString &) {
+            ++asked;
+            return true;
+        };
+        FileStamp stamp;
+        QCOMPARE(FileSave::save(request, &stamp), holds);
+        QCOMPARE(besideDuringCheck.size(), existed ? 2 : 1); // the temporary file
+        QVERIFY(capture.errors().isEmpty());
+        QCOMPARE(asked, holds ? 1 : 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), existed || holds ? QStringList{"H1.xml"} : QStringList());
+        if (holds) {
+            QVERIFY(readAll(path) == content);
+            QVERIFY(stamp.isKnown());
+        } else {
+            if (existed)
+                QCOMPARE(readAll(path), QByteArray("alt"));
+            QVERIFY(!stamp.isKnown());
+        }
+    }
 };
 
 QTEST_MAIN(TestFileSave)
