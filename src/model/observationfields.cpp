@@ -5,27 +5,73 @@
 
 #include "foundation/filetext.h"
 
+#include <QMutex>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace ObservationFields {
 
 namespace {
 
-bool isElement(const QStringRef &name, const char *element)
+// The rows a reader reads, by their elements' paths, and the paths above nested rows: a file's
+// element is found in a few steps, not by going through the rows (thousands of observations of
+// some twenty elements each).
+struct ReadIndex
 {
-    return name == QLatin1String(element);
+    std::vector<std::pair<QLatin1String, const Field *>> rows; // by path; the first row of each
+    std::vector<QLatin1String> steps;                          // sorted
+};
+
+const ReadIndex &readIndex(Table table)
+{
+    static QMutex mutex;
+    static std::map<std::pair<const Field *, const Field *>, ReadIndex> indexes;
+    QMutexLocker lock(&mutex);
+    const auto found = indexes.find({table.begin, table.end});
+    if (found != indexes.end())
+        return found->second;
+    ReadIndex index;
+    for (const Field *field = table.begin; field != table.end; ++field) {
+        if (field->flags & Derived)
+            continue;
+        const QLatin1String path(field->element);
+        index.rows.emplace_back(path, field);
+        for (int i = 0; i < path.size(); ++i) {
+            if (path.at(i) == QLatin1Char('/'))
+                index.steps.push_back(QLatin1String(field->element, i));
+        }
+    }
+    // In the order the lookups compare a file's names with them: by character.
+    const auto less = [](const QLatin1String &a, const QLatin1String &b) { return a.compare(QStringView(QString(b))) < 0; };
+    std::stable_sort(index.rows.begin(), index.rows.end(), [&](const auto &a, const auto &b) { return less(a.first, b.first); });
+    index.rows.erase(std::unique(index.rows.begin(), index.rows.end(), [](const auto &a, const auto &b) { return a.first == b.first; }),
+                     index.rows.end());
+    std::sort(index.steps.begin(), index.steps.end(), less);
+    index.steps.erase(std::unique(index.steps.begin(), index.steps.end()), index.steps.end());
+    return indexes.emplace(std::make_pair(table.begin, table.end), std::move(index)).first->second;
 }
 
-// Whether path is the first steps of the row's element, which goes on below it.
-bool isStepOf(const QString &path, const char *element)
+// The first row whose element is at path; none.
+const Field *rowAt(const ReadIndex &index, QStringView path)
 {
-    const int size = path.size();
-    return int(std::strlen(element)) > size && element[size] == '/' && QLatin1String(element, size) == path;
+    const auto at = std::lower_bound(index.rows.cbegin(), index.rows.cend(), path,
+                                     [](const auto &row, QStringView p) { return row.first.compare(p) < 0; });
+    return at != index.rows.cend() && at->first.compare(path) == 0 ? at->second : nullptr;
+}
+
+// Whether path is the first steps of a row's element, which goes on below it.
+bool leadsToRows(const ReadIndex &index, QStringView path)
+{
+    const auto at = std::lower_bound(index.steps.cbegin(), index.steps.cend(), path,
+                                     [](const QLatin1String &step, QStringView p) { return step.compare(p) < 0; });
+    return at != index.steps.cend() && at->compare(path) == 0;
 }
 
 // The name of the field a row holds, to tell rows of the same value.
@@ -105,32 +151,15 @@ void readRow(const Field &field, ExchangeValueReader &values, ObservationRecord 
 // that lead to it ("" for the observation itself).
 void readLevel(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &o, Table table, const QString &path)
 {
+    const ReadIndex &index = readIndex(table);
     while (reader.readNextStartElement()) {
         const QStringRef name = reader.name();
-        const Field *row = nullptr;
-        bool leads = false;
-        QString step;
-        for (const Field *field = table.begin; field != table.end && !row; ++field) {
-            if (field->flags & Derived)
-                continue;
-            if (path.isEmpty()) {
-                if (isElement(name, field->element))
-                    row = field;
-                else if (!leads && std::strchr(field->element, '/'))
-                    leads = isStepOf(name.toString(), field->element);
-            } else {
-                if (step.isNull())
-                    step = path + QLatin1Char('/') + name;
-                if (QLatin1String(field->element) == step)
-                    row = field;
-                else if (!leads)
-                    leads = isStepOf(step, field->element);
-            }
-        }
-        if (row)
+        const QString step = path.isEmpty() ? QString() : path + QLatin1Char('/') + name;
+        const QStringView at = path.isEmpty() ? QStringView(name) : QStringView(step);
+        if (const Field *row = rowAt(index, at))
             readRow(*row, values, o);
-        else if (leads)
-            readLevel(reader, values, o, table, path.isEmpty() ? name.toString() : step);
+        else if (leadsToRows(index, at))
+            readLevel(reader, values, o, table, at.toString());
         else
             reader.skipCurrentElement();
     }
