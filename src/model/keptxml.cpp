@@ -127,9 +127,17 @@ bool KeptXml::index(QString *problem)
         return false;
     };
     QVector<int> open;
-    // About one element to a start and an end tag.
-    m_elements.reserve(std::size_t(m_text.count(QLatin1Char('<'))) / 2 + 1);
     const int size = m_text.size();
+    const QChar *const characters = m_text.constData();
+    // What follows a "<" tells the markup; the text ends in a null character.
+    const auto after = [&](int at) { return characters[at + 1].unicode(); };
+    // Room for an element at every "<" that begins no end tag.
+    std::size_t tags = 0;
+    for (int i = 0; i < size; ++i) {
+        if (characters[i] == QLatin1Char('<') && after(i) != '/')
+            ++tags;
+    }
+    m_elements.reserve(tags);
     int at = 0;
     while ((at = m_text.indexOf(QLatin1Char('<'), at)) >= 0) {
         const QStringRef rest = m_text.midRef(at);
@@ -137,18 +145,19 @@ bool KeptXml::index(QString *problem)
             const int found = m_text.indexOf(QLatin1String(end), from);
             return found < 0 ? -1 : found + int(qstrlen(end));
         };
+        const ushort kind = after(at);
         int next = -1;
-        if (rest.startsWith(QLatin1String("<?")) || rest.startsWith(QLatin1String("<!--"))) {
-            next = rest.startsWith(QLatin1String("<?")) ? skipTo("?>", at + 2) : skipTo("-->", at + 4);
+        if (kind == '?' || (kind == '!' && rest.startsWith(QLatin1String("<!--")))) {
+            next = kind == '?' ? skipTo("?>", at + 2) : skipTo("-->", at + 4);
             if (!open.isEmpty())
                 m_elements[open.last()].markup = true;
-        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+        } else if (kind == '!' && rest.startsWith(QLatin1String("<![CDATA["))) {
             next = skipTo("]]>", at + 9);
             at = next;
             if (next < 0)
                 return fail(size);
             continue; // text
-        } else if (rest.startsWith(QLatin1String("<!"))) {
+        } else if (kind == '!') {
             // A document type declaration, with its internal subset in brackets.
             int depth = 0;
             for (int i = at + 2; i < size; ++i) {
@@ -162,7 +171,7 @@ bool KeptXml::index(QString *problem)
                     break;
                 }
             }
-        } else if (rest.startsWith(QLatin1String("</"))) {
+        } else if (kind == '/') {
             const int end = m_text.indexOf(QLatin1Char('>'), at);
             if (end < 0 || open.isEmpty())
                 return fail(at);
