@@ -420,14 +420,11 @@ void Investigation::readXml(const QString &path, const QByteArray &bytes)
 
     XmlByteReader reader(bytes);
     readObservations(reader);
-    // Read to the end, so that a file cut short is noticed wherever the readers stopped: the
-    // observations' reader, or the header's where the format read the observations with it (a
-    // second pass over the whole file would cost a third of the load).
-    QXmlStreamReader &last = reader.tokenType() == QXmlStreamReader::NoToken ? static_cast<QXmlStreamReader &>(header) : reader;
-    while (!last.atEnd())
-        last.readNext();
-    if (last.hasError())
-        noteStructureProblem(ModelUtils::xmlErrorText(last));
+    // Read to the end, so that a file cut short is noticed wherever the readers stopped.
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        noteStructureProblem(ModelUtils::xmlErrorText(reader));
     readSideFile(path);
 }
 

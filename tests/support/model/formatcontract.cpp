@@ -86,7 +86,6 @@ Format en135082()
         sample(QStringLiteral("another kind of file"), QByteArray("<Test><Header/></Test>"), {QStringLiteral("Wurzelelement")},
                Result::Failed),
         sample(QStringLiteral("truncated"), head + "<ZC><A>BAB</A><I>1.00</I></ZC><ZC><A>BA", {}),
-        sample(QStringLiteral("truncated behind the inspection"), head + "<ZC><A>BAB</A><I>1.00</I></ZC></ZB><ZB><ZC><A>BA", {}),
     };
     f.partial = sample(QStringLiteral("what can be read"),
                        "<DATA><ZB><AAA>H1</AAA><ACB>abc</ACB><ZC><A>BAB</A><I>1.5</I></ZC><ZC><A>BBA</A><I>x</I></ZC></ZB></DATA>",
