@@ -140,18 +140,18 @@ bool KeptXml::index(QString *problem)
     m_elements.reserve(tags);
     int at = 0;
     while ((at = m_text.indexOf(QLatin1Char('<'), at)) >= 0) {
-        const QStringRef rest = m_text.midRef(at);
         const auto skipTo = [&](const char *end, int from) {
             const int found = m_text.indexOf(QLatin1String(end), from);
             return found < 0 ? -1 : found + int(qstrlen(end));
         };
         const ushort kind = after(at);
+        const auto begins = [&](const char *markup) { return kind == '!' && m_text.midRef(at).startsWith(QLatin1String(markup)); };
         int next = -1;
-        if (kind == '?' || (kind == '!' && rest.startsWith(QLatin1String("<!--")))) {
+        if (kind == '?' || begins("<!--")) {
             next = kind == '?' ? skipTo("?>", at + 2) : skipTo("-->", at + 4);
             if (!open.isEmpty())
                 m_elements[open.last()].markup = true;
-        } else if (kind == '!' && rest.startsWith(QLatin1String("<![CDATA["))) {
+        } else if (begins("<![CDATA[")) {
             next = skipTo("]]>", at + 9);
             at = next;
             if (next < 0)
