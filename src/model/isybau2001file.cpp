@@ -747,6 +747,7 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
     // The lines of each observation now: those of the file where nothing changed, else the file's
     // with the fields that changed, else (more or fewer lines) as the writer puts them.
     QVector<QStringList> written(now.size());
+    const bool sameSection = header().sectionName == headerAsRead().sectionName;
     for (int i = 0; i < now.size(); ++i) {
         QStringList mine;
         appendObservationLines(mine, now.at(i), header().sectionName);
@@ -756,10 +757,15 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             continue;
         }
         const QVector<int> &at = m_kept.observationLines.at(source);
+        // A record as it was read, in the same section, has the lines it had.
+        const bool asRead = sameSection && now.at(i) == read.at(source);
         QStringList theirs;
-        appendObservationLines(theirs, read.at(source), headerAsRead().sectionName);
+        if (asRead)
+            theirs = mine;
+        else
+            appendObservationLines(theirs, read.at(source), headerAsRead().sectionName);
         const QVector<LineKind> kinds = observationLineKinds(now.at(i));
-        if (theirs.size() == at.size() && mine.size() == at.size() && kinds == observationLineKinds(read.at(source))) {
+        if (theirs.size() == at.size() && mine.size() == at.size() && (asRead || kinds == observationLineKinds(read.at(source)))) {
             for (int k = 0; k < at.size(); ++k) {
                 QString line = original.at(at.at(k));
                 takeChangedFields(line, theirs.at(k), mine.at(k), kinds.at(k));
