@@ -793,8 +793,7 @@ void DanDas::readObservations(QXmlStreamReader &reader)
             complete = false; // a record cut off by a broken document is not kept
             break;
         }
-        read.append(std::move(o));
-        places.append(place);
+        ObservationFields::appendRead(read, places, std::move(o), place, reader);
     }
     takeReadObservations(std::move(read), std::move(places));
     if (complete && headers == 0 && number == 0) {

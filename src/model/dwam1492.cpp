@@ -517,8 +517,7 @@ void DWAM1492::readContent(QXmlStreamReader &reader, ExchangeValueReader &values
             ObservationFields::read(reader, values, observation, kObservationFields);
             if (reader.hasError())
                 return; // a record cut off by a broken file is not kept
-            state.observations.append(std::move(observation));
-            state.places.append(place);
+            ObservationFields::appendRead(state.observations, state.places, std::move(observation), place, reader);
             continue;
         }
         const bool section = name == QLatin1String("HG");

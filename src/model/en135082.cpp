@@ -622,8 +622,7 @@ bool EN135082::readGroupObservations(QXmlStreamReader &reader)
             break;
         }
         finishObservation(observation, fieldValues);
-        read.append(std::move(observation));
-        places.append(place);
+        ObservationFields::appendRead(read, places, std::move(observation), place, reader);
     } while (reader.readNextStartElement());
     takeReadObservations(std::move(read), std::move(places));
     return complete;

@@ -1125,8 +1125,7 @@ void Isybau2006::readObject(QXmlStreamReader &reader, ExchangeValueReader &value
             ObservationFields::read(reader, values, observation, kObservationFields);
             if (reader.hasError())
                 return; // a record cut off by a broken file is not kept
-            object.observations.append(observation);
-            object.places.append(place);
+            ObservationFields::appendRead(object.observations, object.places, std::move(observation), place, reader);
             continue;
         }
         if (isNamed(name, "Rohrleitung")) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -249,6 +250,25 @@ void writeRows(QXmlStreamWriter &writer, const ObservationRecord &o, Table table
 void read(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &observation, Table table)
 {
     readLevel(reader, values, observation, table, QString());
+}
+
+void appendRead(QVector<ObservationRecord> &read, QVector<qint64> &places, ObservationRecord &&observation, qint64 place,
+                const QXmlStreamReader &reader)
+{
+    read.append(std::move(observation));
+    places.append(place);
+    const int sample = 256;
+    if (read.size() != sample || !reader.device())
+        return;
+    // The device holds bytes, the places count characters: alike for the files' ASCII markup.
+    const qint64 span = place - places.first(); // the first sample - 1 records
+    const qint64 rest = reader.device()->size() - reader.characterOffset();
+    if (span <= 0 || rest <= 0)
+        return;
+    const qint64 more = qMin(rest * (sample - 1) / span, rest / 64);
+    const qint64 room = qMin<qint64>(read.size() + more + more / 16, std::numeric_limits<int>::max() / 2);
+    read.reserve(int(room));
+    places.reserve(int(room));
 }
 
 bool sameField(const Field &a, const Field &b)

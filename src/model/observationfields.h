@@ -132,6 +132,12 @@ void writeRows(QXmlStreamWriter &writer, const ObservationRecord &observation, T
 // Reads the observation element the reader stands on, up to its end: each child (and nested
 // child) that a row names into the record; every other element is passed over.
 void read(QXmlStreamReader &reader, ExchangeValueReader &values, ObservationRecord &observation, Table table);
+// Appends an observation read and where its element's start tag ended. Once the first few
+// hundred are read, makes room for as many more as the rest of the file holds at their size
+// (never more than the file could hold at 64 characters each): a list grown one record at a time
+// copies itself over and over in a file of many thousands.
+void appendRead(QVector<ObservationRecord> &read, QVector<qint64> &places, ObservationRecord &&observation, qint64 place,
+                const QXmlStreamReader &reader);
 // Whether the value the two rows hold is one and the same (a row and its alternative).
 bool sameField(const Field &a, const Field &b);
 

@@ -381,6 +381,22 @@ private slots:
             QCOMPARE(readAll(path), content);
     }
 
+    // Observations of a few characters each before megabytes of something else: what the load
+    // sets aside for the observations it has yet to read stays within twice the file's size.
+    void roomForTheRestIsBounded()
+    {
+        QByteArray content = "<DATA><ZB><AAA>H1</AAA>";
+        for (int i = 0; i < 300; ++i)
+            content += "<ZC><A>BAB</A></ZC>";
+        content += "<!--" + QByteArray(4 << 20, 'x') + "--></ZB></DATA>";
+        writeFile(path, content);
+        EN135082 inv;
+        QVERIFY(inv.load(path));
+        QCOMPARE(inv.observations().size(), 300);
+        QVERIFY2(qint64(inv.observations().capacity()) * qint64(sizeof(ObservationRecord)) <= 2 * qint64(content.size()),
+                 qPrintable(QString::number(inv.observations().capacity())));
+    }
+
     // Files from the field name their groups with a suffix: "ZB_A" a pipe inspection, "ZB_C" a
     // manhole record. The inspection is the first group with observations.
     void groupsWithSuffix_data()

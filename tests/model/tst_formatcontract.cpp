@@ -200,6 +200,28 @@ private slots:
         checkFieldsKeepTheirPlace(FormatContract::format(format));
     }
 
+    // Around the point where a load sets room aside for the rest of the file, and far beyond it.
+    void manyObservationsComeBack_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("padding");
+        for (const Format &f : formats()) {
+            if (f.fixture.isEmpty())
+                continue;
+            for (const int count : {255, 256, 257, 3000})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(f.name).arg(count))) << f.name << count << false;
+            QTest::newRow(qPrintable(f.name + QStringLiteral(", 300 and a long comment"))) << f.name << 300 << true;
+        }
+    }
+    void manyObservationsComeBack()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, count);
+        QFETCH(bool, padding);
+        checkManyObservationsComeBack(FormatContract::format(format), count, padding);
+    }
+
     void brokenFilesAreReportedAndKept_data()
     {
         QTest::addColumn<QString>("format");

@@ -481,6 +481,53 @@ void checkResavesUnchanged(const Format &f)
     QVERIFY(place.capture.errors().isEmpty());
 }
 
+void checkManyObservationsComeBack(const Format &f, int count, bool padding)
+{
+    Place place;
+    const QString path = place.folder + f.fileName;
+    writeFile(path, readAll(f.fixture));
+    if (!f.sideFixture.isEmpty())
+        writeFile(sidePath(path), readAll(f.sideFixture));
+    std::unique_ptr<Investigation> first = makeInspection(f.normKind);
+    QVERIFY(first->load(path));
+    // An observation of no continuous defect, without a photo, repeated every 10 cm and second.
+    ObservationRecord plain;
+    bool found = false;
+    for (const ObservationRecord &o : first->observations()) {
+        if (!found && o.continuousDefect.isEmpty() && o.quantity1Text.isEmpty() && o.distance > 0) {
+            plain = o;
+            found = true;
+        }
+    }
+    QVERIFY(found);
+    plain.photoFile.clear();
+    QVector<ObservationRecord> many;
+    for (int i = 0; i < count; ++i) {
+        many << plain;
+        many.last().distance = qRound((plain.distance + 0.1 * i) * 100) / 100.0; // as the file holds it
+        many.last().videoTime = QTime(0, 0).addSecs(i + 1);
+    }
+    first->setObservations(many);
+    QVERIFY2(first->save(), qPrintable(place.capture.errors().join(QLatin1Char('\n'))));
+    const QVector<ObservationRecord> saved = first->observations();
+    if (padding) {
+        QByteArray bytes = readAll(path);
+        bytes.insert(bytes.lastIndexOf("</"), "<!--" + QByteArray(4 << 20, 'x') + "-->");
+        writeFile(path, bytes);
+    }
+    const qint64 size = QFileInfo(path).size();
+
+    std::unique_ptr<Investigation> second = makeInspection(f.normKind);
+    QVERIFY(second->load(path));
+    QVERIFY(place.capture.errors().isEmpty());
+    QCOMPARE(second->observations().size(), count);
+    for (int i = 0; i < count; ++i)
+        QVERIFY2(second->observations().at(i) == saved.at(i), qPrintable(QString::number(i)));
+    const qint64 room = qint64(second->observations().capacity()) * qint64(sizeof(ObservationRecord));
+    QVERIFY2(room <= 2 * size + 256 * qint64(sizeof(ObservationRecord)),
+             qPrintable(QStringLiteral("room for %1 observations in a file of %2 bytes").arg(second->observations().capacity()).arg(size)));
+}
+
 void checkFieldsKeepTheirPlace(const Format &f)
 {
     using H = InspectionHeader;

@@ -81,6 +81,11 @@ void checkTextsWithoutUncarriedCharacters(const Format &format);
 // given by name ("UTF-16LE", "UTF-16BE", "UTF-8"), with a byte-order mark or without one, and
 // declared in the file.
 void checkReadInEncoding(const Format &format, const QByteArray &encoding, bool byteOrderMark);
+// A file of count observations (one of the fixture's repeated along the pipe) is saved, and loads
+// again with every one of them as saved. With padding, a comment of some megabytes stands behind
+// them: what a load sets aside for the observations it has yet to read stays within twice the
+// file's size.
+void checkManyObservationsComeBack(const Format &format, int count, bool padding);
 // Free text keeps nothing on disk: saving writes no file and leaves a file of its name alone.
 void checkFreeTextWritesNothing();
 
