@@ -1,11 +1,13 @@
 #include "project/burner/discdrive.h"
 #include "project/burner/disc_p.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <QtDebug>
 
 #include <cerrno>
+#include <functional>
 #include <libburn/libburn.h>
 
 using namespace burn;
@@ -29,6 +31,26 @@ void relabel(Failure *target, const Failure &inner, const char *label)
     if (target && !target->failed()) {
         target->label = QLatin1String(label);
         target->code = inner.code;
+    }
+}
+
+// libburn refuses to look for drives while a drive operation still goes on; a write that has
+// just ended gives its worker back a moment after its drive went idle, later on a busy machine.
+constexpr qint32 kOperationGoingOn = 0x20102;
+constexpr int kOperationEndMs = 10000;
+
+// Runs scan (a libburn call that looks for drives) again while libburn refuses it for an
+// operation that is still ending. message is the worst libburn said of the last run.
+int scanWhenDrivesAreFree(const std::function<int()> &scan, qint32 &message)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const int result = scan();
+        message = takeMessages();
+        if (result > 0 || message != kOperationGoingOn || waited.elapsed() >= kOperationEndMs)
+            return result;
+        QThread::msleep(10);
     }
 }
 
@@ -64,10 +86,15 @@ QList<Recorder> recorders(Failure *failure)
         Lock lock(&libraryMutex());
         burn_drive_info *infos = nullptr;
         unsigned int count = 0;
-        int scanned = 0;
-        while ((scanned = burn_drive_scan(&infos, &count)) == 0)
-            QThread::msleep(1);
-        const qint32 message = takeMessages();
+        qint32 message = 0;
+        const int scanned = scanWhenDrivesAreFree(
+            [&] {
+                int result = 0;
+                while ((result = burn_drive_scan(&infos, &count)) == 0)
+                    QThread::msleep(1);
+                return result;
+            },
+            message);
         if (scanned < 0) {
             fail(failure, "discMaster->get__NewEnum", message ? message : scanned);
             return {};
@@ -138,8 +165,8 @@ bool DiscDrive::grab(const QString &uniqueId, bool load, Failure *failure)
     Lock lock(&libraryMutex());
     QByteArray address = QFile::encodeName(uniqueId);
     burn_drive_info *info = nullptr;
-    const int result = burn_drive_scan_and_grab(&info, address.data(), load ? 1 : 0);
-    const qint32 message = takeMessages();
+    qint32 message = 0;
+    const int result = scanWhenDrivesAreFree([&] { return burn_drive_scan_and_grab(&info, address.data(), load ? 1 : 0); }, message);
     if (result > 0) {
         m_info = info;
         return true;
