@@ -88,7 +88,8 @@ bool KeptXml::parse(const QByteArray &bytes, QString *problem)
     m_byteOrderMark.clear();
     m_bytes = bytes;
     m_codec = startCodec(bytes, m_byteOrderMark);
-    const QByteArray content = bytes.mid(m_byteOrderMark.size());
+    // The bytes after the mark, without a copy of them.
+    const QByteArray content = QByteArray::fromRawData(bytes.constData() + m_byteOrderMark.size(), bytes.size() - m_byteOrderMark.size());
     QTextCodec::ConverterState state;
     m_text = m_codec->toUnicode(content.constData(), content.size(), &state);
     // A second mark would be left out of the text.

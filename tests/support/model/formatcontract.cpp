@@ -337,6 +337,14 @@ QString sidePath(const QString &path)
     return path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat");
 }
 
+// The format's fixture at path, with its side file beside it where it has one.
+void placeFixture(const Format &f, const QString &path)
+{
+    writeFile(path, readAll(f.fixture));
+    if (!f.sideFixture.isEmpty())
+        writeFile(sidePath(path), readAll(f.sideFixture));
+}
+
 // Whether every entry of part is among whole.
 void compareSubset(const QStringList &whole, const QStringList &part)
 {
@@ -485,9 +493,7 @@ void checkManyObservationsComeBack(const Format &f, int count, bool padding)
 {
     Place place;
     const QString path = place.folder + f.fileName;
-    writeFile(path, readAll(f.fixture));
-    if (!f.sideFixture.isEmpty())
-        writeFile(sidePath(path), readAll(f.sideFixture));
+    placeFixture(f, path);
     std::unique_ptr<Investigation> first = makeInspection(f.normKind);
     QVERIFY(first->load(path));
     // An observation of no continuous defect, without a photo, repeated every 10 cm and second.
@@ -639,9 +645,7 @@ void checkTextsWithoutUncarriedCharacters(const Format &f)
                             + QChar(0xD800) + QStringLiteral("I");
     Place place;
     const QString path = place.folder + f.fileName;
-    writeFile(path, readAll(f.fixture));
-    if (!f.sideFixture.isEmpty())
-        writeFile(sidePath(path), readAll(f.sideFixture));
+    placeFixture(f, path);
     std::unique_ptr<Investigation> out = makeInspection(f.normKind);
     QVERIFY(out->load(path));
     QVERIFY(!out->observations().isEmpty());
@@ -669,9 +673,7 @@ void checkReadInEncoding(const Format &f, const QByteArray &encoding, bool byteO
 {
     Place place;
     const QString path = place.folder + f.fileName;
-    writeFile(path, readAll(f.fixture));
-    if (!f.sideFixture.isEmpty())
-        writeFile(sidePath(path), readAll(f.sideFixture));
+    placeFixture(f, path);
     std::unique_ptr<Investigation> written = makeInspection(f.normKind);
     QVERIFY(written->load(path));
     QVERIFY(!written->observations().isEmpty());
