@@ -8,6 +8,19 @@ function(zz_strict_library target)
   target_compile_options(${target} PRIVATE -Wshadow)
 endfunction()
 
+# Qt's headers are most of what an object of this project compiles. Every library compiles those
+# most of its sources include once, ahead of its sources; each library apart, since the strict
+# ones see Qt's headers with other definitions.
+set(ZZ_PRECOMPILED_QT_HEADERS
+  <QString> <QStringList> <QList> <QVector> <QHash> <QMap> <QObject> <QFile> <QFileInfo> <QDir>
+  <QDebug> <QCoreApplication> <QVariant> <QPointer> <QDateTime> <QImage> <QPainter> <QWidget>
+  <QDialog>)
+
+# zz_precompile_qt_headers(<target>)
+function(zz_precompile_qt_headers target)
+  target_precompile_headers(${target} PRIVATE ${ZZ_PRECOMPILED_QT_HEADERS})
+endfunction()
+
 # zz_add_library(<name> FOLDERS <folder>... LINKS <library>... [STRICT])
 # One shared library of a subsystem from the sources, forms and headers directly inside the given
 # folders, with resources/<name>.qrc when it exists. Nothing is made while the folders hold no
@@ -37,4 +50,5 @@ function(zz_add_library name)
   if(ARG_STRICT)
     zz_strict_library(${name})
   endif()
+  zz_precompile_qt_headers(${name})
 endfunction()

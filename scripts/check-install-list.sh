@@ -25,7 +25,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # Programs called by the scripts, tests and build files. Add a program here when code starts to
 # call it; the check then requires its package wherever the name appears in the scanned files.
 PROGRAMS=(
-  cmake ctest make gmake c++ g++ cc gcc clang clang++ ccache pkg-config
+  cmake ctest make gmake ninja c++ g++ cc gcc clang clang++ ccache pkg-config ld.lld
   lrelease lupdate
   ffmpeg ffprobe Xvfb xvfb-run xauth
   pdftocairo xmllint xorriso

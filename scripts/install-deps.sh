@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake make g++ pkg-config ccache
+  cmake ninja-build make g++ lld pkg-config ccache
   qtbase5-dev qtbase5-dev-tools libqt5opengl5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   libvlc-dev libmediainfo-dev libburn-dev libisofs-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
