@@ -18,7 +18,7 @@ MESSAGE
 fi
 
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+BUILD_TARGETS=zozorure "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
 # libvlc draws into an X window, so on Wayland the program is an X client of XWayland.
 export QT_QPA_PLATFORM=xcb
