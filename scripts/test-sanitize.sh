@@ -7,12 +7,21 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 CC=clang CXX=clang++ BUILD_DIR="$build" "$root/scripts/build.sh" -DZZ_FUZZ=ON
 cd "$build"
+# The videos the tests make are the same in both builds: the sanitizer run takes those the
+# normal build's tests made, where that build is there.
+if [ -z "${ZZ_TEST_VIDEO_CACHE:-}" ] && [ -d "$root/build/test-videos" ]; then
+  export ZZ_TEST_VIDEO_CACHE="$root/build/test-videos"
+fi
 # intercept_tls_get_addr=0: the sanitizer runtime of this clang takes a block of dynamic
 # thread-local storage whose address lies 16 bytes into a page for one with the header of glibcs
 # older than 2.25 and reads the two words before it as that block's place and size; the leak check's
 # tracer then dies at the process's exit ("Tracer caught signal 11") in whichever test the
 # allocator happened to place such a block, and again on every run with the same allocations.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0:intercept_tls_get_addr=0}"
+# The stack of each allocation is taken by its frame pointers (the runtime's default): the
+# program's own frames all have them, and unwinding by the unwind tables on every allocation made
+# the suite several times slower (and deadlocks under Mesa's shader compiler, which registers its
+# tables while holding the unwinder's lock).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 "$root/scripts/run-ctest.sh" "$@"

@@ -48,13 +48,11 @@ private slots:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         environment.insert(QStringLiteral("XDG_DESKTOP_DIR"), home.path() + QStringLiteral("/Desktop"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // In a sanitizer build the exact stacks of every allocation slow the program's start from
-        // seconds to minutes. And a process's leak check at exit runs after the OpenGL driver
-        // is unloaded, so the driver's buffers would show as leaks of an unknown module; the
+        // In a sanitizer build a process's leak check at exit runs after the OpenGL driver is
+        // unloaded, so the driver's buffers would show as leaks of an unknown module; the
         // in-process tests check the program's own objects while the driver is still loaded.
         QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
         if (!sanitizer.isEmpty()) {
-            sanitizer.replace(QStringLiteral("fast_unwind_on_malloc=0"), QStringLiteral("fast_unwind_on_malloc=1"));
             sanitizer.replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0"));
             environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer);
         }
