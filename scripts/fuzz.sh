@@ -34,25 +34,36 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan-fuzz-suppre
 # Any finding of UndefinedBehaviorSanitizer stops the target (options given later win).
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}print_stacktrace=1:halt_on_error=1"
 
-failed=0
-for t in "${targets[@]}"; do
-  corpus="$build/corpus/$t"
-  findings="$build/findings/$t"
-  dict="$root/fuzz/$t.dict"
+# One target a core: each still gets its whole time of one core.
+fuzz_one() {
+  local t="$1" corpus="$build/corpus/$1" findings="$build/findings/$1" dict="$root/fuzz/$1.dict"
   mkdir -p "$corpus" "$findings" "$seeds/$t"
   if [ ! -f "$dict" ]; then
     echo "fuzz_$t: no dictionary $dict"
-    failed=1
-    continue
+    return 1
   fi
-  echo "== fuzz_$t for ${seconds}s"
   if ! "$build/fuzz/fuzz_$t" "$corpus" "$seeds/$t" -dict="$dict" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -max_len=200000 -print_final_stats=1 -artifact_prefix="$findings/" 2>"$build/fuzz_$t.log"; then
     echo "fuzz_$t: FINDING (see $build/fuzz_$t.log and $findings/)"
     tail -40 "$build/fuzz_$t.log"
-    failed=1
-  else
-    grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/fuzz_$t.log" | sed "s/^/fuzz_$t: /"
+    return 1
   fi
+  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/fuzz_$t.log" | sed "s/^/fuzz_$t: /"
+}
+
+echo "== ${#targets[@]} fuzz targets for ${seconds}s each, $(nproc) at a time"
+failed=0
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "$(nproc)" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
+  fi
+  fuzz_one "$t" &
+  running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
 done
 exit $failed

@@ -22,9 +22,13 @@ namespace {
 // Made videos and what ffmpeg read of them are kept in the build tree, so that the test programs
 // that use the same source kinds make and read each only once. Keyed by what made them (the
 // arguments) or by their bytes; written under a temporary name and renamed, as test programs run
-// side by side.
+// side by side. $ZZ_TEST_VIDEO_CACHE names another folder: ffmpeg makes the same videos for
+// every build, so a second build of the tree (the sanitizer build) takes the first one's.
 QString cacheFolder()
 {
+    const QString shared = qEnvironmentVariable("ZZ_TEST_VIDEO_CACHE");
+    if (!shared.isEmpty())
+        return shared;
 #ifdef ZZ_TEST_VIDEO_CACHE
     return QStringLiteral(ZZ_TEST_VIDEO_CACHE);
 #else
