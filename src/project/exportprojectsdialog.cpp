@@ -63,9 +63,20 @@ QRectF fitInto(const QRectF &r, const QImage &image)
     return QRectF(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-// Empties a folder (hidden entries included) and makes it again.
+// Empties a folder (hidden entries included) and makes it again. It is this instance's in a folder
+// of every instance's: what instances that ended (a crash) left there goes too.
 bool freshFolder(const QString &folder)
 {
+    const QDir instances(QFileInfo(QDir::cleanPath(folder)).absolutePath());
+    for (const QString &name : instances.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (name == Platform::instanceName() || Platform::isInstanceRunning(name))
+            continue;
+        const QFileInfo left(instances.absoluteFilePath(name));
+        if (left.isDir() && !left.isSymLink())
+            FileHelper::removeDirectory(left.filePath(), instances.absolutePath());
+        else
+            QFile::remove(left.filePath());
+    }
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
         return false;
@@ -220,14 +231,16 @@ ExportProjectsDialog::~ExportProjectsDialog()
     FileHelper::removeDirectory(viewerStaging(), Global::instance()->dataDirectory());
 }
 
+// Each instance of the program stages in a folder of its own: one removes its folder when its
+// dialog closes, while another may still be exporting from its own.
 QString ExportProjectsDialog::viewerStaging() const
 {
-    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_viewer/");
+    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_viewer/") + Platform::instanceName() + QLatin1Char('/');
 }
 
 QString ExportProjectsDialog::exportStaging() const
 {
-    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_export/");
+    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_export/") + Platform::instanceName() + QLatin1Char('/');
 }
 
 // The folder relative to the projects root with a "/" after it; empty for the root itself.
