@@ -83,6 +83,13 @@ bool freshFolder(const QString &folder)
     return QDir().mkpath(folder);
 }
 
+// Removes this instance's staging folder, and the folder of every instance's once none is left.
+void removeStaging(const QString &staging)
+{
+    FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+    QDir().rmdir(QFileInfo(QDir::cleanPath(staging)).absolutePath());
+}
+
 bool copyReplacing(const QString &source, const QString &target, Failures &failed)
 {
     FileProgress progress;
@@ -228,7 +235,7 @@ ExportProjectsDialog::ExportProjectsDialog(Project *project, QWidget *parent)
 
 ExportProjectsDialog::~ExportProjectsDialog()
 {
-    FileHelper::removeDirectory(viewerStaging(), Global::instance()->dataDirectory());
+    removeStaging(viewerStaging());
 }
 
 // Each instance of the program stages in a folder of its own: one removes its folder when its
@@ -627,14 +634,14 @@ void ExportProjectsDialog::on_accept_clicked()
     }
     // Nothing is burnt of a staging that was cut short.
     if (work.isCancelled()) {
-        FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+        removeStaging(staging);
         Reporter::notice(tr("Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt."));
         setEnabled(true);
         return;
     }
     if (!failed.isEmpty()) {
         reportFailures(failed);
-        FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+        removeStaging(staging);
         setEnabled(true);
         return;
     }
@@ -642,6 +649,6 @@ void ExportProjectsDialog::on_accept_clicked()
     if (m_viewer->isChecked())
         burnFolders << viewerStaging();
     m_discWriter(burnFolders, QStringLiteral("DVD"), this);
-    FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+    removeStaging(staging);
     setEnabled(true);
 }

@@ -1326,6 +1326,12 @@ private slots:
                         {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1))});
         openProject(name, {});
         Investigation *held = window->currentProject()->inspectionByName(QStringLiteral("H1.xml"));
+        // A course as long as the inspection: both observations lie on it.
+        InspectionHeader header = held->mainData();
+        header.width = 300;
+        header.inspectionLength = 10;
+        held->setMainData(header);
+        held->setChanged(false);
         auto *point = new Point(1.0, 2.0);
         window->currentProject3D()->addObject(point);
         auto *course = new ConnectedInspection(held, new ManipulatedSystem3D, point);

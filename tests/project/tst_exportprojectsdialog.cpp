@@ -379,7 +379,8 @@ private slots:
                 onDisc += QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
         });
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_accept_clicked"));
-        QCOMPARE(handed, (QStringList{data + QStringLiteral("/zozorure_export/"), data + QStringLiteral("/zozorure_viewer/")}));
+        QCOMPARE(handed, (QStringList{dialog->exportStaging(), dialog->viewerStaging()}));
+        QCOMPARE(handed.first(), data + QStringLiteral("/zozorure_export/") + Platform::instanceName() + QLatin1Char('/'));
         QCOMPARE(name, QStringLiteral("DVD"));
         QCOMPARE(onDisc, (QStringList{QStringLiteral("P"), QStringLiteral("RazarEzazez.js"), QStringLiteral("Viewer"),
                                       QStringLiteral("autorun.inf")}));
@@ -387,7 +388,7 @@ private slots:
 
         formChild<QCheckBox>(*dialog, "viewer")->setChecked(false);
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_accept_clicked"));
-        QCOMPARE(handed, QStringList{data + QStringLiteral("/zozorure_export/")});
+        QCOMPARE(handed, QStringList{dialog->exportStaging()});
     }
 
     // A cancel while the projects are staged for the disc burns nothing and leaves no staging.
