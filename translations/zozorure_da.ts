@@ -742,14 +742,6 @@ Vent et øjeblik!</translation>
         <translation>Filen %1 er blevet ændret af et andet program, siden den blev åbnet. Overskriv alligevel?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>Ved sidste afslutning var disse undersøgelser ikke gemt:
-%1
-Skal ændringerne gendannes?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Orientering</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>Filen %1 indeholder noget, der ville gå tabt ved gemning:
 %2
 Gem alligevel?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Da programmet sidst blev afsluttet, var disse filer ikke gemt:
+%1
+Skal ændringerne gendannes?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>Inspektionen &quot;%1&quot; er åben og har ændringer, der ikke er gemt; de går tabt, hvis den erstattes nu.
+Erstat alligevel?</translation>
     </message>
 </context>
 <context>

@@ -742,14 +742,6 @@ Please wait a moment!</translation>
         <translation>The file %1 was changed by another program since it was opened. Overwrite anyway?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>When the program last ended, these inspections were not saved:
-%1
-Should the changes be restored?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Orientation</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>The file %1 holds what saving would lose:
 %2
 Save anyway?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>When the program last ended, these files were not saved:
+%1
+Should the changes be restored?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>The inspection &quot;%1&quot; is open and has unsaved changes; they will be lost if it is replaced now.
+Replace anyway?</translation>
     </message>
 </context>
 <context>

@@ -742,14 +742,6 @@ Bitte warten Sie einen Moment!</source>
         <translation>El archivo %1 fue modificado por otro programa desde que se abrió. ¿Sobrescribir de todos modos?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>Al cerrar el programa la última vez, estas inspecciones no estaban guardadas:
-%1
-¿Restaurar los cambios?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Orientación</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>El archivo %1 contiene lo que se perdería al guardar:
 %2
 ¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>La última vez que se cerró el programa, estos archivos no se habían guardado:
+%1
+¿Desea restaurar los cambios?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>La inspección &quot;%1&quot; está abierta y tiene cambios sin guardar; se perderán si se sustituye ahora.
+¿Sustituir de todos modos?</translation>
     </message>
 </context>
 <context>

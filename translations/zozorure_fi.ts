@@ -742,14 +742,6 @@ Odota hetki!</translation>
         <translation>Toinen ohjelma on muuttanut tiedostoa %1 sen avaamisen jälkeen. Korvataanko silti?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>Kun ohjelma viimeksi päättyi, näitä tarkastuksia ei ollut tallennettu:
-%1
-Palautetaanko muutokset?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Suunta</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>Tiedosto %1 sisältää, mitä tallennus hävittäisi:
 %2
 Tallennetaanko silti?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Kun ohjelma viimeksi suljettiin, näitä tiedostoja ei ollut tallennettu:
+%1
+Palautetaanko muutokset?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>Tarkastus &quot;%1&quot; on auki, ja siinä on tallentamattomia muutoksia; ne menetetään, jos se korvataan nyt.
+Korvataanko silti?</translation>
     </message>
 </context>
 <context>

@@ -742,14 +742,6 @@ Veuillez patienter un instant !</translation>
         <translation>Le fichier %1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser quand même ?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>Lors de la dernière fermeture, ces inspections n&apos;étaient pas enregistrées :
-%1
-Faut-il restaurer les modifications ?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Orientation</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>Le fichier %1 contient ce que l&apos;enregistrement perdrait :
 %2
 Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Lors de la dernière fermeture du programme, ces fichiers n&apos;étaient pas enregistrés :
+%1
+Faut-il restaurer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>L&apos;inspection « %1 » est ouverte et contient des modifications non enregistrées ; elles seront perdues si elle est remplacée maintenant.
+Remplacer quand même ?</translation>
     </message>
 </context>
 <context>

@@ -742,14 +742,6 @@ Pričekajte trenutak!</translation>
         <translation>Datoteku %1 promijenio je drugi program nakon otvaranja. Ipak prepisati?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>Pri posljednjem zatvaranju ovi pregledi nisu bili spremljeni:
-%1
-Treba li vratiti promjene?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Orijentacija</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>Datoteka %1 sadrži ono što bi se spremanjem izgubilo:
 %2
 Ipak spremiti?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Pri posljednjem zatvaranju programa ove datoteke nisu bile spremljene:
+%1
+Želite li vratiti promjene?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>Inspekcija &quot;%1&quot; je otvorena i ima nespremljene promjene; izgubit će se ako se sada zamijeni.
+Ipak zamijeniti?</translation>
     </message>
 </context>
 <context>

@@ -742,14 +742,6 @@ Vent et øyeblikk!</translation>
         <translation>Filen %1 er endret av et annet program siden den ble åpnet. Overskrive likevel?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>Ved forrige avslutning var disse undersøkelsene ikke lagret:
-%1
-Skal endringene gjenopprettes?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Orientering</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>Filen %1 inneholder noe som ville gå tapt ved lagring:
 %2
 Lagre likevel?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Da programmet sist ble avsluttet, var disse filene ikke lagret:
+%1
+Skal endringene gjenopprettes?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>Inspeksjonen &quot;%1&quot; er åpen og har endringer som ikke er lagret; de går tapt hvis den erstattes nå.
+Erstatte likevel?</translation>
     </message>
 </context>
 <context>

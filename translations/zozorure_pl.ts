@@ -742,14 +742,6 @@ Proszę chwilę poczekać!</translation>
         <translation>Plik %1 został zmieniony przez inny program od czasu otwarcia. Nadpisać mimo to?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>Przy ostatnim zamknięciu te inspekcje nie były zapisane:
-%1
-Czy przywrócić zmiany?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Orientacja</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>Plik %1 zawiera to, co zapis by utracił:
 %2
 Zapisać mimo to?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>Przy ostatnim zamknięciu programu te pliki nie były zapisane:
+%1
+Czy przywrócić zmiany?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>Inspekcja &quot;%1&quot; jest otwarta i ma niezapisane zmiany; zostaną utracone, jeśli zostanie teraz zastąpiona.
+Zastąpić mimo to?</translation>
     </message>
 </context>
 <context>

@@ -742,14 +742,6 @@ Bitte warten Sie einen Moment!</source>
         <translation>Файл %1 был изменён другой программой после открытия. Всё равно перезаписать?</translation>
     </message>
     <message>
-        <source>Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:
-%1
-Sollen die Änderungen wiederhergestellt werden?</source>
-        <translation>При последнем завершении эти обследования не были сохранены:
-%1
-Восстановить изменения?</translation>
-    </message>
-    <message>
         <source>Ausrichtung</source>
         <translation>Ориентация</translation>
     </message>
@@ -764,6 +756,20 @@ Trotzdem speichern?</source>
         <translation>Файл %1 содержит то, что при сохранении было бы потеряно:
 %2
 Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>Beim letzten Beenden waren diese Dateien nicht gespeichert:
+%1
+Sollen die Änderungen wiederhergestellt werden?</source>
+        <translation>При последнем завершении программы эти файлы не были сохранены:
+%1
+Восстановить изменения?</translation>
+    </message>
+    <message>
+        <source>Die Untersuchung &quot;%1&quot; ist geöffnet und hat ungespeicherte Änderungen; sie gehen verloren, wenn sie jetzt ersetzt wird.
+Trotzdem ersetzen?</source>
+        <translation>Обследование &quot;%1&quot; открыто и содержит несохранённые изменения; они будут потеряны, если заменить его сейчас.
+Всё равно заменить?</translation>
     </message>
 </context>
 <context>

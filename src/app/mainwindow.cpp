@@ -291,6 +291,8 @@ void MainWindow::openProject()
 
 void MainWindow::loadProject3D()
 {
+    // Told before the 3D network, which then still shows the inspection that goes.
+    project->addHolder(&inspectionHolder);
     project3D = std::make_unique<Project3D>();
     project3D->setProject(project.get());
     project3D->load();
@@ -315,6 +317,7 @@ void MainWindow::newProject()
     if (!Project::create(folder.fileName(), folder.absolutePath()))
         return;
     project = std::make_unique<Project>(dialog.projectFile());
+    project->addHolder(&inspectionHolder);
     project3D = std::make_unique<Project3D>();
     project3D->setProject(project.get());
     viewer->clearSelection();
@@ -477,13 +480,25 @@ bool MainWindow::writeRecovery()
                 edited << inspection;
         }
     }
-    if (edited.isEmpty())
+    // The project's own files, where they were changed and can be saved at all.
+    QList<Recovery::StoreFile> files;
+    if (project && projectChanged && !project->loadFailed()) {
+        const QString path = project->path().isEmpty() ? project->folder() + QStringLiteral("/project.xml") : project->path();
+        files << Recovery::StoreFile{path, project->content(), project->fileStamp()};
+    }
+    if (project3D && project3DChanged && !project3D->loadFailed() && !project3D->path().isEmpty()) {
+        files << Recovery::StoreFile{project3D->path(), project3D->content(), project3D->fileStamp()};
+        const QSharedPointer<FloorPlan> plan = project3D->plan();
+        if (plan && !plan->loadFailed())
+            files << Recovery::StoreFile{project3D->planPath(), plan->content(), plan->fileStamp()};
+    }
+    if (edited.isEmpty() && files.isEmpty())
         return true;
     // No one is there to read a message.
     const Reporter::Handler previous = Reporter::setHandler([](Reporter::Kind, const QString &text) {
         qWarning().noquote() << text;
     });
-    const bool written = Recovery::write(edited);
+    const bool written = Recovery::write(edited, files);
     Reporter::setHandler(previous);
     return written;
 }
@@ -494,7 +509,7 @@ void MainWindow::endSession()
         return;
     m_sessionEnded = true;
     if (!writeRecovery())
-        qWarning("Not every unsaved inspection could be kept as a recovery copy.");
+        qWarning("Not every unsaved file could be kept as a recovery copy.");
     saveSettings();
     DebugLog::stop();
     // Every event loop ends, those of open dialogs too; the window goes with the program.
@@ -509,7 +524,7 @@ void MainWindow::offerRecovery()
     QStringList shown;
     for (const QString &file : files)
         shown << QDir::toNativeSeparators(file);
-    MessageDialog question(tr("Beim letzten Beenden waren diese Untersuchungen nicht gespeichert:\n%1\n"
+    MessageDialog question(tr("Beim letzten Beenden waren diese Dateien nicht gespeichert:\n%1\n"
                               "Sollen die Änderungen wiederhergestellt werden?")
                                .arg(shown.join(QLatin1Char('\n'))),
                            MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/reporter.h"
+#include "project/project.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,7 +16,6 @@
 class ConnectedInspection;
 class Investigation;
 class Object3D;
-class Project;
 class Project3D;
 class QDialog;
 class QTableWidgetItem;
@@ -99,8 +99,9 @@ public:
     // question. What was edited and not saved is written as a recovery copy (Recovery), the
     // window state is kept, and the program ends; the originals stay as they were.
     void endSession();
-    // Writes the recovery copy of every inspection edited and not saved; true when there was
-    // nothing to write or all was written.
+    // Writes the recovery copy of every inspection edited and not saved, and of the project file,
+    // the 3D network and the site plan when they were; true when there was nothing to write or
+    // all was written.
     bool writeRecovery();
     // At a start: offers the copies an earlier end of session left, and puts them in place of
     // their files when the user wants them.
@@ -179,6 +180,32 @@ public:
     static bool isOldProjectFolder(const QString &path);
 
 private:
+    // The window holds the open inspection of its project: the project asks it and tells it
+    // before that inspection is replaced or removed.
+    class OpenInspectionHolder : public InspectionHolder
+    {
+    public:
+        explicit OpenInspectionHolder(MainWindow *window) : m_window(window) {}
+        bool mayRelease(Investigation *inspection, Investigation *) override
+        {
+            return m_window->mayReleaseInspection(inspection);
+        }
+        void release(Investigation *inspection, Investigation *replacement) override
+        {
+            m_window->releaseInspection(inspection, replacement);
+        }
+        void forgetProject(Project *) override {}
+
+    private:
+        MainWindow *m_window;
+    };
+    OpenInspectionHolder inspectionHolder{this};
+    // The open inspection with unsaved edits goes only when the user agrees to drop them.
+    bool mayReleaseInspection(Investigation *inspection);
+    // The window shows the replacement in place of the open inspection (nothing when it was
+    // removed); a course of the 3D view that showed it is redrawn.
+    void releaseInspection(Investigation *inspection, Investigation *replacement);
+
     void registerProjectCommands();
     void importInspections();
     void exportProjects();

@@ -329,6 +329,8 @@ void MainWindow::on_addInvestigation_clicked()
         markInspectionChanged();
     }
     updateObservationTable();
+    // The 3D view shows the inspection's observations on its course too.
+    recreateLabels();
 }
 
 void MainWindow::on_editInvestigation_clicked()
@@ -449,12 +451,14 @@ void MainWindow::photo_requested()
                 // No picture to go with it, but the observation must not go unnoticed.
                 markInspectionChanged();
                 updateObservationTable();
+                recreateLabels();
                 return;
             }
         }
         if (!saveInspection())
             markInspectionChanged();
         updateObservationTable();
+        recreateLabels();
     } else {
         QStringList taken;
         const QStringList pictures =
@@ -679,32 +683,12 @@ void MainWindow::startInspection()
         return;
 
     if (project) {
-        // The courses of the 3D view that show the inspection going now show the new one in its
-        // place; none may keep the old one, which is deleted.
-        QList<ConnectedInspection *> shown;
-        if (project3D) {
-            for (ConnectedInspection *course : project3D->inspections()) {
-                if (!course)
-                    continue;
-                QList<ConnectedInspection *> all = course->allBranches();
-                all.prepend(course);
-                for (ConnectedInspection *part : all) {
-                    if (part && part->investigation() == old)
-                        shown << part;
-                }
-            }
-        }
+        // The project tells the 3D view's courses that show the inspection going: they show the
+        // new one in its place.
         const int index = project->inspections().indexOf(old);
         Investigation *replacement = next.release();
-        for (ConnectedInspection *part : qAsConst(shown))
-            part->setInvestigation(replacement);
         if (index < 0 || !project->replaceInspection(index, replacement))
             project->addInspection(replacement);
-        // Branches before the courses they hang from: building a course may delete its branches.
-        for (auto it = shown.crbegin(); it != shown.crend(); ++it) {
-            (*it)->build(0.0);
-            project3DChanged = true;
-        }
         // A project file that could not be written (the store said why) no longer matches the
         // project: closing must still ask.
         projectChanged = !project->save();

@@ -8,6 +8,8 @@
 #include "foundation/messagedialog.h"
 #include "foundation/platform/platform.h"
 #include "foundation/progressdialog.h"
+#include "view3d/camera.h"
+#include "view3d/viewer3d.h"
 #include "model/investigation.h"
 #include "model/standards.h"
 #include "reports/printdialog.h"
@@ -15,6 +17,7 @@
 #include "project/importdialog.h"
 #include "project/openprojectdialog.h"
 #include "project/project.h"
+#include "project/project3d.h"
 
 #include <QDebug>
 #include <QDir>
@@ -106,6 +109,32 @@ void MainWindow::on_sort_clicked()
     if (!project->save())
         projectChanged = true;
     refillInspectionList(0);
+}
+
+bool MainWindow::mayReleaseInspection(Investigation *inspection)
+{
+    if (!inspection || inspection != investigation || !investigationChanged)
+        return true;
+    MessageDialog question(tr("Die Untersuchung \"%1\" ist geöffnet und hat ungespeicherte Änderungen; sie gehen "
+                              "verloren, wenn sie jetzt ersetzt wird.\nTrotzdem ersetzen?")
+                               .arg(inspection->fileName()),
+                           MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
+    question.setEscapeResult(MessageDialog::No);
+    return question.exec() == MessageDialog::Yes;
+}
+
+void MainWindow::releaseInspection(Investigation *inspection, Investigation *replacement)
+{
+    if (project3D && !project3D->coursesShowing(inspection).isEmpty()) {
+        project3DChanged = true;
+        viewer->renderLater();
+    }
+    if (!inspection || inspection != investigation)
+        return;
+    // Whatever edits it held were given up above; the window shows what takes its place.
+    investigationChanged = false;
+    investigation = replacement;
+    adjustUi();
 }
 
 // Project and extras commands --------------------------------------------------------------------

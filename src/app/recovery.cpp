@@ -4,129 +4,245 @@
 #include "foundation/filehelper.h"
 #include "foundation/filesave.h"
 #include "foundation/global.h"
+#include "foundation/platform/platform.h"
 #include "foundation/readguard.h"
+#include "foundation/reporter.h"
 #include "model/investigation.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace Recovery {
 
 namespace {
 
-const QString kIndex = QStringLiteral("index.txt");
+// Written last into a copy's folder: a folder without it holds a copy that was never finished.
+const QString kNote = QStringLiteral("entry");
+constexpr quint32 kNoteMark = 0x5a5a5243;
+constexpr int kStreamVersion = 17;
+
+struct File
+{
+    QString original;
+    QString copyName; // inside the entry's folder
+    FileStamp stamp;
+};
 
 struct Entry
 {
-    QString original;
-    QString copy;
+    QString folder;
+    // Store files keep their first version as a backup, as their saves do.
+    bool backUp = false;
+    QList<File> files;
 };
 
-QList<Entry> readIndex()
+QString dataDirectory()
 {
-    QList<Entry> entries;
+    return QDir::cleanPath(Global::instance()->dataDirectory());
+}
+
+QString instanceFolder()
+{
+    return folder() + Platform::instanceName() + QLatin1Char('/');
+}
+
+bool writeNote(const Entry &entry)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kNoteMark << entry.backUp << qint32(entry.files.size());
+    for (const File &file : entry.files)
+        out << file.original << file.copyName << file.stamp.toBytes();
+    return AtomicFile::writeFile(entry.folder + kNote, bytes);
+}
+
+bool readNote(const QString &entryFolder, Entry &entry)
+{
     QByteArray bytes;
     QString refusal;
-    if (!ReadGuard::readFile(folder() + kIndex, ReadGuard::SmallFileLimit, bytes, refusal))
-        return entries;
-    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        // A copy lies inside the recovery folder, whatever the index says.
-        if (parts.size() == 2 && !parts.at(0).isEmpty() && FileHelper::isStrictlyInside(parts.at(1), folder()))
-            entries << Entry{parts.at(0), parts.at(1)};
+    if (!ReadGuard::readFile(entryFolder + kNote, ReadGuard::SmallFileLimit, bytes, refusal))
+        return false;
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    quint32 mark = 0;
+    qint32 count = 0;
+    entry = Entry{entryFolder, false, {}};
+    in >> mark >> entry.backUp >> count;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        File file;
+        QByteArray stamp;
+        in >> file.original >> file.copyName >> stamp;
+        file.stamp = FileStamp::fromBytes(stamp);
+        // A copy lies inside its folder, whatever the note says.
+        if (file.original.isEmpty() || !FileHelper::isStrictlyInside(entryFolder + file.copyName, entryFolder))
+            return false;
+        entry.files << file;
+    }
+    return mark == kNoteMark && in.status() == QDataStream::Ok && !entry.files.isEmpty();
+}
+
+// Every finished copy of every instance, oldest instance first.
+QList<Entry> readEntries()
+{
+    QList<Entry> entries;
+    const QDir root(folder());
+    for (const QString &instance : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed)) {
+        const QDir instanceDir(root.absoluteFilePath(instance));
+        QStringList numbers = instanceDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(numbers.begin(), numbers.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        for (const QString &number : qAsConst(numbers)) {
+            Entry entry;
+            if (readNote(instanceDir.absoluteFilePath(number) + QLatin1Char('/'), entry))
+                entries << entry;
+        }
     }
     return entries;
 }
 
-// The file and, where it exists, its side file: (copy, original) pairs.
-QList<QPair<QString, QString>> filesOf(const Entry &entry)
+void removeEntry(const Entry &entry)
 {
-    QList<QPair<QString, QString>> files{{entry.copy, entry.original}};
-    const QString sideCopy = FileHelper::replaceSuffix(entry.copy, QStringLiteral("dat"));
-    if (QFileInfo::exists(sideCopy))
-        files << qMakePair(sideCopy, FileHelper::replaceSuffix(entry.original, QStringLiteral("dat")));
-    return files;
+    FileHelper::removeDirectory(entry.folder, dataDirectory());
+    // The instance's folder goes with its last copy.
+    const QString instance = QFileInfo(QDir::cleanPath(entry.folder)).absolutePath();
+    QDir().rmdir(instance);
+}
+
+// A new folder for a copy inside this instance's folder.
+QString newEntryFolder(int &number)
+{
+    do
+        ++number;
+    while (QFileInfo::exists(instanceFolder() + QString::number(number)));
+    const QString made = instanceFolder() + QString::number(number) + QLatin1Char('/');
+    return QDir().mkpath(made) ? made : QString();
+}
+
+bool writeInspection(Investigation *inspection, int &number)
+{
+    Entry entry;
+    entry.folder = newEntryFolder(number);
+    if (entry.folder.isEmpty())
+        return false;
+    const QString original = QFileInfo(inspection->filePath()).absoluteFilePath();
+    const FileStamp stamp = inspection->fileStamp();
+    const FileStamp sideStamp = inspection->sideFileStamp();
+    // The inspection's own writer makes the copy, as its save would make the file; it is
+    // pointed back at its own folder and files at once.
+    const QString ownFolder = inspection->folder();
+    const QString writeFolder = inspection->writeFolder();
+    const bool changed = inspection->isChanged();
+    inspection->setWriteFolder(QString());
+    inspection->setFolder(entry.folder);
+    const bool saved = inspection->save();
+    inspection->setFolder(ownFolder);
+    inspection->setWriteFolder(writeFolder);
+    inspection->setChanged(changed);
+    inspection->setFileStamps(stamp, sideStamp);
+    if (!saved)
+        return false;
+    entry.files << File{original, inspection->fileName(), stamp};
+    const QString side = FileHelper::replaceSuffix(inspection->fileName(), QStringLiteral("dat"));
+    if (QFileInfo::exists(entry.folder + side))
+        entry.files << File{FileHelper::replaceSuffix(original, QStringLiteral("dat")), side, sideStamp};
+    return writeNote(entry);
+}
+
+bool writeStoreFile(const StoreFile &file, int &number)
+{
+    Entry entry;
+    entry.folder = newEntryFolder(number);
+    entry.backUp = true;
+    const QString name = QFileInfo(file.original).fileName();
+    if (entry.folder.isEmpty() || !AtomicFile::writeFile(entry.folder + name, file.content))
+        return false;
+    entry.files << File{QFileInfo(file.original).absoluteFilePath(), name, file.stamp};
+    return writeNote(entry);
+}
+
+// Puts the entry's copies in place; false when one could not be. True as well when the user
+// keeps the files as they are.
+bool place(const Entry &entry)
+{
+    // One question for the entry's files, as their save asks.
+    const bool changed = std::any_of(entry.files.cbegin(), entry.files.cend(),
+                                     [](const File &file) { return file.stamp.changedOnDisk(file.original); });
+    if (changed && !Reporter::overwriteChanged(entry.files.first().original))
+        return true;
+    bool complete = true;
+    for (const File &file : entry.files) {
+        QByteArray bytes;
+        QString refusal;
+        FileSave::Request request;
+        request.path = file.original;
+        request.backUp = entry.backUp;
+        request.cannotOpen = QCoreApplication::translate("Recovery", "Die Datei %1 konnte nicht wiederhergestellt werden!\n%2");
+        request.cannotWrite = request.cannotOpen;
+        if (!ReadGuard::readFile(entry.folder + file.copyName, ReadGuard::LargeFileLimit, bytes, refusal))
+            request.contentProblem = refusal;
+        request.content = bytes;
+        // Changed in the meantime, after the answer above: asked again.
+        const FileStamp stamp = file.stamp;
+        const bool agreed = changed;
+        request.mayReplace = [stamp, agreed](const QString &path) {
+            return agreed || !stamp.changedOnDisk(path) || Reporter::overwriteChanged(path);
+        };
+        complete = FileSave::save(request) && complete;
+    }
+    return complete;
 }
 
 } // namespace
 
 QString folder()
 {
-    return QDir::cleanPath(Global::instance()->dataDirectory()) + QStringLiteral("/recovery/");
+    return dataDirectory() + QStringLiteral("/recovery/");
 }
 
-bool write(const QList<Investigation *> &inspections)
+bool write(const QList<Investigation *> &inspections, const QList<StoreFile> &files)
 {
-    discard();
+    // Only what this instance wrote before makes way; the other instances' copies stay.
+    if (QFileInfo::exists(instanceFolder()))
+        FileHelper::removeDirectory(instanceFolder(), dataDirectory());
     bool complete = true;
-    QString index;
     int number = 0;
     for (Investigation *inspection : inspections) {
-        if (!inspection || inspection->normKind() == NormFreetext)
-            continue;
-        const QString original = QFileInfo(inspection->filePath()).absoluteFilePath();
-        const QString copyFolder = folder() + QString::number(++number) + QLatin1Char('/');
-        if (!QDir().mkpath(copyFolder)) {
-            complete = false;
-            continue;
-        }
-        // The inspection's own writer makes the copy, as its save would make the file; it is
-        // pointed back at its own folder at once.
-        const QString ownFolder = inspection->folder();
-        const QString writeFolder = inspection->writeFolder();
-        const bool changed = inspection->isChanged();
-        inspection->setWriteFolder(QString());
-        inspection->setFolder(copyFolder);
-        const bool saved = inspection->save();
-        inspection->setFolder(ownFolder);
-        inspection->setWriteFolder(writeFolder);
-        inspection->setChanged(changed);
-        if (!saved) {
-            complete = false;
-            continue;
-        }
-        index += original + QLatin1Char('\t') + copyFolder + inspection->fileName() + QLatin1Char('\n');
+        if (inspection && inspection->normKind() != NormFreetext)
+            complete = writeInspection(inspection, number) && complete;
     }
-    if (index.isEmpty())
-        return complete;
-    return AtomicFile::writeFile(folder() + kIndex, index.toUtf8()) && complete;
+    for (const StoreFile &file : files)
+        complete = writeStoreFile(file, number) && complete;
+    return complete;
 }
 
 QStringList pending()
 {
     QStringList originals;
-    for (const Entry &entry : readIndex())
-        originals << entry.original;
+    for (const Entry &entry : readEntries())
+        originals << entry.files.first().original;
     return originals;
 }
 
 bool restore()
 {
     bool complete = true;
-    for (const Entry &entry : readIndex()) {
-        for (const auto &file : filesOf(entry)) {
-            QByteArray bytes;
-            QString refusal;
-            FileSave::Request request;
-            request.path = file.second;
-            request.cannotOpen = QCoreApplication::translate("Recovery", "Die Datei %1 konnte nicht wiederhergestellt werden!\n%2");
-            request.cannotWrite = request.cannotOpen;
-            if (!ReadGuard::readFile(file.first, ReadGuard::LargeFileLimit, bytes, refusal))
-                request.contentProblem = refusal;
-            request.content = bytes;
-            complete = FileSave::save(request) && complete;
-        }
+    for (const Entry &entry : readEntries()) {
+        if (place(entry))
+            removeEntry(entry);
+        else
+            complete = false;
     }
-    if (complete)
-        discard();
     return complete;
 }
 
 void discard()
 {
-    if (QFileInfo::exists(folder()))
-        FileHelper::removeDirectory(folder(), QDir::cleanPath(Global::instance()->dataDirectory()));
+    for (const Entry &entry : readEntries())
+        removeEntry(entry);
 }
 
 } // namespace Recovery

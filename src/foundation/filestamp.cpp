@@ -3,6 +3,7 @@
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -166,4 +167,26 @@ bool FileStamp::changedOnDisk(const QString &path) const
 bool FileStamp::mayReplace(const QString &path) const
 {
     return !changedOnDisk(path) || Reporter::overwriteChanged(path);
+}
+
+QByteArray FileStamp::toBytes() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(17);
+    out << m_known << m_exists << m_path << m_device << m_inode << m_size << m_modifiedSeconds
+        << m_modifiedNanoseconds << m_checksum;
+    return bytes;
+}
+
+FileStamp FileStamp::fromBytes(const QByteArray &bytes)
+{
+    FileStamp stamp;
+    QDataStream in(bytes);
+    in.setVersion(17);
+    in >> stamp.m_known >> stamp.m_exists >> stamp.m_path >> stamp.m_device >> stamp.m_inode >> stamp.m_size
+        >> stamp.m_modifiedSeconds >> stamp.m_modifiedNanoseconds >> stamp.m_checksum;
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return FileStamp();
+    return stamp;
 }

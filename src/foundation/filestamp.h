@@ -57,6 +57,11 @@ public:
 
     bool isKnown() const { return m_known; }
 
+    // The stamp as bytes that fromBytes() reads back, for a check in a later run of the
+    // program; bytes it cannot read give an unknown stamp.
+    QByteArray toBytes() const;
+    static FileStamp fromBytes(const QByteArray &bytes);
+
     // Whether the file at path is no longer the one noted. A file that is gone holds nothing to
     // lose and counts as unchanged; so does another file than the one noted (this store's file
     // moved elsewhere, a copy saved under a new name).

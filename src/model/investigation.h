@@ -230,6 +230,15 @@ public:
     // clears it.
     bool isChanged() const { return m_changed; }
     void setChanged(bool changed) { m_changed = changed; }
+    // The inspection file and its side file as this inspection last read or wrote them.
+    FileStamp fileStamp() const { return m_fileStamp; }
+    FileStamp sideFileStamp() const { return m_sideStamp; }
+    // Puts back what fileStamp() and sideFileStamp() gave, after a copy was written elsewhere.
+    void setFileStamps(const FileStamp &file, const FileStamp &side)
+    {
+        m_fileStamp = file;
+        m_sideStamp = side;
+    }
 
     // --- option lists (code -> text) of the header fields
     const OptionMap &pipeTypeOptions() const { return m_options.pipeType; }

@@ -239,6 +239,13 @@ bool FloorPlan::save(const QString &path)
                             .arg(QDir::toNativeSeparators(path)));
         return false;
     }
+    // The first version ever saved stays as the backup; a failed copy does not stop the save.
+    return FileSave::saveStoreFile(path, content(), tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Der Lageplan %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
+}
+
+QByteArray FloorPlan::content() const
+{
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ")));
@@ -249,11 +256,7 @@ bool FloorPlan::save(const QString &path)
     document.appendChild(root);
     for (SelectableItem *element : elements())
         root.appendChild(element->toElement(ElementTag, document));
-
-    // The first version ever saved stays as the backup; a failed copy does not stop the save.
-    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
-                                   tr("Der Lageplan %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
-                                   tr("Der Lageplan %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
+    return FileText::xmlDocument(document, 2);
 }
 
 FloorPlan::TileGrid FloorPlan::tileGrid() const

@@ -66,6 +66,9 @@ public:
     // Writes the plan file in one piece (the old file stays whole on failure), keeping the
     // first "<path>.bak" ever made. Failures are reported; false then.
     [[nodiscard]] bool save(const QString &path);
+    // What save() writes, and the file as the plan last read or wrote it.
+    QByteArray content() const;
+    FileStamp fileStamp() const { return m_fileStamp; }
 
     bool loadFailed() const { return m_loadFailed; }
     QString loadError() const { return m_loadError; }

@@ -63,13 +63,31 @@ QRectF fitInto(const QRectF &r, const QImage &image)
     return QRectF(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
-// Empties a folder (hidden entries included) and makes it again.
+// Empties a folder (hidden entries included) and makes it again. It is this instance's in a folder
+// of every instance's: what instances that ended (a crash) left there goes too.
 bool freshFolder(const QString &folder)
 {
+    const QDir instances(QFileInfo(QDir::cleanPath(folder)).absolutePath());
+    for (const QString &name : instances.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (name == Platform::instanceName() || Platform::isInstanceRunning(name))
+            continue;
+        const QFileInfo left(instances.absoluteFilePath(name));
+        if (left.isDir() && !left.isSymLink())
+            FileHelper::removeDirectory(left.filePath(), instances.absolutePath());
+        else
+            QFile::remove(left.filePath());
+    }
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
         return false;
     return QDir().mkpath(folder);
+}
+
+// Removes this instance's staging folder, and the folder of every instance's once none is left.
+void removeStaging(const QString &staging)
+{
+    FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+    QDir().rmdir(QFileInfo(QDir::cleanPath(staging)).absolutePath());
 }
 
 bool copyReplacing(const QString &source, const QString &target, Failures &failed)
@@ -217,17 +235,19 @@ ExportProjectsDialog::ExportProjectsDialog(Project *project, QWidget *parent)
 
 ExportProjectsDialog::~ExportProjectsDialog()
 {
-    FileHelper::removeDirectory(viewerStaging(), Global::instance()->dataDirectory());
+    removeStaging(viewerStaging());
 }
 
+// Each instance of the program stages in a folder of its own: one removes its folder when its
+// dialog closes, while another may still be exporting from its own.
 QString ExportProjectsDialog::viewerStaging() const
 {
-    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_viewer/");
+    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_viewer/") + Platform::instanceName() + QLatin1Char('/');
 }
 
 QString ExportProjectsDialog::exportStaging() const
 {
-    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_export/");
+    return Global::instance()->dataDirectory() + QStringLiteral("/zozorure_export/") + Platform::instanceName() + QLatin1Char('/');
 }
 
 // The folder relative to the projects root with a "/" after it; empty for the root itself.
@@ -614,14 +634,14 @@ void ExportProjectsDialog::on_accept_clicked()
     }
     // Nothing is burnt of a staging that was cut short.
     if (work.isCancelled()) {
-        FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+        removeStaging(staging);
         Reporter::notice(tr("Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt."));
         setEnabled(true);
         return;
     }
     if (!failed.isEmpty()) {
         reportFailures(failed);
-        FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+        removeStaging(staging);
         setEnabled(true);
         return;
     }
@@ -629,6 +649,6 @@ void ExportProjectsDialog::on_accept_clicked()
     if (m_viewer->isChecked())
         burnFolders << viewerStaging();
     m_discWriter(burnFolders, QStringLiteral("DVD"), this);
-    FileHelper::removeDirectory(staging, Global::instance()->dataDirectory());
+    removeStaging(staging);
     setEnabled(true);
 }

@@ -587,11 +587,14 @@ Investigation *ImportDialog::loadInspection(const QString &folderName)
     }
     fileName = inspection->fileName();
     Investigation *loaded = inspection.get();
-    // A folder merged into one the project holds replaces that inspection; either way the
-    // project takes it.
-    if (Investigation *held = m_project->inspectionByName(fileName))
-        m_project->replaceInspection(m_project->inspections().indexOf(held), inspection.release());
-    else
-        m_project->addInspection(inspection.release());
+    // A folder merged into one the project holds replaces that inspection, unless what holds it
+    // refuses (its unsaved edits kept); either way the project takes it.
+    if (Investigation *held = m_project->inspectionByName(fileName)) {
+        if (!m_project->replaceInspection(m_project->inspections().indexOf(held), loaded))
+            return nullptr;
+    } else {
+        m_project->addInspection(loaded);
+    }
+    static_cast<void>(inspection.release());
     return loaded;
 }

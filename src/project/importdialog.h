@@ -44,7 +44,7 @@ public:
     QStringList scanFolder(const QString &folder) const;
     // Loads the inspection of the project's sub-folder folderName and adds it to the project
     // (replacing an inspection of the same file name); null, reported, when the folder holds
-    // none.
+    // none, and null when what holds the inspection it would replace refused.
     Investigation *loadInspection(const QString &folderName);
 
 private slots:

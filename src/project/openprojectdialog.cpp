@@ -59,9 +59,11 @@ QString normName(NormKind kind)
     }
 }
 
-// Renames, in a project's 3D file, every course bound to the inspection oldName (the top-level
-// courses and their branches) to newName. The file is replaced only when something changed.
-bool renameConnectedInspections(const QString &file, const QString &oldName, const QString &newName)
+// Binds, in a project's 3D file, every course bound to the inspection oldName (the top-level
+// courses and their branches) to newName, or takes them out when newName is empty: a course
+// left behind would be drawn again for a later inspection of the old name. The file is
+// replaced only when something changed.
+bool updateConnectedInspections(const QString &file, const QString &oldName, const QString &newName)
 {
     QByteArray bytes;
     QString refusal;
@@ -73,12 +75,17 @@ bool renameConnectedInspections(const QString &file, const QString &oldName, con
     bool changed = false;
     for (const QString &tag : {QStringLiteral("Inspection"), QStringLiteral("Branch")}) {
         const QDomNodeList nodes = doc.elementsByTagName(tag);
+        QList<QDomElement> bound;
         for (int i = 0; i < nodes.size(); ++i) {
-            QDomElement element = nodes.at(i).toElement();
-            if (element.attribute(QStringLiteral("Investigation")) == oldName) {
+            if (nodes.at(i).toElement().attribute(QStringLiteral("Investigation")) == oldName)
+                bound << nodes.at(i).toElement();
+        }
+        for (QDomElement &element : bound) {
+            if (newName.isEmpty())
+                element.parentNode().removeChild(element);
+            else
                 element.setAttribute(QStringLiteral("Investigation"), newName);
-                changed = true;
-            }
+            changed = true;
         }
     }
     if (!changed)
@@ -698,10 +705,14 @@ void OpenProjectDialog::deleteInspection()
         message(tr("Der Ordner %1 konnte nicht gelöscht werden.").arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    // The project hands it back, and nothing else holds it.
-    m_project->removeInspection(inspection);
-    delete inspection;
+    const QString name = inspection->fileName();
+    if (!m_project->deleteInspection(inspection))
+        return;
     saveProject();
+    // Its place in the 3D network goes with it.
+    const QString file3D = m_project->folder() + QLatin1Char('/') + k3DFile;
+    if (QFileInfo::exists(file3D) && !updateConnectedInspections(file3D, name, QString()))
+        message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D)));
 }
 
 void OpenProjectDialog::renameInspection()
@@ -728,7 +739,7 @@ void OpenProjectDialog::renameInspection()
     if (QFileInfo::exists(file3D)) {
         const QString suffix = QFileInfo(oldName).suffix();
         const QString newName = suffix.isEmpty() ? newBase : newBase + QLatin1Char('.') + suffix;
-        if (!renameConnectedInspections(file3D, oldName, newName))
+        if (!updateConnectedInspections(file3D, oldName, newName))
             message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D)));
     }
     if (listed)

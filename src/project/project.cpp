@@ -385,6 +385,8 @@ Project::Project(const QString &path)
 
 Project::~Project()
 {
+    for (InspectionHolder *holder : qAsConst(m_holders))
+        holder->forgetProject(this);
     qDeleteAll(m_inspections);
 }
 
@@ -646,6 +648,12 @@ bool Project::save()
 
 bool Project::writeFile(const QString &path)
 {
+    return FileSave::saveStoreFile(path, content(), tr("Die Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
+}
+
+QByteArray Project::content() const
+{
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ")));
@@ -673,10 +681,7 @@ bool Project::writeFile(const QString &path)
         entry.appendChild(position);
         list.appendChild(entry);
     }
-
-    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
-                                   tr("Die Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
-                                   tr("Die Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
+    return FileText::xmlDocument(document, 2);
 }
 
 bool Project::rename(const QString &newName)
@@ -805,11 +810,49 @@ bool Project::replaceInspection(int index, Investigation *inspection)
 {
     if (!inspection || m_inspections.contains(inspection) || index < 0 || index >= m_inspections.size())
         return false;
-    // The list owns its entries; the replaced one has no other owner.
-    delete m_inspections.at(index);
+    Investigation *replaced = m_inspections.at(index);
+    if (!releaseInspection(replaced, inspection))
+        return false;
     inspection->setWriteFolder(folder());
     m_inspections[index] = inspection;
+    // The list owned it, and every holder let go of it.
+    delete replaced;
     return true;
+}
+
+bool Project::deleteInspection(Investigation *inspection)
+{
+    if (!inspection || !m_inspections.contains(inspection) || !releaseInspection(inspection, nullptr))
+        return false;
+    m_inspections.removeOne(inspection);
+    delete inspection;
+    return true;
+}
+
+bool Project::releaseInspection(Investigation *inspection, Investigation *replacement)
+{
+    // A copy: a holder may go while it is asked (a window closing under a question).
+    const QList<InspectionHolder *> holders = m_holders;
+    for (InspectionHolder *holder : holders) {
+        if (m_holders.contains(holder) && !holder->mayRelease(inspection, replacement))
+            return false;
+    }
+    for (InspectionHolder *holder : holders) {
+        if (m_holders.contains(holder))
+            holder->release(inspection, replacement);
+    }
+    return true;
+}
+
+void Project::addHolder(InspectionHolder *holder)
+{
+    if (holder && !m_holders.contains(holder))
+        m_holders << holder;
+}
+
+void Project::removeHolder(InspectionHolder *holder)
+{
+    m_holders.removeAll(holder);
 }
 
 bool Project::swapInspections(int i, int j)

@@ -14,6 +14,23 @@
 #include <memory>
 
 class Investigation;
+class Project;
+
+// What holds on to inspections of a project beyond its list (the open window, the 3D network).
+// An inspection is replaced or removed only through its project, which asks every holder first
+// and then tells each, so that none keeps pointing at an object that is gone.
+class InspectionHolder
+{
+public:
+    virtual ~InspectionHolder() = default;
+    // Whether the inspection may go now, replaced by replacement or removed when that is null;
+    // false keeps it. May ask the user.
+    virtual bool mayRelease(Investigation *inspection, Investigation *replacement) = 0;
+    // It goes: whatever of the holder pointed at it points at replacement, or lets go of it.
+    virtual void release(Investigation *inspection, Investigation *replacement) = 0;
+    // The project goes before the holder: nothing more to let go of.
+    virtual void forgetProject(Project *project) = 0;
+};
 
 // One project in memory: the project folder (named after the project, inside the projects root)
 // with its "project.xml", and the inspections of its sub-folders in the user's order. The project
@@ -54,6 +71,9 @@ public:
     // exists). False, reported, when it cannot be written, or when the file failed to load and
     // allowOverwrite() was not called.
     [[nodiscard]] bool save();
+    // What save() writes, and the file as the project last read or wrote it.
+    QByteArray content() const;
+    FileStamp fileStamp() const { return m_fileStamp; }
     // Renames the project and its folder; path() and every inspection's folder follow. False
     // (old name kept) when the name is not a plain folder name, is taken, or the folder cannot
     // be renamed.
@@ -94,12 +114,21 @@ public:
     bool inspectionFolderExists(const QString &folderName) const override;
 
     // Changes of the list. Inspections handed in pass to the project; removeInspection hands
-    // the inspection back to the caller. Only swapInspections saves.
+    // the inspection back to the caller (one no holder has seen: see deleteInspection). Only
+    // swapInspections saves.
     void addInspection(Investigation *inspection) override;
     bool removeInspection(Investigation *inspection) override;
-    // Puts the inspection at index (0 .. count - 1) and deletes the one it replaces; nothing
-    // (the inspection not taken) when the list holds it already or the index is outside.
-    bool replaceInspection(int index, Investigation *inspection);
+    // Puts the inspection at index (0 .. count - 1) and deletes the one it replaces, once every
+    // holder agreed and was told; nothing (the inspection not taken) when a holder refused, the
+    // list holds it already or the index is outside.
+    [[nodiscard]] bool replaceInspection(int index, Investigation *inspection);
+    // Takes the inspection out of the list and deletes it, once every holder agreed and was
+    // told; false (nothing changed) when one refused or the list does not hold it.
+    [[nodiscard]] bool deleteInspection(Investigation *inspection);
+    // Holders are asked and told in the order they were added; one that goes first removes
+    // itself.
+    void addHolder(InspectionHolder *holder);
+    void removeHolder(InspectionHolder *holder);
     // Exchanges two entries and saves; false when an index is outside or the save failed.
     [[nodiscard]] bool swapInspections(int i, int j);
     void moveInspection(const QString &fileName, int index);
@@ -139,12 +168,15 @@ private:
     void convertFolder();
     void reportSkipped();
     [[nodiscard]] bool writeFile(const QString &path);
+    // Asks every holder whether the inspection may go, then tells each; false when one refused.
+    bool releaseInspection(Investigation *inspection, Investigation *replacement);
 
     QString m_path;
     QString m_name;
     QString m_root;
-    // Owned: deleted by the destructor and by replaceInspection().
+    // Owned: deleted by the destructor, replaceInspection() and deleteInspection().
     QList<Investigation *> m_inspections;
+    QList<InspectionHolder *> m_holders;
     QString m_printTitle;
     QString m_printCommentary;
     bool m_loadFailed = false;

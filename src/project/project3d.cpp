@@ -124,7 +124,72 @@ private:
 Project3D::Project3D() = default;
 
 // The members go in reverse order: the held courses before the held objects.
-Project3D::~Project3D() = default;
+Project3D::~Project3D()
+{
+    if (m_project)
+        m_project->removeHolder(this);
+}
+
+void Project3D::setProject(Project *project)
+{
+    if (m_project)
+        m_project->removeHolder(this);
+    m_project = project;
+    if (m_project)
+        m_project->addHolder(this);
+}
+
+void Project3D::forgetProject(Project *project)
+{
+    if (m_project == project)
+        m_project = nullptr;
+}
+
+QList<ConnectedInspection *> Project3D::coursesShowing(const Investigation *inspection) const
+{
+    QList<ConnectedInspection *> shown;
+    if (!inspection)
+        return shown;
+    for (const Course &course : m_courses) {
+        QList<ConnectedInspection *> parts = course.course->allBranches();
+        parts.prepend(course.course);
+        for (ConnectedInspection *part : qAsConst(parts)) {
+            if (part && part->investigation() == inspection)
+                shown << part;
+        }
+    }
+    return shown;
+}
+
+void Project3D::release(Investigation *inspection, Investigation *replacement)
+{
+    if (replacement) {
+        const QList<ConnectedInspection *> shown = coursesShowing(inspection);
+        for (ConnectedInspection *part : shown)
+            part->setInvestigation(replacement);
+        // Branches before the courses they hang from: building a course may delete its branches.
+        for (auto it = shown.crbegin(); it != shown.crend(); ++it)
+            (*it)->build(0.0);
+        return;
+    }
+    // The courses of an inspection that is gone are no longer written; those the store holds go
+    // with it, and one the view holds shows a placeholder until the project is read again.
+    for (int i = m_courses.size() - 1; i >= 0; --i) {
+        ConnectedInspection *course = m_courses.at(i).course;
+        if (course->investigation() != inspection)
+            continue;
+        m_courses.removeAt(i);
+        const auto held = std::find_if(m_heldCourses.begin(), m_heldCourses.end(),
+                                       [course](const std::unique_ptr<ConnectedInspection> &h) { return h.get() == course; });
+        if (held != m_heldCourses.end())
+            m_heldCourses.erase(held);
+        else
+            course->detachInvestigation();
+    }
+    // Branches of other courses that showed it: a branch without inspection is not written.
+    for (ConnectedInspection *part : coursesShowing(inspection))
+        part->detachInvestigation();
+}
 
 void Project3D::dropHeld()
 {
@@ -138,6 +203,12 @@ QString Project3D::path() const
     if (!m_project || m_project->name().isEmpty() || m_project->root().isEmpty())
         return QString();
     return m_project->folder() + QLatin1Char('/') + kFileName;
+}
+
+QString Project3D::planPath() const
+{
+    const QString file = path();
+    return file.isEmpty() ? QString() : m_project->folder() + QLatin1Char('/') + kPlanFileName;
 }
 
 void Project3D::setShowFlag(int bit, bool on)
@@ -398,10 +469,16 @@ bool Project3D::savePlan()
 {
     if (!m_plan || !m_project)
         return true;
-    return m_plan->save(m_project->folder() + QLatin1Char('/') + kPlanFileName);
+    return m_plan->save(planPath());
 }
 
 bool Project3D::writeFile(const QString &path)
+{
+    return FileSave::saveStoreFile(path, content(), tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
+                                   tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
+}
+
+QByteArray Project3D::content() const
 {
     QDomDocument document;
     document.appendChild(document.createProcessingInstruction(
@@ -435,8 +512,5 @@ bool Project3D::writeFile(const QString &path)
         else
             courseList.appendChild(element);
     }
-
-    return FileSave::saveStoreFile(path, FileText::xmlDocument(document, 2),
-                                   tr("Die 3D-Projektdatei %1 konnte nicht zum Schreiben geöffnet werden!\n%2"),
-                                   tr("Die 3D-Projektdatei %1 konnte nicht geschrieben werden!\n%2"), m_fileStamp);
+    return FileText::xmlDocument(document, 2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/filestamp.h"
+#include "project/project.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -17,7 +18,6 @@ class Camera;
 class ConnectedInspection;
 class FloorPlan;
 class Object3D;
-class Project;
 
 // The 3D pipe network of a project, kept beside "project.xml" as "project3d.xml": the site plan
 // used as ground (itself in "plan.tkp"), the camera, the 3D objects and the pipe courses of the
@@ -30,7 +30,11 @@ class Project;
 // leaves the store by itself; held courses, which are no QObjects, are in m_heldCourses.
 // releaseToView() moves what is held out, for the view to take over. Whoever deletes a listed
 // course takes it out of the list first (removeInspectionsAt()).
-class Project3D
+//
+// The store holds on to its project's inspections through the courses: an inspection the project
+// replaces is shown by the replacement from then on; one it deletes leaves the network (its
+// courses are no longer listed, and what still shows them shows a placeholder).
+class Project3D : private InspectionHolder
 {
     Q_DECLARE_TR_FUNCTIONS(Project3D)
 
@@ -39,15 +43,17 @@ public:
 
     Project3D();
     // Deletes what the store holds.
-    ~Project3D();
+    ~Project3D() override;
     Project3D(const Project3D &) = delete;
     Project3D &operator=(const Project3D &) = delete;
 
     // Not owned; its folder holds the file.
     Project *project() const { return m_project; }
-    void setProject(Project *project) { m_project = project; }
+    void setProject(Project *project);
     // "<root>/<name>/project3d.xml", empty without a project.
     QString path() const;
+    // "<root>/<name>/plan.tkp", empty without a project.
+    QString planPath() const;
 
     // Reads the file when it exists; a missing file leaves the store as constructed. A file
     // that cannot be read or parsed is reported and remembered: save() then refuses to write
@@ -60,6 +66,9 @@ public:
     [[nodiscard]] bool save();
     // Writes the plan to "plan.tkp" in the project folder when there is one.
     [[nodiscard]] bool savePlan();
+    // What save() writes as "project3d.xml", and that file as the store last read or wrote it.
+    QByteArray content() const;
+    FileStamp fileStamp() const { return m_fileStamp; }
 
     bool loadFailed() const { return m_loadFailed; }
     QString loadError() const { return m_loadError; }
@@ -98,6 +107,8 @@ public:
     QList<ConnectedInspection *> inspectionsConnectedTo(const Object3D *object) const;
     // The courses that hang from the object.
     QList<ConnectedInspection *> inspectionsStartingAt(const Object3D *object) const;
+    // Every course and branch that shows the inspection, each course before its branches.
+    QList<ConnectedInspection *> coursesShowing(const Investigation *inspection) const;
     // Takes the courses that hang from the object out of the list, then the object itself;
     // nothing is deleted (what the store holds of them stays held).
     void removeInspectionsAt(Object3D *object);
@@ -113,6 +124,9 @@ public:
     [[nodiscard]] Contents releaseToView();
 
 private:
+    bool mayRelease(Investigation *, Investigation *) override { return true; }
+    void release(Investigation *inspection, Investigation *replacement) override;
+    void forgetProject(Project *project) override;
     // Deletes what the store holds, the courses first: their frames hang from the objects'.
     void dropHeld();
     [[nodiscard]] bool writeFile(const QString &path);

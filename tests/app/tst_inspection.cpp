@@ -15,6 +15,7 @@
 #include "app/mainwindow.h"
 #include "app/observationtable.h"
 #include "model/investigation.h"
+#include "project/importdialog.h"
 #include "project/project.h"
 #include "project/project3d.h"
 #include "support/filesizelimit.h"
@@ -1233,6 +1234,120 @@ private slots:
         QVERIFY(!window->currentInspection());
         QCOMPARE(list()->rowCount(), 3);
         QVERIFY(fileWidget()->isEnabled());
+    }
+
+    // An import merged into the folder of an inspection of the project replaces it, through the
+    // project, which asks what holds it first and tells each: the open window asks before
+    // unsaved edits go ("Nein" keeps them and the inspection) and shows what takes its place; the
+    // 3D network's course shows the replacement, and saving the network writes it.
+    void holdersOfAReplacedInspection_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<int>("button"); // -1: no question
+        QTest::newRow("3D reference") << false << false << -1;
+        QTest::newRow("3D reference, open window") << true << false << -1;
+        QTest::newRow("3D reference, open window unsaved, Nein") << true << true << int(MessageDialog::No);
+        QTest::newRow("3D reference, open window unsaved, Ja") << true << true << int(MessageDialog::Yes);
+    }
+    void holdersOfAReplacedInspection()
+    {
+        QFETCH(bool, open);
+        QFETCH(bool, edited);
+        QFETCH(int, button);
+        const QString name = QStringLiteral("Merge%1").arg(round);
+        const QString folder = root + QLatin1Char('/') + name;
+        const ObservationRecord first = observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1));
+        writeInspection(NormEN135082, folder + QStringLiteral("/H1"), QStringLiteral("H1"), {first});
+        openProject(name, {});
+        Project *project = window->currentProject();
+        Investigation *held = project->inspectionByName(QStringLiteral("H1.xml"));
+        QVERIFY(held);
+        auto *point = new Point(1.0, 2.0);
+        window->currentProject3D()->addObject(point);
+        auto *course = new ConnectedInspection(held, new ManipulatedSystem3D, point);
+        QVERIFY(course->build(0.0).code.isEmpty());
+        window->currentProject3D()->addInspection(course);
+        window->adjustProjectUi();
+        if (open) {
+            doubleClick(0);
+            QCOMPARE(window->currentInspection(), held);
+        }
+        if (edited) {
+            held->setMainDataText(&InspectionHeader::client, QStringLiteral("Bearbeitet"));
+            window->setChanged(MainWindow::InspectionChange, true);
+        }
+        // What the merge brought into the folder: the file with a second observation.
+        writeInspection(NormEN135082, folder + QStringLiteral("/H1"), QStringLiteral("H1"),
+                        {first, observation(2.0, QStringLiteral("BAB"), QTime(0, 0, 2))});
+
+        ModalAnswerer answer;
+        if (button >= 0)
+            answer.message(button);
+        ImportDialog import(project);
+        Investigation *loaded = import.loadInspection(QStringLiteral("H1"));
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        if (button >= 0)
+            QCOMPARE(answer.texts(), QStringList{QStringLiteral("Die Untersuchung \"H1.xml\" ist geöffnet und hat "
+                                                                "ungespeicherte Änderungen; sie gehen verloren, wenn sie "
+                                                                "jetzt ersetzt wird.\nTrotzdem ersetzen?")});
+        const bool kept = button == MessageDialog::No;
+        QCOMPARE(loaded == nullptr, kept);
+        Investigation *now = project->inspectionByName(QStringLiteral("H1.xml"));
+        // Compared, never read: a replaced inspection is gone.
+        QCOMPARE(now, kept ? held : loaded);
+        QCOMPARE(project->inspectionCount(), 1);
+        QCOMPARE(course->investigation(), now);
+        QCOMPARE(now->observations().size(), kept ? 1 : 2);
+        QCOMPARE(window->currentInspection(), open ? now : nullptr);
+        QCOMPARE(window->isChanged(MainWindow::InspectionChange), kept);
+        QCOMPARE(now->mainData().client == QLatin1String("Bearbeitet"), kept);
+        QCOMPARE(window->isChanged(MainWindow::Project3DChange), !kept);
+        if (open)
+            QCOMPARE(table()->observations()->rowCount(), now->observations().size());
+
+        // The network is saved with what its course shows.
+        window->setChanged(MainWindow::InspectionChange, false);
+        now->setChanged(false);
+        QVERIFY(window->currentProject3D()->save());
+        const QDomElement saved = TestFiles::xmlRoot(folder + QStringLiteral("/project3d.xml"))
+                                      .firstChildElement(QStringLiteral("INSPECTIONS"))
+                                      .firstChildElement(QStringLiteral("Inspection"));
+        QCOMPARE(saved.attribute(QStringLiteral("Investigation")), QStringLiteral("H1.xml"));
+    }
+
+    // An observation recorded on an inspection placed in the 3D network shows on its course at
+    // once, without the project being opened again.
+    void aNewObservationShowsOnItsCourse()
+    {
+        const QString name = QStringLiteral("Labels%1").arg(round);
+        const QString folder = root + QLatin1Char('/') + name;
+        writeInspection(NormEN135082, folder + QStringLiteral("/H1"), QStringLiteral("H1"),
+                        {observation(1.0, QStringLiteral("BAB"), QTime(0, 0, 1))});
+        openProject(name, {});
+        Investigation *held = window->currentProject()->inspectionByName(QStringLiteral("H1.xml"));
+        // A course as long as the inspection: both observations lie on it.
+        InspectionHeader header = held->mainData();
+        header.width = 300;
+        header.inspectionLength = 10;
+        held->setMainData(header);
+        held->setChanged(false);
+        auto *point = new Point(1.0, 2.0);
+        window->currentProject3D()->addObject(point);
+        auto *course = new ConnectedInspection(held, new ManipulatedSystem3D, point);
+        QVERIFY(course->build(0.0).code.isEmpty());
+        window->currentProject3D()->addInspection(course);
+        window->adjustProjectUi();
+        doubleClick(0);
+        QCOMPARE(window->currentInspection(), held);
+        QCOMPARE(course->labels().size(), 1);
+
+        ModalAnswerer answer;
+        answer.expect("ENDamageDataDialog", enterObservation(observation(2.5, QStringLiteral("BAB"), QTime(0, 0, 2))));
+        formChild<QPushButton>(*window, "addInvestigation")->click();
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(held->observations().size(), 2);
+        QCOMPARE(course->labels().size(), 2);
     }
 
     // The new inspection is written, but the project file that is to list it cannot be: the

@@ -1,7 +1,8 @@
 // test-needs: x11
-// A program ended by the session (SIGTERM at a logout) while it holds an unsaved edit, and what
-// its next start finds.
+// A program ended by the session (SIGTERM at a logout) while it holds unsaved work, and what its
+// next start finds.
 #include "app/mainwindow.h"
+#include "app/recovery.h"
 #include "app/startup.h"
 #include "foundation/config.h"
 #include "foundation/global.h"
@@ -34,8 +35,12 @@ void quietReporter()
     Reporter::setHandler([](Reporter::Kind, const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 }
 
-// The program as a user leaves it: the project P open, its inspection H1 open and edited, not
-// saved. Says "ready" once it waits in its event loop.
+const char kEdit[] = "ZZ_SESSION_END_EDIT";
+const char kEditProject[] = "ZZ_SESSION_END_EDIT_PROJECT";
+
+// The program as a user leaves it: the project P open, its inspection (H1 unless told another)
+// open and edited, not saved, and the project's print title too when told. Says "ready" once it
+// waits in its event loop.
 int runProgramWithAnEdit()
 {
     quietReporter();
@@ -48,18 +53,85 @@ int runProgramWithAnEdit()
         if (!answer.done())
             return 10;
     }
-    started.window->openInspectionByName(QStringLiteral("H1.xml"));
+    started.window->openInspectionByName(qEnvironmentVariable(kEdit, QStringLiteral("H1")) + QStringLiteral(".xml"));
     Investigation *inspection = started.window->currentInspection();
     if (!inspection)
         return 11;
     inspection->setMainDataText(&InspectionHeader::client, QStringLiteral("Bearbeitet"));
     started.window->setChanged(MainWindow::InspectionChange, true);
+    if (qEnvironmentVariableIsSet(kEditProject)) {
+        started.window->currentProject()->setPrintTitle(QStringLiteral("Neuer Titel"));
+        started.window->setChanged(MainWindow::ProjectChange, true);
+    }
     QTimer::singleShot(0, [] {
         std::printf("ready\n");
         std::fflush(stdout);
     });
     return Startup::exec(started);
 }
+
+// The project P of root with the inspections named, each with the client "Stadt"; the path of
+// each inspection file.
+QStringList makeProject(const QString &root, const QStringList &names)
+{
+    QStringList files;
+    std::unique_ptr<Project> project = Project::create(QStringLiteral("P"), root);
+    if (!project)
+        return files;
+    for (const QString &name : names) {
+        const QString folder = root + QStringLiteral("/P/") + name + QLatin1Char('/');
+        QDir().mkpath(folder);
+        auto inspection = makeInspection(NormEN135082);
+        inspection->setFolder(folder);
+        inspection->setFileName(name + QStringLiteral(".xml"));
+        inspection->setMainDataText(&InspectionHeader::client, QStringLiteral("Stadt"));
+        if (!inspection->save())
+            return QStringList();
+        files << inspection->filePath();
+        project->addInspection(inspection.release());
+    }
+    return project->save() ? files : QStringList();
+}
+
+// Another run of this program with an edit (see runProgramWithAnEdit), killed on leaving scope.
+class Instance
+{
+public:
+    Instance(const QString &root, const QString &edited, bool editProject)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kChild), QStringLiteral("1"));
+        environment.insert(QLatin1String(kRoot), root);
+        environment.insert(QLatin1String(kEdit), edited);
+        if (editProject)
+            environment.insert(QLatin1String(kEditProject), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationFilePath(), QStringList());
+    }
+    ~Instance()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+    // Waits until it says it is ready.
+    bool ready()
+    {
+        if (!program.waitForStarted())
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!said.contains("ready") && program.state() == QProcess::Running && waited.elapsed() < 120000) {
+            program.waitForReadyRead(1000);
+            said += program.readAllStandardOutput();
+        }
+        return said.contains("ready");
+    }
+    QProcess program;
+    QByteArray said;
+};
 
 } // namespace
 
@@ -68,50 +140,35 @@ class TestSessionEnd : public QObject
     Q_OBJECT
 
 private slots:
-    void signalKeepsTheEditForTheNextStart()
+    void initTestCase()
     {
-        TestEnvironment env;
+        // One environment for the whole run: the data directory is taken once per process.
+        env.reset(new TestEnvironment);
         quietReporter();
-        const QString root = env.root() + QStringLiteral("/Projekte");
+    }
+
+    void init()
+    {
+        root = env->root() + QStringLiteral("/Projekte%1").arg(++round);
         QVERIFY(QDir().mkpath(root));
         Global::instance()->config()->setProjectPath(root);
-        const QString file = root + QStringLiteral("/P/H1/H1.xml");
-        {
-            std::unique_ptr<Project> project = Project::create(QStringLiteral("P"), root);
-            QVERIFY(project);
-            QVERIFY(QDir().mkpath(root + QStringLiteral("/P/H1")));
-            auto inspection = makeInspection(NormEN135082);
-            inspection->setFolder(root + QStringLiteral("/P/H1/"));
-            inspection->setFileName(QStringLiteral("H1.xml"));
-            inspection->setMainDataText(&InspectionHeader::client, QStringLiteral("Stadt"));
-            QVERIFY(inspection->save());
-            project->addInspection(inspection.release());
-            QVERIFY(project->save());
-        }
+    }
+
+    void cleanupTestCase()
+    {
+        env.reset();
+    }
+
+    void signalKeepsTheEditForTheNextStart()
+    {
+        const QStringList files = makeProject(root, {QStringLiteral("H1")});
+        QCOMPARE(files.size(), 1);
+        const QString file = files.first();
         const QByteArray saved = TestFiles::readAll(file);
 
-        QProcess program;
-        const auto stop = qScopeGuard([&program] {
-            if (program.state() != QProcess::NotRunning) {
-                program.kill();
-                program.waitForFinished();
-            }
-        });
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(kChild), QStringLiteral("1"));
-        environment.insert(QLatin1String(kRoot), root);
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(program.waitForStarted());
-        QByteArray said;
-        QElapsedTimer waited;
-        waited.start();
-        while (!said.contains("ready") && program.state() == QProcess::Running && waited.elapsed() < 120000) {
-            program.waitForReadyRead(1000);
-            said += program.readAllStandardOutput();
-        }
-        QVERIFY2(said.contains("ready"), said.constData());
+        Instance instance(root, QStringLiteral("H1"), false);
+        QProcess &program = instance.program;
+        QVERIFY2(instance.ready(), instance.said.constData());
 
         QVERIFY(::kill(pid_t(program.processId()), SIGTERM) == 0);
         QVERIFY(program.waitForFinished(60000));
@@ -120,8 +177,7 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         // The file is as the user last saved it; the edit waits beside it.
         QCOMPARE(TestFiles::readAll(file), saved);
-        const QString recovery = Global::instance()->dataDirectory() + QStringLiteral("recovery");
-        QVERIFY(QFileInfo::exists(recovery + QStringLiteral("/index.txt")));
+        QCOMPARE(Recovery::pending(), QStringList{file});
 
         // The next start offers it; "Ja" puts it in place.
         ModalAnswerer answer;
@@ -133,9 +189,91 @@ private slots:
         std::unique_ptr<Investigation> restored = Project::loadInspectionFile(file);
         QVERIFY(restored);
         QCOMPARE(restored->mainData().client, QStringLiteral("Bearbeitet"));
-        QVERIFY(!QFileInfo::exists(recovery));
+        QVERIFY(Recovery::pending().isEmpty());
         QVERIFY(next.window->close());
     }
+
+    // A logout ends two instances: each keeps what it had not saved, the project file
+    // of one of them too, and the next start puts all of it in place.
+    void twoInstancesEndedTogetherKeepTheirWork()
+    {
+        const QStringList files = makeProject(root, {QStringLiteral("H1"), QStringLiteral("H2")});
+        QCOMPARE(files.size(), 2);
+        const QString projectFile = root + QStringLiteral("/P/project.xml");
+        Instance first(root, QStringLiteral("H1"), false);
+        Instance second(root, QStringLiteral("H2"), true);
+        QVERIFY2(first.ready(), first.said.constData());
+        QVERIFY2(second.ready(), second.said.constData());
+        // One after the other: the second ends once the first has written its copies.
+        for (Instance *instance : {&first, &second}) {
+            QVERIFY(::kill(pid_t(instance->program.processId()), SIGTERM) == 0);
+            QVERIFY(instance->program.waitForFinished(60000));
+            QCOMPARE(instance->program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(instance->program.exitCode(), 0);
+        }
+        QStringList pending = Recovery::pending();
+        pending.sort();
+        QCOMPARE(pending, (QStringList{files.at(0), files.at(1), projectFile}));
+
+        ModalAnswerer answer;
+        answer.message(MessageDialog::Yes);
+        const Startup::Started next = Startup::start();
+        QTRY_VERIFY(answer.done());
+        for (const QString &file : files) {
+            std::unique_ptr<Investigation> restored = Project::loadInspectionFile(file);
+            QVERIFY(restored);
+            QCOMPARE(restored->mainData().client, QStringLiteral("Bearbeitet"));
+        }
+        QCOMPARE(Project(projectFile).printTitle(), QStringLiteral("Neuer Titel"));
+        QVERIFY(Recovery::pending().isEmpty());
+        QVERIFY(next.window->close());
+    }
+
+    // A colleague saved the file after the work the copy holds began: putting the copy in place
+    // asks as every save does; "Nein" keeps the colleague's file (and drops the copy), "Ja"
+    // writes the copy.
+    void restoreAsksBeforeWritingOverAnotherSave_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("Nein") << int(MessageDialog::No);
+        QTest::newRow("Ja") << int(MessageDialog::Yes);
+    }
+    void restoreAsksBeforeWritingOverAnotherSave()
+    {
+        QFETCH(int, button);
+        const QStringList files = makeProject(root, {QStringLiteral("H1")});
+        QCOMPARE(files.size(), 1);
+        const QString file = files.first();
+        std::unique_ptr<Investigation> edited = Project::loadInspectionFile(file);
+        QVERIFY(edited);
+        edited->setMainDataText(&InspectionHeader::client, QStringLiteral("Bearbeitet"));
+        QVERIFY(Recovery::write({edited.get()}));
+        {
+            std::unique_ptr<Investigation> colleague = Project::loadInspectionFile(file);
+            colleague->setMainDataText(&InspectionHeader::client, QStringLiteral("Kollege"));
+            QVERIFY(colleague->save());
+        }
+
+        ModalAnswerer answer;
+        answer.message(MessageDialog::Yes);
+        answer.message(button);
+        const Startup::Started next = Startup::start();
+        QTRY_VERIFY(answer.done());
+        QCOMPARE(answer.texts().size(), 2);
+        QCOMPARE(answer.texts().at(1), QStringLiteral("Die Datei %1 wurde seit dem Öffnen von einem anderen Programm "
+                                                      "geändert. Trotzdem überschreiben?")
+                                           .arg(QDir::toNativeSeparators(file)));
+        std::unique_ptr<Investigation> reread = Project::loadInspectionFile(file);
+        QCOMPARE(reread->mainData().client,
+                 button == MessageDialog::Yes ? QStringLiteral("Bearbeitet") : QStringLiteral("Kollege"));
+        QVERIFY(Recovery::pending().isEmpty());
+        QVERIFY(next.window->close());
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    QString root;
+    int round = 0;
 };
 
 int main(int argc, char *argv[])

@@ -5,6 +5,7 @@
 #include "foundation/config.h"
 #include "foundation/filehelper.h"
 #include "foundation/global.h"
+#include "foundation/platform/platform.h"
 #include "foundation/messagedialog.h"
 #include "foundation/progressdialog.h"
 #include "project/burner/disc.h"
@@ -25,12 +26,15 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 using namespace TestFiles;
 
@@ -99,7 +103,8 @@ private slots:
         put(data + QStringLiteral("/zozorure_viewer/Viewer/stale.txt"), "stale");
         std::unique_ptr<ExportProjectsDialog> dialog(loaded());
         const QString staging = dialog->viewerStaging();
-        QCOMPARE(staging, data + QStringLiteral("/zozorure_viewer/"));
+        QCOMPARE(staging, data + QStringLiteral("/zozorure_viewer/") + Platform::instanceName() + QLatin1Char('/'));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/zozorure_viewer/Viewer")));
         QCOMPARE(readAll(staging + QStringLiteral("Viewer/bin/viewer")), QByteArray("program"));
         QCOMPARE(readAll(staging + QStringLiteral("Viewer/bin/lib/a.so")), QByteArray("library"));
         QCOMPARE(readAll(staging + QStringLiteral("Viewer/data/x.txt")), QByteArray("x"));
@@ -118,6 +123,32 @@ private slots:
                  std::round((projectMB + dialog->viewerSizeMB()) * 100) / 100);
         dialog.reset();
         QVERIFY(!QFileInfo::exists(staging));
+    }
+
+    // Each instance stages on its own: what another instance still running staged stays as it
+    // is when this one's dialog comes and goes; what an instance that ended left goes.
+    void otherInstancesStagings_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("another instance running") << true;
+        QTest::newRow("an instance that ended") << false;
+    }
+    void otherInstancesStagings()
+    {
+        QFETCH(bool, running);
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForFinished());
+        const qint64 pid = running ? qint64(::getppid()) : ended.processId();
+        const QString other = data + QStringLiteral("/zozorure_viewer/%1-1/").arg(pid);
+        put(other + QStringLiteral("Viewer/data/tsfirm.ini"), "other firm");
+        std::unique_ptr<ExportProjectsDialog> dialog(loaded());
+        QVERIFY(dialog->viewerStaging() != other);
+        dialog.reset();
+        QCOMPARE(QFileInfo::exists(other + QStringLiteral("Viewer/data/tsfirm.ini")), running);
+        if (running)
+            QCOMPARE(readAll(other + QStringLiteral("Viewer/data/tsfirm.ini")), QByteArray("other firm"));
+        QDir(other).removeRecursively();
     }
 
     // A fresh installation has saved neither: that is no failure, and the export goes on.
@@ -348,7 +379,8 @@ private slots:
                 onDisc += QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
         });
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_accept_clicked"));
-        QCOMPARE(handed, (QStringList{data + QStringLiteral("/zozorure_export/"), data + QStringLiteral("/zozorure_viewer/")}));
+        QCOMPARE(handed, (QStringList{dialog->exportStaging(), dialog->viewerStaging()}));
+        QCOMPARE(handed.first(), data + QStringLiteral("/zozorure_export/") + Platform::instanceName() + QLatin1Char('/'));
         QCOMPARE(name, QStringLiteral("DVD"));
         QCOMPARE(onDisc, (QStringList{QStringLiteral("P"), QStringLiteral("RazarEzazez.js"), QStringLiteral("Viewer"),
                                       QStringLiteral("autorun.inf")}));
@@ -356,7 +388,7 @@ private slots:
 
         formChild<QCheckBox>(*dialog, "viewer")->setChecked(false);
         QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_accept_clicked"));
-        QCOMPARE(handed, QStringList{data + QStringLiteral("/zozorure_export/")});
+        QCOMPARE(handed, QStringList{dialog->exportStaging()});
     }
 
     // A cancel while the projects are staged for the disc burns nothing and leaves no staging.

@@ -387,6 +387,30 @@ private slots:
         QCOMPARE(Project(projectXml()).inspectionNames(), QStringList{QStringLiteral("K1.xml")});
     }
 
+    // A deleted inspection leaves the 3D network too, as a course and as a branch of another's:
+    // a later inspection of the same name is not drawn at its place.
+    void deleteInspectionLeavesThe3DFile()
+    {
+        makeProject({QStringLiteral("K1"), QStringLiteral("K2")});
+        const QString file3D = root + QStringLiteral("/P/project3d.xml");
+        writeFile(file3D, "<PROJECT3D><INSPECTIONS>"
+                          "<Inspection Investigation=\"K2.xml\"/>"
+                          "<Inspection Investigation=\"K1.xml\"><Branch Investigation=\"K2.xml\"/></Inspection>"
+                          "</INSPECTIONS></PROJECT3D>");
+        OpenProjectDialog dialog(2);
+        auto *table = edit(dialog, QStringLiteral("P"));
+        table->setCurrentCell(1, 0);
+        ModalAnswerer answer;
+        answer.message(MessageDialog::Yes);
+        dialog.toolBox_clicked(QStringLiteral("Untersuchung_Löschen"));
+        QVERIFY(answer.done());
+        QCOMPARE(column(table, 2), QStringList{QStringLiteral("K1.xml")});
+        const QDomElement courses = TestFiles::xmlRoot(file3D).firstChildElement(QStringLiteral("INSPECTIONS"));
+        QCOMPARE(courses.elementsByTagName(QStringLiteral("Inspection")).size(), 1);
+        QCOMPARE(courses.firstChildElement().attribute(QStringLiteral("Investigation")), QStringLiteral("K1.xml"));
+        QVERIFY(!QString::fromUtf8(readAll(file3D)).contains(QStringLiteral("K2.xml")));
+    }
+
     // A "project.xml" entry whose folder would be the project folder or lie above it ("...mpg"
     // names "<root>/P/..") is refused when read and kept in the file as it was; deleting in the
     // browser never reaches past the project's own folders, and later saves keep the entry.

@@ -531,6 +531,64 @@ private slots:
         QVERIFY(!pipe);
     }
 
+    // The project tells the network before an inspection of a course or of a branch goes: a
+    // replaced one is shown by its replacement and written so, a deleted one is written nowhere.
+    void inspectionsTheProjectReplacesOrDeletes_data()
+    {
+        QTest::addColumn<bool>("ofBranch");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("course, replaced") << false << false;
+        QTest::newRow("branch, replaced") << true << false;
+        QTest::newRow("course, deleted") << false << true;
+        QTest::newRow("branch, deleted") << true << true;
+    }
+    void inspectionsTheProjectReplacesOrDeletes()
+    {
+        QFETCH(bool, ofBranch);
+        QFETCH(bool, deleted);
+        const QString folder = root + QStringLiteral("/P");
+        Investigation *main = courseInspection(folder, QStringLiteral("K1.xml"), 20, {at(9, "BCA", 12), at(11, "BAB")});
+        Investigation *side = courseInspection(folder, QStringLiteral("K2.xml"), 6, {at(1, "BAB")});
+        project->addInspection(main);
+        project->addInspection(side);
+        Project3D store;
+        store.setProject(project.get());
+        auto *manhole = new Duct(1.0, 3.0);
+        store.addObject(std::unique_ptr<Object3D>(manhole));
+        auto *course = new ConnectedInspection(main, new ManipulatedSystem3D, manhole);
+        place(*course);
+        ConnectedInspection *branch = course->allBranches().value(0);
+        QVERIFY(branch);
+        branch->setInvestigation(side);
+        branch->build(0.0);
+        store.addInspection(std::unique_ptr<ConnectedInspection>(course));
+
+        Investigation *going = ofBranch ? side : main;
+        const QString name = going->fileName();
+        Investigation *replacement = nullptr;
+        if (deleted) {
+            QVERIFY(project->deleteInspection(going));
+        } else {
+            replacement = courseInspection(folder, name, ofBranch ? 6 : 20,
+                                           ofBranch ? QVector<ObservationRecord>{at(1, "BAB"), at(2, "BDB")}
+                                                    : QVector<ObservationRecord>{at(9, "BCA", 12), at(11, "BAB")});
+            QVERIFY(project->replaceInspection(project->inspections().indexOf(going), replacement));
+        }
+        QCOMPARE(project->inspectionByName(name), replacement);
+        if (deleted && !ofBranch) {
+            QVERIFY(store.inspections().isEmpty());
+        } else {
+            QCOMPARE(store.inspections(), QList<ConnectedInspection *>{course});
+            ConnectedInspection *shown = ofBranch ? course->allBranches().value(0) : course;
+            QVERIFY(shown);
+            QCOMPARE(shown->investigation(), replacement);
+        }
+        QVERIFY(store.save());
+        const QString written = QString::fromUtf8(readAll(file));
+        QCOMPARE(written.count(QStringLiteral("Investigation=\"%1\"").arg(name)), deleted ? 0 : 1);
+        QVERIFY2(capture->errors().isEmpty(), qPrintable(capture->errors().join('\n')));
+    }
+
     void nothingWrittenWithoutProject()
     {
         Project3D store;

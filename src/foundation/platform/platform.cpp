@@ -1,5 +1,6 @@
 #include "foundation/platform/platform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 
@@ -71,6 +75,23 @@ QString fileIdentity(const QString &path)
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
         return QString();
     return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+}
+
+QString instanceName()
+{
+    static const QString name = QStringLiteral("%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+    return name;
+}
+
+bool isInstanceRunning(const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char('-'));
+    bool isNumber = false;
+    const qint64 pid = parts.size() == 2 ? parts.first().toLongLong(&isNumber) : 0;
+    if (!isNumber || pid <= 0 || pid != qint64(pid_t(pid)))
+        return false;
+    // A process of another user answers EPERM: it runs.
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 namespace {

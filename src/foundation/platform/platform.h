@@ -38,6 +38,14 @@ qint64 freeSpaceBytes(const QString &path);
 // nothing exists at path.
 QString fileIdentity(const QString &path);
 
+// A name of this run of the program that no other run of it has, now or later (the process id
+// and the time of the first call), for what each instance keeps apart from the others in the
+// user's data directory.
+QString instanceName();
+// Whether a name instanceName() gave may be that of a run still going: false once its process
+// has ended, and for any other name.
+bool isInstanceRunning(const QString &name);
+
 // The V4L2 video devices listed under a sysfs class folder: for every "videoN" entry whose "name"
 // file reads a non-empty name, name -> (name, "/dev/videoN"). Secondary nodes of one device
 // (such as the metadata node of a USB camera, whose "index" is not 0) are left out.
