@@ -1,10 +1,10 @@
 #include "project/openprojectdialog.h"
 
-#include "foundation/atomicfile.h"
 #include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
 #include "foundation/filehelper.h"
+#include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/global.h"
 #include "foundation/inputlistdialog.h"
@@ -60,8 +60,11 @@ QString normName(NormKind kind)
 }
 
 // Renames, in a project's 3D file, every course bound to the inspection oldName (the top-level
-// courses and their branches) to newName. The file is replaced only when something changed.
-bool renameConnectedInspections(const QString &file, const QString &oldName, const QString &newName)
+// courses and their branches) to newName. The file is replaced only when something changed,
+// as the 3D store saves it (its first version kept, a link at its name replaced, no folder on
+// the way leading out of the project's); why not in *reason.
+bool renameConnectedInspections(const QString &file, const QString &oldName, const QString &newName,
+                                const QString &projectFolder, QString *reason)
 {
     QByteArray bytes;
     QString refusal;
@@ -83,7 +86,13 @@ bool renameConnectedInspections(const QString &file, const QString &oldName, con
     }
     if (!changed)
         return true;
-    return AtomicFile::writeFile(file, FileText::xmlDocument(doc, 1));
+    FileSave::Request request;
+    request.path = file;
+    request.content = FileText::xmlDocument(doc, 1);
+    request.backUp = true;
+    request.within = projectFolder;
+    request.reason = reason;
+    return FileSave::save(request);
 }
 
 } // namespace
@@ -728,8 +737,10 @@ void OpenProjectDialog::renameInspection()
     if (QFileInfo::exists(file3D)) {
         const QString suffix = QFileInfo(oldName).suffix();
         const QString newName = suffix.isEmpty() ? newBase : newBase + QLatin1Char('.') + suffix;
-        if (!renameConnectedInspections(file3D, oldName, newName))
-            message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D)));
+        QString reason;
+        if (!renameConnectedInspections(file3D, oldName, newName, m_project->folder(), &reason))
+            message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D))
+                    + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     }
     if (listed)
         fillTable();
