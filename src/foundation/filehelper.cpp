@@ -351,6 +351,34 @@ bool FileHelper::renameWithin(const QString &from, const QString &to, const QStr
     return true;
 }
 
+QString FileHelper::keepAside(const QString &path, const QString &tag, QString *error)
+{
+    const QFileInfo info(path);
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 0;; ++n) {
+        const QString kept = info.absolutePath() + QStringLiteral("/.") + info.fileName() + tag
+                             + (n > 0 ? QString::number(n) : QString());
+        const QByteArray to = QFile::encodeName(kept);
+        if (::link(from.constData(), to.constData()) == 0)
+            return kept;
+        if (errno == EEXIST || entryAt(kept))
+            continue;
+        if (::rename(from.constData(), to.constData()) == 0)
+            return kept;
+        *error = systemError();
+        return QString();
+    }
+}
+
+bool FileHelper::putBack(const QString &kept, const QString &path)
+{
+    const QByteArray former = QFile::encodeName(kept);
+    if (::rename(former.constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    // Still the same file as at the path (nothing came in its place): the rename left both names.
+    return !entryAt(kept) || ::unlink(former.constData()) == 0;
+}
+
 bool FileHelper::copyDirectory(const QString &source, const QString &target, const QString &within,
                                QVector<FileProgress::Failure> *failures)
 {

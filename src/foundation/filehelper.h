@@ -86,6 +86,14 @@ public:
     // when either lies elsewhere or the system refuses.
     static bool renameWithin(const QString &from, const QString &to, const QString &within, QString *error = nullptr);
 
+    // Keeps the file or link at path under a hidden name beside it, "." and its name followed by
+    // tag (and a number where that is taken), which no copy takes along: as a second name of the
+    // same file where the file system has them, so that the file stays in its place meanwhile,
+    // else moved there. The hidden name, or empty with the reason in *error.
+    static QString keepAside(const QString &path, const QString &tag, QString *error);
+    // Puts what keepAside kept back at path, over whatever stands there now; false when it cannot.
+    static bool putBack(const QString &kept, const QString &path);
+
     // Removes what saves of the file at path that were cut short (the program killed, the power
     // gone) left beside it: files named as the program's saves name their temporary files, the
     // file's name followed by "." and six random letters, alone or with ".lock" or a second such
