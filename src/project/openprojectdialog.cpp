@@ -61,8 +61,8 @@ QString normName(NormKind kind)
 
 // Renames, in a project's 3D file, every course bound to the inspection oldName (the top-level
 // courses and their branches) to newName. The file is replaced only when something changed,
-// as the 3D store saves it (its first version kept, a link at its name replaced, no folder on
-// the way leading out of the project's); why not in *reason.
+// through the one file saver (a link at its name replaced, no folder on the way leading out of
+// the project's); why not in *reason.
 bool renameConnectedInspections(const QString &file, const QString &oldName, const QString &newName,
                                 const QString &projectFolder, QString *reason)
 {
@@ -89,7 +89,6 @@ bool renameConnectedInspections(const QString &file, const QString &oldName, con
     FileSave::Request request;
     request.path = file;
     request.content = FileText::xmlDocument(doc, 1);
-    request.backUp = true;
     request.within = projectFolder;
     request.reason = reason;
     return FileSave::save(request);
