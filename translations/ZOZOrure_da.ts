@@ -951,6 +951,14 @@ Vil du beholde den?</translation>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>Brændingen blev annulleret, før den begyndte; intet blev brændt.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>Navnet %1 tilhører ZOZOrure Viewer på målet; projektet blandes ikke sammen med den.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Den hidtidige fil kan ikke bevares: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1095,6 +1103,12 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>Den hidtidige fil kan ikke bevares: %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Disse skjulte filer blev ikke importeret med:
+%1</translation>
     </message>
 </context>
 <context>

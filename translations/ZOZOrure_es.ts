@@ -951,6 +951,14 @@ Möchten Sie dies so belassen?</source>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>La grabación se canceló antes de empezar; no se grabó nada.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>En el destino, el nombre %1 pertenece a ZOZOrure Viewer; el proyecto no se mezcla con él.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>No se puede conservar el archivo anterior: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1095,6 +1103,12 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>No se puede conservar el archivo anterior: %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Estos archivos ocultos no se importaron:
+%1</translation>
     </message>
 </context>
 <context>

@@ -951,6 +951,14 @@ Haluatko pitää sen?</translation>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>Polttaminen peruutettiin ennen kuin se alkoi; mitään ei poltettu.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>Kohteessa nimi %1 kuuluu ZOZOrure Viewerille; projektia ei sekoiteta siihen.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Aiempaa tiedostoa ei voi säilyttää: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1095,6 +1103,12 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>Aiempaa tiedostoa ei voi säilyttää: %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Näitä piilotiedostoja ei tuotu mukana:
+%1</translation>
     </message>
 </context>
 <context>

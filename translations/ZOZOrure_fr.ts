@@ -951,6 +951,14 @@ Voulez-vous le conserver ?</translation>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>La gravure a été annulée avant de commencer ; rien n&apos;a été gravé.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>Sur la cible, le nom %1 appartient à ZOZOrure Viewer ; le projet n&apos;est pas mélangé avec lui.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Le fichier précédent ne peut pas être conservé : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1095,6 +1103,12 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>Le fichier précédent ne peut pas être conservé : %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Ces fichiers cachés n&apos;ont pas été importés :
+%1</translation>
     </message>
 </context>
 <context>

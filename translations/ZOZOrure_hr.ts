@@ -952,6 +952,14 @@ Möchten Sie dies so belassen?</source>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>Snimanje je otkazano prije nego što je počelo; ništa nije snimljeno.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>Na odredištu naziv %1 pripada programu ZOZOrure Viewer; projekt se ne miješa s njim.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Dosadašnja datoteka ne može se sačuvati: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1096,6 +1104,12 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>Dosadašnja datoteka ne može se sačuvati: %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Ove skrivene datoteke nisu uvezene:
+%1</translation>
     </message>
 </context>
 <context>

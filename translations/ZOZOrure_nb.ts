@@ -951,6 +951,14 @@ Vil du beholde den?</translation>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>Brenningen ble avbrutt før den begynte; ingenting ble brent.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>På målet tilhører navnet %1 ZOZOrure Viewer; prosjektet blandes ikke sammen med den.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Den tidligere filen kan ikke tas vare på: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1095,6 +1103,12 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>Den tidligere filen kan ikke tas vare på: %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Disse skjulte filene ble ikke importert:
+%1</translation>
     </message>
 </context>
 <context>

@@ -952,6 +952,14 @@ Czy ją pozostawić?</translation>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>Nagrywanie zostało anulowane, zanim się rozpoczęło; nic nie nagrano.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>W miejscu docelowym nazwa %1 należy do ZOZOrure Viewer; projekt nie zostanie z nim wymieszany.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Nie można zachować dotychczasowego pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1096,6 +1104,12 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>Nie można zachować dotychczasowego pliku: %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Te ukryte pliki nie zostały zaimportowane:
+%1</translation>
     </message>
 </context>
 <context>

@@ -952,6 +952,14 @@ Möchten Sie dies so belassen?</source>
         <source>Das Brennen wurde abgebrochen, bevor es begann; es wurde nichts gebrannt.</source>
         <translation>Запись отменена до её начала; ничего не записано.</translation>
     </message>
+    <message>
+        <source>Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm vermischt.</source>
+        <translation>В месте назначения имя %1 принадлежит ZOZOrure Viewer; проект не смешивается с ним.</translation>
+    </message>
+    <message>
+        <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
+        <translation>Не удаётся сохранить прежний файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileDirNameDialog</name>
@@ -1096,6 +1104,12 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Die bisherige Datei kann nicht aufbewahrt werden: %1</source>
         <translation>Не удаётся сохранить прежний файл: %1</translation>
+    </message>
+    <message>
+        <source>Diese versteckten Dateien wurden nicht mit importiert:
+%1</source>
+        <translation>Эти скрытые файлы не были импортированы:
+%1</translation>
     </message>
 </context>
 <context>

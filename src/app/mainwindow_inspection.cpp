@@ -268,13 +268,14 @@ void MainWindow::removePhoto(const QString &name)
 bool MainWindow::takeSnapshot(const QString &name)
 {
     const QString path = photoPath(name);
-    if (!path.isEmpty() && ui->videoWidget->snapshot(path))
+    QString reason;
+    if (!path.isEmpty() && ui->videoWidget->snapshot(path, &reason))
         return true;
     // A full disk, a folder that refuses writing or a video without a picture: the observation
     // must not name a photo that is not there, and the user must know it was not taken.
     qDebug() << "No picture could be saved as" << path;
-    Reporter::error(tr("Das Foto %1 konnte nicht gespeichert werden!")
-                        .arg(QDir::toNativeSeparators(path.isEmpty() ? name : path)));
+    const QString text = tr("Das Foto %1 konnte nicht gespeichert werden!").arg(QDir::toNativeSeparators(path.isEmpty() ? name : path));
+    Reporter::error(reason.isEmpty() ? text : text + QLatin1Char('\n') + reason);
     return false;
 }
 

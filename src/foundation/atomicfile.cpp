@@ -233,20 +233,29 @@ bool AtomicFile::commit(qint64 expectedSize)
     FileStamp stamp = FileStamp::ofDescriptor(fd, m_targetPath);
     if (m_written == expectedSize)
         stamp.setChecksum(m_checksum.result());
-    ::close(fd);
-    if (::rename(temporary.constData(), QFile::encodeName(m_targetPath).constData()) != 0)
-        return fail(systemError(errno));
+    if (::rename(temporary.constData(), QFile::encodeName(m_targetPath).constData()) != 0) {
+        const int code = errno;
+        ::close(fd);
+        return fail(systemError(code));
+    }
     m_committed = true;
     m_stamp = stamp;
     FileHelper::noteSaveFile(m_temporaryPath, false);
     m_temporaryPath.clear();
-    // The rename itself reaches the disk with the folder.
+    // The rename gave the file a new entry; FAT writes the file's size into it only with the
+    // file, so the file is flushed again, and the rename itself reaches the disk with the folder.
+    const bool flushed = retried([&] { return ::fsync(fd); }) == 0 || errno == EINVAL;
+    const int code = errno;
+    ::close(fd);
     const QByteArray folder = QFile::encodeName(QFileInfo(m_targetPath).absolutePath());
     const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    // In place, but perhaps not on the disk: the save is not said to have succeeded.
+    if (!flushed)
+        return fail(systemError(code));
     return true;
 }
 

@@ -14,18 +14,22 @@
 // the disk, and only then does it take the target's place in one rename. A buffered writer can
 // lose its last block without a word (Qt's QSaveFile does on a full disk); nothing here buffers.
 //
-// Like QSaveFile, an existing target keeps its permissions, a read-only target or a folder is
-// refused, and a symbolic link is followed, so the file it points to is replaced. Read-only is
-// what the target's mode bits say for this user, even for root, which the system would let
-// replace (and so take over) any file. Users' data (see FileSave) is written with
-// Link::Replace: a link at the target's name is replaced by the file, and what it points to,
-// wherever that is, stays as it was.
+// Like QSaveFile, an existing target keeps its permissions and a read-only target or a folder
+// is refused. Read-only is what the target's mode bits say for this user, even for root, which
+// the system would let replace (and so take over) any file. A symbolic link at the target's
+// name is replaced by the file, and what it points to, wherever that is, stays as it was: a
+// link put where the program writes never leads a write elsewhere. Link::Follow replaces the
+// file the link points to instead, for a caller that means to write there.
+//
+// After the rename the file is flushed once more, and its folder with it: the rename made a new
+// entry for the file, and a file system that keeps a file's size in its entry (FAT) writes that
+// only with the file. A stick pulled right after a save then holds the whole new file.
 class AtomicFile
 {
 public:
     enum class Link { Follow, Replace };
 
-    explicit AtomicFile(const QString &path, Link link = Link::Follow);
+    explicit AtomicFile(const QString &path, Link link = Link::Replace);
     // Removes the temporary file unless commit() succeeded.
     ~AtomicFile();
     AtomicFile(const AtomicFile &) = delete;

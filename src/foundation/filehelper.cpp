@@ -265,11 +265,11 @@ QString cancelledText()
     return FileHelper::tr("Das Kopieren wurde abgebrochen.");
 }
 
-// Brings the folder's entries (names made, replaced or removed in it) to the disk; empty when
-// that worked or the file system keeps no such thing, else why not.
-QString flushFolder(const QString &folder)
+// Brings the file or folder at path to the disk, opened with the flags given beside reading;
+// empty when that worked or the file system keeps no such thing, else why not.
+QString flushEntry(const QString &path, int flags)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0)
         return systemError();
     int result;
@@ -281,6 +281,12 @@ QString flushFolder(const QString &folder)
     if (result != 0 && code != EINVAL)
         return qt_error_string(code);
     return QString();
+}
+
+// Brings the folder's entries (names made, replaced or removed in it) to the disk.
+QString flushFolder(const QString &folder)
+{
+    return flushEntry(folder, O_DIRECTORY);
 }
 
 } // namespace
@@ -343,6 +349,34 @@ bool FileHelper::renameWithin(const QString &from, const QString &to, const QStr
     if (error)
         error->clear();
     return true;
+}
+
+QString FileHelper::keepAside(const QString &path, const QString &tag, QString *error)
+{
+    const QFileInfo info(path);
+    const QByteArray from = QFile::encodeName(path);
+    for (int n = 0;; ++n) {
+        const QString kept = info.absolutePath() + QStringLiteral("/.") + info.fileName() + tag
+                             + (n > 0 ? QString::number(n) : QString());
+        const QByteArray to = QFile::encodeName(kept);
+        if (::link(from.constData(), to.constData()) == 0)
+            return kept;
+        if (errno == EEXIST || entryAt(kept))
+            continue;
+        if (::rename(from.constData(), to.constData()) == 0)
+            return kept;
+        *error = systemError();
+        return QString();
+    }
+}
+
+bool FileHelper::putBack(const QString &kept, const QString &path)
+{
+    const QByteArray former = QFile::encodeName(kept);
+    if (::rename(former.constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    // Still the same file as at the path (nothing came in its place): the rename left both names.
+    return !entryAt(kept) || ::unlink(former.constData()) == 0;
 }
 
 bool FileHelper::copyDirectory(const QString &source, const QString &target, const QString &within,
@@ -515,10 +549,13 @@ bool FileHelper::copyOneFile(const QString &source, const QString &target, FileP
         progress.fail(target, tr("Schreibfehler: %1").arg(systemError()));
         return false;
     }
+    // The name is a new entry, and FAT writes the file's size into it only with the file: the
+    // file is flushed again once it has its name, else a stick pulled after the copy said it was
+    // done holds an empty file.
     const auto placed = [&] {
-        if (!flushFolder)
-            return true;
-        const QString unflushed = ::flushFolder(targetInfo.absolutePath());
+        QString unflushed = flushEntry(target, O_NOFOLLOW);
+        if (unflushed.isEmpty() && flushFolder)
+            unflushed = ::flushFolder(targetInfo.absolutePath());
         if (unflushed.isEmpty())
             return true;
         progress.fail(target, tr("Schreibfehler: %1").arg(unflushed));
@@ -846,10 +883,102 @@ qint64 clustered(qint64 size, qint64 cluster)
 
 const int FileHelper::kSaveNameReserve = 12;
 
+namespace {
+
+// What the file system did with the probe's names.
+struct ProbeAnswer
+{
+    bool foldsCase = false;
+    bool windowsNames = false;
+    bool holdsLinks = true;
+};
+
+// Whether a file of that name can be made in folder; errno tells why not.
+bool makeFile(const QString &folder, const char *name)
+{
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    int fd;
+    do
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// The names in folder as the file system keeps them.
+QStringList namesIn(const QString &folder)
+{
+    QStringList names;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names << QFile::decodeName(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+// Asks the file system holding folder what it does with names, in a hidden folder made there
+// for the purpose and removed again (copies take no hidden entries along). False when nothing
+// can be made there (a read-only medium, no permission).
+bool probeNames(const QString &folder, ProbeAnswer &answer)
+{
+    QByteArray pattern = QFile::encodeName(folder) + "/.namensprobe.XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    const QString probe = QFile::decodeName(pattern);
+    bool made = makeFile(probe, "Pq");
+    if (made) {
+        answer.foldsCase = !makeFile(probe, "pQ") && errno == EEXIST;
+        // A trailing dot refused or dropped, a character Windows forbids refused: names as
+        // Windows takes them.
+        const bool dotKept = makeFile(probe, "punkt.") && namesIn(probe).contains(QStringLiteral("punkt."));
+        answer.windowsNames = !dotKept || !makeFile(probe, "a:b");
+        answer.holdsLinks = ::symlink("Pq", QFile::encodeName(probe + QStringLiteral("/verweis")).constData()) == 0;
+    }
+    for (const QString &name : namesIn(probe))
+        ::unlink(QFile::encodeName(probe + QLatin1Char('/') + name).constData());
+    if (::rmdir(pattern.constData()) != 0)
+        qDebug().noquote() << "fileSystemRules: cannot remove the probe" << probe << systemError();
+    return made;
+}
+
+// Probed rules by folder, for this session: a folder is asked once.
+struct ProbedFolder
+{
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const ProbedFolder &other) const
+    {
+        return path == other.path && device == other.device && inode == other.inode;
+    }
+};
+
+uint qHash(const ProbedFolder &folder, uint seed = 0)
+{
+    return ::qHash(folder.path, seed) ^ uint(folder.inode);
+}
+
+QMutex s_probedMutex;
+QHash<ProbedFolder, FileHelper::FileSystemRules> &probedRules()
+{
+    static QHash<ProbedFolder, FileHelper::FileSystemRules> rules;
+    return rules;
+}
+
+} // namespace
+
 FileHelper::FileSystemQuery FileHelper::setFileSystemQuery(FileSystemQuery query)
 {
     FileSystemQuery previous = std::move(fileSystemQuery());
     fileSystemQuery() = std::move(query);
+    // Folders the tests made anew may stand where others were probed.
+    QMutexLocker lock(&s_probedMutex);
+    probedRules().clear();
     return previous;
 }
 
@@ -874,19 +1003,43 @@ FileHelper::FileSystemRules FileHelper::fileSystemRules(const QString &path)
         existing.truncate(existing.lastIndexOf(QLatin1Char('/')));
     FileSystemRules rules;
     struct statfs info;
-    if (::statfs(QFile::encodeName(existing).constData(), &info) != 0)
+    struct stat folder;
+    const QByteArray encoded = QFile::encodeName(existing);
+    if (::statfs(encoded.constData(), &info) != 0 || ::stat(encoded.constData(), &folder) != 0)
         return rules;
-    const qint64 block = info.f_bsize > 0 ? qint64(info.f_bsize) : rules.clusterSize;
-    if (long(info.f_type) == kFatMagic)
-        return fatRules(block);
-    if (long(info.f_type) == kExFatMagic) {
-        rules = fatRules(block);
-        rules.largestFile = -1;
-        return rules;
+    const ProbedFolder key{existing, folder.st_dev, folder.st_ino};
+    {
+        QMutexLocker lock(&s_probedMutex);
+        const auto known = probedRules().constFind(key);
+        if (known != probedRules().constEnd())
+            return *known;
     }
-    rules.clusterSize = block;
-    if (info.f_namelen > 0)
-        rules.longestName = int(info.f_namelen);
+    // What the kind says: all there is to go by where nothing can be made.
+    const qint64 block = info.f_bsize > 0 ? qint64(info.f_bsize) : rules.clusterSize;
+    const bool fat = long(info.f_type) == kFatMagic;
+    const bool exFat = long(info.f_type) == kExFatMagic;
+    if (fat || exFat) {
+        rules = fatRules(block);
+        if (exFat)
+            rules.largestFile = -1;
+    } else {
+        rules.clusterSize = block;
+        if (info.f_namelen > 0)
+            rules.longestName = int(info.f_namelen);
+    }
+    // The file system's own answer: a stick through FUSE, a share or a folder that folds case
+    // says nothing of it by its kind.
+    ProbeAnswer answer;
+    if (S_ISDIR(folder.st_mode) && probeNames(existing, answer)) {
+        rules.foldsCase = answer.foldsCase;
+        rules.windowsNames = answer.windowsNames;
+        rules.holdsLinks = answer.holdsLinks;
+        // Names as Windows takes them are counted as Windows counts them.
+        if (answer.windowsNames)
+            rules.longestName = std::min(rules.longestName, 255);
+    }
+    QMutexLocker lock(&s_probedMutex);
+    probedRules().insert(key, rules);
     return rules;
 }
 

@@ -42,7 +42,9 @@ public:
     // target must lie strictly inside within (isStrictlyInside), else nothing is touched; so
     // is nothing when checkCopy finds entries the target's file system cannot hold. A link
     // where the copy would write into a folder is never passed through: that folder fails.
-    // Every file and folder written is on the disk (flushed) when the copy returns.
+    // Every file and folder written is on the disk (flushed) when the copy returns, each file
+    // also after it took its name, which a file system keeping the size in the name's entry
+    // (FAT) writes only with the file.
     // Returns true only when every entry was copied; a missing or unreadable source, a file that
     // could not be read or written, or a target inside the source gives false (what could be
     // copied is there).
@@ -84,6 +86,14 @@ public:
     // when either lies elsewhere or the system refuses.
     static bool renameWithin(const QString &from, const QString &to, const QString &within, QString *error = nullptr);
 
+    // Keeps the file or link at path under a hidden name beside it, "." and its name followed by
+    // tag (and a number where that is taken), which no copy takes along: as a second name of the
+    // same file where the file system has them, so that the file stays in its place meanwhile,
+    // else moved there. The hidden name, or empty with the reason in *error.
+    static QString keepAside(const QString &path, const QString &tag, QString *error);
+    // Puts what keepAside kept back at path, over whatever stands there now; false when it cannot.
+    static bool putBack(const QString &kept, const QString &path);
+
     // Removes what saves of the file at path that were cut short (the program killed, the power
     // gone) left beside it: files named as the program's saves name their temporary files, the
     // file's name followed by "." and six random letters, alone or with ".lock" or a second such
@@ -119,7 +129,12 @@ public:
         qint64 clusterSize = 4096;
     };
     // The rules of the file system that holds path (or would hold it: its nearest existing
-    // folder counts).
+    // folder counts), asked of the file system itself: in a hidden folder made there for a
+    // moment, a name and its case twin, a name with a trailing dot, one with a character Windows
+    // forbids and a link show what it does with them, whatever kind it says it is (a stick
+    // through FUSE, a share, a folder that folds case). The kind (FAT, exFAT) adds what no quick
+    // probe shows, the largest file, and answers alone where nothing can be made there. Asked
+    // once per folder and session.
     static FileSystemRules fileSystemRules(const QString &path);
     // The rules of a FAT file system with the given cluster size.
     static FileSystemRules fatRules(qint64 clusterSize = 32768);

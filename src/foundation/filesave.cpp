@@ -15,7 +15,10 @@ bool save(const Request &request, FileStamp *stamp)
 {
     const QString shown = QDir::toNativeSeparators(request.path);
     const auto failed = [&](const QString &text, const QString &reason) {
-        Reporter::error(text.arg(shown, reason));
+        if (request.reason)
+            *request.reason = reason;
+        else
+            Reporter::error(text.arg(shown, reason));
         return false;
     };
     if (!request.within.isEmpty() && !FileHelper::isStrictlyInside(request.path, request.within))

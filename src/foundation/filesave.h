@@ -35,6 +35,9 @@ struct Request
     // Asked right before the file takes the old one's place; false keeps the old file and ends
     // the save without a further message. None: the file is replaced.
     std::function<bool(const QString &path)> mayReplace;
+    // When given, why the save failed goes here and nothing is reported: for a caller that says
+    // it in its own words.
+    QString *reason = nullptr;
     // Whether the content may be saved, asked on this thread while another writes it to the
     // disk beside the file: false keeps the old file and ends the save without a message (the
     // caller says why). None: it may.

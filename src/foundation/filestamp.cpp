@@ -154,8 +154,11 @@ bool FileStamp::changedOnDisk(const QString &path) const
         return false;
     if (!m_exists)
         return true; // made since it was found missing
-    if (sameFile && qint64(info.st_size) == m_size && qint64(info.st_mtim.tv_sec) == m_modifiedSeconds
-        && qint64(info.st_mtim.tv_nsec) == m_modifiedNanoseconds)
+    const bool sameLook = sameFile && qint64(info.st_size) == m_size && qint64(info.st_mtim.tv_sec) == m_modifiedSeconds
+                          && qint64(info.st_mtim.tv_nsec) == m_modifiedNanoseconds;
+    // A file changed in place within the clock's step (or a file system's two seconds), or
+    // given its old time back, looks the same: a small one is read to be sure.
+    if (sameLook && (m_checksum.isEmpty() || m_size > kSmallFile))
         return false;
     if (qint64(info.st_size) != m_size || m_checksum.isEmpty())
         return true;

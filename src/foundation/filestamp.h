@@ -11,9 +11,11 @@ struct stat;
 // replaced the file in the meantime, before writing over that work.
 //
 // The system's word on the file (which file it is, its size and modification time) answers at
-// the cost of one stat(); only when that differs at the same size is the file read again and
-// its checksum compared with that of the content this program read or wrote, so that a copy
-// put back or a save of the same content does not count as a change.
+// the cost of one stat() for a large file; when that differs at the same size, and for a small
+// file also when it agrees (a change in place keeps both within the clock's step, and a
+// program may set the time back), the file is read again and its checksum compared with that
+// of the content this program read or wrote, so that a copy put back or a save of the same
+// content does not count as a change.
 class FileStamp
 {
 public:

@@ -32,10 +32,13 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -133,6 +136,29 @@ QStringList entriesToCreate(const QString &folder, const QStringList &entries)
         }
     }
     return created;
+}
+
+// What copying source to target (below an existing folder) adds to what is there: the
+// outermost entries it makes anew go to created, the files and links it writes over to replaced.
+void planCopy(const QString &source, const QString &target, QStringList &created, QStringList &replaced)
+{
+    mode_t mode = 0;
+    if (!FileHelper::entryAt(target, &mode)) {
+        created << target;
+        return;
+    }
+    const QFileInfo from(source);
+    if (!from.isDir() || from.isSymLink()) {
+        if (!S_ISDIR(mode))
+            replaced << target;
+        return;
+    }
+    // A folder copied onto a file or link fails there and replaces nothing.
+    if (!S_ISDIR(mode))
+        return;
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries)
+        planCopy(entry.absoluteFilePath(), target + QLatin1Char('/') + entry.fileName(), created, replaced);
 }
 
 // Takes away what entriesToCreate named; false when some of it stays.
@@ -467,9 +493,25 @@ double ExportProjectsDialog::neededSpaceMB(const QString &target, Failures *prob
             needed += bytes;
         }
     }
+    // The viewer package's names at the target are its own: a project of such a name would be
+    // merged with the package (its program folder), and the viewer would never list it. They
+    // are taken where the package goes along or lies there from an earlier export.
+    QSet<QString> packageNames;
+    for (const auto &pair : viewerFileList())
+        packageNames.insert(FileHelper::foldedName(pair.second.section(QLatin1Char('/'), 0, 0), rules));
     // Two projects whose folders the target holds as one would be merged.
     QHash<QString, QString> byFolded;
     for (const QString &folder : m_selection) {
+        const QString first = folder.section(QLatin1Char('/'), 0, 0);
+        if (packageNames.contains(FileHelper::foldedName(first, rules))) {
+            const QString there = target + QLatin1Char('/') + first;
+            const bool packageThere = FileHelper::entryAt(there) && !QFileInfo::exists(there + QLatin1Char('/') + kProjectFile);
+            if (m_viewer->isChecked() || packageThere)
+                progress.fail(projectsRoot() + QLatin1Char('/') + folder,
+                              tr("Der Name %1 gehört am Ziel zum ZOZOrure Viewer; das Projekt wird nicht mit ihm "
+                                 "vermischt.")
+                                  .arg(first));
+        }
         const QString folded = FileHelper::foldedName(folder, rules);
         const QString other = byFolded.value(folded, folder);
         if (other != folder)
@@ -548,8 +590,40 @@ void ExportProjectsDialog::on_usb_clicked()
         viewerEntries = QDir(staging).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         viewerEntries.removeAll(QStringLiteral("autorun.inf"));
     }
-    // A cancelled export takes away what it has begun at the target, and only that.
-    const QStringList created = entriesToCreate(target, viewerEntries + folders);
+    // A cancelled export takes away what it has begun at the target, and only that, and puts
+    // back what it wrote over of an earlier export: those files are kept under a second name
+    // until the export is done.
+    QStringList created;
+    QStringList replaced;
+    const auto plan = [&](const QString &source, const QString &entry) {
+        const QStringList outermost = entriesToCreate(target, {entry});
+        for (const QString &path : outermost) {
+            if (!created.contains(path))
+                created << path;
+        }
+        if (outermost.isEmpty())
+            planCopy(source, target + QLatin1Char('/') + entry, created, replaced);
+    };
+    for (const QString &entry : qAsConst(viewerEntries))
+        plan(staging + entry, entry);
+    for (const QString &folder : qAsConst(folders))
+        plan(root + QLatin1Char('/') + folder, folder);
+    QVector<QPair<QString, QString>> kept;
+    for (const QString &path : qAsConst(replaced)) {
+        QString error;
+        const QString aside = FileHelper::keepAside(path, QStringLiteral(".vor-export"), &error);
+        if (aside.isEmpty()) {
+            for (const auto &each : qAsConst(kept))
+                FileHelper::putBack(each.second, each.first);
+            Reporter::error(tr("Der Export nach %1 ist so nicht möglich; es wurde nichts kopiert:\n%2")
+                                .arg(QDir::toNativeSeparators(target),
+                                     FileProgress::lines(failureOf(path, tr("Die bisherige Datei kann nicht aufbewahrt "
+                                                                            "werden: %1").arg(error)))));
+            setEnabled(true);
+            return;
+        }
+        kept << qMakePair(path, aside);
+    }
     qint64 total = 0;
     for (const QString &entry : viewerEntries) {
         const QFileInfo info(staging + entry);
@@ -578,15 +652,30 @@ void ExportProjectsDialog::on_usb_clicked()
     progress.follow(nullptr);
     progress.close();
     // The file being written when the cancel came is gone already; the rest this export began
-    // goes now, so that the target holds no export that ends somewhere.
+    // goes now, and what it wrote over comes back, so that the target holds the earlier export
+    // or none, never one that ends somewhere.
     if (work.isCancelled()) {
-        if (removeCreated(created, target))
+        bool restored = true;
+        for (int i = kept.size() - 1; i >= 0; --i)
+            restored = FileHelper::putBack(kept.at(i).second, kept.at(i).first) && restored;
+        if (removeCreated(created, target) && restored)
             Reporter::notice(tr("Der Export nach %1 wurde abgebrochen.").arg(QDir::toNativeSeparators(target)));
         else
             Reporter::error(tr("Der Export nach %1 wurde abgebrochen; was er angelegt hatte, konnte nicht "
                                "ganz entfernt werden.")
                                 .arg(QDir::toNativeSeparators(target)));
-    } else if (failed.isEmpty()) {
+        setEnabled(true);
+        return;
+    }
+    // What the export wrote over is gone for good; a file it could not write anew is the earlier
+    // one still.
+    for (const auto &each : qAsConst(kept)) {
+        if (FileHelper::entryAt(each.first))
+            QFile::remove(each.second);
+        else
+            FileHelper::putBack(each.second, each.first);
+    }
+    if (failed.isEmpty()) {
         // Every file and folder copied is on the medium by now (the copies flush them): it may
         // be taken out once this is said.
         Reporter::notice(tr("Der Export nach %1 ist abgeschlossen.").arg(QDir::toNativeSeparators(target)));

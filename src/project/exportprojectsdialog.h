@@ -49,7 +49,8 @@ public:
     QMap<QString, QString> selection() const { return m_selection; }
 
     // What the export of the selection (with the viewer when it is checked) takes on the file
-    // system of target, in its clusters; what it cannot hold goes to problems.
+    // system of target, in its clusters; what it cannot hold goes to problems, and so does a
+    // project named as an entry of the viewer package there.
     double neededSpaceMB(const QString &target, QVector<FileProgress::Failure> *problems = nullptr) const;
 
     // (source relative to the program's folder, target relative to the viewer staging) for every

@@ -30,9 +30,7 @@
 
 #include <algorithm>
 
-#include <cerrno>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -110,29 +108,21 @@ QSet<QString> entriesBelow(const QString &folder)
     return entries;
 }
 
-// Keeps the file or link at path under a hidden name beside it (copies take no hidden entries
-// along): as a second name of the same file where the file system has them, so that the file
-// stays in its place meanwhile, else moved there. The hidden name, or empty with the reason in
-// *error.
-QString keepAside(const QString &path, QString *error)
+// The hidden entries below folder (a hidden folder as one), relative to it: what a copy leaves
+// behind.
+QStringList hiddenEntriesBelow(const QString &folder, const QString &prefix = QString())
 {
-    const QFileInfo info(path);
-    const QByteArray from = QFile::encodeName(path);
-    for (int n = 0;; ++n) {
-        const QString kept = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".vor-import")
-                             + (n > 0 ? QString::number(n) : QString());
-        const QByteArray to = QFile::encodeName(kept);
-        if (::link(from.constData(), to.constData()) == 0)
-            return kept;
-        if (errno == EEXIST)
-            continue;
-        if (FileHelper::entryAt(kept))
-            continue;
-        if (::rename(from.constData(), to.constData()) == 0)
-            return kept;
-        *error = qt_error_string(errno);
-        return QString();
+    QStringList hidden;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                             QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString relative = prefix + entry.fileName();
+        if (entry.fileName().startsWith(QLatin1Char('.')))
+            hidden << relative;
+        else if (entry.isDir() && !entry.isSymLink())
+            hidden += hiddenEntriesBelow(entry.absoluteFilePath(), relative + QLatin1Char('/'));
     }
+    return hidden;
 }
 
 } // namespace
@@ -148,6 +138,8 @@ struct ImportDialog::Step
     // (file replaced, its former content kept aside by keepAside)
     QVector<QPair<QString, QString>> kept;
     bool copied = false;
+    // One video of a folder, not the folder.
+    bool video = false;
 };
 
 ImportDialog::ImportDialog(Project *project, QWidget *parent)
@@ -423,15 +415,24 @@ void ImportDialog::on_accept_clicked()
         setEnabled(true);
         return;
     }
+    QStringList left;
     for (Step &step : copied) {
         if (importEntry(step.name)) {
             // What the import replaced is gone for good.
             for (const auto &kept : qAsConst(step.kept))
                 QFile::remove(kept.second);
+            if (!step.video) {
+                for (const QString &hidden : hiddenEntriesBelow(m_importFolder + QLatin1Char('/') + step.name))
+                    left << QDir::toNativeSeparators(m_importFolder + QLatin1Char('/') + step.name + QLatin1Char('/') + hidden);
+            }
         } else {
             undo(step);
         }
     }
+    // A copy takes no hidden entries along (notes kept by other programs among them): the user
+    // learns which stayed behind.
+    if (!left.isEmpty())
+        Reporter::notice(tr("Diese versteckten Dateien wurden nicht mit importiert:\n%1").arg(left.join(QLatin1Char('\n'))));
     accept();
 }
 
@@ -442,6 +443,7 @@ ImportDialog::Step ImportDialog::copyEntry(const QString &entry, WorkProgress &w
     step.target = m_project->folder() + QLatin1Char('/') + step.name;
     const QString source = m_importFolder + QLatin1Char('/') + entry;
     const QString video = entry.contains(QLatin1Char('/')) ? entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1) : QString();
+    step.video = !video.isEmpty();
     // What the folder held before, so that a failed import takes away only what it brought.
     step.existed = FileHelper::entryAt(step.target);
     step.before = step.existed ? entriesBelow(step.target) : QSet<QString>();
@@ -466,7 +468,7 @@ ImportDialog::Step ImportDialog::copyEntry(const QString &entry, WorkProgress &w
         if (!FileHelper::entryAt(path, &mode) || S_ISDIR(mode) || !FileHelper::isStrictlyInside(path, m_project->folder()))
             continue;
         QString error;
-        const QString kept = keepAside(path, &error);
+        const QString kept = FileHelper::keepAside(path, QStringLiteral(".vor-import"), &error);
         if (kept.isEmpty()) {
             failures += FileProgress::Failure{path, tr("Die bisherige Datei kann nicht aufbewahrt werden: %1").arg(error)};
             return step;
@@ -489,16 +491,8 @@ bool ImportDialog::undo(Step &step)
 {
     bool undone = true;
     // The replaced files first: their hidden names are among what the import added.
-    for (const auto &kept : qAsConst(step.kept)) {
-        const QByteArray former = QFile::encodeName(kept.second);
-        if (::rename(former.constData(), QFile::encodeName(kept.first).constData()) != 0) {
-            undone = false;
-            continue;
-        }
-        // Still the same file as at the path (the copy never came to it): the rename left both.
-        if (FileHelper::entryAt(kept.second))
-            undone = ::unlink(former.constData()) == 0 && undone;
-    }
+    for (const auto &kept : qAsConst(step.kept))
+        undone = FileHelper::putBack(kept.second, kept.first) && undone;
     step.kept.clear();
     return removeImported(step.target, step.existed, step.before) && undone;
 }

@@ -1,10 +1,10 @@
 #include "project/openprojectdialog.h"
 
-#include "foundation/atomicfile.h"
 #include "foundation/busycursor.h"
 #include "foundation/config.h"
 #include "foundation/filedirnamedialog.h"
 #include "foundation/filehelper.h"
+#include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/global.h"
 #include "foundation/inputlistdialog.h"
@@ -61,9 +61,11 @@ QString normName(NormKind kind)
 
 // Binds, in a project's 3D file, every course bound to the inspection oldName (the top-level
 // courses and their branches) to newName, or takes them out when newName is empty: a course
-// left behind would be drawn again for a later inspection of the old name. The file is
-// replaced only when something changed.
-bool updateConnectedInspections(const QString &file, const QString &oldName, const QString &newName)
+// left behind would be drawn again for a later inspection of the old name. The file is replaced
+// only when something changed, through the one file saver (a link at its name replaced, no
+// folder on the way leading out of the project's); why not in *reason.
+bool updateConnectedInspections(const QString &file, const QString &oldName, const QString &newName,
+                                const QString &projectFolder, QString *reason)
 {
     QByteArray bytes;
     QString refusal;
@@ -90,7 +92,12 @@ bool updateConnectedInspections(const QString &file, const QString &oldName, con
     }
     if (!changed)
         return true;
-    return AtomicFile::writeFile(file, FileText::xmlDocument(doc, 1));
+    FileSave::Request request;
+    request.path = file;
+    request.content = FileText::xmlDocument(doc, 1);
+    request.within = projectFolder;
+    request.reason = reason;
+    return FileSave::save(request);
 }
 
 } // namespace
@@ -711,8 +718,10 @@ void OpenProjectDialog::deleteInspection()
     saveProject();
     // Its place in the 3D network goes with it.
     const QString file3D = m_project->folder() + QLatin1Char('/') + k3DFile;
-    if (QFileInfo::exists(file3D) && !updateConnectedInspections(file3D, name, QString()))
-        message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D)));
+    QString reason;
+    if (QFileInfo::exists(file3D) && !updateConnectedInspections(file3D, name, QString(), m_project->folder(), &reason))
+        message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D))
+                + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
 }
 
 void OpenProjectDialog::renameInspection()
@@ -739,8 +748,10 @@ void OpenProjectDialog::renameInspection()
     if (QFileInfo::exists(file3D)) {
         const QString suffix = QFileInfo(oldName).suffix();
         const QString newName = suffix.isEmpty() ? newBase : newBase + QLatin1Char('.') + suffix;
-        if (!updateConnectedInspections(file3D, oldName, newName))
-            message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D)));
+        QString reason;
+        if (!updateConnectedInspections(file3D, oldName, newName, m_project->folder(), &reason))
+            message(tr("Die Datei %1 konnte nicht angepasst werden.").arg(QDir::toNativeSeparators(file3D))
+                    + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason));
     }
     if (listed)
         fillTable();

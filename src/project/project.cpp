@@ -470,11 +470,12 @@ void Project::readFile()
     int line = 0;
     // Looked at before the read: a change in between then shows as a change.
     m_fileStamp = FileStamp::of(m_path);
-    if (ReadGuard::readXml(m_path, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error)
-        && !document.setContent(bytes, &error, &line)) {
+    const bool read = ReadGuard::readXml(m_path, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error);
+    if (read && !document.setContent(bytes, &error, &line))
         error = tr("Zeile %1: %2").arg(line).arg(error);
-    }
-    m_fileStamp.setContent(bytes);
+    // Only content read whole tells the file: a refused one is noted by what the system says.
+    if (read)
+        m_fileStamp.setContent(bytes);
     // Another program's document under this name would open as an empty project, and the next
     // save would put one in its place.
     if (error.isEmpty() && document.documentElement().tagName() != kRootTag)

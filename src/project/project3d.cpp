@@ -366,11 +366,12 @@ bool Project3D::load()
     QString error;
     int line = 0;
     int column = 0;
-    if (ReadGuard::readXml(file, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error)
-        && !document.setContent(bytes, &error, &line, &column)) {
+    const bool read = ReadGuard::readXml(file, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error);
+    if (read && !document.setContent(bytes, &error, &line, &column))
         error = tr("%1 (Zeile %2, Spalte %3)").arg(error).arg(line).arg(column);
-    }
-    m_fileStamp.setContent(bytes);
+    // Only content read whole tells the file: a refused one is noted by what the system says.
+    if (read)
+        m_fileStamp.setContent(bytes);
     // Another program's document under this name would open as an empty network, and the next
     // save would put one in its place.
     if (error.isEmpty() && document.documentElement().tagName() != kRootTag)

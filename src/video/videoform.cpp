@@ -63,9 +63,9 @@ void VideoForm::seek(const QTime &time)
     m_player->seek(time);
 }
 
-bool VideoForm::snapshot(const QString &path)
+bool VideoForm::snapshot(const QString &path, QString *failure)
 {
-    return m_player->snapshot(path);
+    return m_player->snapshot(path, failure);
 }
 
 void VideoForm::setPlayEnabled(bool on)

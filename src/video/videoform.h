@@ -27,7 +27,7 @@ public:
     QTime position() const;
     void seek(const QTime &time);
     // Saves the current picture (see VideoPlayer::snapshot).
-    bool snapshot(const QString &path);
+    bool snapshot(const QString &path, QString *failure = nullptr);
     // Enables or disables the whole control row together with the play button.
     void setPlayEnabled(bool on);
     // False exactly while the video plays: the owner pauses around a dialog only then, and

@@ -1,6 +1,6 @@
 #include "video/videoplayer.h"
 
-#include "foundation/atomicfile.h"
+#include "foundation/filesave.h"
 #include "foundation/progressdialog.h"
 #include "video/clip.h"
 #include "video/cliprenderer.h"
@@ -216,7 +216,7 @@ void VideoPlayer::settle()
     m_clipRenderer->waitUntilSettled(kSettleLimitMs);
 }
 
-bool VideoPlayer::snapshot(const QString &path)
+bool VideoPlayer::snapshot(const QString &path, QString *failure)
 {
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return false;
@@ -232,5 +232,16 @@ bool VideoPlayer::snapshot(const QString &path)
     QImageWriter writer(&buffer, format);
     if (!writer.write(picture.image))
         return false;
-    return AtomicFile::writeFile(path, bytes);
+    // A photo is the user's data like the inspection that names it: written as the stores
+    // write, a link at its name replaced, never written through.
+    FileSave::Request request;
+    request.path = path;
+    request.content = bytes;
+    QString reason;
+    request.reason = &reason;
+    if (FileSave::save(request))
+        return true;
+    if (failure)
+        *failure = reason;
+    return false;
 }

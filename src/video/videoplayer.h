@@ -51,9 +51,10 @@ public:
     QTime length() const;
     // Saves the picture shown (while playing: the one due now) at the video's full size, in
     // its display shape, in the format the file's suffix names (PNG when it names none Qt
-    // writes). False when there is no picture or the file cannot be written; an existing file
-    // is replaced only by a complete one.
-    bool snapshot(const QString &path);
+    // writes). False when there is no picture or the file cannot be written (failure, when
+    // given, then says why it could not be written); an existing file is replaced only by a
+    // complete one, a link at its name by the file.
+    bool snapshot(const QString &path, QString *failure = nullptr);
 
     ClipRenderer *clipRenderer() const { return m_clipRenderer.get(); }
 

@@ -40,8 +40,7 @@ class TestAtomicFile : public QObject
     Q_OBJECT
 
 private slots:
-    // An existing file keeps its permissions, a new one gets those the process gives new files;
-    // a link is followed and stays a link.
+    // An existing file keeps its permissions, a new one gets those the process gives new files.
     void replacesTheFileAndKeepsWhatSurroundsIt()
     {
         QTemporaryDir dir;
@@ -59,14 +58,36 @@ private slots:
         QCOMPARE(QFileInfo(fresh).size(), 0);
         QVERIFY(::stat(QFile::encodeName(fresh).constData(), &info) == 0);
         QCOMPARE(int(info.st_mode & 07777), int(0666 & ~currentUmask()));
+        QCOMPARE(othersIn(dir.path(), {QStringLiteral("H1.xml"), QStringLiteral("neu.xml")}), QStringList());
+    }
 
+    void aLinkAtTheNameIsReplacedUnlessFollowed_data()
+    {
+        QTest::addColumn<bool>("follow");
+        QTest::newRow("as every writer writes") << false;
+        QTest::newRow("Link::Follow") << true;
+    }
+    // A link put where a file is written never leads the write elsewhere: the file takes the
+    // link's place, and what it pointed to stays as it was. A writer that means the file the
+    // link points to says so; the link then stays a link.
+    void aLinkAtTheNameIsReplacedUnlessFollowed()
+    {
+        QFETCH(bool, follow);
+        QTemporaryDir dir;
+        const QString kept = dir.filePath(QStringLiteral("draussen.xml"));
+        writeFile(kept, "fremd");
         const QString link = dir.filePath(QStringLiteral("verweis.xml"));
         QVERIFY(QFile::link(kept, link));
-        QVERIFY(AtomicFile::writeFile(link, "über den Verweis"));
-        QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(readAll(kept), QByteArray("über den Verweis"));
-        QCOMPARE(othersIn(dir.path(), {QStringLiteral("H1.xml"), QStringLiteral("neu.xml"), QStringLiteral("verweis.xml")}),
-                 QStringList());
+        if (follow) {
+            AtomicFile file(link, AtomicFile::Link::Follow);
+            QVERIFY(file.open() && file.write("über den Verweis") && file.commit());
+        } else {
+            QVERIFY(AtomicFile::writeFile(link, "über den Verweis"));
+        }
+        QCOMPARE(QFileInfo(link).isSymLink(), follow);
+        QCOMPARE(readAll(link), QByteArray("über den Verweis"));
+        QCOMPARE(readAll(kept), follow ? QByteArray("über den Verweis") : QByteArray("fremd"));
+        QCOMPARE(othersIn(dir.path(), {QStringLiteral("draussen.xml"), QStringLiteral("verweis.xml")}), QStringList());
     }
 
     // A failed write (a full disk, in small), a file that another writer left short, a folder

@@ -1,5 +1,8 @@
 #include "foundation/filehelper.h"
+#include "foundation/filesave.h"
 #include "foundation/platform/mediainfo.h"
+#include "support/fatstandin.h"
+#include "support/testenv.h"
 #include "support/testfiles.h"
 
 #include <QCryptographicHash>
@@ -163,6 +166,10 @@ private slots:
     void copyRefusesWhatTheTargetCannotHold_data();
     void copyRefusesWhatTheTargetCannotHold();
     void copyNeverWritesThroughALinkAtTheTarget();
+    void rulesAreAskedOfTheFileSystem_data();
+    void rulesAreAskedOfTheFileSystem();
+    void aPulledStickHoldsWhatWasWritten_data();
+    void aPulledStickHoldsWhatWasWritten();
     void neededSpaceCountsClusters();
     void largestFileOfFat_data();
     void largestFileOfFat();
@@ -1060,6 +1067,95 @@ void TestFileHelper::copyNeverWritesThroughALinkAtTheTarget()
 }
 
 // Each file takes whole clusters, each folder one: 300 files of 10 bytes take 300 clusters.
+void TestFileHelper::rulesAreAskedOfTheFileSystem_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("foldsCase");
+    QTest::addColumn<bool>("windowsNames");
+    QTest::addColumn<bool>("holdsLinks");
+    QTest::newRow("plain folder") << "plain" << false << false << true;
+    QTest::newRow("folder that folds case") << "folding" << true << false << true;
+    QTest::newRow("FAT stand-in") << "fat" << true << true << false;
+    QTest::newRow("real FAT (ZZ_TEST_FAT_DIR)") << "real" << true << true << false;
+}
+
+// What a target holds is asked of its file system, whatever kind it says it is (the stand-ins
+// lie on the test's own disk), and the question leaves nothing behind there.
+void TestFileHelper::rulesAreAskedOfTheFileSystem()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, foldsCase);
+    QFETCH(bool, windowsNames);
+    QFETCH(bool, holdsLinks);
+    const QString fat = qEnvironmentVariable("ZZ_TEST_FAT_DIR");
+    if (place == QLatin1String("real") && fat.isEmpty())
+        QSKIP("no FAT file system named in ZZ_TEST_FAT_DIR");
+    QTemporaryDir dir(place == QLatin1String("real") ? fat + QStringLiteral("/zz-XXXXXX") : QDir::tempPath() + QStringLiteral("/zz-XXXXXX"));
+    QVERIFY(dir.isValid());
+    std::unique_ptr<FatStandIn> standIn;
+    if (place == QLatin1String("folding"))
+        standIn.reset(new FatStandIn(dir.path(), FatStandIn::Kind::CaseFolding));
+    else if (place == QLatin1String("fat"))
+        standIn.reset(new FatStandIn(dir.path(), FatStandIn::Kind::Fat));
+    const QString target = dir.filePath(QStringLiteral("Stick/Projekt"));
+    writeFile(dir.filePath(QStringLiteral("Stick/da.txt")), "da");
+
+    const FileHelper::FileSystemRules rules = FileHelper::fileSystemRules(target);
+    QCOMPARE(rules.foldsCase, foldsCase);
+    QCOMPARE(rules.windowsNames, windowsNames);
+    QCOMPARE(rules.holdsLinks, holdsLinks);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("Stick"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("da.txt")});
+}
+
+void TestFileHelper::aPulledStickHoldsWhatWasWritten_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("over");
+    for (const char *writer : {"save", "file copy", "folder copy"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 of a new file").arg(QLatin1String(writer)))) << writer << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 over a file").arg(QLatin1String(writer)))) << writer << true;
+    }
+}
+
+// A stick taken out once a write said it was done holds the whole file: on FAT the entry a rename
+// made holds the file's size only once the file is flushed after it.
+void TestFileHelper::aPulledStickHoldsWhatWasWritten()
+{
+    QFETCH(QString, writer);
+    QFETCH(bool, over);
+    QTemporaryDir source;
+    QTemporaryDir stick;
+    const QByteArray content = pattern(70000, 's');
+    writeFile(source.filePath(QStringLiteral("H1/H1.xml")), content);
+    const QString target = stick.filePath(QStringLiteral("P/H1/H1.xml"));
+    writeFile(target, over ? QByteArray("alt") : QByteArray());
+    if (!over)
+        QVERIFY(QFile::remove(target));
+
+    FatStandIn standIn(stick.path(), FatStandIn::Kind::Fat);
+    ReporterCapture capture;
+    if (writer == QLatin1String("save")) {
+        FileSave::Request request;
+        request.path = target;
+        request.content = content;
+        request.cannotOpen = request.cannotWrite = QStringLiteral("%1: %2");
+        QVERIFY(FileSave::save(request));
+    } else if (writer == QLatin1String("file copy")) {
+        FileProgress progress;
+        QVERIFY2(FileHelper::copyFile(source.filePath(QStringLiteral("H1/H1.xml")), target, progress),
+                 qPrintable(progress.errorString()));
+    } else {
+        FileProgress progress;
+        QVERIFY2(FileHelper::copyDirectory(source.filePath(QStringLiteral("H1")), stick.filePath(QStringLiteral("P/H1")),
+                                           stick.path(), progress),
+                 qPrintable(progress.errorString()));
+    }
+    QCOMPARE(capture.errors(), QStringList());
+    QCOMPARE(standIn.pull(), QStringList());
+    QVERIFY(readFile(target) == content);
+}
+
 void TestFileHelper::neededSpaceCountsClusters()
 {
     QTemporaryDir dir;

@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray randomBytes(QRandomGenerator &random, int size)
@@ -45,6 +48,8 @@ private slots:
     void piecesGiveTheChecksumOfTheWhole();
     void everyChangedByteChangesTheChecksum();
     void aChangeOfTheSameSizeIsFoundByTheContent();
+    void aChangeInPlaceAtTheSameTimeIsFound_data();
+    void aChangeInPlaceAtTheSameTimeIsFound();
 };
 
 // A save feeds the checksum write by write, a load all at once: the same content gives the same
@@ -96,6 +101,44 @@ void TestFileStamp::aChangeOfTheSameSizeIsFoundByTheContent()
     other[content.size() - 3] = 'X';
     QVERIFY(writeFile(path, other, earlier.addSecs(120)));
     QVERIFY(stamp.changedOnDisk(path));
+}
+
+void TestFileStamp::aChangeInPlaceAtTheSameTimeIsFound_data()
+{
+    QTest::addColumn<int>("changedAt"); // the byte changed; -1 for none
+    QTest::newRow("a byte changed") << 17;
+    QTest::newRow("the last byte changed") << 359;
+    QTest::newRow("written again as it was") << -1;
+}
+
+// Written in place within the clock's step, or given its old time back: the size and the time
+// say nothing, the content does.
+void TestFileStamp::aChangeInPlaceAtTheSameTimeIsFound()
+{
+    QFETCH(int, changedAt);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("H1.xml"));
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray content = QByteArray("<Haltung>S1-S2</Haltung>\r\n").repeated(15).left(360);
+    QVERIFY(writeFile(path, content, QDateTime::currentDateTime().addSecs(-600)));
+    struct stat before;
+    QVERIFY(::stat(name.constData(), &before) == 0);
+    const FileStamp stamp = FileStamp::ofContentAt(path);
+    QByteArray other = content;
+    if (changedAt >= 0)
+        other[changedAt] = char(other.at(changedAt) ^ 0x01);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.write(other) == other.size());
+    file.close();
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    QVERIFY(::utimensat(AT_FDCWD, name.constData(), times, 0) == 0);
+    struct stat after;
+    QVERIFY(::stat(name.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(stamp.changedOnDisk(path), changedAt >= 0);
 }
 
 QTEST_MAIN(TestFileStamp)

@@ -6,6 +6,7 @@
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "project/project.h"
+#include "support/fatstandin.h"
 #include "support/filesizelimit.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
@@ -30,10 +31,10 @@ using namespace TestFiles;
 // that failed and why; it never merges two entries into one, never leaves half a file, never
 // reports success for what is not there.
 //
-// A FAT stick is a plain folder whose file system the program is told to take for FAT (the
-// names it folds and refuses, the size it allows); where ZZ_TEST_FAT_DIR names a folder on a
-// mounted FAT file system, that folder is written to instead, with the rules the program reads
-// from it.
+// A FAT stick is a folder of the FAT stand-in: the program learns from the folder itself which
+// names it folds and refuses, and the stick is pulled once the work said it was done, so that
+// only what reached it counts. Where ZZ_TEST_FAT_DIR names a folder on a mounted FAT file
+// system, that folder is written to instead.
 
 namespace {
 
@@ -113,6 +114,7 @@ private slots:
     }
     void cleanup()
     {
+        standIn.reset();
         FileHelper::setFreeSpaceQuery({});
         FileHelper::setFileSystemQuery({});
         capture.reset();
@@ -168,6 +170,7 @@ private slots:
         QTest::mouseClick(formChild<QPushButton>(dialog, "chooseImport"), Qt::LeftButton);
         const QStringList shown = run(destination, &dialog, "on_accept_clicked");
         // What was imported is what the project holds; what was not left nothing behind.
+        pull();
         const bool whole = expectsWhole(destination, row);
         QCOMPARE(project->inspectionCount(), whole ? row.inspections.size() : 0);
         const QStringList left = QDir(projectFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -219,19 +222,28 @@ private:
                 fatDirs.emplace_back(dir);
                 return dir->path();
             }
-            FileHelper::setFileSystemQuery([](const QString &) { return FileHelper::fatRules(4096); });
         } else if (destination == QLatin1String("full")) {
             FileHelper::setFreeSpaceQuery([](const QString &) { return 0.2; });
         }
         const QString folder = env->root() + QStringLiteral("/Ziel");
         if (!QDir().mkpath(folder))
             qWarning("cannot make %s", qPrintable(folder));
+        if (isFat(destination))
+            standIn.reset(new FatStandIn(folder, FatStandIn::Kind::Fat));
         return folder;
+    }
+
+    // What the stick holds once it is pulled: no file it was told it holds may be empty.
+    void pull()
+    {
+        if (standIn)
+            QCOMPARE(standIn->pull(), QStringList());
     }
 
     void checkOutcome(const QString &destination, const NameRow &row, const QString &copy, const QString &original,
                       const QString &done, const QString &refused, const QString &incomplete, const QStringList &shown)
     {
+        pull();
         if (expectsWhole(destination, row))
             QCOMPARE(describeTree(copy), describeTree(original));
         else if (destination != QLatin1String("fails mid-copy"))
@@ -284,6 +296,7 @@ private:
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<ReporterCapture> capture;
     std::vector<std::unique_ptr<QTemporaryDir>> fatDirs;
+    std::unique_ptr<FatStandIn> standIn;
     QString root;
     bool realFat = false;
 };

@@ -27,6 +27,9 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
+#include <QRandomGenerator>
+#include <QTimer>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSignalSpy>
@@ -45,6 +48,39 @@ void put(const QString &path, const QByteArray &bytes)
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     writeFile(path, bytes);
 }
+
+// Cancels the work that a progress window follows, from the first pass of events in which one
+// shows, once it has done what moment(its total) says.
+class CancelAtMoment : public QObject
+{
+public:
+    explicit CancelAtMoment(std::function<qint64(qint64)> moment)
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this, moment] {
+            ProgressDialog *progress = ProgressCancel::runningProgress();
+            WorkProgress *work = progress ? progress->followed() : nullptr;
+            if (!work)
+                return;
+            m_timer.stop();
+            const qint64 at = moment(work->total());
+            const auto check = [this, work, at] {
+                if (!work->isCancelled() && work->done() >= at) {
+                    cancelledAt = work->done();
+                    work->cancel();
+                }
+            };
+            for (QProgressBar *bar : progress->findChildren<QProgressBar *>())
+                connect(bar, &QProgressBar::valueChanged, this, check);
+            check();
+        });
+        m_timer.start();
+    }
+    qint64 cancelledAt = -1;
+
+private:
+    QTimer m_timer;
+};
 
 const QString kRefusal = QStringLiteral("Sie versuchen, Daten in das aktuelle Projektverzeichnis zu exportieren. \n"
                                         "Bitte wählen Sie ein anderes Verzeichnis für den Export.");
@@ -319,6 +355,100 @@ private slots:
         QVERIFY(dialog->isEnabled());
     }
 
+    // A cancel of an export over an earlier one leaves the earlier export byte for byte, the
+    // files it wrote over put back; an export that ended first is the new one whole. At random
+    // moments (fixed seed), the viewer package written over too.
+    void cancelOverAnEarlierExportKeepsIt()
+    {
+        const int block = FileHelper::kCopyBlockSize;
+        put(root + QStringLiteral("/P/K1/K1.mpg"), QByteArray(2 * block + 5, 'a'));
+        put(root + QStringLiteral("/P/K1/notiz.txt"), "alt");
+        const QString earlier = env->root() + QStringLiteral("/Frueher%1").arg(round);
+        exportTo(earlier);
+        const QMap<QString, QByteArray> before = tree(earlier);
+        QVERIFY(before.contains(QStringLiteral("/P/K1/K1.mpg")));
+
+        put(root + QStringLiteral("/P/K1/K1.mpg"), QByteArray(block + 9, 'n'));
+        put(root + QStringLiteral("/P/K1/notiz.txt"), "neu");
+        put(root + QStringLiteral("/P/K2/K2.mpg"), QByteArray(2 * block + 1, 'k'));
+        const QString complete = env->root() + QStringLiteral("/Ganz%1").arg(round);
+        QVERIFY(FileHelper::copyDirectory(earlier, complete, env->root()));
+        exportTo(complete);
+        const QMap<QString, QByteArray> whole = tree(complete);
+        QVERIFY(whole != before);
+
+        QRandomGenerator random(80007);
+        int cancelled = 0;
+        for (int moment = 0; moment < 8; ++moment) {
+            const QString target = env->root() + QStringLiteral("/Abbruch%1_%2").arg(round).arg(moment);
+            QVERIFY(FileHelper::copyDirectory(earlier, target, env->root()));
+            QCOMPARE(tree(target), before);
+            std::unique_ptr<ExportProjectsDialog> dialog(loaded());
+            dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
+            capture->clear();
+            CancelAtMoment cancel([&](qint64 total) { return 1 + qint64(random.bounded(int(total))); });
+            QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
+            const QString shown = QDir::toNativeSeparators(target);
+            if (capture->notices() == QStringList{QStringLiteral("Der Export nach %1 wurde abgebrochen.").arg(shown)}) {
+                QVERIFY(cancel.cancelledAt > 0);
+                ++cancelled;
+                QCOMPARE(tree(target), before);
+            } else {
+                QCOMPARE(capture->notices(), QStringList{QStringLiteral("Der Export nach %1 ist abgeschlossen.").arg(shown)});
+                QCOMPARE(tree(target), whole);
+            }
+            QCOMPARE(capture->errors(), QStringList());
+        }
+        QVERIFY(cancelled > 0);
+    }
+
+    // The viewer package's names at the target are its own: a project of such a name is refused
+    // where the package goes along or lies there already, never merged with it.
+    void viewerNamesAreTheViewers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<bool>("packageThere");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Viewer, with the viewer") << "Viewer" << true << false << true;
+        QTest::newRow("the script's name, with the viewer") << "RazarEzazez.js" << true << false << true;
+        QTest::newRow("Viewer, the package there from before") << "Viewer" << false << true << true;
+        QTest::newRow("Viewer, no package") << "Viewer" << false << false << false;
+    }
+    void viewerNamesAreTheViewers()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, viewer);
+        QFETCH(bool, packageThere);
+        QFETCH(bool, refused);
+        std::unique_ptr<Project> named(Project::create(name, root));
+        QVERIFY(named);
+        put(root + QLatin1Char('/') + name + QStringLiteral("/K1/K1.mpg"), "v");
+        const QString target = env->root() + QStringLiteral("/Ziel%1").arg(round);
+        QVERIFY(QDir().mkpath(target));
+        if (packageThere) {
+            put(target + QStringLiteral("/Viewer/bin/viewer"), "program");
+            put(target + QStringLiteral("/RazarEzazez.js"), "script");
+        }
+        const QMap<QString, QByteArray> before = tree(target);
+        std::unique_ptr<ExportProjectsDialog> dialog(loaded(named.get()));
+        formChild<QCheckBox>(*dialog, "viewer")->setChecked(viewer);
+        dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
+        if (refused) {
+            QCOMPARE(tree(target), before);
+            QCOMPARE(capture->notices(), QStringList());
+            QCOMPARE(capture->errors().size(), 1);
+            QVERIFY2(capture->errors().first().contains(QStringLiteral("es wurde nichts kopiert"))
+                         && capture->errors().first().contains(
+                             QStringLiteral("%1/%2: Der Name %2 gehört am Ziel zum ZOZOrure Viewer").arg(root, name)),
+                     qPrintable(capture->errors().first()));
+        } else {
+            QCOMPARE(capture->errors(), QStringList());
+            QCOMPARE(readAll(target + QLatin1Char('/') + name + QStringLiteral("/K1/K1.mpg")), QByteArray("v"));
+        }
+    }
+
     void selectionEditing()
     {
         Project::create(QStringLiteral("P"), root + QStringLiteral("/Sub"));
@@ -462,6 +592,17 @@ private:
             entries.insert(path.mid(folder.size()), it.fileInfo().isDir() ? QByteArray("/") : readAll(path));
         }
         return entries;
+    }
+
+    // Exports P with the viewer into target, whole.
+    void exportTo(const QString &target)
+    {
+        std::unique_ptr<ExportProjectsDialog> dialog(loaded());
+        dialog->setFolderChooser([&](QWidget *, const QString &, const QString &) { return target; });
+        capture->clear();
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "on_usb_clicked"));
+        QCOMPARE(capture->notices(),
+                 QStringList{QStringLiteral("Der Export nach %1 ist abgeschlossen.").arg(QDir::toNativeSeparators(target))});
     }
 
     // A dialog with the project (P unless given) preselected, once its viewer package is

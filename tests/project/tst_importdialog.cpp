@@ -395,6 +395,27 @@ private slots:
         QCOMPARE(project->inspectionNames(), QStringList{QStringLiteral("G.mpg")});
     }
 
+    // A copy takes no hidden entries along: those of a folder imported are named, not left
+    // behind without a word.
+    void hiddenFilesLeftBehindAreNamed()
+    {
+        put(source + QStringLiteral("/A/A.mpg"), "a");
+        put(source + QStringLiteral("/A/.notiz"), "Schacht verschlammt");
+        put(source + QStringLiteral("/A/Fotos/.x"), "x");
+        put(source + QStringLiteral("/A/.alt/y"), "y");
+        put(source + QStringLiteral("/B/B.mpg"), "b");
+        ImportDialog dialog(project.get());
+        choose(dialog, source);
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        QCOMPARE(project->inspectionNames(), (QStringList{QStringLiteral("A.mpg"), QStringLiteral("B.mpg")}));
+        const QString a = source + QStringLiteral("/A/");
+        QCOMPARE(capture->notices(), QStringList{QStringLiteral("Diese versteckten Dateien wurden nicht mit importiert:\n%1")
+                                                     .arg(QStringList{a + QStringLiteral(".alt"), a + QStringLiteral(".notiz"),
+                                                                      a + QStringLiteral("Fotos/.x")}
+                                                              .join(QLatin1Char('\n')))});
+        QCOMPARE(capture->errors(), QStringList());
+    }
+
     // A cancel takes away what the import brought, puts back the files it replaced and adds no
     // inspection: the project's folder and file are as they were.
     void cancelLeavesTheProjectAsItWas_data()

@@ -565,6 +565,29 @@ private slots:
         QVERIFY(!QFileInfo::exists(file3D));
     }
 
+    // The 3D file is rewritten as the 3D store writes it: a link at its name to a file
+    // elsewhere gives way, and that file stays as it was.
+    void renameNeverWritesThroughALinked3DFile()
+    {
+        makeProject({QStringLiteral("K1")});
+        const QString outside = root + QStringLiteral("/fremd3d.xml");
+        const QByteArray foreign = "<PROJECT3D><INSPECTIONS><Inspection Investigation=\"K1.xml\"/></INSPECTIONS></PROJECT3D>";
+        writeFile(outside, foreign);
+        const QString file3D = root + QStringLiteral("/P/project3d.xml");
+        QVERIFY(QFile::link(outside, file3D));
+        OpenProjectDialog dialog(2);
+        auto *table = edit(dialog, QStringLiteral("P"));
+        dialog.setNameAsker([](QWidget *, const QString &, bool, const QStringList &, const QString &) {
+            return QStringLiteral("K9");
+        });
+        table->setCurrentCell(0, 0);
+        dialog.toolBox_clicked(QStringLiteral("Untersuchung_Umbenennen"));
+        QCOMPARE(column(table, 2), QStringList{QStringLiteral("K9.xml")});
+        QCOMPARE(readAll(outside), foreign);
+        QVERIFY(!QFileInfo(file3D).isSymLink());
+        QVERIFY(QString::fromUtf8(readAll(file3D)).contains(QStringLiteral("Investigation=\"K9.xml\"")));
+    }
+
     void convertRefusesOtherStandards()
     {
         makeProject({QStringLiteral("K1")});

@@ -107,6 +107,7 @@ private slots:
     void snapshotsInTheNamedFormat_data();
     void snapshotsInTheNamedFormat();
     void failedSnapshotKeepsTheEarlierPhoto();
+    void snapshotNeverWritesThroughALink();
     void thePictureOnScreenIsThePhoto_data();
     void thePictureOnScreenIsThePhoto();
     void unreadableVideoEndsTheFirstPlay();
@@ -381,6 +382,25 @@ void TestVideoPlayer::failedSnapshotKeepsTheEarlierPhoto()
     // With room the photo replaces it.
     QVERIFY(m_player->snapshot(path));
     QCOMPARE(QImageReader(path).size(), QSize(720, 576));
+}
+
+// A link at the photo's name to a file elsewhere gives way to the photo; that file stays as it was.
+void TestVideoPlayer::snapshotNeverWritesThroughALink()
+{
+    loadAndPause(2);
+    const QString outside = m_dir.filePath(QStringLiteral("fremd.png"));
+    QFile other(outside);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("nicht meins");
+    other.close();
+    const QString path = m_dir.filePath(QStringLiteral("img_1_3.png"));
+    QFile::remove(path);
+    QVERIFY(QFile::link(outside, path));
+    QVERIFY(m_player->snapshot(path));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(QImageReader(path).size(), QSize(720, 576));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("nicht meins"));
 }
 
 void TestVideoPlayer::thePictureOnScreenIsThePhoto_data()
