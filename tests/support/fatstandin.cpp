@@ -39,9 +39,15 @@ struct StandIn
 
 std::atomic<StandIn *> s_standIn{nullptr};
 
+// The C library's function, or in a sanitizer build the sanitizer's check of it (which the
+// definitions here stand in front of, as they stand in front of the C library's).
 void *realFunction(const char *name)
 {
-    void *function = ::dlsym(RTLD_NEXT, name);
+    char checked[64];
+    std::snprintf(checked, sizeof checked, "__interceptor_%s", name);
+    void *function = ::dlsym(RTLD_DEFAULT, checked);
+    if (!function)
+        function = ::dlsym(RTLD_NEXT, name);
     if (!function) {
         std::fprintf(stderr, "fat stand-in: no %s in the C library\n", name);
         std::abort();
