@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -24,6 +25,9 @@ namespace {
 const QString kNote = QStringLiteral("entry");
 constexpr quint32 kNoteMark = 0x5a5a5243;
 constexpr int kStreamVersion = 17;
+// Earlier versions kept one list of copies for all instances: a line of the file and its copy
+// each, with no note of the file as it was.
+const QString kLegacyIndex = QStringLiteral("index.txt");
 
 struct File
 {
@@ -38,6 +42,8 @@ struct Entry
     // Store files keep their first version as a backup, as their saves do.
     bool backUp = false;
     QList<File> files;
+    // Left by an earlier version: its files carry no stamps.
+    bool legacy = false;
 };
 
 QString dataDirectory()
@@ -86,10 +92,53 @@ bool readNote(const QString &entryFolder, Entry &entry)
     return mark == kNoteMark && in.status() == QDataStream::Ok && !entry.files.isEmpty();
 }
 
-// Every finished copy of every instance, oldest instance first.
-QList<Entry> readEntries()
+// The copies an earlier version listed that are still there.
+QList<Entry> readLegacyEntries()
 {
     QList<Entry> entries;
+    QByteArray bytes;
+    QString refusal;
+    if (!ReadGuard::readFile(folder() + kLegacyIndex, ReadGuard::SmallFileLimit, bytes, refusal))
+        return entries;
+    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() != 2 || parts.at(0).isEmpty() || !QFileInfo::exists(parts.at(1)))
+            continue;
+        // Each copy had a folder of its own inside the recovery folder, which goes with it.
+        const QFileInfo copy(parts.at(1));
+        if (!FileHelper::isStrictlyInside(copy.absolutePath(), folder()))
+            continue;
+        Entry entry{copy.absolutePath() + QLatin1Char('/'), false, {}, true};
+        entry.files << File{parts.at(0), copy.fileName(), FileStamp()};
+        const QString side = FileHelper::replaceSuffix(copy.fileName(), QStringLiteral("dat"));
+        if (QFileInfo::exists(entry.folder + side))
+            entry.files << File{FileHelper::replaceSuffix(parts.at(0), QStringLiteral("dat")), side, FileStamp()};
+        entries << entry;
+    }
+    return entries;
+}
+
+// The list of an earlier version goes with its last copy.
+void removeLegacyIndexWhenDone()
+{
+    if (QFileInfo::exists(folder() + kLegacyIndex) && readLegacyEntries().isEmpty())
+        QFile::remove(folder() + kLegacyIndex);
+}
+
+// Whether someone else saved the file after the work its copy holds began.
+bool changedSince(const Entry &entry, const File &file)
+{
+    if (!entry.legacy)
+        return file.stamp.changedOnDisk(file.original);
+    // Without a stamp, a file written after its copy was made is taken as changed.
+    const QFileInfo original(file.original);
+    return original.exists() && original.lastModified() > QFileInfo(entry.folder + file.copyName).lastModified();
+}
+
+// Every finished copy of every instance, oldest first.
+QList<Entry> readEntries()
+{
+    QList<Entry> entries = readLegacyEntries();
     const QDir root(folder());
     for (const QString &instance : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed)) {
         const QDir instanceDir(root.absoluteFilePath(instance));
@@ -170,7 +219,7 @@ bool place(const Entry &entry)
 {
     // One question for the entry's files, as their save asks.
     const bool changed = std::any_of(entry.files.cbegin(), entry.files.cend(),
-                                     [](const File &file) { return file.stamp.changedOnDisk(file.original); });
+                                     [&entry](const File &file) { return changedSince(entry, file); });
     if (changed && !Reporter::overwriteChanged(entry.files.first().original))
         return true;
     bool complete = true;
@@ -236,6 +285,7 @@ bool restore()
         else
             complete = false;
     }
+    removeLegacyIndexWhenDone();
     return complete;
 }
 
@@ -243,6 +293,7 @@ void discard()
 {
     for (const Entry &entry : readEntries())
         removeEntry(entry);
+    removeLegacyIndexWhenDone();
 }
 
 } // namespace Recovery

@@ -270,7 +270,64 @@ private slots:
         QVERIFY(next.window->close());
     }
 
+    // Copies an earlier version left (one list for all, no note of the file as it was) are
+    // still offered; a file written after its copy was made is asked for.
+    void restoresTheCopiesOfAnEarlierVersion_data()
+    {
+        QTest::addColumn<bool>("colleagueSavedLater");
+        QTest::addColumn<QString>("client");
+        QTest::newRow("untouched since") << false << QStringLiteral("Bearbeitet");
+        QTest::newRow("colleague saved later, Nein") << true << QStringLiteral("Kollege");
+    }
+    void restoresTheCopiesOfAnEarlierVersion()
+    {
+        QFETCH(bool, colleagueSavedLater);
+        QFETCH(QString, client);
+        const QStringList files = makeProject(root, {QStringLiteral("H1")});
+        QCOMPARE(files.size(), 1);
+        const QString file = files.first();
+        if (colleagueSavedLater) {
+            std::unique_ptr<Investigation> colleague = Project::loadInspectionFile(file);
+            colleague->setMainDataText(&InspectionHeader::client, QStringLiteral("Kollege"));
+            QVERIFY(colleague->save());
+        }
+        const QString copyFolder = Recovery::folder() + QStringLiteral("1/");
+        QVERIFY(QDir().mkpath(copyFolder));
+        std::unique_ptr<Investigation> edited = Project::loadInspectionFile(file);
+        edited->setMainDataText(&InspectionHeader::client, QStringLiteral("Bearbeitet"));
+        edited->setFolder(copyFolder);
+        QVERIFY(edited->save());
+        const QString copy = copyFolder + edited->fileName();
+        QFile index(Recovery::folder() + QStringLiteral("index.txt"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write((file + QLatin1Char('\t') + copy + QLatin1Char('\n')).toUtf8());
+        index.close();
+        // The copy an hour after the file, or the colleague's save an hour after the copy.
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(setModified(colleagueSavedLater ? copy : file, now.addSecs(-3600)));
+        QCOMPARE(Recovery::pending(), QStringList{file});
+
+        ModalAnswerer answer;
+        answer.message(MessageDialog::Yes);
+        if (colleagueSavedLater)
+            answer.message(MessageDialog::No);
+        const Startup::Started next = Startup::start();
+        QTRY_VERIFY(answer.done());
+        QCOMPARE(answer.texts().size(), colleagueSavedLater ? 2 : 1);
+        QCOMPARE(Project::loadInspectionFile(file)->mainData().client, client);
+        QVERIFY(Recovery::pending().isEmpty());
+        QVERIFY(!QFileInfo::exists(index.fileName()));
+        QVERIFY(!QFileInfo::exists(copyFolder));
+        QVERIFY(next.window->close());
+    }
+
 private:
+    static bool setModified(const QString &path, const QDateTime &time)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+    }
+
     std::unique_ptr<TestEnvironment> env;
     QString root;
     int round = 0;
