@@ -1066,7 +1066,6 @@ void TestFileHelper::copyNeverWritesThroughALinkAtTheTarget()
     QVERIFY(!QFileInfo(target + QStringLiteral("/H3.xml")).isSymLink());
 }
 
-// Each file takes whole clusters, each folder one: 300 files of 10 bytes take 300 clusters.
 void TestFileHelper::rulesAreAskedOfTheFileSystem_data()
 {
     QTest::addColumn<QString>("place");
@@ -1156,6 +1155,7 @@ void TestFileHelper::aPulledStickHoldsWhatWasWritten()
     QVERIFY(readFile(target) == content);
 }
 
+// Each file takes whole clusters, each folder one: 300 files of 10 bytes take 300 clusters.
 void TestFileHelper::neededSpaceCountsClusters()
 {
     QTemporaryDir dir;
