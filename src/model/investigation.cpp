@@ -264,6 +264,8 @@ void Investigation::beginLoad()
     m_failedPath.clear();
     m_failedIdentity.clear();
     m_fileStamp = FileStamp();
+    m_contentChecksum.reset();
+    m_contentSummed = false;
     m_sideStamp = FileStamp();
     m_keptBytes.clear();
     m_readHeader = InspectionHeader();
@@ -292,6 +294,10 @@ void Investigation::noteLoadFailure(const QString &problem)
 
 bool Investigation::finishLoad(const QString &path)
 {
+    if (m_contentSummed) {
+        m_fileStamp.setChecksum(m_contentChecksum.result());
+        m_contentSummed = false;
+    }
     // Every reader has read the side file by now; one that reads it its own way left no stamp.
     if (!m_sideStamp.isKnown() && !m_quiet)
         m_sideStamp = FileStamp::ofContentAt(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
@@ -383,12 +389,22 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
                    : ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
     }
     if (read) {
-        if (!m_quiet)
+        if (!m_quiet && !m_contentSummed)
             m_fileStamp.setContent(bytes);
         m_keptBytes = bytes;
     } else {
         noteLoadFailure(refusal);
     }
+    return read;
+}
+
+bool Investigation::readXmlInput(const QString &path, QByteArray &bytes)
+{
+    m_contentChecksum.reset();
+    // readInput() stamps the content only where it is not left to the reader.
+    m_contentSummed = true;
+    const bool read = readInput(path, bytes, true);
+    m_contentSummed = read && !m_quiet;
     return read;
 }
 
