@@ -75,22 +75,29 @@ inline RecordedPage record(const PrintPage &page, int firstNumberedPage)
     return recorded;
 }
 
+// Starts painting on a bare PDF writer of A4 pages without margins, whose pixels are page pixels,
+// 1/96 inch as on the printer, with the report's render hints.
+inline void beginPdf(QPdfWriter &writer, QPainter &painter)
+{
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(96);
+    painter.begin(&writer);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
 // The same pages replayed by a bare PDF writer. The images lie under everything else on report
 // pages (the letterhead's ground and logo, the flow icon, the photos), so drawing them first
 // gives the same page.
 inline int replayToPdf(const QVector<RecordedPage> &pages, const QString &path)
 {
     QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(96);
-    QPainter painter(&writer);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    QPainter painter;
+    beginPdf(writer, painter);
     for (int i = 0; i < pages.size(); ++i) {
         if (i > 0)
             writer.newPage();
         const RecordedPage &page = pages.at(i);
-        // The writer's pixels are page pixels, 1/96 inch as on the printer.
         for (const PrintElement &images : page.images)
             images.paint(&painter);
         // A picture replays scaled by the target's resolution over its own; undone, a page pixel
@@ -99,6 +106,22 @@ inline int replayToPdf(const QVector<RecordedPage> &pages, const QString &path)
         painter.scale(page.rest.logicalDpiX() / 96.0, page.rest.logicalDpiY() / 96.0);
         painter.drawPicture(0, 0, page.rest);
         painter.restore();
+    }
+    painter.end();
+    return pages.size();
+}
+
+// The pages painted as they are onto a bare PDF writer, each straight from its drawing records:
+// the same drawing as a report's PDF, without its dialog, its printer or its file handling.
+inline int paintToPdf(const QVector<PrintPage> &pages, int firstNumberedPage, const QString &path)
+{
+    QPdfWriter writer(path);
+    QPainter painter;
+    beginPdf(writer, painter);
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        pages.at(i).paint(&painter, firstNumberedPage);
     }
     painter.end();
     return pages.size();

@@ -5,9 +5,10 @@
 // the disk, rename) and writes the one-line side file the same way, so the bare write does
 // exactly that too: otherwise the ratio would measure the disk. A save also reads back what it
 // writes before the file takes the old one's place (a file that would not come back as it is is
-// refused), so its fair floor holds a bare read of the written file as well: load + save is shown
-// against a bare read and write, and against a bare read, write and read-back (the goal is at
-// most 1.2).
+// refused), and it does so while the disk writes: the bare write reads back the bytes it writes
+// in the same way, a bare read of them beside the write. Load + save is shown against that bare
+// read and write (the goal is at most 1.2), each floor's time printed beside the program's, and
+// the floor checks that its read-back read what the bare read of the file reads.
 //
 // Each format is timed at the given number of observations and at ten times as many, so that
 // what grows faster than the file shows: the load's growth is printed beside the bare read's.
@@ -54,6 +55,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -177,13 +179,10 @@ void generatePlain(Investigation &inv, int count)
     inv.setObservations(list);
 }
 
-// The bare read: every token of the file, the texts looked at.
-qint64 bareRead(const QString &path, std::vector<Token> *tokens)
+// The bare read: every token of the document, the texts looked at.
+qint64 bareReadFrom(QIODevice &device, std::vector<Token> *tokens)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(&device);
     qint64 characters = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType type = reader.readNext();
@@ -200,15 +199,37 @@ qint64 bareRead(const QString &path, std::vector<Token> *tokens)
     return reader.hasError() ? -1 : characters;
 }
 
+qint64 bareRead(const QString &path, std::vector<Token> *tokens)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    return bareReadFrom(file, tokens);
+}
+
+// The same pass over bytes in memory, as a save reads back what it is about to write.
+qint64 bareReadBytes(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    return bareReadFrom(buffer, nullptr);
+}
+
 // The bare read of a fixed-column file: decoded and split into its lines.
+qint64 bareSplitLines(const QByteArray &bytes)
+{
+    const QString text = QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
+    return text.splitRef(QLatin1Char('\n')).size();
+}
+
 qint64 bareReadLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    const QByteArray bytes = file.readAll();
-    const QString text = QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
-    return text.splitRef(QLatin1Char('\n')).size();
+    return bareSplitLines(file.readAll());
 }
 
 // Replaces the file at path durably, as plainly as the system allows: a new temporary file, all
@@ -251,8 +272,20 @@ bool durableWrite(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-// The bare write of the same elements, and of the one-line side file beside it.
-bool bareWrite(const QString &path, const std::vector<Token> &tokens, const QByteArray &sideLine)
+// Writes bytes durably while readBack reads them, side by side as a save does, then the side
+// file; false when either failed. What the read-back read (its characters or lines) in *read.
+bool writeReadingBack(const QString &path, const QByteArray &bytes, const QByteArray &sideLine,
+                      qint64 (*readBack)(const QByteArray &), qint64 *read)
+{
+    std::future<bool> writing = std::async(std::launch::async, [&] { return durableWrite(path, bytes); });
+    *read = readBack(bytes);
+    const bool written = writing.get();
+    return written && *read >= 0 && durableWrite(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat"), sideLine);
+}
+
+// The bare write of the same elements, reading them back beside the write, and of the one-line
+// side file.
+bool bareWrite(const QString &path, const std::vector<Token> &tokens, const QByteArray &sideLine, qint64 *readBack)
 {
     QByteArray bytes;
     {
@@ -281,7 +314,7 @@ bool bareWrite(const QString &path, const std::vector<Token> &tokens, const QByt
         if (writer.hasError())
             return false;
     }
-    return durableWrite(path, bytes) && durableWrite(path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat"), sideLine);
+    return writeReadingBack(path, bytes, sideLine, bareReadBytes, readBack);
 }
 
 // Whether two lists hold the same observations: every field, or (made against read) what every
@@ -386,6 +419,7 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
 
     std::vector<double> construct;
     QVector<ObservationRecord> firstRead;
+    qint64 readBack = -1;
     for (int round = 0; round <= rounds; ++round) {
         timer.restart();
         std::unique_ptr<Investigation> inv = format.make();
@@ -423,8 +457,8 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
         const double readMs = ms(timer);
 
         timer.restart();
-        if (format.xml ? !bareWrite(barePath, tokens, sideLine)
-                       : !(durableWrite(barePath, fileBytes) && durableWrite(folder + QStringLiteral("bare.dat"), sideLine)))
+        if (format.xml ? !bareWrite(barePath, tokens, sideLine, &readBack)
+                       : !writeReadingBack(barePath, fileBytes, sideLine, bareSplitLines, &readBack))
             return false;
         const double writeMs = ms(timer);
 
@@ -437,6 +471,10 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
         times.write.push_back(writeMs);
     }
 
+    // The floor read back all that it wrote: what a read of its file reads.
+    const qint64 writtenRead = format.xml ? bareRead(barePath, nullptr) : bareReadLines(barePath);
+    BenchCheck::check(readBack > 0 && readBack == writtenRead,
+                      QStringLiteral("the bare read-back read %1 where a read of the written file reads %2").arg(readBack).arg(writtenRead));
     // The floor wrote what it read.
     if (format.xml) {
         std::vector<Token> rewritten;
@@ -454,23 +492,23 @@ bool run(const Format &format, const QString &folder, int count, int rounds, Tim
     QFile bare(barePath);
     std::printf("%s inspection: %d observations, %lld bytes (bare copy %lld bytes), generated in %.1f ms\n", format.name, count,
                 generated.size(), bare.size(), generateMs);
-    std::vector<double> loadRatio, saveRatio, bothRatio, checkedRatio;
+    std::vector<double> loadRatio, saveRatio, bothRatio, floor, both;
     for (std::size_t i = 0; i < times.load.size(); ++i) {
         loadRatio.push_back(times.load[i] / times.read[i]);
         saveRatio.push_back(times.save[i] / times.write[i]);
         bothRatio.push_back((times.load[i] + times.save[i]) / (times.read[i] + times.write[i]));
-        // The round's bare read is one of the file the save wrote: the read-back's floor.
-        checkedRatio.push_back((times.load[i] + times.save[i]) / (2 * times.read[i] + times.write[i]));
+        both.push_back(times.load[i] + times.save[i]);
+        floor.push_back(times.read[i] + times.write[i]);
     }
     std::printf("median (min-max) of %d rounds, ratios taken round by round:\n", rounds);
     std::printf("  catalogue (construction) %8.2f ms  (not counted below)\n", median(construct));
     std::printf("  load  %s ms   bare read  %s ms   ratio %s\n", qPrintable(spread(times.load)), qPrintable(spread(times.read)),
                 qPrintable(spread(loadRatio)));
-    std::printf("  save  %s ms   bare write %s ms   ratio %s\n", qPrintable(spread(times.save)), qPrintable(spread(times.write)),
-                qPrintable(spread(saveRatio)));
-    std::printf("  load + save ratio %s against a bare read and write\n", qPrintable(spread(bothRatio)));
-    std::printf("  load + save ratio %s against a bare read, write and read-back (goal: at most 1.2)\n\n",
-                qPrintable(spread(checkedRatio)));
+    std::printf("  save  %s ms   bare write with its read-back beside it %s ms   ratio %s\n", qPrintable(spread(times.save)),
+                qPrintable(spread(times.write)), qPrintable(spread(saveRatio)));
+    std::printf("  load + save %s ms   floor (bare read, write and read-back beside it) %s ms\n", qPrintable(spread(both)),
+                qPrintable(spread(floor)));
+    std::printf("  load + save ratio %s against the floor (goal: at most 1.2)\n\n", qPrintable(spread(bothRatio)));
     return true;
 }
 

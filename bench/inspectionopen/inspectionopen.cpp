@@ -1,13 +1,16 @@
 // Times opening an inspection of many observations in the program's main window as a user does:
 // a double-click on it in the project's inspection list, up to the first paint of its
 // observation table (the header panel, the video panel and the table filled, the table shown and
-// painted). The floor is loading the same file into a new inspection object, as opening a file
-// does (Project::loadInspectionFile): what the open costs at the least. Printed is the ratio
-// (open to paint / load; the goal is at most 1.5) round by round (median, min-max), at the given
-// number of observations and at ten times as many.
+// painted). The project's open read the inspection already: the double-click reads no file. Its
+// floor is the same table made bare from the observations in memory: their order along the pipe
+// (a stable sort by distance), a row each with its distance, its codes and a description (its
+// code's text looked up in a table made beforehand, and its remark), set into a plain model of a
+// bare table view of the same size, shown already, up to that view's first paint. Printed are
+// both times and the ratio (open to paint / floor; the goal is at most 1.5) round by round
+// (median, min-max), at the given number of observations and at ten times as many.
 //
-// Each round checks what it opened: the table lists every observation, its first and last rows
-// show the nearest and the farthest observation, and the loaded copy holds as many.
+// Each round checks what it opened and what the floor made: both tables list every observation,
+// and their first and last rows show the nearest and the farthest observation.
 //
 // Usage (on a display of its own, as the program's tests run):
 //   scripts/with-xvfb.sh build/bench/bench_inspectionopen [observations] [rounds]
@@ -27,6 +30,7 @@
 #include "../consolereporter.h"
 #include "../eninspection.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +43,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -90,16 +95,71 @@ qint64 openFromTheList(MainWindow *window)
     return timer.nsecsElapsed();
 }
 
+// The floor's plain model: the rows' texts, nothing else.
+class BareRows : public QAbstractTableModel
+{
+public:
+    void setRows(QVector<ObservationRow> rows)
+    {
+        beginResetModel();
+        m_rows = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_rows.size(); }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return QVariant();
+        const ObservationRow &row = m_rows.at(index.row());
+        return index.column() == 0 ? QVariant(QStringLiteral("%1m").arg(row.distance, 0, 'f', 2))
+                                   : index.column() == 1 ? QVariant(row.label) : QVariant(row.text);
+    }
+
+private:
+    QVector<ObservationRow> m_rows;
+};
+
+// The floor: the rows of the observations in memory, in order along the pipe, set into the bare
+// view, up to its first paint.
+qint64 bareTable(const Investigation &inspection, const QHash<QString, QString> &codeTexts, BareRows &model, QTableView &view)
+{
+    QElapsedTimer timer;
+    timer.start();
+    PaintWatch watch(view.viewport());
+    const QVector<ObservationRecord> &observations = inspection.observations();
+    QVector<int> order(observations.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&observations](int a, int b) { return observations.at(a).distance < observations.at(b).distance; });
+    QVector<ObservationRow> rows;
+    rows.reserve(order.size());
+    for (const int i : qAsConst(order)) {
+        const ObservationRecord &o = observations.at(i);
+        ObservationRow row;
+        row.index = i;
+        row.distance = o.distance;
+        row.videoTime = o.videoTime;
+        row.label = o.code + o.character1 + o.character2;
+        row.text = o.remark.isEmpty() ? codeTexts.value(o.code) : codeTexts.value(o.code) + QStringLiteral(", ") + o.remark;
+        rows.append(row);
+    }
+    model.setRows(std::move(rows));
+    view.scrollToTop();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return timer.nsecsElapsed();
+}
+
 struct Result
 {
     double openMs = 0;
-    double loadMs = 0;
+    double floorMs = 0;
 };
 
 Result measure(MainWindow *window, const QString &root, int count, int rounds)
 {
     const QString name = makeProject(root, count);
-    const QString file = root + QLatin1Char('/') + name + QStringLiteral("/H1/H1.xml");
     {
         ModalAnswerer answer;
         answer.expect("OpenProjectDialog", DialogAnswers::openProjectNamed(name));
@@ -109,7 +169,23 @@ Result measure(MainWindow *window, const QString &root, int count, int rounds)
                       QStringLiteral("the project %1 did not open").arg(name));
     auto *table = window->findChild<ObservationTable *>(QStringLiteral("tableWidget"));
 
-    std::vector<qint64> openTimes, loadTimes;
+    // The floor's view, shown before the rounds, as the program's table is; its code texts made
+    // beforehand.
+    const Investigation *opened = window->currentProject()->inspectionByName(QStringLiteral("H1.xml"));
+    QHash<QString, QString> codeTexts;
+    for (int i = 0; i < opened->observations().size(); ++i) {
+        if (!codeTexts.contains(opened->observations().at(i).code))
+            codeTexts.insert(opened->observations().at(i).code, opened->observationText(i, false));
+    }
+    BareRows bareRows;
+    QTableView bareView;
+    bareView.setModel(&bareRows);
+    // Below the main window, never covered by it: a window covered whole is not painted.
+    bareView.move(0, window->frameGeometry().bottom() + 8);
+    bareView.show();
+    BenchCheck::check(QTest::qWaitForWindowExposed(&bareView), QStringLiteral("the floor's table does not show"));
+
+    std::vector<qint64> openTimes, floorTimes;
     std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         openTimes.push_back(openFromTheList(window));
@@ -124,24 +200,31 @@ Result measure(MainWindow *window, const QString &root, int count, int rounds)
                               .arg(count));
         click(window, QStringLiteral("Untersuchung_Schließen"));
 
-        QElapsedTimer timer;
-        timer.start();
-        const std::unique_ptr<Investigation> loaded = Project::loadInspectionFile(file);
-        loadTimes.push_back(timer.nsecsElapsed());
-        BenchCheck::check(loaded && loaded->observations().size() == count,
-                          QStringLiteral("the load read %1 of %2 observations").arg(loaded ? loaded->observations().size() : -1).arg(count));
-        ratios.push_back(double(openTimes.back()) / double(loadTimes.back()));
+        bareRows.setRows({});
+        // As large as the program's table, which has its size once it was shown.
+        if (bareView.size() != table->size())
+            bareView.resize(table->size());
+        QCoreApplication::processEvents();
+        floorTimes.push_back(bareTable(*opened, codeTexts, bareRows, bareView));
+        BenchCheck::check(bareRows.rowCount() == count && bareRows.index(0, 0).data().toString() == QStringLiteral("0.00m")
+                              && bareRows.index(count - 1, 0).data().toString()
+                                     == QStringLiteral("%1m").arg((count - 1) * 0.1, 0, 'f', 2),
+                          QStringLiteral("the floor's table shows %1 rows of %2 observations").arg(bareRows.rowCount()).arg(count));
+        ratios.push_back(double(openTimes.back()) / double(floorTimes.back()));
     }
     click(window, QStringLiteral("Projekte_Schließen"));
     Result result;
     result.openMs = median(openTimes) / 1e6;
-    result.loadMs = median(loadTimes) / 1e6;
-    std::printf("observations %d, rounds %d (medians)\n", count, rounds);
-    std::printf("  open from the list to the painted table: %9.1f ms   load of the file: %9.1f ms\n", result.openMs,
-                result.loadMs);
-    std::printf("  ratio open/load, round by round: min %.2f, median %.2f, max %.2f (goal at most 1.5)\n",
-                *std::min_element(ratios.begin(), ratios.end()), median(ratios),
-                *std::max_element(ratios.begin(), ratios.end()));
+    result.floorMs = median(floorTimes) / 1e6;
+    const auto range = [](const std::vector<qint64> &values) {
+        const auto minMax = std::minmax_element(values.begin(), values.end());
+        return QStringLiteral("%1 (%2-%3)").arg(median(values) / 1e6, 0, 'f', 1).arg(*minMax.first / 1e6, 0, 'f', 1).arg(*minMax.second / 1e6, 0, 'f', 1);
+    };
+    std::printf("observations %d, rounds %d, median (min-max)\n", count, rounds);
+    std::printf("  open from the list to the painted table: %s ms   floor (the same rows in a bare table, painted): %s ms\n",
+                qPrintable(range(openTimes)), qPrintable(range(floorTimes)));
+    std::printf("  ratio open/floor, round by round: %.2f (%.2f-%.2f) (goal at most 1.5)\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     std::fflush(stdout);
     return result;
 }
@@ -167,7 +250,7 @@ int main(int argc, char **argv)
 
     const Result small = measure(window, root, count, rounds);
     const Result large = measure(window, root, count * 10, rounds);
-    std::printf("growth from %d to %d observations: open %.2fx, load %.2fx\n", count, count * 10,
-                large.openMs / small.openMs, large.loadMs / small.loadMs);
+    std::printf("growth from %d to %d observations: open %.2fx, floor %.2fx\n", count, count * 10,
+                large.openMs / small.openMs, large.floorMs / small.floorMs);
     return BenchCheck::checkedExit();
 }

@@ -1,20 +1,30 @@
-// Times opening a whole project (its "project.xml", the content test of every inspection file and
-// the loading of every inspection with its side file and its video looked for) of many inspections
-// in the four XML exchange formats, against a bare pass that reads the same files: a
-// QXmlStreamReader pass over "project.xml" and every inspection file, each side file read, each
-// inspection folder listed once. It prints the ratio (our time / bare time; the goal is at most
-// 1.5), and for comparison the ratio to the XML pass alone. The content test alone and the building
-// of the inspection objects alone are timed as well.
+// Times opening a project of many inspections in the four XML exchange formats as a user does it
+// in the program: "Öffnen" in the project browser, up to the first paint of the inspection list
+// with its rows (every inspection read with its side file and its video looked for, the 3D file
+// looked for, the list filled), in the program's main window, with the allocator settings its
+// main() makes. The floor is one bare pass that reads the same files: a QXmlStreamReader pass
+// over "project.xml" and every inspection file, each side file read, each inspection folder
+// listed once. It prints both times and their ratio round by round (median, min-max; the goal is
+// at most 1.5) at the given number of inspections and at ten times as many. Each size's first
+// round checks that the window's project holds every inspection as it was written, and every
+// round that the list shows them all and that the floor read every file.
 //
 // Then the 3D file of a project ("project3d.xml": a manhole and a pipe course per inspection) is
 // read at four sizes, each twice the one before, against a bare DOM parse of the same file, and the
 // store closed again. The time per doubling shows whether reading and closing grow with the file
 // (2.0) or faster.
 //
-// Usage: bench_projectopen [inspections] [observations] [rounds] [3D inspections]
+// Usage (on a display of its own, as the program's tests run):
+//   scripts/with-xvfb.sh build/bench/bench_projectopen [inspections] [observations] [rounds] [3D inspections]
 //        (defaults: 500, 20, 5, half the inspections; the 3D file is read at 1, 2, 4 and 8 times
 //        that; 0 leaves it out)
 
+#include "app/mainwindow.h"
+#include "app/startup.h"
+#include "foundation/toolbox.h"
+#include "support/dialoganswers.h"
+#include "support/modalanswerer.h"
+#include "video/videoplatform.h"
 #include "model/dandas.h"
 #include "model/dwam1492.h"
 #include "model/en135082.h"
@@ -26,6 +36,7 @@
 #include "view3d/duct.h"
 #include "view3d/manipulatedsystem3d.h"
 #include "../benchcheck.h"
+#include "../benchsupport.h"
 #include "../consolereporter.h"
 
 #include <QApplication>
@@ -34,7 +45,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <dirent.h>
@@ -307,109 +321,156 @@ Times3D time3D(const QString &folder, int count, int rounds)
     return times;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+void click(MainWindow *window, const QString &key)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    reportToConsole();
-    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
-    const int observations = argc > 2 ? std::max(0, atoi(argv[2])) : 20;
-    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
-    const int base3D = argc > 4 ? std::max(0, atoi(argv[4])) : std::max(1, count / 2);
-    qSetMessagePattern(QString()); // the model's debug lines are not part of the measure
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    if (QPushButton *button = window->findChild<ToolBox *>(QStringLiteral("toolBox"))->button(key))
+        button->click();
+}
 
-    QTemporaryDir dir;
-    const QString projectFolder = dir.path() + QStringLiteral("/Projekt");
+// Notes the first paint of the inspection list that shows rows, as a user sees the project open.
+class RowsPainted : public QObject
+{
+public:
+    explicit RowsPainted(QTableWidget *list)
+        : m_list(list)
+    {
+        list->viewport()->installEventFilter(this);
+    }
+    ~RowsPainted() override { m_list->viewport()->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_list->rowCount() > 0)
+            painted = true;
+        return false;
+    }
+
+private:
+    QTableWidget *m_list;
+};
+
+// "Öffnen" of the project named in the browser, from the user's choice to the first paint of
+// the list with its rows; the time in ms, negative when it did not open.
+double openInTheWindow(MainWindow *window, const QString &name)
+{
+    auto *list = window->findChild<QTableWidget *>(QStringLiteral("investList"));
+    RowsPainted watch(list);
+    QElapsedTimer timer;
+    ModalAnswerer answer;
+    const ModalAnswerer::Action choose = DialogAnswers::openProjectNamed(name);
+    answer.expect("OpenProjectDialog", [&](QWidget *dialog) {
+        choose(dialog);
+        timer.start();
+    });
+    click(window, QStringLiteral("Projekte_Öffnen"));
+    if (!answer.done() || !timer.isValid())
+        return -1.0;
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return ms(timer);
+}
+
+struct OpenTimes
+{
+    std::vector<double> open, bare, ratio;
+};
+
+// Opens a project of count inspections in the window rounds times, each against the bare pass;
+// false when something did not work.
+bool timeOpen(MainWindow *window, const QString &root, int count, int observations, int rounds, OpenTimes &times)
+{
+    const QString name = QStringLiteral("Offen%1").arg(count);
+    const QString projectFolder = root + QLatin1Char('/') + name;
     QElapsedTimer timer;
     timer.start();
     if (!generate(projectFolder, count, observations)) {
         std::fprintf(stderr, "cannot generate the project\n");
-        return 1;
+        return false;
     }
     std::printf("generated %d inspections of %d observations in %.0f ms\n", count, observations, ms(timer));
 
     const QString projectFile = projectFolder + QStringLiteral("/project.xml");
     QStringList paths{projectFile};
-    QStringList inspectionFiles;
     QStringList sideFiles;
     QStringList folders;
     for (int i = 0; i < count; ++i) {
-        const QString name = QStringLiteral("H%1").arg(i, 4, 10, QLatin1Char('0'));
-        folders << projectFolder + QLatin1Char('/') + name;
-        inspectionFiles << folders.last() + QLatin1Char('/') + name + QStringLiteral(".xml");
-        sideFiles << folders.last() + QLatin1Char('/') + name + QStringLiteral(".dat");
+        const QString inspection = QStringLiteral("H%1").arg(i, 4, 10, QLatin1Char('0'));
+        folders << projectFolder + QLatin1Char('/') + inspection;
+        paths << folders.last() + QLatin1Char('/') + inspection + QStringLiteral(".xml");
+        sideFiles << folders.last() + QLatin1Char('/') + inspection + QStringLiteral(".dat");
     }
-    paths += inspectionFiles;
-
-    std::vector<double> open, bare, bareXml, kind, construct, ratio;
+    auto *list = window->findChild<QTableWidget *>(QStringLiteral("investList"));
     for (int round = 0; round <= rounds; ++round) {
-        timer.restart();
-        int opened = 0;
-        {
-            Project project(projectFile);
-            opened = project.inspectionCount();
-            // The warm-up round is not timed: it checks that every inspection was read whole.
-            if (round == 0 && !BenchCheck::check(readAsWritten(project, count, observations),
-                                                 QStringLiteral("the project did not read back as it was written")))
-                return 1;
-        }
-        const double openMs = ms(timer);
+        const double openMs = openInTheWindow(window, name);
+        const Project *project = window->currentProject();
+        if (!BenchCheck::check(openMs >= 0.0 && project && project->name() == name && list->rowCount() == count,
+                               QStringLiteral("round %1: the project %2 did not open with %3 rows in the list")
+                                   .arg(round)
+                                   .arg(name)
+                                   .arg(count)))
+            return false;
+        // The warm-up round is not timed: it checks that every inspection was read whole.
+        if (round == 0 && !BenchCheck::check(readAsWritten(*project, count, observations),
+                                             QStringLiteral("the project did not read back as it was written")))
+            return false;
+        click(window, QStringLiteral("Projekte_Schließen"));
 
         timer.restart();
         const qint64 characters = bareRead(paths, sideFiles, folders);
         const double bareMs = ms(timer);
-
-        timer.restart();
-        const qint64 xmlCharacters = bareRead(paths, QStringList(), QStringList());
-        const double bareXmlMs = ms(timer);
-
-        timer.restart();
-        int known = 0;
-        for (const QString &path : qAsConst(inspectionFiles))
-            known += Project::detectXmlKind(path) != Project::UnknownKind ? 1 : 0;
-        const double kindMs = ms(timer);
-
-        // The share of building the inspection objects (each reads its catalogue).
-        timer.restart();
-        for (int i = 0; i < count; ++i)
-            makeFormat(i);
-        const double constructMs = ms(timer);
-
-        if (opened != count || characters < 0 || xmlCharacters < 0 || known != count) {
-            std::fprintf(stderr, "round %d: opened %d, known %d of %d\n", round, opened, known, count);
-            return 1;
-        }
+        if (!BenchCheck::check(characters > 0, QStringLiteral("the bare pass could not read the project's files")))
+            return false;
         if (round == 0)
             continue; // warm-up: file cache, catalogues, translators
-        open.push_back(openMs);
-        bare.push_back(bareMs);
-        bareXml.push_back(bareXmlMs);
-        ratio.push_back(openMs / bareMs);
-        kind.push_back(kindMs);
-        construct.push_back(constructMs);
+        times.open.push_back(openMs);
+        times.bare.push_back(bareMs);
+        times.ratio.push_back(openMs / bareMs);
     }
-    const double openMedian = median(open);
-    const double bareMedian = median(bare);
-    const double bareXmlMedian = median(bareXml);
-    const double kindMedian = median(kind);
-    std::printf("open project: %.1f ms, content test alone: %.1f ms, bare pass over the same files: %.1f ms, "
-                "over the XML files alone: %.1f ms (median of %d)\n",
-                openMedian, kindMedian, bareMedian, bareXmlMedian, rounds);
-    std::printf("of the opening, building the %d inspection objects alone: %.1f ms\n", count, median(construct));
-    std::printf("ratio open/bare: %.2f (goal: at most 1.5), open/bare XML alone: %.2f, content test/bare: %.2f\n",
-                openMedian / bareMedian, openMedian / bareXmlMedian, kindMedian / bareMedian);
-    // Each round's open against the bare pass right after it, so that a machine whose speed
-    // drifts between rounds still compares like with like.
-    std::printf("ratio open/bare round by round: min %.2f, median %.2f, max %.2f\n",
-                *std::min_element(ratio.begin(), ratio.end()), median(ratio), *std::max_element(ratio.begin(), ratio.end()));
+    const auto range = [](const std::vector<double> &values) {
+        const auto minMax = std::minmax_element(values.begin(), values.end());
+        return QStringLiteral("%1 (%2-%3)").arg(median(values), 0, 'f', 2).arg(*minMax.first, 0, 'f', 2).arg(*minMax.second, 0, 'f', 2);
+    };
+    std::printf("project of %d inspections, median (min-max) of %d rounds:\n", count, rounds);
+    std::printf("  open in the window to the first list row %s ms, bare pass over the same files %s ms\n",
+                qPrintable(range(times.open)), qPrintable(range(times.bare)));
+    std::printf("  ratio open/bare, round by round: %s (goal: at most 1.5)\n", qPrintable(range(times.ratio)));
+    std::fflush(stdout);
+    return true;
+}
 
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // As the program's main() does, before any thread exists.
+    VideoPlatform::limitAllocatorArenas();
+    QTemporaryDir home;
+    BenchSupport::isolateHome(home);
+    QApplication app(argc, argv);
+    reportToConsole();
+    BenchSupport::quietMessages();
+    const QString root = BenchSupport::useProjectsRoot(home);
+    const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 500;
+    const int observations = argc > 2 ? std::max(0, atoi(argv[2])) : 20;
+    const int rounds = argc > 3 ? std::max(1, atoi(argv[3])) : 5;
+    const int base3D = argc > 4 ? std::max(0, atoi(argv[4])) : std::max(1, count / 2);
+
+    {
+        const Startup::Started started = Startup::start();
+        MainWindow *window = started.window.get();
+        window->resize(1366, 768);
+        if (!BenchCheck::check(QTest::qWaitForWindowExposed(window), QStringLiteral("the main window does not show")))
+            return BenchCheck::checkedExit();
+        OpenTimes small, large;
+        if (!timeOpen(window, root, count, observations, rounds, small) || !timeOpen(window, root, count * 10, observations, rounds, large))
+            return BenchCheck::checkedExit();
+        std::printf("growth from %d to %d inspections: open %.2fx, bare pass %.2fx\n", count, count * 10,
+                    median(large.open) / median(small.open), median(large.bare) / median(small.bare));
+    }
+
+    QTemporaryDir dir;
     // The 3D file at four sizes, each twice the one before, each in a project of its own.
     if (base3D == 0)
         return BenchCheck::checkedExit();

@@ -5,15 +5,19 @@
 // pipe graphic and a photo page, behind a table of contents over all of them.
 //
 // The floors, timed in the same rounds: for the preview, the very jobs run by the report's runners
-// into a list of pages (the layout that any preview needs); for the PDF, those pages replayed by a
-// bare QPdfWriter (see pagereplay.h). Printed are the ratios round by round (median, min-max;
+// into a list of pages (the layout that any preview needs), timed before the preview so that it
+// does not run beside the pages the preview holds; for the PDF, those pages painted from their
+// drawing records onto a bare QPdfWriter (see pagereplay.h), the drawing the report's PDF does
+// without its dialog and printer. A round before the timed ones warms both up. Printed are each
+// floor's time beside the program's, and the ratios round by round (median, min-max;
 // goals: the preview at most 1.2 times its layout, the PDF at most 1.3 times the replay), how the
 // preview's time grows from the smaller project to the larger against how its page count grows
 // (goal: in step, at most 1.2 times the page growth), and the resident memory the preview adds,
 // each in a process of its own, next to what the laid-out pages alone take.
 //
 // Every round checks what it made: the preview's page count is the layout's, the preview shows
-// the first page, and both PDFs hold every page (read back with poppler's pdfinfo).
+// the first page, and both PDFs hold every page (read back with poppler's pdfinfo) and show as
+// many images (poppler's pdfimages): a floor that left out the photos or the logo would be none.
 //
 // Usage: bench_projectreport [inspections] [rounds]   (defaults: 50, 3; timed at that and ten times)
 
@@ -149,6 +153,24 @@ struct Result
     double layoutMs = 0;
 };
 
+// Median (min-max) of times in ns, in ms.
+QString spread(const std::vector<qint64> &times)
+{
+    const auto range = std::minmax_element(times.begin(), times.end());
+    return QStringLiteral("%1 (%2-%3)").arg(median(times) / 1e6, 0, 'f', 1).arg(*range.first / 1e6, 0, 'f', 1).arg(*range.second / 1e6, 0, 'f', 1);
+}
+
+// The images a PDF shows, a line each in poppler's pdfimages list; -1 when it cannot tell.
+int pdfImageCount(const QString &path)
+{
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (!images.waitForFinished(600000) || images.exitStatus() != QProcess::NormalExit || images.exitCode() != 0)
+        return -1;
+    // Two lines of headings, then a line per image.
+    return std::max(0, int(images.readAllStandardOutput().trimmed().split('\n').size()) - 2);
+}
+
 void printRatios(const char *what, const std::vector<double> &ratios, const char *goal)
 {
     std::printf("  ratio %s, round by round: min %.2f, median %.2f, max %.2f (goal %s)\n", what,
@@ -217,7 +239,12 @@ Result measure(const QString &root, int count, int rounds)
     std::vector<qint64> previewTimes, layoutTimes, pdfTimes, replayTimes;
     std::vector<double> previewRatios, pdfRatios;
     Result result;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const QVector<PrintPage> pages = layOut(project);
+        const qint64 layoutTime = timer.nsecsElapsed();
+
         PrintDialog dialog;
         dialog.setProject(&project);
         dialog.setSaveFileChooser([&pdf](QWidget *, const QString &, const QString &, const QString &) { return pdf; });
@@ -226,12 +253,7 @@ Result measure(const QString &root, int count, int rounds)
         BenchCheck::check(QTest::qWaitForWindowExposed(&dialog), QStringLiteral("the print dialog does not show"));
         QFile::remove(pdf);
 
-        previewTimes.push_back(createPreview(dialog));
-        QElapsedTimer timer;
-        timer.start();
-        const QVector<PrintPage> pages = layOut(project);
-        layoutTimes.push_back(timer.nsecsElapsed());
-        previewRatios.push_back(double(previewTimes.back()) / double(layoutTimes.back()));
+        const qint64 previewTime = createPreview(dialog);
         result.pages = pages.size();
         BenchCheck::check(dialog.pages().size() == pages.size() && !pages.isEmpty(),
                           QStringLiteral("the preview holds %1 pages, the layout %2")
@@ -241,14 +263,10 @@ Result measure(const QString &root, int count, int rounds)
 
         timer.restart();
         dialog.findChild<QToolButton *>(QStringLiteral("pdf"))->click();
-        pdfTimes.push_back(timer.nsecsElapsed());
-        QVector<RecordedPage> recorded;
-        for (const PrintPage &page : pages)
-            recorded.append(record(page, dialog.firstNumberedPage()));
+        const qint64 pdfTime = timer.nsecsElapsed();
         timer.restart();
-        replayToPdf(recorded, replay);
-        replayTimes.push_back(timer.nsecsElapsed());
-        pdfRatios.push_back(double(pdfTimes.back()) / double(replayTimes.back()));
+        paintToPdf(pages, dialog.firstNumberedPage(), replay);
+        const qint64 replayTime = timer.nsecsElapsed();
         if (round == 0) {
             const int ours = pdfPageCount(pdf);
             const int bare = pdfPageCount(replay);
@@ -257,7 +275,18 @@ Result measure(const QString &root, int count, int rounds)
                                   .arg(ours)
                                   .arg(bare)
                                   .arg(pages.size()));
+            const int ourImages = pdfImageCount(pdf);
+            const int bareImages = pdfImageCount(replay);
+            BenchCheck::check(ourImages > 0 && ourImages == bareImages,
+                              QStringLiteral("the PDFs show %1 and %2 images").arg(ourImages).arg(bareImages));
+            continue; // warm-up
         }
+        layoutTimes.push_back(layoutTime);
+        previewTimes.push_back(previewTime);
+        previewRatios.push_back(double(previewTime) / double(layoutTime));
+        pdfTimes.push_back(pdfTime);
+        replayTimes.push_back(replayTime);
+        pdfRatios.push_back(double(pdfTime) / double(replayTime));
     }
     result.previewMs = median(previewTimes) / 1e6;
     result.layoutMs = median(layoutTimes) / 1e6;
@@ -265,12 +294,12 @@ Result measure(const QString &root, int count, int rounds)
     const Memory floor = measureMemory(projectFile, true);
 
     std::printf("inspections %d, %d pages, rounds %d (medians)\n", count, result.pages, rounds);
-    std::printf("  preview (Erstellen to the first paint): %9.1f ms   layout alone: %9.1f ms\n", result.previewMs,
-                result.layoutMs);
-    std::printf("  PDF:                                    %9.1f ms   bare replay:  %9.1f ms\n",
-                median(pdfTimes) / 1e6, median(replayTimes) / 1e6);
+    std::printf("  preview (Erstellen to the first paint): %s ms   floor, layout alone: %s ms\n",
+                qPrintable(spread(previewTimes)), qPrintable(spread(layoutTimes)));
+    std::printf("  PDF:                                    %s ms   floor, the pages painted onto a bare PDF writer: %s ms\n",
+                qPrintable(spread(pdfTimes)), qPrintable(spread(replayTimes)));
     printRatios("preview/layout", previewRatios, "at most 1.2");
-    printRatios("PDF/replay", pdfRatios, "at most 1.3");
+    printRatios("PDF/bare PDF", pdfRatios, "at most 1.3");
     std::printf("  resident memory added: preview %.1f MB (peak %.1f MB over the start), the laid-out pages alone "
                 "%.1f MB (peak %.1f MB)\n",
                 (preview.afterKb - preview.beforeKb) / 1024.0, (preview.peakKb - preview.beforeKb) / 1024.0,

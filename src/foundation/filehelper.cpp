@@ -1225,7 +1225,54 @@ QString FileHelper::replaceSuffix(const QString &path, const QString &newSuffix)
     return base + QLatin1Char('.') + newSuffix;
 }
 
+FileHelper::NamedEntries::NamedEntries(const QString &folder, const QString &prefix)
+    : m_folder(folder)
+    , m_prefix(prefix)
+{
+    // Only names that begin with the prefix can answer, so the entries are compared with it as
+    // the system gives them, and only those that begin with it are made into names; the others
+    // cost no more.
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    const QByteArray encodedPrefix = QFile::encodeName(prefix);
+    // A name the system spells in bytes that are no UTF-8 decodes to replacement characters.
+    const bool byBytes = !prefix.contains(QChar::ReplacementCharacter);
+    DIR *dir = ::opendir(encodedFolder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *const entryName = entry->d_name;
+        if ((byBytes && std::strncmp(entryName, encodedPrefix.constData(), size_t(encodedPrefix.size())) != 0)
+            || std::strcmp(entryName, ".") == 0 || std::strcmp(entryName, "..") == 0)
+            continue;
+        const QString name = QFile::decodeName(entryName);
+        if (!name.startsWith(prefix))
+            continue;
+        const QByteArray path = encodedFolder + '/' + entryName;
+        struct stat info;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            if (::lstat(path.constData(), &info) != 0)
+                continue;
+            type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_LNK) {
+            if (::stat(path.constData(), &info) != 0)
+                continue;
+            m_entries.insert(name, S_ISREG(info.st_mode));
+        } else if (type == DT_REG || type == DT_DIR) {
+            m_entries.insert(name, type == DT_REG);
+        }
+    }
+    ::closedir(dir);
+}
+
 QString FileHelper::findVideoByBaseName(const QString &basePath)
+{
+    const QFileInfo base(basePath);
+    return findVideoIn(NamedEntries(base.absolutePath(), base.fileName()));
+}
+
+QString FileHelper::findVideoIn(const NamedEntries &entries)
 {
     static const QStringList suffixes = [] {
         QStringList list;
@@ -1236,57 +1283,21 @@ QString FileHelper::findVideoByBaseName(const QString &basePath)
     }();
 
     // One listing of the folder answers both passes: asking for each suffix in turn cost a file
-    // system call apiece, and opening a project asks for every inspection. Only names that begin
-    // with the base name can answer, so the entries are compared with it as the system gives
-    // them, and only those that begin with it are made into names; the others cost no more.
-    const QFileInfo base(basePath);
-    const QString prefix = base.fileName();
-    const QString folder = base.absolutePath();
-    const QByteArray encodedFolder = QFile::encodeName(folder);
-    const QByteArray encodedPrefix = QFile::encodeName(prefix);
-    // A name the system spells in bytes that are no UTF-8 decodes to replacement characters.
-    const bool byBytes = !prefix.contains(QChar::ReplacementCharacter);
-    QSet<QString> names;
-    if (DIR *dir = ::opendir(encodedFolder.constData())) {
-        while (const dirent *entry = ::readdir(dir)) {
-            const char *const entryName = entry->d_name;
-            if ((byBytes && std::strncmp(entryName, encodedPrefix.constData(), size_t(encodedPrefix.size())) != 0)
-                || std::strcmp(entryName, ".") == 0 || std::strcmp(entryName, "..") == 0)
-                continue;
-            const QString name = QFile::decodeName(entryName);
-            if (!name.startsWith(prefix))
-                continue;
-            // What a listing of all entries holds: files, folders and links to either or to any
-            // other existing entry; no sockets, devices or pipes and no broken links.
-            const QByteArray path = encodedFolder + '/' + entryName;
-            struct stat info;
-            unsigned char type = entry->d_type;
-            if (type == DT_UNKNOWN) {
-                if (::lstat(path.constData(), &info) != 0)
-                    continue;
-                type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
-            }
-            if (type == DT_LNK ? ::stat(path.constData(), &info) != 0 : type != DT_REG && type != DT_DIR)
-                continue;
-            names.insert(name);
-        }
-        ::closedir(dir);
-    }
+    // system call apiece, and opening a project asks for every inspection.
+    const QString prefix = entries.prefix();
     for (const QString &suffix : suffixes) {
-        if (names.contains(prefix + suffix))
+        if (entries.contains(prefix + suffix))
             return suffix;
     }
 
     // Videos copied from other systems often carry upper-case suffixes. Of several spellings,
-    // the first in name order.
+    // the first in name order; files only, and no hidden ones.
+    const QStringList names = entries.names();
     for (const QString &suffix : suffixes) {
         QString found;
-        for (const QString &name : qAsConst(names)) {
-            if (name.size() != prefix.size() + suffix.size() || !name.startsWith(prefix)
-                || !name.endsWith(suffix, Qt::CaseInsensitive))
-                continue;
-            const QFileInfo entry(folder + QLatin1Char('/') + name);
-            if (!entry.isFile() || entry.isHidden())
+        for (const QString &name : names) {
+            if (name.size() != prefix.size() + suffix.size() || !name.endsWith(suffix, Qt::CaseInsensitive)
+                || !entries.isFile(name) || name.startsWith(QLatin1Char('.')))
                 continue;
             const int order = found.compare(name, Qt::CaseInsensitive);
             if (found.isEmpty() || order > 0 || (order == 0 && found > name))

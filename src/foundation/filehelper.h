@@ -2,7 +2,9 @@
 
 #include "foundation/fileprogress.h"
 
+#include <QHash>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -184,10 +186,35 @@ public:
     // "." + newSuffix appended when the file name has no suffix. Folder names are never changed.
     static QString replaceSuffix(const QString &path, const QString &newSuffix);
 
+    // The entries of a folder whose names begin with a prefix, as one listing of the folder
+    // gives them: files, folders and links to either or to any other existing entry (no sockets,
+    // devices or pipes, no broken links), each with whether it is a regular file or a link to
+    // one. Several lookups of one inspection's files (its video, its side file) are answered
+    // from it without asking the system again.
+    class NamedEntries
+    {
+    public:
+        NamedEntries() = default;
+        // Lists folder; nothing when it cannot be listed.
+        NamedEntries(const QString &folder, const QString &prefix);
+        QString folder() const { return m_folder; }
+        QString prefix() const { return m_prefix; }
+        bool contains(const QString &name) const { return m_entries.contains(name); }
+        bool isFile(const QString &name) const { return m_entries.value(name, false); }
+        QStringList names() const { return m_entries.keys(); }
+
+    private:
+        QString m_folder;
+        QString m_prefix;
+        QHash<QString, bool> m_entries; // name: a regular file
+    };
+
     // The first suffix of the video filter (with its dot) for which basePath + suffix exists,
     // tried in filter order; a file whose suffix differs only in case is taken when no exact
     // match exists. Empty when none.
     static QString findVideoByBaseName(const QString &basePath);
+    // The same, from the entries of basePath's folder that begin with its name, listed before.
+    static QString findVideoIn(const NamedEntries &entries);
 
     // The video belonging to an inspection file (same folder and base name), or empty.
     static QString videoFileFor(const QString &inspectionFile);

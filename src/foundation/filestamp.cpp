@@ -62,6 +62,15 @@ FileStamp FileStamp::ofDescriptor(int fd, const QString &path)
     return stamp;
 }
 
+FileStamp FileStamp::ofStatus(const struct stat &info, const QString &path)
+{
+    FileStamp stamp;
+    stamp.m_known = true;
+    stamp.m_path = absolute(path);
+    stamp.takeFrom(info);
+    return stamp;
+}
+
 void FileStamp::takeFrom(const struct stat &info)
 {
     m_exists = true;

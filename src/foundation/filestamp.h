@@ -28,6 +28,8 @@ public:
     static FileStamp ofContentAt(const QString &path);
     // The file open at fd, which is to be found at path.
     static FileStamp ofDescriptor(int fd, const QString &path);
+    // The file at path as the system described it in info (of a descriptor opened on it).
+    static FileStamp ofStatus(const struct stat &info, const QString &path);
 
     // A checksum of content, taken as it is read or written. It tells one content from another
     // that a person or a program made; it is no defence against a crafted collision, and needs

@@ -1,5 +1,7 @@
 #include "foundation/readguard.h"
 
+#include "foundation/filestamp.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -179,7 +181,7 @@ bool openFile(QFile &file, const QString &path, qint64 limit, QString &error, QI
     return true;
 }
 
-bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error)
+bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error, FileStamp *stamp)
 {
     bytes.clear();
 #ifdef Q_OS_UNIX
@@ -190,6 +192,8 @@ bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &err
     const int fd = openRegular(path, limit, status, error);
     if (fd < 0)
         return false;
+    if (stamp)
+        *stamp = FileStamp::ofStatus(status, path);
     // In pieces, never past the limit: the file may grow while it is read. Room for its size
     // and one byte more, so that the first read sees the end of a file that did not grow.
     qint64 capacity = std::min<qint64>(qint64(status.st_size) + 1, limit + 1);
@@ -226,6 +230,8 @@ bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &err
     QFile file;
     if (!openFile(file, path, limit, error))
         return false;
+    if (stamp)
+        *stamp = FileStamp::of(path);
     // In pieces, never past the limit: the file may grow while it is read. Each piece no larger
     // than what remains (and one byte to see the end), as a read takes memory for all it asks.
     const qint64 size = file.size();
@@ -302,9 +308,9 @@ QString xmlRefusal(const QByteArray &bytes, XmlUse use)
     return QString();
 }
 
-bool readXml(const QString &path, qint64 limit, XmlUse use, QByteArray &bytes, QString &error)
+bool readXml(const QString &path, qint64 limit, XmlUse use, QByteArray &bytes, QString &error, FileStamp *stamp)
 {
-    if (!readFile(path, limit, bytes, error))
+    if (!readFile(path, limit, bytes, error, stamp))
         return false;
     error = xmlRefusal(bytes, use);
     if (error.isEmpty())

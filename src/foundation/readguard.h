@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class FileStamp;
+
 class QDataStream;
 class QFile;
 class QImage;
@@ -43,8 +45,9 @@ QString sizeRefusal(const QString &path, qint64 limit);
 bool openFile(QFile &file, const QString &path, qint64 limit, QString &error,
               QIODevice::OpenMode mode = QIODevice::ReadOnly);
 // The whole file when it is a regular file no larger than limit. False with the reason in error
-// otherwise, or when it cannot be read.
-bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error);
+// otherwise, or when it cannot be read. stamp, when given, is the file as it was opened, before
+// it was read: what a stamp taken right before the read notes, without a look of its own.
+bool readFile(const QString &path, qint64 limit, QByteArray &bytes, QString &error, FileStamp *stamp = nullptr);
 
 // The picture in the file at path, or a null image when it is no regular file no larger than
 // limit or holds no picture. The format is told as QImage(path) tells it.
@@ -54,7 +57,8 @@ QImage readImage(const QString &path, qint64 limit = LargeFileLimit);
 // declarations are always refused: no file the program reads needs them.
 QString xmlRefusal(const QByteArray &bytes, XmlUse use);
 // readFile() and xmlRefusal() together.
-bool readXml(const QString &path, qint64 limit, XmlUse use, QByteArray &bytes, QString &error);
+bool readXml(const QString &path, qint64 limit, XmlUse use, QByteArray &bytes, QString &error,
+             FileStamp *stamp = nullptr);
 
 // A list of texts as QDataStream writes it, its count checked against the bytes that remain
 // (every text takes at least four), so that a damaged count cannot reserve gigabytes. False,

@@ -462,8 +462,8 @@ bool DWAM1492::load(const QString &path)
     takeReadObservations({});
     QByteArray bytes;
     ReadState state;
-    if (readInput(path, bytes)) {
-        XmlByteReader reader(bytes);
+    if (readXmlInput(path, bytes)) {
+        XmlByteReader reader(bytes, contentChecksum());
         ExchangeValueReader values(reader, [this](const QString &problem) { noteReadProblem(problem); });
         const bool hasRoot = reader.readNextStartElement();
         if (hasRoot) {

@@ -247,8 +247,8 @@ bool EN135082::load(const QString &path)
 {
     beginLoad();
     QByteArray bytes;
-    if (readInput(path, bytes)) {
-        XmlByteReader reader(bytes);
+    if (readXmlInput(path, bytes)) {
+        XmlByteReader reader(bytes, contentChecksum());
         readMainData(reader);
         // Read to the end, so that a file cut short is noticed wherever the reading stopped.
         while (!reader.atEnd())

@@ -81,11 +81,43 @@ ExchangeValueReader::ExchangeValueReader(QXmlStreamReader &reader, ProblemSink s
 {
 }
 
+const QString &ExchangeValueReader::scratchText()
+{
+    // Emptied in place, so that the buffer keeps its room.
+    m_scratch.resize(0);
+    ModelUtils::appendTextElement(m_reader, m_scratch); // the load reports the reader's error
+    m_scratchHeldText = !m_scratch.isEmpty();
+    int from = 0;
+    int to = m_scratch.size();
+    while (from < to && m_scratch.at(from).isSpace())
+        ++from;
+    while (to > from && m_scratch.at(to - 1).isSpace())
+        --to;
+    m_scratch.truncate(to);
+    m_scratch.remove(0, from);
+    return m_scratch;
+}
+
 QString ExchangeValueReader::text()
 {
-    QString value;
-    ModelUtils::readTextElement(m_reader, value); // the load reports the reader's error
-    return value;
+    const QString &value = scratchText();
+    if (value.isEmpty()) // an element of blanks is an empty text, one without any a null one, as ever
+        return m_scratchHeldText ? QString(QLatin1String("")) : QString();
+    // A copy of its own, never the buffer: the buffer shared would be copied on the next value.
+    // Short texts are shared only in a file of many records, where they repeat: in a small one
+    // the table of them would cost more than it saves.
+    const int shortText = 16;
+    const int sharedFrom = 256;
+    const int kept = 4096;
+    if (value.size() > shortText || ++m_textsRead < sharedFrom)
+        return QString(value.constData(), value.size());
+    const auto found = m_shortTexts.constFind(value);
+    if (found != m_shortTexts.constEnd())
+        return *found;
+    const QString copy(value.constData(), value.size());
+    if (m_shortTexts.size() < kept)
+        m_shortTexts.insert(copy);
+    return copy;
 }
 
 void ExchangeValueReader::badValue(const char *element, const QString &text)
@@ -107,7 +139,7 @@ int ExchangeValueReader::integer(const char *element)
 
 double ExchangeValueReader::number(const char *element, double min, double max)
 {
-    const QString value = text();
+    const QString &value = scratchText();
     if (value.isEmpty())
         return 0.0;
     bool ok = false;
@@ -125,7 +157,7 @@ double ExchangeValueReader::number(const char *element, double min, double max)
 
 int ExchangeValueReader::integer(const char *element, int min, int max)
 {
-    const QString value = text();
+    const QString &value = scratchText();
     if (value.isEmpty())
         return 0;
     bool ok = false;
@@ -150,7 +182,7 @@ void ExchangeValueReader::outOfRange(const char *element, const QString &text, d
 
 QDate ExchangeValueReader::date(const char *element)
 {
-    const QString value = text();
+    const QString &value = scratchText();
     QDate date = writtenDate(value);
     if (!date.isValid())
         date = QDate::fromString(value, QStringLiteral("yyyy-MM-dd"));
@@ -161,7 +193,7 @@ QDate ExchangeValueReader::date(const char *element)
 
 QTime ExchangeValueReader::timeOfDay(const char *element)
 {
-    const QString value = text();
+    const QString &value = scratchText();
     if (value.isEmpty())
         return QTime();
     const QTime written = writtenTime(value);
@@ -178,7 +210,7 @@ QTime ExchangeValueReader::timeOfDay(const char *element)
 
 QTime ExchangeValueReader::videoPosition(const char *element)
 {
-    const QString value = text();
+    const QString &value = scratchText();
     const QTime time = parseVideoPosition(value);
     if (time.isValid())
         return time;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QTime>
 
@@ -44,8 +45,17 @@ public:
     static bool isPlainFileName(const QString &name);
 
 private:
+    // The element's text, trimmed, in a buffer of this reader's own that the next value reuses:
+    // the numbers and times of many thousands of records are read without a text apiece.
+    const QString &scratchText();
     void outOfRange(const char *element, const QString &text, double min, double max);
 
     QXmlStreamReader &m_reader;
     ProblemSink m_sink;
+    QString m_scratch;
+    bool m_scratchHeldText = false;
+    // The short texts read so far (codes and characterisations repeat from record to record),
+    // each shared by every record that holds it.
+    QSet<QString> m_shortTexts;
+    int m_textsRead = 0;
 };

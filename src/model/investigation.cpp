@@ -264,6 +264,8 @@ void Investigation::beginLoad()
     m_failedPath.clear();
     m_failedIdentity.clear();
     m_fileStamp = FileStamp();
+    m_contentChecksum.reset();
+    m_contentSummed = false;
     m_sideStamp = FileStamp();
     m_keptBytes.clear();
     m_readHeader = InspectionHeader();
@@ -292,6 +294,10 @@ void Investigation::noteLoadFailure(const QString &problem)
 
 bool Investigation::finishLoad(const QString &path)
 {
+    if (m_contentSummed) {
+        m_fileStamp.setChecksum(m_contentChecksum.result());
+        m_contentSummed = false;
+    }
     // Every reader has read the side file by now; one that reads it its own way left no stamp.
     if (!m_sideStamp.isKnown() && !m_quiet)
         m_sideStamp = FileStamp::ofContentAt(FileHelper::replaceSuffix(path, QStringLiteral("dat")));
@@ -366,8 +372,8 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
     QString refusal;
     bool read = false;
     // Looked at before the read: a change in between then shows as a change. A read back has
-    // no file of its own to watch.
-    if (!m_quiet)
+    // no file of its own to watch. A file read here is looked at as it is opened.
+    if (!m_quiet && m_loadingContent)
         m_fileStamp = FileStamp::of(path);
     if (m_loadingContent) {
         // Bytes a caller already read from path, within the same limits as a read of the file.
@@ -379,16 +385,30 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
         if (!read)
             bytes.clear();
     } else {
-        read = xml ? ReadGuard::readXml(path, ReadGuard::LargeFileLimit, ReadGuard::XmlUse::Stream, bytes, refusal)
-                   : ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
+        FileStamp *stamp = m_quiet ? nullptr : &m_fileStamp;
+        read = xml ? ReadGuard::readXml(path, ReadGuard::LargeFileLimit, ReadGuard::XmlUse::Stream, bytes, refusal, stamp)
+                   : ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal, stamp);
+        // One that could not be opened is noted as the system sees it (missing, no file).
+        if (!m_quiet && !m_fileStamp.isKnown())
+            m_fileStamp = FileStamp::of(path);
     }
     if (read) {
-        if (!m_quiet)
+        if (!m_quiet && !m_contentSummed)
             m_fileStamp.setContent(bytes);
         m_keptBytes = bytes;
     } else {
         noteLoadFailure(refusal);
     }
+    return read;
+}
+
+bool Investigation::readXmlInput(const QString &path, QByteArray &bytes)
+{
+    m_contentChecksum.reset();
+    // readInput() stamps the content only where it is not left to the reader.
+    m_contentSummed = true;
+    const bool read = readInput(path, bytes, true);
+    m_contentSummed = read && !m_quiet;
     return read;
 }
 
@@ -568,11 +588,14 @@ void Investigation::readSideFile(const QString &path)
         read = *m_loadingSideContent;
         taken = true;
     } else {
-        // Looked at before the read, and noted with what was read: no second read for the stamp.
-        m_sideStamp = FileStamp::of(sidePath);
-        taken = ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal);
+        // Looked at as it is opened, before the read, and noted with what was read: no second
+        // look and no second read for the stamp. One that could not be opened is noted as the
+        // system sees it.
+        taken = ReadGuard::readFile(sidePath, ReadGuard::SmallFileLimit, read, refusal, &m_sideStamp);
         if (taken)
             m_sideStamp.setContent(read);
+        else
+            m_sideStamp = FileStamp::of(sidePath);
     }
     if (!taken) {
         // One that cannot be opened is left out without a word, as ever; one refused is named.

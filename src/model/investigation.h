@@ -312,6 +312,13 @@ protected:
     // free of entity declarations; otherwise false with the load failure noted. While
     // loadContent() runs, the bytes it was handed stand for the file.
     bool readInput(const QString &path, QByteArray &bytes, bool xml = true);
+    // As readInput() for an XML file, for a reader that parses all of the bytes with an
+    // XmlByteReader given contentChecksum(): the changed-on-disk stamp's checksum is taken as
+    // that reader passes over them, not in a pass of its own. finishLoad() notes it.
+    bool readXmlInput(const QString &path, QByteArray &bytes);
+    // Where the reader of readXmlInput()'s bytes adds them; null where nothing is stamped (a
+    // read back, a file not read).
+    FileStamp::Checksum *contentChecksum() { return m_contentSummed ? &m_contentChecksum : nullptr; }
     // The default load's reading of an XML file's bytes, read by readInput() (or taken from
     // them): the header and the observations, each in a pass of its own, then the side file.
     void readXml(const QString &path, const QByteArray &bytes);
@@ -480,6 +487,9 @@ private:
     // The inspection file and the side file as last read or written, for the check before a
     // save replaces them.
     FileStamp m_fileStamp;
+    // The checksum of the bytes readXmlInput() read, taken by their reader.
+    FileStamp::Checksum m_contentChecksum;
+    bool m_contentSummed = false;
     mutable FileStamp m_sideStamp;
     QString m_writeFolder;
 };

@@ -1001,8 +1001,8 @@ bool Isybau2006::load(const QString &path)
     takeReadObservations({});
 
     QByteArray bytes;
-    if (readInput(path, bytes)) {
-        XmlByteReader reader(bytes);
+    if (readXmlInput(path, bytes)) {
+        XmlByteReader reader(bytes, contentChecksum());
         ExchangeValueReader values(reader, [this](const QString &problem) { noteReadProblem(problem); });
         ReadState state;
         if (reader.readNextStartElement()) {

@@ -218,13 +218,12 @@ void writeDoubleElement(QXmlStreamWriter &writer, const QString &name, double va
     writer.writeTextElement(name, QString::number(value, 'f', decimals));
 }
 
-bool readTextElement(QXmlStreamReader &reader, QString &text)
+bool appendTextElement(QXmlStreamReader &reader, QString &text)
 {
     // Token by token rather than by Qt's recursive element reader, so that markup nested however
     // deep inside a value cannot exhaust the stack.
     // Nearly every value is one piece of text: it is copied once at its size, where appending it
     // to an empty text reserved room to grow.
-    QString value;
     int depth = 1;
     while (depth > 0) {
         const QXmlStreamReader::TokenType token = reader.readNext();
@@ -233,22 +232,29 @@ bool readTextElement(QXmlStreamReader &reader, QString &text)
         if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference) {
             const QStringRef piece = reader.text();
             // A copy of its own: a text sharing the reader's buffer makes the reader copy it.
-            if (value.isNull())
-                value = QString(piece.unicode(), piece.size());
+            if (text.isNull())
+                text = QString(piece.unicode(), piece.size());
             else
-                value += piece;
+                text += piece;
         } else if (token == QXmlStreamReader::StartElement) {
             ++depth;
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
-    text = std::move(value).trimmed();
     if (!reader.hasError())
         return true;
     qCDebug(lcModel).noquote() << "XML read error in" << readerFileName(reader) << ":" << reader.errorString()
                        << "line" << reader.lineNumber() << "column" << reader.columnNumber();
     return false;
+}
+
+bool readTextElement(QXmlStreamReader &reader, QString &text)
+{
+    QString value;
+    const bool read = appendTextElement(reader, value);
+    text = std::move(value).trimmed();
+    return read;
 }
 
 bool readIntElement(QXmlStreamReader &reader, int &value, bool *ok)

@@ -71,6 +71,8 @@ void writeDoubleElement(QXmlStreamWriter &writer, const QString &name, double va
 // then stands on the element's end, so a following element is not skipped even where a file
 // has no white space between elements. Returns false only when the document itself is broken.
 bool readTextElement(QXmlStreamReader &reader, QString &text);
+// The same, the text untrimmed and appended to text: a reader of many values reuses one buffer.
+bool appendTextElement(QXmlStreamReader &reader, QString &text);
 // As readTextElement; the value is 0 (null date, invalid time) when the text does not parse.
 // ok, when given, tells whether the text was a value of the kind.
 bool readIntElement(QXmlStreamReader &reader, int &value, bool *ok = nullptr);

@@ -6,6 +6,7 @@
 #include "foundation/global.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
+#include "foundation/workprogress.h"
 #include "model/investigation.h"
 #include "model/standards.h"
 
@@ -331,8 +332,10 @@ std::unique_ptr<Investigation> loadXmlInspection(const QString &path)
 }
 
 // Makes and loads the inspection of a file (a free-text one, for any file that is no inspection
-// file, named after it, in freeTextFolder); null for an ".xml" file of unknown kind.
-std::unique_ptr<Investigation> loadedInspection(const QString &path, const QString &freeTextFolder)
+// file, named after it, in freeTextFolder); null for an ".xml" file of unknown kind. own: the
+// entries of the file's folder that begin with its base name, where they were listed already.
+std::unique_ptr<Investigation> loadedInspection(const QString &path, const QString &freeTextFolder,
+                                                const FileHelper::NamedEntries *own)
 {
     std::unique_ptr<Investigation> inspection;
     const NormKind kind = Standards::kindOfSuffix(path);
@@ -349,17 +352,23 @@ std::unique_ptr<Investigation> loadedInspection(const QString &path, const QStri
         inspection->setFileName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
         inspection->setFolder(freeTextFolder);
     }
-    inspection->setVideoFile(FileHelper::videoFileFor(path));
+    if (own) {
+        const QString suffix = FileHelper::findVideoIn(*own);
+        inspection->setVideoFile(suffix.isEmpty() ? QString() : own->folder() + QLatin1Char('/') + own->prefix() + suffix);
+    } else {
+        inspection->setVideoFile(FileHelper::videoFileFor(path));
+    }
     return inspection;
 }
 
 // The same; a file too large for the memory left is reported, the program goes on, and null
 // comes back with *outOfMemory set.
 std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QString &freeTextFolder,
-                                                 bool *outOfMemory = nullptr)
+                                                 bool *outOfMemory = nullptr,
+                                                 const FileHelper::NamedEntries *own = nullptr)
 {
     try {
-        return loadedInspection(path, freeTextFolder);
+        return loadedInspection(path, freeTextFolder, own);
     } catch (const std::bad_alloc &) {
         if (outOfMemory)
             *outOfMemory = true;
@@ -376,11 +385,29 @@ std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QStr
 Project::Project(const QString &path)
     : m_path(path)
 {
-    open();
+    WorkProgress unfollowed;
+    static_cast<void>(read(unfollowed));
+}
+
+std::unique_ptr<Project> Project::open(const QString &path, WorkProgress &work)
+{
+    // The private constructor is out of make_unique's reach.
+    std::unique_ptr<Project> project(new Project);
+    project->m_path = path;
+    if (!project->read(work))
+        return nullptr;
+    return project;
+}
+
+bool Project::read(WorkProgress &work)
+{
+    if (!openFolder(work))
+        return false;
     // A folder converted to a project gets its file now. A failure is reported by the store;
     // the project stays as converted, and its next save writes the file.
     if (m_path.isEmpty() && !m_loadFailed && QFileInfo(folder()).isDir())
         static_cast<void>(save());
+    return true;
 }
 
 Project::~Project()
@@ -425,10 +452,10 @@ QString Project::folder() const
     return m_root + QLatin1Char('/') + m_name;
 }
 
-void Project::open()
+bool Project::openFolder(WorkProgress &work)
 {
     if (m_path.isEmpty())
-        return; // no folder to take a name from, nothing to convert
+        return true; // no folder to take a name from, nothing to convert
     const QFileInfo file(m_path);
     // The project is named after its folder, whatever name the file records, so that a folder
     // renamed or copied outside the program still finds its own inspections.
@@ -443,7 +470,7 @@ void Project::open()
         Reporter::error(tr("Der Projektordner %1 kann nicht geöffnet werden: Zugriff verweigert. Es wird nichts "
                            "hineingeschrieben.")
                             .arg(QDir::toNativeSeparators(folder.absolutePath())));
-        return;
+        return true;
     }
     // The folder of the running program (the viewer on an exported medium lies beside the
     // projects) is no project and gets no project file.
@@ -451,18 +478,18 @@ void Project::open()
         m_loadFailed = true;
         m_loadError = tr("Der Ordner %1 ist der Programmordner und kein Projekt.").arg(QDir::toNativeSeparators(folder.absolutePath()));
         Reporter::error(m_loadError);
-        return;
+        return true;
     }
     if (!file.exists()) {
         m_path.clear();
         if (!m_name.isEmpty() && !m_root.isEmpty() && folder.exists())
-            convertFolder();
-        return;
+            return convertFolder(work);
+        return true;
     }
-    readFile();
+    return readFile(work);
 }
 
-void Project::readFile()
+bool Project::readFile(WorkProgress &work)
 {
     QDomDocument document;
     QByteArray bytes;
@@ -486,7 +513,7 @@ void Project::readFile()
         m_loadError = error;
         Reporter::error(tr("Die Projektdatei %1 konnte nicht gelesen werden:\n%2\nSie wird nicht überschrieben.")
                             .arg(QDir::toNativeSeparators(m_path), error));
-        return;
+        return true;
     }
 
     QMap<int, QString> byPosition;
@@ -510,10 +537,10 @@ void Project::readFile()
             }
         }
     }
-    readInspections(byPosition.values());
+    return readInspections(byPosition.values(), work);
 }
 
-void Project::readInspections(const QStringList &fileNames)
+bool Project::readInspections(const QStringList &fileNames, WorkProgress &work)
 {
     QStringList refused;
     // The names taken so far, of the inspections and of the entries skipped: a project of
@@ -524,7 +551,11 @@ void Project::readInspections(const QStringList &fileNames)
     for (const QString &name : qAsConst(m_skipped))
         taken.insert(name);
     const QString projectFolder = folder();
+    work.setTotal(fileNames.size());
     for (const QString &name : fileNames) {
+        if (work.isCancelled())
+            return false;
+        work.advance();
         if (name.isEmpty() || taken.contains(name))
             continue;
         // Its folder is the name up to its last dot: "...mpg" would name the folder above the
@@ -537,8 +568,11 @@ void Project::readInspections(const QStringList &fileNames)
         }
         const QString inspectionFolder = projectFolder + QLatin1Char('/') + baseName(name);
         const QString path = inspectionFolder + QLatin1Char('/') + name;
+        // The folder's entries of the inspection's own name, listed once: its video is found
+        // among them.
+        const FileHelper::NamedEntries own(inspectionFolder, baseName(name));
         bool outOfMemory = false;
-        std::unique_ptr<Investigation> inspection = inspectionForFile(path, inspectionFolder, &outOfMemory);
+        std::unique_ptr<Investigation> inspection = inspectionForFile(path, inspectionFolder, &outOfMemory, &own);
         if (outOfMemory)
             m_tooLarge << name;
         if (inspection) {
@@ -554,6 +588,7 @@ void Project::readInspections(const QStringList &fileNames)
         Reporter::error(tr("Die Projektdatei %1 nennt Haltungen außerhalb ihrer Ordner; sie werden nicht geöffnet:\n%2")
                             .arg(QDir::toNativeSeparators(m_path), refused.join(QLatin1Char('\n'))));
     reportSkipped();
+    return true;
 }
 
 void Project::reportSkipped()
@@ -570,12 +605,16 @@ void Project::reportSkipped()
                         .arg(unknown.join(QLatin1Char('\n'))));
 }
 
-void Project::convertFolder()
+bool Project::convertFolder(WorkProgress &work)
 {
     const QDir projectFolder(folder());
     const QStringList videoPatterns = Global::standardVideoFilter().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QStringList subFolders = projectFolder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    work.setTotal(subFolders.size());
     for (const QString &sub : subFolders) {
+        if (work.isCancelled())
+            return false;
+        work.advance();
         const QString subPath = projectFolder.absoluteFilePath(sub);
         const QString base = subPath + QLatin1Char('/') + sub;
         std::unique_ptr<Investigation> inspection;
@@ -609,7 +648,7 @@ void Project::convertFolder()
     QFile orderFile;
     QString refusal;
     if (!ReadGuard::openFile(orderFile, orderPath, std::numeric_limits<qint64>::max(), refusal))
-        return;
+        return true;
     QDataStream stream(&orderFile);
     stream.setVersion(QDataStream::Qt_5_15);
     QStringList order;
@@ -621,7 +660,7 @@ void Project::convertFolder()
         if (!tooLarge.isEmpty())
             text += QLatin1Char('\n') + tooLarge;
         Reporter::notice(text);
-        return;
+        return true;
     }
     QStringList present;
     for (const QString &entry : qAsConst(order)) {
@@ -630,6 +669,7 @@ void Project::convertFolder()
     }
     for (int i = 0; i < present.size(); ++i)
         moveInspection(present.at(i), i);
+    return true;
 }
 
 bool Project::save()

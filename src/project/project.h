@@ -15,6 +15,7 @@
 
 class Investigation;
 class Project;
+class WorkProgress;
 
 // What holds on to inspections of a project beyond its list (the open window, the 3D network).
 // An inspection is replaced or removed only through its project, which asks every holder first
@@ -55,6 +56,12 @@ public:
     // converted from the older layout (sub-folders scanned, a ".project" order applied) and the
     // file is written. An empty path gives an empty project without a folder.
     explicit Project(const QString &path);
+    // Opens the project at path as the constructor does, and tells work how many entries there
+    // are to read (its total) and each one read. Each inspection folder is listed once, and
+    // the inspection's video and side file are looked up in that listing. Null once work is
+    // cancelled: nothing is written then, not even the file of a converted folder. Touches no
+    // widget, so it may run on any thread; messages go to the Reporter.
+    static std::unique_ptr<Project> open(const QString &path, WorkProgress &work);
     ~Project() override;
     Project(const Project &) = delete;
     Project &operator=(const Project &) = delete;
@@ -162,10 +169,12 @@ public:
 
 private:
     Project() = default;
-    void open();
-    void readFile();
-    void readInspections(const QStringList &fileNames);
-    void convertFolder();
+    // Each returns false when work was cancelled before it ended.
+    bool read(WorkProgress &work);
+    bool openFolder(WorkProgress &work);
+    bool readFile(WorkProgress &work);
+    bool readInspections(const QStringList &fileNames, WorkProgress &work);
+    bool convertFolder(WorkProgress &work);
     void reportSkipped();
     [[nodiscard]] bool writeFile(const QString &path);
     // Asks every holder whether the inspection may go, then tells each; false when one refused.

@@ -2,6 +2,7 @@
 #include "support/model/headerhelpers.h"
 #include "support/model/inspections.h"
 #include "support/testenv.h"
+#include "support/testfiles.h"
 
 #include <QLoggingCategory>
 #include <QTemporaryDir>
@@ -371,6 +372,29 @@ private slots:
         QVERIFY(in->load(dir.filePath(name)));
         QCOMPARE(f.get(in->mainData()), value);
         QCOMPARE(capture.errors(), QStringList());
+    }
+
+    void loadStampsContent_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("content");
+        for (const Format &f : formats()) {
+            if (f.fixture.isEmpty())
+                continue;
+            const QByteArray whole = TestFiles::readAll(f.fixture);
+            QTest::newRow(qPrintable(f.name + QStringLiteral(": whole"))) << f.name << whole;
+            QTest::newRow(qPrintable(f.name + QStringLiteral(": cut short"))) << f.name << whole.left(whole.size() / 2);
+            for (const Sample &broken : f.broken) {
+                if (!broken.content.isEmpty())
+                    QTest::newRow(qPrintable(f.name + QStringLiteral(": ") + broken.name)) << f.name << broken.content;
+            }
+        }
+    }
+    void loadStampsContent()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, content);
+        checkLoadStampsContent(FormatContract::format(format), content);
     }
 
     void freeTextWritesNothing()

@@ -1,6 +1,7 @@
 #include "project/project.h"
 
 #include "foundation/reporter.h"
+#include "foundation/workprogress.h"
 
 #include "support/filesizelimit.h"
 #include "support/model/inspections.h"
@@ -454,6 +455,59 @@ private slots:
         QCOMPARE(reopened.inspectionNames(), p.inspectionNames());
         QCOMPARE(reopened.skippedInspections(), QStringList{QStringLiteral("K6.xml")});
         QCOMPARE(reopened.inspectionByName(QStringLiteral("K3.AVI"))->videoFile(), folder + QStringLiteral("/K3/K3.AVI"));
+    }
+
+    // Opening tells its progress an entry at a time, finds each inspection's video among the
+    // entries of its folder, and a cancel ends it with no project and nothing written: no file for
+    // an older folder, and a project's file as it was.
+    void openReportsProgressAndStopsWhenCancelled_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("project file") << true;
+        QTest::newRow("older folder") << false;
+    }
+    void openReportsProgressAndStopsWhenCancelled()
+    {
+        QFETCH(bool, withFile);
+        saveInspection(NormEN135082, QStringLiteral("H1.xml"));
+        saveInspection(NormATV, QStringLiteral("H2.h"));
+        saveInspection(NormDWAM1492, QStringLiteral("H3.xml"));
+        saveInspection(NormIsybau2006, QStringLiteral("H4.xml"));
+        makeFile(QStringLiteral("H1/H1.mpg"));
+        makeFile(QStringLiteral("H2/H2.MP4"));
+        makeFile(QStringLiteral("H3/H33.avi")); // another inspection's name
+        const QString file = folder + QStringLiteral("/project.xml");
+        if (withFile)
+            QCOMPARE(Project(file).inspectionCount(), 4);
+        const QByteArray before = readAll(file);
+
+        class CancelAfterTwo : public WorkProgress
+        {
+        protected:
+            void advanced(qint64) override
+            {
+                if (done() == 2)
+                    cancel();
+            }
+        } cancelled;
+        QVERIFY(!Project::open(file, cancelled));
+        QCOMPARE(cancelled.total(), qint64(4));
+        QCOMPARE(cancelled.done(), qint64(2));
+        QCOMPARE(QFile::exists(file), withFile);
+        QCOMPARE(readAll(file), before);
+
+        WorkProgress whole;
+        const std::unique_ptr<Project> project = Project::open(file, whole);
+        QVERIFY(project);
+        QCOMPARE(whole.total(), qint64(4));
+        QCOMPARE(whole.done(), qint64(4));
+        QCOMPARE(project->inspectionNames(),
+                 (QStringList{QStringLiteral("H1.xml"), QStringLiteral("H2.h"), QStringLiteral("H3.xml"), QStringLiteral("H4.xml")}));
+        QCOMPARE(project->inspectionByName(QStringLiteral("H1.xml"))->videoFile(), folder + QStringLiteral("/H1/H1.mpg"));
+        QCOMPARE(project->inspectionByName(QStringLiteral("H2.h"))->videoFile(), folder + QStringLiteral("/H2/H2.MP4"));
+        QCOMPARE(project->inspectionByName(QStringLiteral("H3.xml"))->videoFile(), QString());
+        QCOMPARE(entryNames(file), project->inspectionNames());
+        QVERIFY(capture->errors().isEmpty());
     }
 
     // The order list of an older folder is a count and the names: a damaged count must neither

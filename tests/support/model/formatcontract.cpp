@@ -9,6 +9,7 @@
 #include "support/testfiles.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -730,6 +731,28 @@ void checkFreeTextWritesNothing()
     QVERIFY(inv->load(path));
     QCOMPARE(inv->observations().size(), 1);
     QVERIFY(place.capture.errors().isEmpty());
+}
+
+void checkLoadStampsContent(const Format &f, const QByteArray &content)
+{
+    Place place;
+    const QString path = place.folder + f.fileName;
+    writeFile(path, content);
+    std::unique_ptr<Investigation> inv = makeInspection(f.normKind);
+    static_cast<void>(inv->load(path));
+    QCOMPARE(inv->fileStamp().toBytes(), FileStamp::ofContentAt(path).toBytes());
+    QVERIFY(!inv->fileStamp().changedOnDisk(path));
+
+    // The same size and time, one byte of it changed at its end.
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QByteArray changed = content;
+    changed[changed.size() - 1] = changed.at(changed.size() - 1) == 'x' ? 'y' : 'x';
+    writeFile(path, changed);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(inv->fileStamp().changedOnDisk(path));
 }
 
 } // namespace FormatContract

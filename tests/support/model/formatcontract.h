@@ -88,5 +88,9 @@ void checkReadInEncoding(const Format &format, const QByteArray &encoding, bool 
 void checkManyObservationsComeBack(const Format &format, int count, bool padding);
 // Free text keeps nothing on disk: saving writes no file and leaves a file of its name alone.
 void checkFreeTextWritesNothing();
+// A load of the file content gives (whole, broken or cut short) notes the file as a stamp taken
+// of it then notes it: its checksum holds every byte, those after a break too, so that the file
+// is not taken for changed on disk while it is not, nor for unchanged once it is.
+void checkLoadStampsContent(const Format &format, const QByteArray &content);
 
 } // namespace FormatContract
