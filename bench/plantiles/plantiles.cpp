@@ -132,17 +132,23 @@ int main(int argc, char **argv)
     QElapsedTimer pass;
     pass.start();
     ground.buildGeometry();
-    qint64 longest = pass.nsecsElapsed();
+    const qint64 firstBuild = pass.nsecsElapsed();
+    qint64 longest = firstBuild;
     int passes = 0;
+    int longestPass = 0; // 0: the first build
     while (!allTilesMade(ground)) {
         pass.restart();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, pass.nsecsElapsed());
         ++passes;
+        if (pass.nsecsElapsed() > longest) {
+            longest = pass.nsecsElapsed();
+            longestPass = passes;
+        }
     }
     const double ours = ms(timer.nsecsElapsed());
-    std::printf("ground: %d tiles in %.0f ms over %d event passes, longest stall %.1f ms (goal <= 100)\n",
-                ground.meshes().size(), ours, passes, ms(longest));
+    std::printf("ground: %d tiles in %.0f ms over %d event passes, longest stall %.1f ms in pass %d (goal <= 100); "
+                "the first build %.1f ms\n",
+                ground.meshes().size(), ours, passes, ms(longest), longestPass, ms(firstBuild));
     std::printf("ground tiles / whole plan once: %.2fx (goal <= 2)\n", ours / baseline);
 
     // Untimed: tiles spread over the ground hold, pixel for pixel, the plan's picture of their

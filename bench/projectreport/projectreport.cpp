@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
 #include <QProcess>
@@ -199,8 +200,20 @@ int peakRun(const QString &projectFile, bool floor)
         createPreview(dialog);
         pages = dialog.pages().size();
     }
-    std::printf("peak %ld %ld %ld %d\n", before, statusKb("VmRSS"), statusKb("VmHWM"), pages);
-    return 0;
+    const long after = statusKb("VmRSS");
+    const long previewPeak = statusKb("VmHWM");
+    // Then the PDF of the preview: its peak is the process's peak from here on.
+    long pdfPeak = -1;
+    if (!floor) {
+        const QString pdf = QFileInfo(projectFile).absolutePath() + QStringLiteral("/peak.pdf");
+        dialog.setSaveFileChooser([&pdf](QWidget *, const QString &, const QString &, const QString &) { return pdf; });
+        dialog.findChild<QToolButton *>(QStringLiteral("pdf"))->click();
+        BenchCheck::check(pdfPageCount(pdf) == pages, QStringLiteral("the PDF does not hold every page"));
+        pdfPeak = statusKb("VmHWM");
+        QFile::remove(pdf);
+    }
+    std::printf("peak %ld %ld %ld %d %ld\n", before, after, previewPeak, pages, pdfPeak);
+    return BenchCheck::checkedExit();
 }
 
 struct Memory
@@ -208,6 +221,7 @@ struct Memory
     long beforeKb = -1;
     long afterKb = -1;
     long peakKb = -1;
+    long pdfPeakKb = -1;
 };
 
 Memory measureMemory(const QString &projectFile, bool floor)
@@ -225,6 +239,7 @@ Memory measureMemory(const QString &projectFile, bool floor)
         memory.beforeKb = fields.at(1).toLong();
         memory.afterKb = fields.at(2).toLong();
         memory.peakKb = fields.at(3).toLong();
+        memory.pdfPeakKb = fields.value(5, "-1").toLong();
     }
     return memory;
 }
@@ -304,6 +319,8 @@ Result measure(const QString &root, int count, int rounds)
                 "%.1f MB (peak %.1f MB)\n",
                 (preview.afterKb - preview.beforeKb) / 1024.0, (preview.peakKb - preview.beforeKb) / 1024.0,
                 (floor.afterKb - floor.beforeKb) / 1024.0, (floor.peakKb - floor.beforeKb) / 1024.0);
+    std::printf("  resident memory peak over the open project through preview and PDF: %.1f MB (%.1f MB at the start)\n",
+                (preview.pdfPeakKb - preview.beforeKb) / 1024.0, preview.beforeKb / 1024.0);
     return result;
 }
 

@@ -19,6 +19,7 @@
 #include "view3d/referencepoint.h"
 #include "model/investigation.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -74,13 +75,18 @@ void appendForm(const QDomNode &node, QString &out)
     out += QLatin1String("</>");
 }
 
-QString formOf(const QDomElement &element, const ConnectedInspection *course)
+// The form's digest: kept for each course of a large network from its read to the next save, the
+// forms themselves took more memory than the courses, and the read grew faster than the network
+// as the heap grew.
+QByteArray formOf(const QDomElement &element, const ConnectedInspection *course)
 {
     // The name counts too: a course keeps the name of an inspection it could not find, but only
     // writes it while the inspection is attached.
     QString form = course->investigationName() + QLatin1Char('|');
     appendForm(element, form);
-    return form;
+    return QCryptographicHash::hash(QByteArray::fromRawData(reinterpret_cast<const char *>(form.constData()),
+                                                            form.size() * int(sizeof(QChar))),
+                                    QCryptographicHash::Sha1);
 }
 
 // The project as the courses of a 3D file see it while they are read: its inspections found by
@@ -283,7 +289,7 @@ QList<ConnectedInspection *> Project3D::inspections() const
 void Project3D::addInspection(ConnectedInspection *course)
 {
     if (course && !inspections().contains(course))
-        m_courses << Course{course, QDomElement(), QString()};
+        m_courses << Course{course, QDomElement(), QByteArray()};
 }
 
 void Project3D::addInspection(std::unique_ptr<ConnectedInspection> course)
@@ -429,7 +435,7 @@ bool Project3D::load()
                 auto course = std::make_unique<ConnectedInspection>();
                 course->load(child, project.get(), sceneObjects);
                 QDomDocument scratch;
-                const QString form = formOf(course->save(QStringLiteral("Inspection"), scratch), course.get());
+                const QByteArray form = formOf(course->save(QStringLiteral("Inspection"), scratch), course.get());
                 const QDomElement kept = coursesAsRead.appendChild(m_coursesAsRead.importNode(child, true)).toElement();
                 m_courses << Course{course.get(), kept, form};
                 m_heldCourses.push_back(std::move(course));

@@ -3,6 +3,7 @@
 #include "foundation/filestamp.h"
 #include "project/project.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QList>
@@ -144,12 +145,12 @@ private:
     {
         // Not owned (see m_heldCourses).
         ConnectedInspection *course = nullptr;
-        // The element as read (null for a course made since) and the course's own form of it
-        // right after reading. A course still in that form is written back as read: what it
-        // could not take up (an inspection or parent that is not there, a branch that no longer
-        // fits, content of other versions) is kept rather than dropped.
+        // The element as read (null for a course made since) and the digest of the course's own
+        // form of it right after reading. A course still in that form is written back as read:
+        // what it could not take up (an inspection or parent that is not there, a branch that no
+        // longer fits, content of other versions) is kept rather than dropped.
         QDomElement element;
-        QString formAsRead;
+        QByteArray formAsRead;
     };
     QList<Course> m_courses;
     // Holds the elements as read.

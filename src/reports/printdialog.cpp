@@ -332,6 +332,9 @@ void PrintDialog::storePlanTexts()
 
 void PrintDialog::setProject(Project *project)
 {
+    // The pages are laid out from the project's inspections whenever they are shown.
+    if (project != m_project && !m_pages.isEmpty())
+        clearPages();
     if (m_openedProject.get() != project)
         m_openedProject.reset();
     m_projectBox->hide();
@@ -343,6 +346,8 @@ void PrintDialog::setInvestigation(Investigation *inspection)
 {
     m_projectBox->hide();
     m_toc->hide();
+    if (inspection != m_investigation && !m_pages.isEmpty())
+        clearPages();
     m_investigation = inspection;
     if (inspection) {
         auto *item = new QListWidgetItem(inspection->fileName(), m_investigations);
@@ -396,6 +401,8 @@ void PrintDialog::on_projects_itemDoubleClicked(QListWidgetItem *item)
     if (item->data(Qt::UserRole).toBool()) {
         const BusyCursor busy;
         storePlanTexts();
+        if (!m_pages.isEmpty())
+            clearPages();
         m_openedProject.reset();
         m_openedProject = std::make_unique<Project>(m_dir.absolutePath() + QLatin1Char('/') + item->text()
                                                     + QStringLiteral("/project.xml"));
@@ -491,10 +498,7 @@ void PrintDialog::on_foto_toggled(bool on)
 void PrintDialog::on_create_clicked()
 {
     setEnabled(false);
-    m_pages.clear(); // keeps the capacity
-    // A contents page count of an earlier preview would leave pages of this one unnumbered.
-    m_tocPageCount = 0;
-    showPages();
+    clearPages();
     m_pageGap = PageGap;
     m_pageWidth = PrintPage::A4Width;
     m_pageHeight = PrintPage::A4Height;
@@ -503,69 +507,58 @@ void PrintDialog::on_create_clicked()
 
     bool complete = true;
     if (m_project) {
-        complete = runJobs(collectProjectJobs(*m_project, tickedInspections(), m_toc->isChecked(),
-                                              m_insp->isChecked(), m_foto->isChecked()));
+        complete = runJobs(projectJobSources(*m_project, tickedInspections(), m_toc->isChecked(),
+                                             m_insp->isChecked(), m_foto->isChecked()));
     } else if (m_investigation) {
-        complete = runJobs(collectInspectionJobs(m_investigation, m_insp->isChecked(), m_foto->isChecked()));
+        complete = runJobs(inspectionJobSources(m_investigation, m_insp->isChecked(), m_foto->isChecked()));
     }
     // A cancelled preview shows nothing rather than a report that ends somewhere.
     if (!complete) {
         m_pages.clear();
         m_tocPageCount = 0;
     }
-    numberPages();
-    applyApproximateNote();
+    m_pages.setApproximateNote(Global::instance()->config()->proximateHint());
     showPages();
     setEnabled(true);
     m_view->setDragMode(QGraphicsView::ScrollHandDrag);
     m_planShown = false;
 }
 
-bool PrintDialog::runJobs(const QVector<PrintJob> &jobs)
+bool PrintDialog::runJobs(const QVector<JobSource> &sources)
 {
     ProgressDialog progress(this);
     progress.setText(tr("Erstelle Vorschau..."));
     progress.hideFineProgress();
     WorkProgress work;
-    work.setTotal(jobs.size());
+    work.setTotal(sources.size());
     progress.follow(&work);
     progress.show();
     const bool graphicalDamages = m_graphicalDamages->isChecked();
     // Each page laid out lets the window answer: one inspection can take seconds.
-    const Printer::PageSink keep = [this, &work](const PrintPage &page) {
-        m_pages.append(page);
-        work.advance(0);
-    };
-    for (const PrintJob &job : jobs) {
+    const ReportPages::PageSink counted = [&work](const PrintPage &) { work.advance(0); };
+    for (const JobSource &source : sources) {
         if (work.isCancelled())
             return false;
-        if (job.type == QLatin1String("createTOC")) {
-            const QVector<PrintPage> pages = Printer::runTocPages(job);
-            m_tocPageCount = pages.size();
-            m_pages += pages;
-        } else if (job.type == QLatin1String("inspectionPages")) {
-            Printer::runInspectionPages(job, graphicalDamages, keep);
-        } else if (job.type == QLatin1String("fotoPages")) {
-            m_pages += Printer::runFotoPages(job);
-        } else if (job.type == QLatin1String("fotoPagesVideo")) {
-            m_pages += Printer::runFotoPagesVideo(job);
-        }
+        const std::function<QVector<PrintJob>()> make = source.make;
+        const int count = m_pages.addSection(
+            [make, graphicalDamages](const ReportPages::PageSink &sink) {
+                for (const PrintJob &job : make())
+                    Printer::runJob(job, graphicalDamages, sink);
+            },
+            counted);
+        if (source.type == QLatin1String("createTOC"))
+            m_tocPageCount = count;
         work.advance();
     }
     return !work.isCancelled();
 }
 
-void PrintDialog::numberPages()
+void PrintDialog::clearPages()
 {
-    for (int i = 0; i < m_pages.size(); ++i)
-        m_pages[i].setPageNumber(i + 1);
-}
-
-void PrintDialog::applyApproximateNote()
-{
-    const bool note = Global::instance()->config()->proximateHint();
-    for (PrintPage &page : m_pages)
-        page.setApproximateNote(note);
+    m_pages.clear();
+    // A contents page count of an earlier preview would leave pages of this one unnumbered.
+    m_tocPageCount = 0;
+    showPages();
 }
 
 int PrintDialog::firstNumberedPage() const
@@ -641,7 +634,7 @@ void PrintDialog::placeVisiblePages()
 
 void PrintDialog::placePage(int index)
 {
-    const PrintPage &page = m_pages.at(index);
+    const PrintPage page = m_pages.at(index);
     const double top = (m_pageGap + m_pageHeight) * index + m_pageGap;
     std::vector<QGraphicsItem *> &items = m_placed[index];
     items.push_back(
@@ -738,16 +731,14 @@ void PrintDialog::on_plan3D_clicked()
         return;
     const BusyCursor busy;
     setEnabled(false);
-    m_pages.clear();
-    m_tocPageCount = 0;
-    showPages();
+    clearPages();
     const PlanSettings plan = planSettings();
     m_planPaperSize = plan.paperSize;
     m_planOrientation = plan.orientation;
     const QSize page = Printer::planPageSize(plan.paperSize, plan.orientation);
     m_pageWidth = page.width();
     m_pageHeight = page.height();
-    m_pages += Printer::runPlanPage(plan, m_viewer, PlanElementId);
+    m_pages.addPages(Printer::runPlanPage(plan, m_viewer, PlanElementId));
     showPages();
     setEnabled(true);
     m_view->fitInView(m_scene->sceneRect(), Qt::KeepAspectRatio);
@@ -783,7 +774,8 @@ bool PrintDialog::renderPlanForPrint(ProgressDialog &progress)
 {
     if (!m_planItem || !m_planShown || !m_viewer || m_pages.isEmpty())
         return true;
-    PrintElement *element = m_pages.last().findElement(PlanElementId);
+    PrintPage *page = m_pages.heldPage(m_pages.size() - 1);
+    PrintElement *element = page ? page->findElement(PlanElementId) : nullptr;
     if (element && !element->rect().isEmpty()) {
         progress.setText(tr("Erstelle 3D-Plan fürs Drucken..."));
         WorkProgress work;
@@ -957,17 +949,23 @@ PrintDialog::Output PrintDialog::paintPages(QPrinter *printer, int from, int to,
         return Output::Failed;
     scaleViewport(painter);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    for (int i = from; i < to; ++i) {
-        if (work.isCancelled()) {
-            // A printer drops the job; a PDF's temporary file goes with its AtomicFile.
-            printer->abort();
-            painter.end();
-            return Output::Cancelled;
-        }
-        if (i > from)
+    // Each page is laid out as it is painted and let go after it.
+    bool firstPage = true;
+    const bool whole = m_pages.forEach(from, to, [&](const PrintPage &page) {
+        if (work.isCancelled())
+            return false;
+        if (!firstPage)
             printer->newPage();
-        m_pages.at(i).paint(&painter, first);
+        firstPage = false;
+        page.paint(&painter, first);
         work.advance();
+        return true;
+    });
+    if (!whole) {
+        // A printer drops the job; a PDF's temporary file goes with its AtomicFile.
+        printer->abort();
+        painter.end();
+        return Output::Cancelled;
     }
     return painter.end() ? Output::Done : Output::Failed;
 }

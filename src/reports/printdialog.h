@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/printer.h"
+#include "reports/printjobs.h"
+#include "reports/reportpages.h"
 #include "foundation/records/printpage.h"
 #include "foundation/records/reportrecords.h"
 
@@ -77,7 +79,8 @@ public:
     void setSaveFileChooser(SaveFileChooser chooser) { m_chooseFile = std::move(chooser); }
 
     Project *project() const { return m_project; }
-    const QVector<PrintPage> &pages() const { return m_pages; }
+    // The preview's pages: described once, each laid out when it is shown or printed.
+    const ReportPages &pages() const { return m_pages; }
     int tocPageCount() const { return m_tocPageCount; }
     // The page that shows number 1 (pages before it carry none); 0 when no page is numbered.
     int firstNumberedPage() const;
@@ -133,9 +136,9 @@ private:
     QStringList tickedInspections() const;
 
     // False when the user cancelled; the pages are then incomplete.
-    bool runJobs(const QVector<PrintJob> &jobs);
-    void numberPages();
-    void applyApproximateNote();
+    bool runJobs(const QVector<JobSource> &sources);
+    // An empty preview, as before the first "Erstellen": the pages describe what is printed.
+    void clearPages();
     void showPages();
     // Places the pages in view (and one beyond each edge) into the scene and takes the others out.
     void placeVisiblePages();
@@ -198,7 +201,7 @@ private:
     std::unique_ptr<Project> m_openedProject;
     Investigation *m_investigation = nullptr;
     Viewer3D *m_viewer = nullptr;
-    QVector<PrintPage> m_pages;
+    ReportPages m_pages;
     GraphicsScene *m_scene = nullptr;
     // The scene's items of each placed page, by page index.
     std::map<int, std::vector<QGraphicsItem *>> m_placed;

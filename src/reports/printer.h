@@ -88,6 +88,9 @@ public:
     static QVector<PrintPage> runFotoPagesVideo(PrintJob job);
     // The table of contents; its page count is the number of pages returned.
     static QVector<PrintPage> runTocPages(PrintJob job);
+    // Any of the jobs above by its type, its pages handed to sink one at a time and not kept.
+    // Returns the number of pages; none for a type that is not known.
+    static int runJob(const PrintJob &job, bool graphicalDamages, const PageSink &sink);
 
     // The pipe-network plan page: the viewer's camera set to the plan's scale over the plan area
     // and its view rendered into the plan element (id elementId). The letterhead is always the

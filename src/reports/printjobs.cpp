@@ -86,22 +86,22 @@ bool photoLayoutHasTexts(int layout)
     return layout == 6 || layout == 7;
 }
 
-QVector<PrintJob> collectInspectionJobs(Investigation *inspection, bool inspectionPages, bool photoPages)
+QVector<JobSource> inspectionJobSources(Investigation *inspection, bool inspectionPages, bool photoPages)
 {
-    QVector<PrintJob> jobs;
+    QVector<JobSource> sources;
     if (!inspection)
-        return jobs;
+        return sources;
     if (inspectionPages)
-        jobs += inspection->inspectionJobs();
+        sources.append({QStringLiteral("inspectionPages"), [inspection] { return inspection->inspectionJobs(); }});
     if (photoPages)
-        jobs += inspection->photoJobs();
-    return jobs;
+        sources.append({QStringLiteral("photoPages"), [inspection] { return inspection->photoJobs(); }});
+    return sources;
 }
 
-QVector<PrintJob> collectProjectJobs(const Project &project, const QStringList &tickedNames, bool contents,
+QVector<JobSource> projectJobSources(const Project &project, const QStringList &tickedNames, bool contents,
                                      bool inspectionPages, bool photoPages)
 {
-    QVector<PrintJob> jobs;
+    QVector<JobSource> sources;
     const QList<Investigation *> all = project.inspections();
     if (contents) {
         QList<int> indexes;
@@ -112,12 +112,36 @@ QVector<PrintJob> collectProjectJobs(const Project &project, const QStringList &
         // No ticked inspection would mean every inspection to createTOC.
         if (!indexes.isEmpty()) {
             const QString title = project.printTitle().isEmpty() ? project.name() : project.printTitle();
-            jobs << Project::createTOC(all, indexes, title);
+            const PrintJob toc = Project::createTOC(all, indexes, title);
+            sources.append({QStringLiteral("createTOC"), [toc] { return QVector<PrintJob>{toc}; }});
         }
     }
     for (const QString &name : tickedNames)
-        jobs += collectInspectionJobs(project.inspectionByName(name), inspectionPages, photoPages);
+        sources += inspectionJobSources(project.inspectionByName(name), inspectionPages, photoPages);
+    return sources;
+}
+
+namespace {
+
+QVector<PrintJob> madeJobs(const QVector<JobSource> &sources)
+{
+    QVector<PrintJob> jobs;
+    for (const JobSource &source : sources)
+        jobs += source.make();
     return jobs;
+}
+
+} // namespace
+
+QVector<PrintJob> collectInspectionJobs(Investigation *inspection, bool inspectionPages, bool photoPages)
+{
+    return madeJobs(inspectionJobSources(inspection, inspectionPages, photoPages));
+}
+
+QVector<PrintJob> collectProjectJobs(const Project &project, const QStringList &tickedNames, bool contents,
+                                     bool inspectionPages, bool photoPages)
+{
+    return madeJobs(projectJobSources(project, tickedNames, contents, inspectionPages, photoPages));
 }
 
 // --- runners
@@ -173,38 +197,70 @@ int Printer::runInspectionPages(PrintJob job, bool graphicalDamages, const PageS
     return count;
 }
 
+namespace {
+
+// The pages a runner hands to its sink, kept.
+QVector<PrintPage> collectedPages(const PrintJob &job)
+{
+    QVector<PrintPage> pages;
+    Printer::runJob(job, false, [&pages](const PrintPage &page) { pages.append(page); });
+    return pages;
+}
+
+} // namespace
+
 QVector<PrintPage> Printer::runFotoPages(PrintJob job)
 {
-    const int layout = config().fotoStyle();
-    Printer printer;
-    setCurrentLetterhead(printer);
-    printer.setShortHeader(job.shortHeader);
-    printer.setNormHeader(job.normHeader);
-    printer.setSectionData(job.startNode, job.endNode, job.section, job.sectionName, job.length, 1);
-    // The texts beside the photos are what tells the two kinds of layout apart.
-    printer.createFotoPages(job.photos, photoColumns(layout), photoRows(layout),
-                            photoLayoutHasTexts(layout) ? job.photoTexts : QStringList());
-    return printer.pages();
+    job.type = QStringLiteral("fotoPages");
+    return collectedPages(job);
 }
 
 QVector<PrintPage> Printer::runFotoPagesVideo(PrintJob job)
 {
-    const int layout = config().fotoStyle();
-    Printer printer;
-    setCurrentLetterhead(printer);
-    printer.setSectionData(job.startNode, job.endNode, job.section, job.sectionName, job.length, 1);
-    printer.createFotoPagesByName(job.photos, photoColumns(layout), photoRows(layout),
-                                  photoLayoutHasTexts(layout) ? job.photoTexts : QStringList());
-    return printer.pages();
+    job.type = QStringLiteral("fotoPagesVideo");
+    return collectedPages(job);
 }
 
 QVector<PrintPage> Printer::runTocPages(PrintJob job)
 {
-    const bool colorProjects = config().colorProjects();
+    job.type = QStringLiteral("createTOC");
+    return collectedPages(job);
+}
+
+int Printer::runJob(const PrintJob &job, bool graphicalDamages, const PageSink &sink)
+{
+    if (job.type == QLatin1String("inspectionPages"))
+        return runInspectionPages(job, graphicalDamages, sink);
+    const bool toc = job.type == QLatin1String("createTOC");
+    const bool photos = job.type == QLatin1String("fotoPages");
+    const bool photosByName = job.type == QLatin1String("fotoPagesVideo");
+    if (!toc && !photos && !photosByName)
+        return 0;
+
     Printer printer;
+    int count = 0;
+    printer.m_sink = [&sink, &count](const PrintPage &page) {
+        ++count;
+        sink(page);
+    };
     setCurrentLetterhead(printer);
-    printer.addTableOfContents(job.entries, job.sectionName, QColor(200, 0, 0), colorProjects, job.client);
-    return printer.pages();
+    if (toc) {
+        printer.addTableOfContents(job.entries, job.sectionName, QColor(200, 0, 0), config().colorProjects(),
+                                   job.client);
+        return count;
+    }
+    const int layout = config().fotoStyle();
+    // The texts beside the photos are what tells the two kinds of layout apart.
+    const QStringList texts = photoLayoutHasTexts(layout) ? job.photoTexts : QStringList();
+    printer.setSectionData(job.startNode, job.endNode, job.section, job.sectionName, job.length, 1);
+    if (photosByName) {
+        printer.createFotoPagesByName(job.photos, photoColumns(layout), photoRows(layout), texts);
+        return count;
+    }
+    printer.setShortHeader(job.shortHeader);
+    printer.setNormHeader(job.normHeader);
+    printer.createFotoPages(job.photos, photoColumns(layout), photoRows(layout), texts);
+    return count;
 }
 
 double Printer::planSceneUnitsPerPixel(double scale)

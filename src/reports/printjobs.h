@@ -2,8 +2,11 @@
 
 #include "foundation/records/reportrecords.h"
 
+#include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class Investigation;
 class Project;
@@ -18,6 +21,21 @@ int photoColumns(int layout);
 int photoRows(int layout);
 // Whether the photo layout prints each photo beside its texts rather than as a grid.
 bool photoLayoutHasTexts(int layout);
+
+// A part of a report whose print jobs are made only when it is laid out: an inspection's
+// photos are read then and let go with its pages, so that a report of thousands of inspections
+// never holds the photos of more than one. What make reads (the inspection) must outlive it.
+struct JobSource
+{
+    QString type;  // "createTOC", "inspectionPages" or "photoPages"
+    std::function<QVector<PrintJob>()> make;
+};
+
+// The parts of one inspection's report and of a project's report, in the order of the jobs
+// below.
+QVector<JobSource> inspectionJobSources(Investigation *inspection, bool inspectionPages, bool photoPages);
+QVector<JobSource> projectJobSources(const Project &project, const QStringList &tickedNames, bool contents,
+                                     bool inspectionPages, bool photoPages);
 
 // The jobs of one inspection: its inspection pages, then its photo pages, each when asked for.
 QVector<PrintJob> collectInspectionJobs(Investigation *inspection, bool inspectionPages, bool photoPages);

@@ -33,16 +33,16 @@ void addTriangle(quint32 a, quint32 b, quint32 c)
     scratchIndices << a << b << c;
 }
 
-// The arrays go to the mesh as they are. Cleared in place instead, arrays the mesh shares would
-// first be copied whole (a shared array detaches before it changes): reading a large network
-// spent nearly a third of its time on those copies. The next mesh of a kind is mostly as large
-// as the last, so the fresh arrays are given that room at once.
+// The mesh gets arrays of exactly its size, and the scratch arrays keep their room for the next
+// mesh. Handing the scratch arrays over and reserving fresh ones at the last mesh's size instead
+// made every mesh of another kind grow its arrays step by step: a large network's read spent
+// half its time in the allocator, searching a heap ever more cut up by those steps, and grew
+// faster than the network.
 template <typename T>
 QVector<T> handOver(QVector<T> &scratch)
 {
-    QVector<T> taken;
-    taken.swap(scratch);
-    scratch.reserve(taken.size());
+    QVector<T> taken(scratch.cbegin(), scratch.cend());
+    scratch.clear();
     return taken;
 }
 

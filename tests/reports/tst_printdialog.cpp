@@ -399,6 +399,58 @@ private slots:
         QCOMPARE(dialog.placedPages().first(), 0);
     }
 
+    // However long the report, the preview and its PDF hold only a few laid-out pages at a time:
+    // a page is laid out when it is shown or painted, and the right one comes each time.
+    void aLongReportHoldsFewPages()
+    {
+        const int inspections = 60;
+        Project project(PrintFixture::makePlainProject(root, inspections));
+        PrintDialog dialog;
+        dialog.setProject(&project);
+        dialog.resize(1000, 800);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int before = PrintPage::livePages();
+        PrintPage::resetPeakLivePages();
+
+        formChild<QPushButton>(dialog, "create")->click();
+        const int contents = dialog.tocPageCount();
+        QCOMPARE(contents, inspections / 5);
+        const int count = dialog.pages().size();
+        QCOMPARE(count, contents + 2 * inspections);
+        const QList<Investigation *> order = project.inspections();
+        const auto section = [&order](int i) { return order.at(i)->mainData().sectionName; };
+        formChild<QSpinBox>(dialog, "spinBox")->setValue(count);
+        QStringList lastTexts;
+        for (QGraphicsItem *item : previewItemsOf(dialog, count - 1)) {
+            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                lastTexts << text->text();
+        }
+        QVERIFY2(lastTexts.contains(section(inspections - 1)), qPrintable(lastTexts.join(QLatin1Char('|'))));
+
+        const QString pdf = dir->path() + QStringLiteral("/lang.pdf");
+        dialog.setSaveFileChooser([&](QWidget *, const QString &, const QString &, const QString &) { return pdf; });
+        formChild<QToolButton>(dialog, "pdf")->click();
+        QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QString::number(count));
+        const QVector<QPair<int, QString>> titles{
+            {1, QStringLiteral("Inhaltsverzeichnis")},
+            {contents + 1, QStringLiteral("Haltungs-Bericht ") + section(0)},
+            {contents + 4, QStringLiteral("Haltungs-Graphik ") + section(1)},
+            {count, QStringLiteral("Haltungs-Graphik ") + section(inspections - 1)}};
+        for (const auto &title : titles) {
+            const QString text = ReportPdf::layoutText(pdf, title.first).simplified();
+            QVERIFY2(text.contains(title.second), qPrintable(QStringLiteral("page %1: %2").arg(title.first).arg(text)));
+        }
+
+        // What is held beyond the pages kept for the preview: the page being laid out and the
+        // copies handed on from it.
+        const int inFlight = 8;
+        const int peak = PrintPage::peakLivePages() - before;
+        QVERIFY2(peak <= ReportPages::KeptPages + inFlight,
+                 qPrintable(QStringLiteral("%1 pages held at once of %2").arg(peak).arg(count)));
+        QVERIFY(capture->errors().isEmpty());
+    }
+
     // "Abbrechen" in the progress window stops the preview: no half report is shown, and a new
     // preview starts from scratch. Meanwhile the cursor says the program is busy.
     void cancellingThePreviewShowsNothing()
@@ -505,7 +557,7 @@ private slots:
         // Each word lands where the report pages put it: a page pixel is 0.75 pt whatever the
         // screen's resolution.
         const QString reference = dir->path() + QStringLiteral("/reference.pdf");
-        QVERIFY(ReportPdf::write(reference, dialog.pages()));
+        QVERIFY(ReportPdf::write(reference, dialog.pages().all()));
         const ReportPdf::Layout got = ReportPdf::layout(pdf);
         const ReportPdf::Layout want = ReportPdf::layout(reference);
         for (const QString &word : {QStringLiteral("Haltungs-Bericht"), QStringLiteral("Nord")}) {

@@ -5,6 +5,8 @@
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
 
+#include <atomic>
+
 namespace {
 
 // 20 mm at 793 pixels per 210 mm, and the page height less that: where the preview puts the
@@ -12,6 +14,17 @@ namespace {
 constexpr double FooterLeft = 75.52380952380952;
 constexpr double FooterTop = 1047.4761904761904;
 constexpr double PageCentreX = 396.5;
+
+std::atomic<int> liveCount{0};
+std::atomic<int> peakCount{0};
+
+void countPage()
+{
+    const int live = ++liveCount;
+    int peak = peakCount.load();
+    while (live > peak && !peakCount.compare_exchange_weak(peak, live)) {
+    }
+}
 
 } // namespace
 
@@ -21,6 +34,38 @@ PrintPage::PrintPage(int width, int height)
     , m_font(QStringLiteral("DejaVu Sans"))
 {
     m_font.setPixelSize(8);
+    countPage();
+}
+
+PrintPage::PrintPage(const PrintPage &other)
+    : m_width(other.m_width)
+    , m_height(other.m_height)
+    , m_pageNumber(other.m_pageNumber)
+    , m_approximateNote(other.m_approximateNote)
+    , m_font(other.m_font)
+    , m_elements(other.m_elements)
+{
+    countPage();
+}
+
+PrintPage::~PrintPage()
+{
+    --liveCount;
+}
+
+int PrintPage::livePages()
+{
+    return liveCount.load();
+}
+
+int PrintPage::peakLivePages()
+{
+    return peakCount.load();
+}
+
+void PrintPage::resetPeakLivePages()
+{
+    peakCount.store(liveCount.load());
 }
 
 PrintElement *PrintPage::findElement(const QString &id)

@@ -25,6 +25,15 @@ public:
     static constexpr int A4Height = 1123;
 
     PrintPage(int width, int height);
+    PrintPage(const PrintPage &other);
+    PrintPage &operator=(const PrintPage &other) = default;
+    ~PrintPage();
+
+    // How many pages exist in the process, and the most that existed at once since the last
+    // reset: a report keeps its memory flat only while this stays small whatever its length.
+    static int livePages();
+    static int peakLivePages();
+    static void resetPeakLivePages();
 
     int width() const { return m_width; }
     int height() const { return m_height; }
