@@ -188,16 +188,19 @@ void keepRecord(KeptXml &document, int element, const ObservationPlace &place, c
         if (value.isNull() || (field->flags & Alternative))
             continue;
         // The file holds the value in another element: that one gets it, unless it changes by
-        // its own row.
+        // its own row. One that its row removes now (the new code keeps the value here) holds
+        // nothing any more.
         bool held = false;
         for (const Field *other = table.begin; other != table.end; ++other) {
             if (other == field || (other->flags & Derived) || !sameField(*other, *field))
                 continue;
             const QVector<int> there = elementsAt(document, element, QString::fromLatin1(other->element).split(QLatin1Char('/')));
-            if (there.isEmpty())
+            const QString otherRead = text(*other, read, place.readContext);
+            const QString otherNow = text(*other, now, place.context);
+            if (there.isEmpty() || (!otherRead.isNull() && otherNow.isNull()))
                 continue;
             held = true;
-            if (text(*other, read, place.readContext) == text(*other, now, place.context)) {
+            if (otherRead == otherNow) {
                 for (const int e : there)
                     setValue(document, e, value, other->merge, lost);
             }

@@ -172,6 +172,73 @@ ObservationField codeField(QStringList elements, std::function<bool(const QStrin
             [](const ObservationRecord &set, const ObservationRecord &back) { return set.code == back.code; }};
 }
 
+bool isNode(const QString &code)
+{
+    return code == QLatin1String("BCD") || code == QLatin1String("BCE");
+}
+
+// The code as the observation dialog changes it: with the characterisations and quantities the
+// catalogue asks of it, and none it does not ask.
+void recodeTo(ObservationRecord &o, const QString &code, Rng &rng, const Investigation &inv)
+{
+    const auto &catalogue = dynamic_cast<const EN135082Structur &>(inv);
+    int index = -1;
+    catalogue.findSubtype(code, index);
+    const auto token = [&](const QStringList &tokens) { return tokens.isEmpty() ? QString() : pick(rng, tokens); };
+    o.code = code;
+    o.character1 = token(catalogue.character1Tokens(code, index));
+    o.character2 = catalogue.hasCharacter2(code, index, o.character1) ? token(catalogue.character2Tokens(code, index, o.character1))
+                                                                       : QString();
+    const bool one = catalogue.hasQuantity1(code, index, o.character1, o.character2);
+    const bool two = one && catalogue.hasQuantity2(code, index, o.character1, o.character2);
+    o.quantity1 = one ? double(1 + rng.bounded(900)) : 0.0;
+    o.quantity2 = two ? double(1 + rng.bounded(900)) : 0.0;
+    o.quantity1Text.clear();
+    o.quantity2Text.clear();
+    if (isNode(code) && inv.normKind() == NormEN135082) {
+        // The nodes of EN 13508-2 name the manhole where the others measure.
+        o.quantity1 = o.quantity2 = 0.0;
+        o.quantity1Text = QStringLiteral("S%1").arg(rng.bounded(100));
+    }
+}
+
+// The codes a recode may give: every one of the catalogue (as the file stores them).
+QStringList recodes(const Investigation &inv)
+{
+    const auto &catalogue = dynamic_cast<const EN135082Structur &>(inv);
+    QStringList codes;
+    for (const QString &code : inv.codes()) {
+        int index = -1;
+        catalogue.findSubtype(code, index);
+        if (index >= 0 && code.size() == 3)
+            codes << code;
+    }
+    codes.removeDuplicates();
+    return codes;
+}
+
+bool sameCoding(const ObservationRecord &set, const ObservationRecord &back)
+{
+    return set.code == back.code && set.character1 == back.character1 && set.character2 == back.character2
+           && set.quantity1 == back.quantity1 && set.quantity2 == back.quantity2 && set.quantity1Text == back.quantity1Text;
+}
+
+// A code changed to any other of the catalogue; the new code may keep a value in another element
+// than the old one did.
+ObservationField recodeField(QStringList elements)
+{
+    return {elements,
+            [](ObservationRecord &o, Rng &rng, const Investigation &inv, double, double) {
+                QStringList codes = recodes(inv);
+                codes.removeAll(o.code);
+                if (codes.isEmpty())
+                    return false;
+                recodeTo(o, pick(rng, codes), rng, inv);
+                return true;
+            },
+            sameCoding};
+}
+
 ObservationField distanceField(QStringList elements)
 {
     return {elements,
@@ -261,11 +328,6 @@ QStringList keys(const OptionMap &map)
     return map.keys();
 }
 
-bool isNode(const QString &code)
-{
-    return code == QLatin1String("BCD") || code == QLatin1String("BCE");
-}
-
 // One file of a format, what is put in at random places, and the values a case may change.
 struct Format
 {
@@ -280,6 +342,7 @@ struct Format
     QStringList forbiddenParents;   // elements nothing is put into (their reader takes any child)
     QVector<HeaderField> header;
     QVector<ObservationField> observation;
+    QStringList recodeElements; // the elements a change of the code may change
 };
 
 QVector<Format> formats()
@@ -328,7 +391,9 @@ QVector<Format> formats()
                     optionField({"ACM"}, &H::cleaning, refOptions(&Investigation::cleaningOptions)),
                     optionField({"ADC"}, &H::flowControl, refOptions(&Investigation::flowControlOptions))};
         using O = ObservationRecord;
+        f.recodeElements = QStringList{"A", "B", "C", "D", "E"};
         f.observation = {codeField({"A"}, [](const QString &a, const QString &b) { return isNode(a) == isNode(b); }),
+                         recodeField(f.recodeElements),
                          observationText({"B"}, &O::character1),
                          observationText({"C"}, &O::character2),
                          quantityField({"D"}, &O::quantity1, [](const O &o) { return !isNode(o.code); }),
@@ -397,8 +462,10 @@ QVector<Format> formats()
             return code == QLatin1String("BAK") || code == QLatin1String("BAL") || code == QLatin1String("BDC")
                    || code == QLatin1String("BCB");
         };
+        f.recodeElements = QStringList{"HZ002", "HZ014", "HZ015", "HZ017", "HZ003", "HZ004"};
         f.observation = {distanceField({"HZ001"}),
                          codeField({"HZ002"}, [apart](const QString &a, const QString &b) { return apart(a) == apart(b); }),
+                         recodeField(f.recodeElements),
                          observationText({"HZ014"}, &O::character1),
                          observationText({"HZ015", "HZ017"}, &O::character2),
                          quantityField({"HZ003"}, &O::quantity1, [](const O &) { return true; }),
@@ -473,12 +540,16 @@ QVector<Format> formats()
         const auto renovation = [](const QString &code) {
             return code.startsWith(QLatin1String("BAK")) || code.startsWith(QLatin1String("BAL"));
         };
+        f.recodeElements = QStringList{"InspektionsKode", "Charakterisierung1", "Charakterisierung2", "Quantifizierung1Numerisch",
+                                      "Quantifizierung2Numerisch", "BAKZustandSanierung", "BALZustandSanierung",
+                                      "QZustandSanierung"};
         f.observation = {distanceField({"Station"}),
                          videoTimeField({"Frame", "Timecode"}),
                          codeField({"InspektionsKode"},
                                    [renovation](const QString &a, const QString &b) {
                                        return renovation(a) == renovation(b) && a.size() <= 3 && (a == QLatin1String("BDC")) == (b == QLatin1String("BDC"));
                                    }),
+                         recodeField(f.recodeElements),
                          observationText({"Charakterisierung1"}, &O::character1),
                          integerField({"Verbindung"}, &O::joint, 0, 1),
                          quantityField({"Quantifizierung2Numerisch"}, &O::quantity2, [](const O &) { return true; }),
@@ -728,8 +799,13 @@ QStringList differences(const Leaves &before, const Leaves &after, const QString
         const bool inScope = std::any_of(scopes.cbegin(), scopes.cend(), [&](const QString &scope) {
             return key.startsWith(scope + QLatin1Char('/'));
         });
-        if (inScope && !key.contains(QLatin1Char('@')) && !key.contains(QLatin1Char('#')) && allowed.contains(lastName(key)))
-            continue;
+        if (inScope && !key.contains(QLatin1Char('#')) && allowed.contains(lastName(key))) {
+            if (!key.endsWith(QLatin1Char('@')))
+                continue;
+            // The attributes of a value the change removed go with it.
+            if (!is && !after.values.contains(key.chopped(1)))
+                continue;
+        }
         found << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(key, was ? before.values.value(key) : QStringLiteral("(none)"),
                                                          is ? after.values.value(key) : QStringLiteral("(none)"));
     }
@@ -933,6 +1009,74 @@ private slots:
               changedObservation);
     }
 
+
+    // Every code of the catalogue given to an observation that holds values, and its own code
+    // given back, in a file of another program and in one of this program's own: the values of the
+    // new code go where its format writes them, also where the old code kept them in another
+    // element, and nothing else of the file changes.
+    void everyRecodeSavesAndComesBack_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("ownFile");
+        const QVector<Format> list = formats();
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).recodeElements.isEmpty() || list.at(i).fixture.isEmpty())
+                continue;
+            QTest::newRow(qPrintable(list.at(i).name)) << i << false;
+            QTest::newRow(qPrintable(list.at(i).name + QStringLiteral(" as this program writes it"))) << i << true;
+        }
+    }
+    void everyRecodeSavesAndComesBack()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, ownFile);
+        const Format f = formats().at(format);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("H1.xml"));
+        writeFile(path, f.fixture);
+        std::unique_ptr<Investigation> inv = Standards::create(f.kind, QStringLiteral("de"));
+        QVERIFY(inv->load(path));
+        QString scope = f.observationScope;
+        if (ownFile) {
+            std::unique_ptr<Investigation> own = Standards::create(f.kind, QStringLiteral("de"));
+            own->setFolder(dir.path());
+            own->setFileName(QStringLiteral("own.xml"));
+            own->setMainData(inv->mainData());
+            own->setObservations(inv->observations());
+            QVERIFY(own->save());
+            path = own->filePath();
+            inv = Standards::create(f.kind, QStringLiteral("de"));
+            QVERIFY(inv->load(path));
+            if (f.kind == NormEN135082)
+                scope = QStringLiteral("ZB");
+        }
+        const int index = 1; // the fixtures' observation with the most values
+        const ObservationRecord original = inv->observations().at(index);
+        Rng rng(seed());
+        int recoded = 0;
+        for (const QString &code : recodes(*inv)) {
+            if (code == original.code)
+                continue;
+            ObservationRecord there = original;
+            recodeTo(there, code, rng, *inv);
+            for (const ObservationRecord &o : {there, original}) {
+                const QString where = QStringLiteral("%1 to %2/%3/%4").arg(inv->observations().at(index).code, o.code, o.character1, o.character2);
+                const Leaves before = leaves(readAll(path), f.observationElement, scope);
+                QCOMPARE(inv->replaceObservation(index, o), index);
+                QVERIFY2(inv->save(), qPrintable(where + QLatin1Char('\n') + capture->errors().join(QLatin1Char('\n'))));
+                const QByteArray saved = readAll(path);
+                const QStringList differ = differences(before, leaves(saved, f.observationElement, scope), f.recodeElements,
+                                                       {before.observations.value(index)});
+                QVERIFY2(differ.isEmpty(), qPrintable(where + QLatin1Char('\n') + differ.join(QLatin1Char('\n'))));
+                std::unique_ptr<Investigation> back = Standards::create(f.kind, QStringLiteral("de"));
+                QVERIFY2(back->load(path), qPrintable(where));
+                QVERIFY2(sameCoding(o, back->observations().value(index)), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+            }
+            ++recoded;
+        }
+        QVERIFY(recoded > 20);
+        QCOMPARE(capture->errors(), QStringList());
+    }
 
     // Observations added, removed and moved (by a new distance) in a file of another program: a
     // new one is written as this program writes it, in its place among the others; a removed one
