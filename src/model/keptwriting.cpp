@@ -268,6 +268,14 @@ QPair<QString, QString> held(ObservationFields::Table table, const ObservationRe
     return {tr("Beobachtung %1").arg(index + 1), values};
 }
 
+void setOrRemove(KeptXml &document, int element, const QString &value, QStringList &lost)
+{
+    if (value.isNull())
+        removeValue(document, element, lost);
+    else
+        setValue(document, element, value, nullptr, lost);
+}
+
 int placeAfter(const KeptXml &document, int parent, const QString &name, const QStringList &order)
 {
     const QVector<int> &children = document.children(parent);
@@ -308,10 +316,11 @@ void header(KeptXml &document, int element, const HeaderPart &part, const Inspec
         const QVector<int> present = document.childrenNamed(element, QLatin1String(field->element));
         if (!present.isEmpty()) {
             for (const int e : present) {
-                if (value.isNull())
-                    removeValue(document, e, lost);
-                else
-                    setValue(document, e, value, nullptr, lost);
+                // An element the reader passes over while the field's own one holds a value
+                // keeps a value of its own: the user changed only that one.
+                if (value.isNull() || field->kind != HeaderFields::Kind::FirstText
+                    || document.text(e) == HeaderFields::text(*field, read).trimmed())
+                    setOrRemove(document, e, value, lost);
             }
             continue;
         }

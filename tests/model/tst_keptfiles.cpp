@@ -57,6 +57,11 @@ struct HeaderField
     std::function<bool(InspectionHeader &, Rng &, const Investigation &)> change;
     // Whether the inspection read back holds the value set.
     std::function<bool(const InspectionHeader &set, const InspectionHeader &back)> holds;
+    // A text field's member, and further elements of the file that hold it only where they hold
+    // the value read (another element takes the value where the two differ): they change with
+    // it only there, and go when it is cleared.
+    QString InspectionHeader::*text = nullptr;
+    QStringList whereSame = {};
 };
 
 // One observation field, with the elements that hold it.
@@ -73,20 +78,31 @@ using Text = QString InspectionHeader::*;
 using Number = double InspectionHeader::*;
 using Options = std::function<QStringList(const Investigation &)>;
 
-HeaderField textField(QStringList elements, Text field, int length = 30)
+// Now and then a text is cleared, as the user empties a field.
+bool clears(Rng &rng, const QString &text)
+{
+    return !text.isEmpty() && rng.bounded(5) == 0;
+}
+
+HeaderField textField(QStringList elements, Text field, int length = 30, QStringList whereSame = {})
 {
     return {elements,
             [field, length](InspectionHeader &h, Rng &rng, const Investigation &) {
-                h.*field = someText(rng).left(length);
+                h.*field = clears(rng, h.*field) ? QString() : someText(rng).left(length);
                 return true;
             },
-            [field](const InspectionHeader &set, const InspectionHeader &back) { return (set.*field).trimmed() == back.*field; }};
+            [field](const InspectionHeader &set, const InspectionHeader &back) { return (set.*field).trimmed() == back.*field; },
+            field, whereSame};
 }
 
 HeaderField optionField(QStringList elements, Text field, Options options)
 {
     return {elements,
             [field, options](InspectionHeader &h, Rng &rng, const Investigation &inv) {
+                if (clears(rng, h.*field)) {
+                    h.*field = QString();
+                    return true;
+                }
                 QStringList codes = options(inv);
                 codes.removeAll(h.*field);
                 if (codes.isEmpty())
@@ -94,7 +110,7 @@ HeaderField optionField(QStringList elements, Text field, Options options)
                 h.*field = pick(rng, codes);
                 return true;
             },
-            [field](const InspectionHeader &set, const InspectionHeader &back) { return set.*field == back.*field; }};
+            [field](const InspectionHeader &set, const InspectionHeader &back) { return set.*field == back.*field; }, field};
 }
 
 HeaderField numberField(QStringList elements, Number field, double low, double high, int decimals = 2)
@@ -343,6 +359,12 @@ struct Format
     QVector<HeaderField> header;
     QVector<ObservationField> observation;
     QStringList recodeElements; // the elements a change of the code may change
+    // Elements the reader knows outside the inspection that hold its values again, each with the
+    // element it goes into.
+    QVector<QPair<QString, QByteArray>> copies;
+    // Changes of the fixture before anything is put in: values that one element holds apart from
+    // another that holds them too.
+    std::function<QByteArray(const QByteArray &, Rng &)> vary;
 };
 
 QVector<Format> formats()
@@ -361,6 +383,10 @@ QVector<Format> formats()
                      "<ZB_G><GAA>H-0815</GAA><ZC><A>GBA</A><I>1.00</I></ZC></ZB_G>",
                      "<ZB_J><JAA>S10</JAA></ZB_J>"};
         f.furtherParent = QStringLiteral("DATA");
+        // Both carry the start node; the file's may differ, and the one read is the second.
+        f.vary = [](const QByteArray &fixture, Rng &rng) {
+            return rng.bounded(2) ? fixture : QByteArray(fixture).replace("<AAB>S10</AAB>", "<AAB>S9</AAB>");
+        };
         const auto options = [](OptionMap (Investigation::*list)() const) {
             return [list](const Investigation &inv) { return keys((inv.*list)()); };
         };
@@ -369,7 +395,7 @@ QVector<Format> formats()
         };
         using H = InspectionHeader;
         f.header = {textField({"AAA"}, &H::sectionName),
-                    textField({"AAB", "AAD"}, &H::startNode),
+                    textField({"AAD"}, &H::startNode, 30, {"AAB"}),
                     textField({"AAF"}, &H::endNode),
                     textField({"AAI"}, &H::street),
                     textField({"AAJ"}, &H::town),
@@ -486,7 +512,13 @@ QVector<Format> formats()
         f.fixture = kIsybau;
         f.observationElement = QStringLiteral("RZustand");
         f.observationScope = QStringLiteral("Inspektionsdaten");
-        f.headerScopes = QStringList{QStringLiteral("InspizierteAbwassertechnischeAnlage"), QStringLiteral("Filme")};
+        f.headerScopes = QStringList{QStringLiteral("InspizierteAbwassertechnischeAnlage"), QStringLiteral("Filme"),
+                                     QStringLiteral("Auftraege")};
+        // The order the object names, and the film that shows it, hold its number again.
+        f.copies = {{QStringLiteral("Zustandsdatenkollektiv"),
+                     "<Auftraege><Auftrag><Auftragsbezeichnung>Nord</Auftragsbezeichnung><Auftragskennung>240017</Auftragskennung>"
+                     "<Auftragsart>1</Auftragsart></Auftrag></Auftraege>"},
+                    {QStringLiteral("Film"), "<Auftragskennung>240017</Auftragskennung>"}};
         f.further = {"<AbwassertechnischeAnlage><Objektbezeichnung>S11</Objektbezeichnung><Objektart>2</Objektart>"
                      "<Knoten><KnotenTyp>0</KnotenTyp><Schacht><Schachttiefe>3.10</Schachttiefe></Schacht></Knoten>"
                      "</AbwassertechnischeAnlage>",
@@ -686,6 +718,18 @@ QByteArray injected(const Format &format, const QByteArray &fixture, Rng &rng)
     const int comments = rng.bounded(3);
     for (int i = 0; i < comments; ++i)
         insertAt(containers.at(rng.bounded(containers.size())), document.createComment(QStringLiteral(" Anmerkung %1 ").arg(i)), rng);
+    for (const auto &copy : format.copies) {
+        QDomElement holder;
+        for (const QDomElement &e : qAsConst(all)) {
+            if (e.tagName() == copy.first)
+                holder = e;
+        }
+        if (holder.isNull() || rng.bounded(2) == 0)
+            continue;
+        QDomDocument element;
+        element.setContent(copy.second, false);
+        insertAt(holder, document.importNode(element.documentElement(), true), rng);
+    }
     const int further = rng.bounded(3);
     QDomElement parent = root.tagName() == format.furtherParent ? root : QDomElement();
     for (const QDomElement &e : qAsConst(all)) {
@@ -915,7 +959,7 @@ private slots:
         int changedObservation = 0;
         for (int n = 0; n < cases; ++n) {
             const QString where = QStringLiteral("%1, case %2 of seed %3").arg(f.name).arg(n).arg(seed());
-            const QByteArray original = injected(f, fixture, rng);
+            const QByteArray original = injected(f, f.vary ? f.vary(fixture, rng) : fixture, rng);
             QVERIFY2(!original.isEmpty(), qPrintable(where));
             const QString path = dir.path() + QStringLiteral("/case%1/H1.xml").arg(n);
             writeFile(path, original);
@@ -933,13 +977,26 @@ private slots:
             InspectionHeader h = inv->mainData();
             ObservationRecord o;
             int index = -1;
+            const HeaderField *headerField = nullptr;
+            const ObservationField *observationField = nullptr;
             for (int attempt = 0; attempt < 20 && !changed; ++attempt) {
                 if (header) {
                     const HeaderField &field = f.header.at(rng.bounded(f.header.size()));
                     h = inv->mainData();
                     changed = field.change(h, rng, *inv);
                     if (changed) {
+                        headerField = &field;
                         allowed = field.elements;
+                        // The further elements change only where they held the value read, and
+                        // go with it.
+                        for (const QString &name : field.whereSame) {
+                            const QString read = inv->mainData().*field.text;
+                            const bool same = std::all_of(before.values.keyBegin(), before.values.keyEnd(), [&](const QString &key) {
+                                return lastName(key) != name || before.values.value(key) == read;
+                            });
+                            if (same || (h.*field.text).isEmpty())
+                                allowed << name;
+                        }
                         for (const QString &scope : f.headerScopes) {
                             for (auto it = before.values.cbegin(); it != before.values.cend(); ++it) {
                                 const int at = it.key().indexOf(QStringLiteral("/%1[").arg(scope));
@@ -957,6 +1014,7 @@ private slots:
                     const double high = index + 1 < inv->observations().size() ? inv->observations().at(index + 1).distance : 999.0;
                     changed = field.change(o, rng, *inv, low, high);
                     if (changed) {
+                        observationField = &field;
                         allowed = field.elements;
                         scopes = QStringList{before.observations.value(index)};
                     }
@@ -983,22 +1041,11 @@ private slots:
             std::unique_ptr<Investigation> back = Standards::create(f.kind, QStringLiteral("de"));
             QVERIFY2(back->load(path), qPrintable(where));
             if (header) {
-                const HeaderField *field = nullptr;
-                for (const HeaderField &candidate : f.header) {
-                    if (candidate.elements == allowed)
-                        field = &candidate;
-                }
-                QVERIFY(field);
-                QVERIFY2(field->holds(h, back->mainData()), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+                QVERIFY2(headerField->holds(h, back->mainData()), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
             } else {
                 QCOMPARE(back->observations().size(), inv->observations().size());
-                const ObservationField *field = nullptr;
-                for (const ObservationField &candidate : f.observation) {
-                    if (candidate.elements == allowed)
-                        field = &candidate;
-                }
-                QVERIFY(field);
-                QVERIFY2(field->holds(o, back->observations().at(index)), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+                QVERIFY2(observationField->holds(o, back->observations().at(index)),
+                         qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
             }
         }
         // Both kinds of change were made, and most cases changed something.
@@ -1009,6 +1056,72 @@ private slots:
               changedObservation);
     }
 
+
+    // A value the file holds in two elements, where the reader takes one of them only where the
+    // other is missing: the second changes with the value where it held the value read, keeps a
+    // value of its own, and goes when the value is emptied; the value comes back as the user left
+    // it.
+    void valueHeldTwiceComesBackAsSet_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArrayList>("expected");
+        QTest::addColumn<QByteArrayList>("absent");
+        const QByteArray differentStart = QByteArray(kRibx).replace("<AAB>S10</AAB>", "<AAB>S9</AAB>");
+        QTest::newRow("EN start node changed, AAB holds another") << int(NormEN135082) << differentStart << "S12"
+                                                                  << QByteArrayList{"<AAB>S9</AAB>", "<AAD>S12</AAD>"}
+                                                                  << QByteArrayList{};
+        QTest::newRow("EN start node emptied, AAB holds another") << int(NormEN135082) << differentStart << ""
+                                                                  << QByteArrayList{} << QByteArrayList{"<AAB>", "<AAD>"};
+        QTest::newRow("EN start node changed, AAB holds it") << int(NormEN135082) << QByteArray(kRibx) << "S12"
+                                                             << QByteArrayList{"<AAB>S12</AAB>", "<AAD>S12</AAD>"}
+                                                             << QByteArrayList{};
+        const QByteArray order = "<Auftraege><Auftrag><Auftragskennung>240017</Auftragskennung></Auftrag></Auftraege>";
+        const QByteArray withOrder = QByteArray(kIsybau)
+                                         .replace("<Kennung>ZUS01</Kennung>\n      <Inspizierte",
+                                                  "<Kennung>ZUS01</Kennung>\n      " + order + "\n      <Inspizierte")
+                                         .replace("<Filmname>10001.mpg</Filmname>",
+                                                  "<Filmname>10001.mpg</Filmname><Auftragskennung>240017</Auftragskennung>");
+        QTest::newRow("ISYBAU 2006 order number emptied, order and film hold it")
+            << int(NormIsybau2006) << withOrder << "" << QByteArrayList{"<Auftrag></Auftrag>"}
+            << QByteArrayList{"Auftragskennung"};
+        QTest::newRow("ISYBAU 2006 order number changed, order and film hold it")
+            << int(NormIsybau2006) << withOrder << "17"
+            << QByteArrayList{"<Auftrag><Auftragskennung>17</Auftragskennung></Auftrag>",
+                              "<Auftragskennung>17</Auftragskennung>\n          <Inspektionsdatum>",
+                              "</Filmname><Auftragskennung>17</Auftragskennung>"}
+            << QByteArrayList{"240017"};
+        QTest::newRow("ISYBAU 2006 order number changed, order holds another")
+            << int(NormIsybau2006) << QByteArray(withOrder).replace("<Auftrag><Auftragskennung>240017", "<Auftrag><Auftragskennung>6")
+            << "17" << QByteArrayList{"<Auftrag><Auftragskennung>6</Auftragskennung></Auftrag>"} << QByteArrayList{"240017"};
+    }
+    void valueHeldTwiceComesBackAsSet()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        QFETCH(QByteArrayList, expected);
+        QFETCH(QByteArrayList, absent);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        writeFile(path, content);
+        const auto field = kind == NormEN135082 ? &InspectionHeader::startNode : &InspectionHeader::orderNumber;
+        std::unique_ptr<Investigation> inv = Standards::create(NormKind(kind), QStringLiteral("de"));
+        QVERIFY(inv->load(path));
+        InspectionHeader h = inv->mainData();
+        h.*field = value;
+        inv->setMainData(h);
+        QVERIFY2(inv->save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        const QByteArray saved = readAll(path);
+        for (const QByteArray &text : expected)
+            QVERIFY2(saved.contains(text), qPrintable(text + '\n' + saved));
+        for (const QByteArray &text : absent)
+            QVERIFY2(!saved.contains(text), qPrintable(text + '\n' + saved));
+        std::unique_ptr<Investigation> back = Standards::create(NormKind(kind), QStringLiteral("de"));
+        QVERIFY(back->load(path));
+        QCOMPARE(back->mainData().*field, value);
+    }
 
     // Every code of the catalogue given to an observation that holds values, and its own code
     // given back, in a file of another program and in one of this program's own: the values of the
