@@ -992,7 +992,9 @@ private slots:
                         for (const QString &name : field.whereSame) {
                             const QString read = inv->mainData().*field.text;
                             const bool same = std::all_of(before.values.keyBegin(), before.values.keyEnd(), [&](const QString &key) {
-                                return lastName(key) != name || before.values.value(key) == read;
+                                // Their attributes and comments aside.
+                                return lastName(key) != name || key.endsWith(QLatin1Char('@')) || key.contains(QLatin1Char('#'))
+                                       || before.values.value(key) == read;
                             });
                             if (same || (h.*field.text).isEmpty())
                                 allowed << name;
