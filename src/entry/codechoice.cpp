@@ -74,17 +74,3 @@ QString CodeChoice::codeOf(const OptionMap &options, const QString &text)
     return QString();
 }
 
-bool isCircularProfileCode(NormKind kind, const QString &code)
-{
-    switch (kind) {
-    case NormEN135082:
-    case NormDanDas:
-        return code == QLatin1String("A");
-    case NormDWAM1492:
-        return code == QLatin1String("DN");
-    case NormIsybau2006:
-        return code == QLatin1String("0") || code == QLatin1String("4");
-    default:
-        return false;
-    }
-}

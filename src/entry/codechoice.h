@@ -59,7 +59,3 @@ private:
     bool m_chosen = false;
 };
 
-// Whether a profile code names the circular profile (one size, the diameter) of the EN family or
-// DanDas: "A" for EN 13508-2 and DanDas, "DN" for DWA-M 149-2, "0" or "4" for ISYBAU 2006.
-// Other standards have no such code: false.
-bool isCircularProfileCode(NormKind kind, const QString &code);

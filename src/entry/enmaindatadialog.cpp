@@ -5,6 +5,7 @@
 #include "foundation/global.h"
 #include "foundation/typedrange.h"
 #include "model/investigation.h"
+#include "model/standards.h"
 
 #include <QDate>
 #include <QLocale>
@@ -210,7 +211,7 @@ void ENMainDataDialog::storeHeader()
 
 void ENMainDataDialog::on_section_currentIndexChanged(int)
 {
-    const bool circular = isCircularProfileCode(m_investigation->normKind(), m_profile->selectedCode());
+    const bool circular = Standards::isCircularProfile(m_investigation->normKind(), m_profile->selectedCode());
     ui->width->setHidden(circular);
     ui->widthLabel->setHidden(circular);
     ui->heightLabel->setText(circular ? tr("Durchmesser:") : tr("Höhe:"));

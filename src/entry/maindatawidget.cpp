@@ -7,6 +7,7 @@
 #include "foundation/global.h"
 #include "foundation/typedrange.h"
 #include "model/investigation.h"
+#include "model/standards.h"
 
 #include <QIcon>
 #include <QLineEdit>
@@ -230,7 +231,7 @@ void MainDataWidget::on_section_currentTextChanged(const QString &)
     if (m_investigation) {
         const NormKind kind = m_investigation->normKind();
         if (kind == NormEN135082 || kind == NormDWAM1492 || kind == NormIsybau2006 || kind == NormDanDas)
-            m_circular = isCircularProfileCode(kind, m_profile->selectedCode());
+            m_circular = Standards::isCircularProfile(kind, m_profile->selectedCode());
         else
             m_circular = ui->section->currentIndex() == 0;
     }

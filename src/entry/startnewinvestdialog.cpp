@@ -210,6 +210,8 @@ bool StartNewInvestDialog::createInspection()
 
     InspectionHeader header = inspection->mainData();
     header.clear();
+    // The name is the pipe section's, which the report's contents and the project's list show.
+    header.sectionName = name;
     // Both sizes: the header editors take the height as the width of a circular profile.
     header.height = ui->diameter->value();
     header.width = ui->diameter->value();

@@ -376,11 +376,6 @@ bool DanDas::hasQuantity(const QString &code) const
 
 // --- texts
 
-QString DanDas::optionText(const OptionMap &options, const QString &key) const
-{
-    return options.value(key);
-}
-
 QString DanDas::observationDescription(const ObservationRecord &o) const
 {
     const DanDasEntry &e = entry(o.code);

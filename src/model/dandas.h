@@ -89,7 +89,6 @@ private:
     void readCatalogTexts(QXmlStreamReader &reader);
     void readCatalogSubtype(QXmlStreamReader &reader, DanDasEntry &entry);
     bool isKnownCode(const QString &code) const;
-    QString optionText(const OptionMap &options, const QString &key) const;
 
     QMap<QString, DanDasCatalogType> m_catalog;
 };

@@ -295,9 +295,8 @@ QString EN135082::observationDescription(const ObservationRecord &o) const
 {
     if (o.code.isEmpty())
         return QString();
+    // A code the catalogue lacks has no text, but its values are shown as the file holds them.
     const bool known = m_catalogue.contains(o.code.left(2));
-    if (!known && hasCatalogue())
-        return QString();
     QString text = known ? catalogueDescription(o) : QString();
     if (isNodeCode(o.code) || !known) {
         // The start and end nodes carry plain numbers without units.

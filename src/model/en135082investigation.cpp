@@ -145,11 +145,6 @@ QString EN135082Investigation::insertStartNode(const QTime &videoTime, const QSt
 
 // --- header texts
 
-QString EN135082Investigation::optionText(const OptionMap &options, const QString &code)
-{
-    return options.value(code);
-}
-
 QString EN135082Investigation::millimetreText(double value)
 {
     return QStringLiteral("%1mm").arg(value, 0, 'f', 0);

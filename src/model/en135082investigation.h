@@ -63,8 +63,6 @@ protected:
     // returns its code, characterisation, a blank and its description.
     QString insertStartNode(const QTime &videoTime, const QString &character1);
 
-    // The text shown for an option code: the option's text, empty when the code is not listed.
-    static QString optionText(const OptionMap &options, const QString &code);
     // "%1mm" without decimals and "%1m" with two.
     static QString millimetreText(double value);
     static QString metreText(double value);

@@ -737,6 +737,12 @@ QString Investigation::descriptionPhotoNote() const
     return QStringLiteral(", Foto angelegt");
 }
 
+QString Investigation::optionText(const OptionMap &options, const QString &code)
+{
+    const QString text = options.value(code);
+    return text.isEmpty() ? code : text;
+}
+
 int Investigation::sideFlag(int clockFrom, int clockTo)
 {
     if (clockFrom < 1)

@@ -269,6 +269,11 @@ public:
     // Which half of the pipe graphic an observation at these clock positions is drawn on.
     static int sideFlag(int clockFrom, int clockTo);
 
+    // The text shown and printed for an option code: the option's text; the code itself where
+    // the list has none for it (a file may hold codes its catalogue lacks, or a catalogue
+    // language the program has no texts of), so that what the file holds is never a blank.
+    static QString optionText(const OptionMap &options, const QString &code);
+
 protected:
     // Reads the standard's catalogue and option lists; the subclass constructors call it. Every
     // standard implements it.

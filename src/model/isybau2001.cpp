@@ -367,7 +367,7 @@ QString Isybau2001::observationDescription(const ObservationRecord &o) const
 
 QString Isybau2001::materialDisplayText() const
 {
-    const QString text = options().material.value(header().material);
+    const QString text = optionText(options().material, header().material);
     if (text.startsWith(QLatin1String("son")) && !header().materialText.isEmpty())
         return header().materialText;
     return text;
@@ -375,7 +375,7 @@ QString Isybau2001::materialDisplayText() const
 
 QString Isybau2001::systemDisplayText() const
 {
-    const QString text = options().system.value(header().sewerKind);
+    const QString text = optionText(options().system, header().sewerKind);
     if (text.startsWith(QLatin1String("Sonder")) && !header().sewerKindText.isEmpty())
         return header().sewerKindText;
     return text;
@@ -414,9 +414,9 @@ ModelUtils::TextTable Isybau2001::mainDataTable() const
     table.addPair(tr("oben: "), h.startNode);
     table.addPair(tr("unten: "), h.endNode);
     table.endRow();
-    table.addLine(options().direction.value(h.direction));
+    table.addLine(optionText(options().direction, h.direction));
     table.beginRow();
-    table.addPair(tr("Profil: "), options().profile.value(h.profile));
+    table.addPair(tr("Profil: "), optionText(options().profile, h.profile));
     if (h.profile == QLatin1String("0")) {
         table.addInt(tr("Durchmesser: "), ModelUtils::truncatedInt(h.height));
     } else {
@@ -446,11 +446,11 @@ QStringList Isybau2001::mainDataList() const
             h.startNode,
             h.endNode,
             materialDisplayText(),
-            options().profile.value(h.profile),
+            optionText(options().profile, h.profile),
             QStringLiteral("%1mm").arg(h.width, 0, 'f', 0),
             QStringLiteral("%1mm").arg(h.height, 0, 'f', 0),
             systemDisplayText(),
-            options().direction.value(h.direction),
+            optionText(options().direction, h.direction),
             h.videoReference,
             QStringLiteral("%1m").arg(inspectedLength(), 0, 'f', 2)};
 }

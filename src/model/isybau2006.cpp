@@ -868,6 +868,25 @@ void Isybau2006::writeFilms(QXmlStreamWriter &writer)
     writer.writeEndDocument();
 }
 
+namespace {
+
+// The order numbers below element where the reader looks for the order's: outside the inspected
+// objects and the films.
+QVector<int> orderNumbersOutsideObjects(const KeptXml &document, int element)
+{
+    QVector<int> found;
+    for (const int child : document.children(element)) {
+        const QString name = document.localName(child);
+        if (name == QLatin1String("Auftragskennung"))
+            found << child;
+        else if (name != QLatin1String("InspizierteAbwassertechnischeAnlage") && name != QLatin1String("Filme"))
+            found += orderNumbersOutsideObjects(document, child);
+    }
+    return found;
+}
+
+} // namespace
+
 bool Isybau2006::writeKept(QByteArray &bytes, QStringList &lost)
 {
     KeptXml document;
@@ -889,6 +908,20 @@ bool Isybau2006::writeKept(QByteArray &bytes, QStringList &lost)
                 if (document.text(name) == headerAsRead().sectionName.trimmed())
                     document.setText(name, header().sectionName);
             }
+        }
+    }
+
+    // The order and the film hold the order number again, and where the object names none the
+    // reader takes the order's: those that held the number read change with it, and go when it
+    // is emptied, so that it comes back as the user left it.
+    if (headerAsRead().orderNumber != header().orderNumber) {
+        QVector<int> copies = orderNumbersOutsideObjects(document, document.root());
+        if (film >= 0)
+            copies += document.childrenNamed(film, QStringLiteral("Auftragskennung"));
+        const QString now = header().orderNumber.trimmed();
+        for (const int e : qAsConst(copies)) {
+            if (document.text(e) == headerAsRead().orderNumber.trimmed())
+                KeptWriting::setOrRemove(document, e, now.isEmpty() ? QString() : now, lost);
         }
     }
 

@@ -188,16 +188,19 @@ void keepRecord(KeptXml &document, int element, const ObservationPlace &place, c
         if (value.isNull() || (field->flags & Alternative))
             continue;
         // The file holds the value in another element: that one gets it, unless it changes by
-        // its own row.
+        // its own row. One that its row removes now (the new code keeps the value here) holds
+        // nothing any more.
         bool held = false;
         for (const Field *other = table.begin; other != table.end; ++other) {
             if (other == field || (other->flags & Derived) || !sameField(*other, *field))
                 continue;
             const QVector<int> there = elementsAt(document, element, QString::fromLatin1(other->element).split(QLatin1Char('/')));
-            if (there.isEmpty())
+            const QString otherRead = text(*other, read, place.readContext);
+            const QString otherNow = text(*other, now, place.context);
+            if (there.isEmpty() || (!otherRead.isNull() && otherNow.isNull()))
                 continue;
             held = true;
-            if (text(*other, read, place.readContext) == text(*other, now, place.context)) {
+            if (otherRead == otherNow) {
                 for (const int e : there)
                     setValue(document, e, value, other->merge, lost);
             }
@@ -265,6 +268,14 @@ QPair<QString, QString> held(ObservationFields::Table table, const ObservationRe
     return {tr("Beobachtung %1").arg(index + 1), values};
 }
 
+void setOrRemove(KeptXml &document, int element, const QString &value, QStringList &lost)
+{
+    if (value.isNull())
+        removeValue(document, element, lost);
+    else
+        setValue(document, element, value, nullptr, lost);
+}
+
 int placeAfter(const KeptXml &document, int parent, const QString &name, const QStringList &order)
 {
     const QVector<int> &children = document.children(parent);
@@ -305,10 +316,11 @@ void header(KeptXml &document, int element, const HeaderPart &part, const Inspec
         const QVector<int> present = document.childrenNamed(element, QLatin1String(field->element));
         if (!present.isEmpty()) {
             for (const int e : present) {
-                if (value.isNull())
-                    removeValue(document, e, lost);
-                else
-                    setValue(document, e, value, nullptr, lost);
+                // An element the reader passes over while the field's own one holds a value
+                // keeps a value of its own: the user changed only that one.
+                if (value.isNull() || field->kind != HeaderFields::Kind::FirstText
+                    || document.text(e) == HeaderFields::text(*field, read).trimmed())
+                    setOrRemove(document, e, value, lost);
             }
             continue;
         }

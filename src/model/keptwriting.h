@@ -20,7 +20,8 @@ class KeptXml;
 // where their values stand; the rules are the same for all of them:
 // - a value that did not change is not touched, however the file writes it;
 // - a changed value replaces the text of every element that holds it (the element keeps its
-//   attributes); a value emptied removes them;
+//   attributes); a value emptied removes them; an element that holds the field only where its
+//   own one is missing (a FirstText row) changes only where it held the value read;
 // - a value the file did not hold is added in the element its format writes it in, at the place
 //   its format puts that element among the ones the file has; not where another element of the
 //   file holds the same value (that one gets it);
@@ -46,6 +47,10 @@ struct HeaderPart
 // its children, which are added where they are missing and now hold a value).
 void header(KeptXml &document, int element, const HeaderPart &part, const InspectionHeader &read,
             const InspectionHeader &now, QStringList &lost);
+
+// Puts the value into the element, or removes the element where the value is null; what else it
+// held is named in lost.
+void setOrRemove(KeptXml &document, int element, const QString &value, QStringList &lost);
 
 // Where the observations stand and how they are written.
 struct ObservationPlace

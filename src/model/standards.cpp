@@ -27,15 +27,15 @@ std::unique_ptr<Investigation> makeEN(const QString &language)
 const QVector<Standard> &all()
 {
     static const QVector<Standard> standards{
-        {NormATV, ".h", {QStringLiteral("de")}, &makeOne<Isybau2001>},
-        {NormIsybau2001, ".lh", {QStringLiteral("de")}, &makeOne<Isybau2001>},
+        {NormATV, ".h", {QStringLiteral("de")}, &makeOne<Isybau2001>, {QStringLiteral("0")}},
+        {NormIsybau2001, ".lh", {QStringLiteral("de")}, &makeOne<Isybau2001>, {QStringLiteral("0")}},
         {NormEN135082, ".xml",
          {QStringLiteral("de"), QStringLiteral("da"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"),
           QStringLiteral("fr"), QStringLiteral("hr"), QStringLiteral("nb"), QStringLiteral("pl"), QStringLiteral("ru")},
-         &makeEN},
-        {NormIsybau2006, ".xml", {QStringLiteral("de")}, &makeOne<Isybau2006>},
-        {NormDWAM1492, ".xml", {QStringLiteral("de")}, &makeOne<DWAM1492>},
-        {NormDanDas, ".xml", {QStringLiteral("da")}, &makeOne<DanDas>},
+         &makeEN, {QStringLiteral("A")}},
+        {NormIsybau2006, ".xml", {QStringLiteral("de")}, &makeOne<Isybau2006>, {QStringLiteral("0"), QStringLiteral("4")}},
+        {NormDWAM1492, ".xml", {QStringLiteral("de")}, &makeOne<DWAM1492>, {QStringLiteral("DN")}},
+        {NormDanDas, ".xml", {QStringLiteral("da")}, &makeOne<DanDas>, {QStringLiteral("A")}},
         {NormFreetext, "", {}, &makeOne<Freetext>},
     };
     return standards;
@@ -61,6 +61,12 @@ std::unique_ptr<Investigation> create(NormKind kind, const QString &language)
     // One class holds two standards (ISYBAU 2001 and ATV M-143-2): the kind tells them apart.
     inspection->setNormKind(kind);
     return inspection;
+}
+
+bool isCircularProfile(NormKind kind, const QString &profile)
+{
+    const Standard *standard = find(kind);
+    return standard && standard->circularProfiles.contains(profile);
 }
 
 QString suffix(NormKind kind)

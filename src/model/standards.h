@@ -25,6 +25,8 @@ struct Standard
     QStringList languages;
     // A new inspection of the standard in the catalogue language given (one of languages).
     std::unique_ptr<Investigation> (*make)(const QString &language);
+    // The codes of the profiles given by one diameter: their width is their height.
+    QStringList circularProfiles = {};
 };
 
 // Every standard, the ones whose suffix alone tells them first.
@@ -34,6 +36,9 @@ const Standard *find(NormKind kind);
 // A new, empty inspection of the kind, with its kind set; language: of the catalogue, where the
 // standard has several (EN 13508-2), else ignored. Null for a kind that is none.
 std::unique_ptr<Investigation> create(NormKind kind, const QString &language = QString());
+// Whether the profile code of the kind is a circular profile, whose one size is its height and
+// its width alike.
+bool isCircularProfile(NormKind kind, const QString &profile);
 // The suffix of the kind's files (".xml", ".lh", ".h"); empty for free text.
 QString suffix(NormKind kind);
 // The kind a file's name tells by its suffix alone: ATV M-143-2 for ".h", ISYBAU 2001 for ".lh";

@@ -47,6 +47,14 @@ QString baseName(const QString &fileName)
     return dot >= 0 ? fileName.left(dot) : fileName;
 }
 
+// The elements that make a file EN 13508-2: its header "ZA", and the groups of its pipes and
+// manholes as files from the field write them, which may leave the optional header out.
+template<class Name>
+bool isEnElement(const Name &name)
+{
+    return name == QLatin1String("ZA") || name == QLatin1String("ZB_A") || name == QLatin1String("ZB_C");
+}
+
 struct XmlContent
 {
     NormKind kind = Project::UnknownKind;
@@ -85,7 +93,7 @@ XmlContent scanXml(QXmlStreamReader &reader, LaterElements later = LaterElements
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QStringRef name = reader.name();
-        if (name == QLatin1String("ZA")) {
+        if (isEnElement(name)) {
             za = true;
             if (a2)
                 break; // nothing later can change the answer
@@ -175,7 +183,7 @@ LaterElements mayHoldElements(const QByteArray &bytes)
             ++nameEnd;
         }
         const QLatin1String local(name, int(nameEnd - name));
-        if (local == QLatin1String("ZA"))
+        if (isEnElement(local))
             held.za = true;
         else if (local == QLatin1String("FD"))
             held.fd = true;

@@ -690,6 +690,8 @@ void TestStartNewInvestDialog::finish()
              describe(QList<Observed>{bendOf(row, 12.0, 45.0), branchOf(row, 20.0), widthChangeOf(row, 30.0, 200.0),
                                       endNodeOf(row, 30.5)}));
     QCOMPARE(loaded->mainData().width, 150.0);
+    // The name given is the pipe section's.
+    QCOMPARE(loaded->mainData().sectionName, QStringLiteral("s1"));
 }
 
 void TestStartNewInvestDialog::rangesFitTheFile_data()

@@ -238,7 +238,7 @@ private slots:
         h.profile = QStringLiteral("DN300");
         inv.setMainData(h);
         text = tableText(inv.mainDataTable());
-        QVERIFY2(text.contains(QStringLiteral("Profil Art: Höhe: 600.40 Breite: 400.60")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Profil Art: DN300 Höhe: 600.40 Breite: 400.60")), qPrintable(text));
     }
 
     void headerLists()
@@ -267,8 +267,8 @@ private slots:
         inv.setMainData(h);
         const QStringList full = inv.mainDataListFull();
         QCOMPARE(full.mid(24), (QStringList{"keine Angabe", "keine Angabe", "42.50m", "keine Angabe"}));
-        QCOMPARE(full.at(17), QString());
-        QCOMPARE(inv.mainDataList().at(8), QString());
+        QCOMPARE(full.at(17), QStringLiteral("QQ"));
+        QCOMPARE(inv.mainDataList().at(8), QStringLiteral("QQ"));
         QCOMPARE(inv.mainDataList().at(12), QStringLiteral("Geschlossene Freispiegelleitung"));
     }
 

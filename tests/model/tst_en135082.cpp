@@ -232,7 +232,7 @@ private slots:
         QTest::newRow("unknown code of a known type") << o << ", bei 3Uhr";
         o.code = QStringLiteral("ZZA");
         o.remark = QStringLiteral("x");
-        QTest::newRow("unknown type") << o << "";
+        QTest::newRow("unknown type") << o << "bei 3Uhr, x";
         o.code.clear();
         QTest::newRow("no code") << o << "";
     }
@@ -311,7 +311,7 @@ private slots:
                  QStringLiteral("Ort: Hauptstraße Haltung: H12 Zulaufknoten: S1 Ablaufknoten: S2 Reinigung: durchgeführt "
                                 "Wasserhaltung: oberhalb abgesperrt Richtung: in Fließrichtung "
                                 "Startpunkt: Innenwand des Anfangsknotens (Rohranfang) Profil: Kreisprofil Durchmesser: 299 "
-                                "Material: Abwassertyp: Regenwasser"));
+                                "Material: QQ Abwassertyp: Regenwasser"));
 
         h = fullHeader();
         h.sewerKind.clear();
@@ -343,14 +343,14 @@ private slots:
                               "durchgeführt", "oberhalb abgesperrt", "Innenwand des Anfangsknotens (Rohranfang)",
                               "Routineinspektion des Zustands", "Schlauchlining", "42.50m"}));
 
-        // Codes missing from their lists show as empty texts, never as the code.
+        // Codes missing from their lists show as the codes.
         InspectionHeader h = fullHeader();
         h.material = QStringLiteral("QQ");
         h.direction = QStringLiteral("QQ");
         inv.setMainData(h);
-        QCOMPARE(inv.mainDataList().at(8), QString());
-        QCOMPARE(inv.mainDataList().at(13), QString());
-        QCOMPARE(inv.mainDataListFull().at(12), QString());
+        QCOMPARE(inv.mainDataList().at(8), QStringLiteral("QQ"));
+        QCOMPARE(inv.mainDataList().at(13), QStringLiteral("QQ"));
+        QCOMPARE(inv.mainDataListFull().at(12), QStringLiteral("QQ"));
     }
 
     void summaryRowAndJobs()

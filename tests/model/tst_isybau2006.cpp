@@ -239,7 +239,7 @@ private slots:
         h.lining = QStringLiteral("x");
         inv.setMainData(h);
         text = tableText(inv.mainDataTable());
-        QVERIFY2(text.contains(QStringLiteral("Profil Art: Durchmesser:600")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Profil Art: DN Durchmesser:600")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Auskleidung")));
     }
 
@@ -270,7 +270,7 @@ private slots:
         inv.setMainData(h);
         const QStringList full = inv.mainDataListFull();
         QCOMPARE(full.mid(27), (QStringList{"keine Angabe", "keine Angabe", "42.50m", "keine Angabe"}));
-        QCOMPARE(full.at(16), QString());
+        QCOMPARE(full.at(16), QStringLiteral("QQ"));
         h.lining.clear();
         inv.setMainData(h);
         QCOMPARE(inv.mainDataListFull().at(28), QStringLiteral("keine Angabe"));

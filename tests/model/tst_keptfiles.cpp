@@ -57,6 +57,11 @@ struct HeaderField
     std::function<bool(InspectionHeader &, Rng &, const Investigation &)> change;
     // Whether the inspection read back holds the value set.
     std::function<bool(const InspectionHeader &set, const InspectionHeader &back)> holds;
+    // A text field's member, and further elements of the file that hold it only where they hold
+    // the value read (another element takes the value where the two differ): they change with
+    // it only there, and go when it is cleared.
+    QString InspectionHeader::*text = nullptr;
+    QStringList whereSame = {};
 };
 
 // One observation field, with the elements that hold it.
@@ -73,20 +78,31 @@ using Text = QString InspectionHeader::*;
 using Number = double InspectionHeader::*;
 using Options = std::function<QStringList(const Investigation &)>;
 
-HeaderField textField(QStringList elements, Text field, int length = 30)
+// Now and then a text is cleared, as the user empties a field.
+bool clears(Rng &rng, const QString &text)
+{
+    return !text.isEmpty() && rng.bounded(5) == 0;
+}
+
+HeaderField textField(QStringList elements, Text field, int length = 30, QStringList whereSame = {})
 {
     return {elements,
             [field, length](InspectionHeader &h, Rng &rng, const Investigation &) {
-                h.*field = someText(rng).left(length);
+                h.*field = clears(rng, h.*field) ? QString() : someText(rng).left(length);
                 return true;
             },
-            [field](const InspectionHeader &set, const InspectionHeader &back) { return (set.*field).trimmed() == back.*field; }};
+            [field](const InspectionHeader &set, const InspectionHeader &back) { return (set.*field).trimmed() == back.*field; },
+            field, whereSame};
 }
 
 HeaderField optionField(QStringList elements, Text field, Options options)
 {
     return {elements,
             [field, options](InspectionHeader &h, Rng &rng, const Investigation &inv) {
+                if (clears(rng, h.*field)) {
+                    h.*field = QString();
+                    return true;
+                }
                 QStringList codes = options(inv);
                 codes.removeAll(h.*field);
                 if (codes.isEmpty())
@@ -94,7 +110,7 @@ HeaderField optionField(QStringList elements, Text field, Options options)
                 h.*field = pick(rng, codes);
                 return true;
             },
-            [field](const InspectionHeader &set, const InspectionHeader &back) { return set.*field == back.*field; }};
+            [field](const InspectionHeader &set, const InspectionHeader &back) { return set.*field == back.*field; }, field};
 }
 
 HeaderField numberField(QStringList elements, Number field, double low, double high, int decimals = 2)
@@ -170,6 +186,73 @@ ObservationField codeField(QStringList elements, std::function<bool(const QStrin
                 return true;
             },
             [](const ObservationRecord &set, const ObservationRecord &back) { return set.code == back.code; }};
+}
+
+bool isNode(const QString &code)
+{
+    return code == QLatin1String("BCD") || code == QLatin1String("BCE");
+}
+
+// The code as the observation dialog changes it: with the characterisations and quantities the
+// catalogue asks of it, and none it does not ask.
+void recodeTo(ObservationRecord &o, const QString &code, Rng &rng, const Investigation &inv)
+{
+    const auto &catalogue = dynamic_cast<const EN135082Structur &>(inv);
+    int index = -1;
+    catalogue.findSubtype(code, index);
+    const auto token = [&](const QStringList &tokens) { return tokens.isEmpty() ? QString() : pick(rng, tokens); };
+    o.code = code;
+    o.character1 = token(catalogue.character1Tokens(code, index));
+    o.character2 = catalogue.hasCharacter2(code, index, o.character1) ? token(catalogue.character2Tokens(code, index, o.character1))
+                                                                       : QString();
+    const bool one = catalogue.hasQuantity1(code, index, o.character1, o.character2);
+    const bool two = one && catalogue.hasQuantity2(code, index, o.character1, o.character2);
+    o.quantity1 = one ? double(1 + rng.bounded(900)) : 0.0;
+    o.quantity2 = two ? double(1 + rng.bounded(900)) : 0.0;
+    o.quantity1Text.clear();
+    o.quantity2Text.clear();
+    if (isNode(code) && inv.normKind() == NormEN135082) {
+        // The nodes of EN 13508-2 name the manhole where the others measure.
+        o.quantity1 = o.quantity2 = 0.0;
+        o.quantity1Text = QStringLiteral("S%1").arg(rng.bounded(100));
+    }
+}
+
+// The codes a recode may give: every one of the catalogue (as the file stores them).
+QStringList recodes(const Investigation &inv)
+{
+    const auto &catalogue = dynamic_cast<const EN135082Structur &>(inv);
+    QStringList codes;
+    for (const QString &code : inv.codes()) {
+        int index = -1;
+        catalogue.findSubtype(code, index);
+        if (index >= 0 && code.size() == 3)
+            codes << code;
+    }
+    codes.removeDuplicates();
+    return codes;
+}
+
+bool sameCoding(const ObservationRecord &set, const ObservationRecord &back)
+{
+    return set.code == back.code && set.character1 == back.character1 && set.character2 == back.character2
+           && set.quantity1 == back.quantity1 && set.quantity2 == back.quantity2 && set.quantity1Text == back.quantity1Text;
+}
+
+// A code changed to any other of the catalogue; the new code may keep a value in another element
+// than the old one did.
+ObservationField recodeField(QStringList elements)
+{
+    return {elements,
+            [](ObservationRecord &o, Rng &rng, const Investigation &inv, double, double) {
+                QStringList codes = recodes(inv);
+                codes.removeAll(o.code);
+                if (codes.isEmpty())
+                    return false;
+                recodeTo(o, pick(rng, codes), rng, inv);
+                return true;
+            },
+            sameCoding};
 }
 
 ObservationField distanceField(QStringList elements)
@@ -261,11 +344,6 @@ QStringList keys(const OptionMap &map)
     return map.keys();
 }
 
-bool isNode(const QString &code)
-{
-    return code == QLatin1String("BCD") || code == QLatin1String("BCE");
-}
-
 // One file of a format, what is put in at random places, and the values a case may change.
 struct Format
 {
@@ -280,6 +358,13 @@ struct Format
     QStringList forbiddenParents;   // elements nothing is put into (their reader takes any child)
     QVector<HeaderField> header;
     QVector<ObservationField> observation;
+    QStringList recodeElements; // the elements a change of the code may change
+    // Elements the reader knows outside the inspection that hold its values again, each with the
+    // element it goes into.
+    QVector<QPair<QString, QByteArray>> copies;
+    // Changes of the fixture before anything is put in: values that one element holds apart from
+    // another that holds them too.
+    std::function<QByteArray(const QByteArray &, Rng &)> vary;
 };
 
 QVector<Format> formats()
@@ -298,6 +383,10 @@ QVector<Format> formats()
                      "<ZB_G><GAA>H-0815</GAA><ZC><A>GBA</A><I>1.00</I></ZC></ZB_G>",
                      "<ZB_J><JAA>S10</JAA></ZB_J>"};
         f.furtherParent = QStringLiteral("DATA");
+        // Both carry the start node; the file's may differ, and the one read is the second.
+        f.vary = [](const QByteArray &fixture, Rng &rng) {
+            return rng.bounded(2) ? fixture : QByteArray(fixture).replace("<AAB>S10</AAB>", "<AAB>S9</AAB>");
+        };
         const auto options = [](OptionMap (Investigation::*list)() const) {
             return [list](const Investigation &inv) { return keys((inv.*list)()); };
         };
@@ -306,7 +395,7 @@ QVector<Format> formats()
         };
         using H = InspectionHeader;
         f.header = {textField({"AAA"}, &H::sectionName),
-                    textField({"AAB", "AAD"}, &H::startNode),
+                    textField({"AAD"}, &H::startNode, 30, {"AAB"}),
                     textField({"AAF"}, &H::endNode),
                     textField({"AAI"}, &H::street),
                     textField({"AAJ"}, &H::town),
@@ -328,7 +417,9 @@ QVector<Format> formats()
                     optionField({"ACM"}, &H::cleaning, refOptions(&Investigation::cleaningOptions)),
                     optionField({"ADC"}, &H::flowControl, refOptions(&Investigation::flowControlOptions))};
         using O = ObservationRecord;
+        f.recodeElements = QStringList{"A", "B", "C", "D", "E"};
         f.observation = {codeField({"A"}, [](const QString &a, const QString &b) { return isNode(a) == isNode(b); }),
+                         recodeField(f.recodeElements),
                          observationText({"B"}, &O::character1),
                          observationText({"C"}, &O::character2),
                          quantityField({"D"}, &O::quantity1, [](const O &o) { return !isNode(o.code); }),
@@ -397,8 +488,10 @@ QVector<Format> formats()
             return code == QLatin1String("BAK") || code == QLatin1String("BAL") || code == QLatin1String("BDC")
                    || code == QLatin1String("BCB");
         };
+        f.recodeElements = QStringList{"HZ002", "HZ014", "HZ015", "HZ017", "HZ003", "HZ004"};
         f.observation = {distanceField({"HZ001"}),
                          codeField({"HZ002"}, [apart](const QString &a, const QString &b) { return apart(a) == apart(b); }),
+                         recodeField(f.recodeElements),
                          observationText({"HZ014"}, &O::character1),
                          observationText({"HZ015", "HZ017"}, &O::character2),
                          quantityField({"HZ003"}, &O::quantity1, [](const O &) { return true; }),
@@ -419,7 +512,13 @@ QVector<Format> formats()
         f.fixture = kIsybau;
         f.observationElement = QStringLiteral("RZustand");
         f.observationScope = QStringLiteral("Inspektionsdaten");
-        f.headerScopes = QStringList{QStringLiteral("InspizierteAbwassertechnischeAnlage"), QStringLiteral("Filme")};
+        f.headerScopes = QStringList{QStringLiteral("InspizierteAbwassertechnischeAnlage"), QStringLiteral("Filme"),
+                                     QStringLiteral("Auftraege")};
+        // The order the object names, and the film that shows it, hold its number again.
+        f.copies = {{QStringLiteral("Zustandsdatenkollektiv"),
+                     "<Auftraege><Auftrag><Auftragsbezeichnung>Nord</Auftragsbezeichnung><Auftragskennung>240017</Auftragskennung>"
+                     "<Auftragsart>1</Auftragsart></Auftrag></Auftraege>"},
+                    {QStringLiteral("Film"), "<Auftragskennung>240017</Auftragskennung>"}};
         f.further = {"<AbwassertechnischeAnlage><Objektbezeichnung>S11</Objektbezeichnung><Objektart>2</Objektart>"
                      "<Knoten><KnotenTyp>0</KnotenTyp><Schacht><Schachttiefe>3.10</Schachttiefe></Schacht></Knoten>"
                      "</AbwassertechnischeAnlage>",
@@ -473,12 +572,16 @@ QVector<Format> formats()
         const auto renovation = [](const QString &code) {
             return code.startsWith(QLatin1String("BAK")) || code.startsWith(QLatin1String("BAL"));
         };
+        f.recodeElements = QStringList{"InspektionsKode", "Charakterisierung1", "Charakterisierung2", "Quantifizierung1Numerisch",
+                                      "Quantifizierung2Numerisch", "BAKZustandSanierung", "BALZustandSanierung",
+                                      "QZustandSanierung"};
         f.observation = {distanceField({"Station"}),
                          videoTimeField({"Frame", "Timecode"}),
                          codeField({"InspektionsKode"},
                                    [renovation](const QString &a, const QString &b) {
                                        return renovation(a) == renovation(b) && a.size() <= 3 && (a == QLatin1String("BDC")) == (b == QLatin1String("BDC"));
                                    }),
+                         recodeField(f.recodeElements),
                          observationText({"Charakterisierung1"}, &O::character1),
                          integerField({"Verbindung"}, &O::joint, 0, 1),
                          quantityField({"Quantifizierung2Numerisch"}, &O::quantity2, [](const O &) { return true; }),
@@ -615,6 +718,18 @@ QByteArray injected(const Format &format, const QByteArray &fixture, Rng &rng)
     const int comments = rng.bounded(3);
     for (int i = 0; i < comments; ++i)
         insertAt(containers.at(rng.bounded(containers.size())), document.createComment(QStringLiteral(" Anmerkung %1 ").arg(i)), rng);
+    for (const auto &copy : format.copies) {
+        QDomElement holder;
+        for (const QDomElement &e : qAsConst(all)) {
+            if (e.tagName() == copy.first)
+                holder = e;
+        }
+        if (holder.isNull() || rng.bounded(2) == 0)
+            continue;
+        QDomDocument element;
+        element.setContent(copy.second, false);
+        insertAt(holder, document.importNode(element.documentElement(), true), rng);
+    }
     const int further = rng.bounded(3);
     QDomElement parent = root.tagName() == format.furtherParent ? root : QDomElement();
     for (const QDomElement &e : qAsConst(all)) {
@@ -728,8 +843,13 @@ QStringList differences(const Leaves &before, const Leaves &after, const QString
         const bool inScope = std::any_of(scopes.cbegin(), scopes.cend(), [&](const QString &scope) {
             return key.startsWith(scope + QLatin1Char('/'));
         });
-        if (inScope && !key.contains(QLatin1Char('@')) && !key.contains(QLatin1Char('#')) && allowed.contains(lastName(key)))
-            continue;
+        if (inScope && !key.contains(QLatin1Char('#')) && allowed.contains(lastName(key))) {
+            if (!key.endsWith(QLatin1Char('@')))
+                continue;
+            // The attributes of a value the change removed go with it.
+            if (!is && !after.values.contains(key.chopped(1)))
+                continue;
+        }
         found << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(key, was ? before.values.value(key) : QStringLiteral("(none)"),
                                                          is ? after.values.value(key) : QStringLiteral("(none)"));
     }
@@ -839,7 +959,7 @@ private slots:
         int changedObservation = 0;
         for (int n = 0; n < cases; ++n) {
             const QString where = QStringLiteral("%1, case %2 of seed %3").arg(f.name).arg(n).arg(seed());
-            const QByteArray original = injected(f, fixture, rng);
+            const QByteArray original = injected(f, f.vary ? f.vary(fixture, rng) : fixture, rng);
             QVERIFY2(!original.isEmpty(), qPrintable(where));
             const QString path = dir.path() + QStringLiteral("/case%1/H1.xml").arg(n);
             writeFile(path, original);
@@ -857,13 +977,28 @@ private slots:
             InspectionHeader h = inv->mainData();
             ObservationRecord o;
             int index = -1;
+            const HeaderField *headerField = nullptr;
+            const ObservationField *observationField = nullptr;
             for (int attempt = 0; attempt < 20 && !changed; ++attempt) {
                 if (header) {
                     const HeaderField &field = f.header.at(rng.bounded(f.header.size()));
                     h = inv->mainData();
                     changed = field.change(h, rng, *inv);
                     if (changed) {
+                        headerField = &field;
                         allowed = field.elements;
+                        // The further elements change only where they held the value read, and
+                        // go with it.
+                        for (const QString &name : field.whereSame) {
+                            const QString read = inv->mainData().*field.text;
+                            const bool same = std::all_of(before.values.keyBegin(), before.values.keyEnd(), [&](const QString &key) {
+                                // Their attributes and comments aside.
+                                return lastName(key) != name || key.endsWith(QLatin1Char('@')) || key.contains(QLatin1Char('#'))
+                                       || before.values.value(key) == read;
+                            });
+                            if (same || (h.*field.text).isEmpty())
+                                allowed << name;
+                        }
                         for (const QString &scope : f.headerScopes) {
                             for (auto it = before.values.cbegin(); it != before.values.cend(); ++it) {
                                 const int at = it.key().indexOf(QStringLiteral("/%1[").arg(scope));
@@ -881,6 +1016,7 @@ private slots:
                     const double high = index + 1 < inv->observations().size() ? inv->observations().at(index + 1).distance : 999.0;
                     changed = field.change(o, rng, *inv, low, high);
                     if (changed) {
+                        observationField = &field;
                         allowed = field.elements;
                         scopes = QStringList{before.observations.value(index)};
                     }
@@ -907,22 +1043,11 @@ private slots:
             std::unique_ptr<Investigation> back = Standards::create(f.kind, QStringLiteral("de"));
             QVERIFY2(back->load(path), qPrintable(where));
             if (header) {
-                const HeaderField *field = nullptr;
-                for (const HeaderField &candidate : f.header) {
-                    if (candidate.elements == allowed)
-                        field = &candidate;
-                }
-                QVERIFY(field);
-                QVERIFY2(field->holds(h, back->mainData()), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+                QVERIFY2(headerField->holds(h, back->mainData()), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
             } else {
                 QCOMPARE(back->observations().size(), inv->observations().size());
-                const ObservationField *field = nullptr;
-                for (const ObservationField &candidate : f.observation) {
-                    if (candidate.elements == allowed)
-                        field = &candidate;
-                }
-                QVERIFY(field);
-                QVERIFY2(field->holds(o, back->observations().at(index)), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+                QVERIFY2(observationField->holds(o, back->observations().at(index)),
+                         qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
             }
         }
         // Both kinds of change were made, and most cases changed something.
@@ -933,6 +1058,140 @@ private slots:
               changedObservation);
     }
 
+
+    // A value the file holds in two elements, where the reader takes one of them only where the
+    // other is missing: the second changes with the value where it held the value read, keeps a
+    // value of its own, and goes when the value is emptied; the value comes back as the user left
+    // it.
+    void valueHeldTwiceComesBackAsSet_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArrayList>("expected");
+        QTest::addColumn<QByteArrayList>("absent");
+        const QByteArray differentStart = QByteArray(kRibx).replace("<AAB>S10</AAB>", "<AAB>S9</AAB>");
+        QTest::newRow("EN start node changed, AAB holds another") << int(NormEN135082) << differentStart << "S12"
+                                                                  << QByteArrayList{"<AAB>S9</AAB>", "<AAD>S12</AAD>"}
+                                                                  << QByteArrayList{};
+        QTest::newRow("EN start node emptied, AAB holds another") << int(NormEN135082) << differentStart << ""
+                                                                  << QByteArrayList{} << QByteArrayList{"<AAB>", "<AAD>"};
+        QTest::newRow("EN start node changed, AAB holds it") << int(NormEN135082) << QByteArray(kRibx) << "S12"
+                                                             << QByteArrayList{"<AAB>S12</AAB>", "<AAD>S12</AAD>"}
+                                                             << QByteArrayList{};
+        const QByteArray order = "<Auftraege><Auftrag><Auftragskennung>240017</Auftragskennung></Auftrag></Auftraege>";
+        const QByteArray withOrder = QByteArray(kIsybau)
+                                         .replace("<Kennung>ZUS01</Kennung>\n      <Inspizierte",
+                                                  "<Kennung>ZUS01</Kennung>\n      " + order + "\n      <Inspizierte")
+                                         .replace("<Filmname>10001.mpg</Filmname>",
+                                                  "<Filmname>10001.mpg</Filmname><Auftragskennung>240017</Auftragskennung>");
+        QTest::newRow("ISYBAU 2006 order number emptied, order and film hold it")
+            << int(NormIsybau2006) << withOrder << "" << QByteArrayList{"<Auftrag></Auftrag>"}
+            << QByteArrayList{"Auftragskennung"};
+        QTest::newRow("ISYBAU 2006 order number changed, order and film hold it")
+            << int(NormIsybau2006) << withOrder << "17"
+            << QByteArrayList{"<Auftrag><Auftragskennung>17</Auftragskennung></Auftrag>",
+                              "<Auftragskennung>17</Auftragskennung>\n          <Inspektionsdatum>",
+                              "</Filmname><Auftragskennung>17</Auftragskennung>"}
+            << QByteArrayList{"240017"};
+        QTest::newRow("ISYBAU 2006 order number changed, order holds another")
+            << int(NormIsybau2006) << QByteArray(withOrder).replace("<Auftrag><Auftragskennung>240017", "<Auftrag><Auftragskennung>6")
+            << "17" << QByteArrayList{"<Auftrag><Auftragskennung>6</Auftragskennung></Auftrag>"} << QByteArrayList{"240017"};
+    }
+    void valueHeldTwiceComesBackAsSet()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, value);
+        QFETCH(QByteArrayList, expected);
+        QFETCH(QByteArrayList, absent);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        writeFile(path, content);
+        const auto field = kind == NormEN135082 ? &InspectionHeader::startNode : &InspectionHeader::orderNumber;
+        std::unique_ptr<Investigation> inv = Standards::create(NormKind(kind), QStringLiteral("de"));
+        QVERIFY(inv->load(path));
+        InspectionHeader h = inv->mainData();
+        h.*field = value;
+        inv->setMainData(h);
+        QVERIFY2(inv->save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        const QByteArray saved = readAll(path);
+        for (const QByteArray &text : expected)
+            QVERIFY2(saved.contains(text), qPrintable(text + '\n' + saved));
+        for (const QByteArray &text : absent)
+            QVERIFY2(!saved.contains(text), qPrintable(text + '\n' + saved));
+        std::unique_ptr<Investigation> back = Standards::create(NormKind(kind), QStringLiteral("de"));
+        QVERIFY(back->load(path));
+        QCOMPARE(back->mainData().*field, value);
+    }
+
+    // Every code of the catalogue given to an observation that holds values, and its own code
+    // given back, in a file of another program and in one of this program's own: the values of the
+    // new code go where its format writes them, also where the old code kept them in another
+    // element, and nothing else of the file changes.
+    void everyRecodeSavesAndComesBack_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("ownFile");
+        const QVector<Format> list = formats();
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i).recodeElements.isEmpty() || list.at(i).fixture.isEmpty())
+                continue;
+            QTest::newRow(qPrintable(list.at(i).name)) << i << false;
+            QTest::newRow(qPrintable(list.at(i).name + QStringLiteral(" as this program writes it"))) << i << true;
+        }
+    }
+    void everyRecodeSavesAndComesBack()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, ownFile);
+        const Format f = formats().at(format);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("H1.xml"));
+        writeFile(path, f.fixture);
+        std::unique_ptr<Investigation> inv = Standards::create(f.kind, QStringLiteral("de"));
+        QVERIFY(inv->load(path));
+        QString scope = f.observationScope;
+        if (ownFile) {
+            std::unique_ptr<Investigation> own = Standards::create(f.kind, QStringLiteral("de"));
+            own->setFolder(dir.path());
+            own->setFileName(QStringLiteral("own.xml"));
+            own->setMainData(inv->mainData());
+            own->setObservations(inv->observations());
+            QVERIFY(own->save());
+            path = own->filePath();
+            inv = Standards::create(f.kind, QStringLiteral("de"));
+            QVERIFY(inv->load(path));
+            if (f.kind == NormEN135082)
+                scope = QStringLiteral("ZB");
+        }
+        const int index = 1; // the fixtures' observation with the most values
+        const ObservationRecord original = inv->observations().at(index);
+        Rng rng(seed());
+        int recoded = 0;
+        for (const QString &code : recodes(*inv)) {
+            if (code == original.code)
+                continue;
+            ObservationRecord there = original;
+            recodeTo(there, code, rng, *inv);
+            for (const ObservationRecord &o : {there, original}) {
+                const QString where = QStringLiteral("%1 to %2/%3/%4").arg(inv->observations().at(index).code, o.code, o.character1, o.character2);
+                const Leaves before = leaves(readAll(path), f.observationElement, scope);
+                QCOMPARE(inv->replaceObservation(index, o), index);
+                QVERIFY2(inv->save(), qPrintable(where + QLatin1Char('\n') + capture->errors().join(QLatin1Char('\n'))));
+                const QByteArray saved = readAll(path);
+                const QStringList differ = differences(before, leaves(saved, f.observationElement, scope), f.recodeElements,
+                                                       {before.observations.value(index)});
+                QVERIFY2(differ.isEmpty(), qPrintable(where + QLatin1Char('\n') + differ.join(QLatin1Char('\n'))));
+                std::unique_ptr<Investigation> back = Standards::create(f.kind, QStringLiteral("de"));
+                QVERIFY2(back->load(path), qPrintable(where));
+                QVERIFY2(sameCoding(o, back->observations().value(index)), qPrintable(where + QLatin1Char('\n') + QString::fromUtf8(saved)));
+            }
+            ++recoded;
+        }
+        QVERIFY(recoded > 20);
+        QCOMPARE(capture->errors(), QStringList());
+    }
 
     // Observations added, removed and moved (by a new distance) in a file of another program: a
     // new one is written as this program writes it, in its place among the others; a removed one

@@ -224,6 +224,11 @@ private slots:
         QTest::newRow(".lh") << "K.lh" << QByteArray() << int(NormIsybau2001) << "";
         QTest::newRow("ZA with FD") << "K.xml" << kEnWithFd << int(NormEN135082) << "fr";
         QTest::newRow("ZA without A2") << "K.xml" << QByteArray("<Doc><ZA><A1>x</A1></ZA></Doc>") << int(NormEN135082) << "de";
+        // Files from the field may leave the optional header out.
+        QTest::newRow("ZB_A without ZA") << "K.xml" << QByteArray("<DATA><ZB_A><AAA>1</AAA><ZC><A>BCD</A></ZC></ZB_A></DATA>")
+                                         << int(NormEN135082) << "de";
+        QTest::newRow("ZB_C without ZA") << "K.xml" << QByteArray("<DATA><ZB_C><CAA>S1</CAA></ZB_C><FD/></DATA>")
+                                         << int(NormEN135082) << "de";
         QTest::newRow("FD") << "K.xml" << QByteArray("<Doc><FD><A2>en</A2></FD></Doc>") << int(NormDWAM1492) << "";
         QTest::newRow("DZA") << "K.xml" << QByteArray("<Doc><DZA/><FA/></Doc>") << int(NormDanDas) << "";
         QTest::newRow("DZA before FD") << "K.xml" << QByteArray("<Doc><DZA/><FD/></Doc>") << int(NormDWAM1492) << "";

@@ -1,12 +1,40 @@
 // An inspection report printed in each language of the program carries that language's header
-// labels, as a reader of the PDF sees them.
+// labels, as a reader of the PDF sees them; and it prints every coded value a file holds, in the
+// catalogue's language or as the code where the catalogue has no text for it.
 #include "foundation/config.h"
 #include "foundation/global.h"
+#include "model/investigation.h"
+#include "model/standards.h"
 #include "reports/printer.h"
+#include "reports/printjobs.h"
+#include "support/model/foreignfiles.h"
 #include "support/reportpdf.h"
+#include "support/testenv.h"
+#include "support/testfiles.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The report of the inspection as a reader of the PDF sees it, in the compatibility form (the
+// fonts' ligatures come back as one letter), white space made single blanks.
+QString reportText(Investigation *inspection, const QString &folder)
+{
+    QVector<PrintPage> pages;
+    for (const PrintJob &job : collectInspectionJobs(inspection, true, false))
+        pages += Printer::runInspectionPages(job, false);
+    const QString pdf = folder + QStringLiteral("/report.pdf");
+    if (!ReportPdf::write(pdf, pages))
+        return QString();
+    QString text;
+    for (int page = 1; page <= pages.size(); ++page)
+        text += ReportPdf::layoutText(pdf, page) + QLatin1Char('\n');
+    return text.normalized(QString::NormalizationForm_KC).simplified();
+}
+
+} // namespace
 
 class TestReportLanguages : public QObject
 {
@@ -54,6 +82,81 @@ private slots:
         const QString text = ReportPdf::layoutText(path, 1).simplified();
         for (const QString &label : labels)
             QVERIFY2(text.contains(label), qPrintable(label + QStringLiteral(" missing in:\n") + text));
+    }
+
+    void everyCodedValueIsPrinted_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("unknownValue");
+        // Codes the catalogue lacks, and an observation of a code it lacks with a value.
+        const QByteArray en = QByteArray(ForeignFiles::kRibx)
+                                  .replace("<ACK>A</ACK>", "<ACE>AX</ACE><ACK>A</ACK>")
+                                  .replace("<A>BBA</A>", "<A>BXA</A>")
+                                  .replace("<D>5</D>", "<D>-0.5</D>");
+        QTest::newRow("EN 13508-2, codes the catalogue lacks") << int(NormEN135082) << "de" << en << "-0.50";
+        QTest::newRow("EN 13508-2, PVC") << int(NormEN135082) << "de"
+                                         << QByteArray(ForeignFiles::kRibx).replace("<ACD>AA</ACD>", "<ACD>PVC</ACD>") << "";
+        // A catalogue language the program has no texts of: every code as it stands.
+        QTest::newRow("EN 13508-2 in Dutch") << int(NormEN135082) << "nl"
+                                             << QByteArray(ForeignFiles::kRibx).replace("<A2>de</A2>", "<A2>nl</A2>") << "";
+        QTest::newRow("DWA-M 149-2, codes the catalogue lacks")
+            << int(NormDWAM1492) << "de"
+            << QByteArray(ForeignFiles::kDwa).replace("<HG304>STZ</HG304>", "<HG304>Stz</HG304><HG308>99</HG308><HG309>KA</HG309>") << "";
+        QTest::newRow("ISYBAU 2006, codes the catalogue lacks")
+            << int(NormIsybau2006) << "de" << QByteArray(ForeignFiles::kIsybau).replace("<Material>STZ</Material>", "<Material>XY</Material>") << "";
+    }
+    void everyCodedValueIsPrinted()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, unknownValue);
+        ReporterCapture capture; // a catalogue language without texts is told, not asked about
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        TestFiles::writeFile(path, content);
+        std::unique_ptr<Investigation> inspection = Standards::create(kind, language);
+        QVERIFY(inspection->load(path));
+        const QString text = reportText(inspection.get(), dir.path());
+        QVERIFY(!text.isEmpty());
+        QStringList missing;
+        // A header value as words of their own (a short code is part of many words); an
+        // observation's code begins the word of its code and characterisations.
+        const auto find = [&](const QString &what, const QString &value, bool ownWords = true) {
+            for (const QString &word : value.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                const QRegularExpression alone(QStringLiteral("(^|[\\s(,:])%1%2")
+                                                   .arg(QRegularExpression::escape(word.normalized(QString::NormalizationForm_KC)),
+                                                        ownWords ? QStringLiteral("($|[\\s),:])") : QString()));
+                if (!text.contains(alone))
+                    missing << QStringLiteral("%1: \"%2\"").arg(what, word);
+            }
+        };
+        // Each coded header value the report has a place for: its text, or the code itself.
+        const InspectionHeader &h = inspection->mainData();
+        const struct
+        {
+            const char *name;
+            QString InspectionHeader::*field;
+            OptionMap options;
+        } coded[] = {{"material", &InspectionHeader::material, inspection->materialOptions()},
+                     {"profile", &InspectionHeader::profile, inspection->profileOptions()},
+                     {"lining", &InspectionHeader::lining, inspection->liningOptions()},
+                     {"lining material", &InspectionHeader::liningMaterial, inspection->materialOptions()},
+                     {"sewer", &InspectionHeader::sewerKind, inspection->systemOptions()},
+                     {"direction", &InspectionHeader::direction, inspection->directionOptions()},
+                     {"cleaning", &InspectionHeader::cleaning, inspection->cleaningOptions()},
+                     {"start position", &InspectionHeader::startPosition, inspection->startPositionOptions()}};
+        for (const auto &field : coded) {
+            const QString code = h.*field.field;
+            if (!code.isEmpty())
+                find(QLatin1String(field.name), field.options.value(code, code).isEmpty() ? code : field.options.value(code, code));
+        }
+        for (const ObservationRecord &o : inspection->observations())
+            find(o.code, o.code, false);
+        find(QStringLiteral("the value of the code the catalogue lacks"), unknownValue);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n')) + QStringLiteral("\nin:\n") + text));
     }
 
     void cleanupTestCase() { Global::instance()->config()->setLanguage(0); }

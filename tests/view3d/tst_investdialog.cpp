@@ -8,6 +8,7 @@
 #include "support/formaccess.h"
 #include "support/model/inspections.h"
 #include "support/model/observations.h"
+#include "model/standards.h"
 #include "support/testenv.h"
 #include "viewerrenders.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -92,6 +94,8 @@ private slots:
     void togglingTwiceIsNoChange();
     void acceptWritesTheHeader_data();
     void acceptWritesTheHeader();
+    void diameterOfACircularPipeIsItsHeight_data();
+    void diameterOfACircularPipeIsItsHeight();
     void codesTheBoxesCanNotShowSurvive();
     void rowsNameTheirLabelsObservation();
     void rowsOfObservationsOfOneKey();
@@ -237,6 +241,57 @@ void TestInvestDialog::acceptWritesTheHeader()
     QCOMPARE(f.inspection->isChanged(), written);
     // The dialog never renames the inspection's file.
     QCOMPARE(f.inspection->fileName(), QString());
+}
+
+void TestInvestDialog::diameterOfACircularPipeIsItsHeight_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<double>("height");
+    QTest::newRow("ATV circular") << int(NormATV) << "0" << 400.0;
+    QTest::newRow("ISYBAU 2001 circular") << int(NormIsybau2001) << "0" << 400.0;
+    QTest::newRow("EN 13508-2 circular") << int(NormEN135082) << "A" << 400.0;
+    QTest::newRow("ISYBAU 2006 circular") << int(NormIsybau2006) << "0" << 400.0;
+    QTest::newRow("DWA-M 149-2 circular") << int(NormDWAM1492) << "DN" << 400.0;
+    QTest::newRow("DanDas circular") << int(NormDanDas) << "A" << 400.0;
+    QTest::newRow("ATV egg-shaped") << int(NormATV) << "1" << 150.0;
+    QTest::newRow("EN 13508-2 rectangular") << int(NormEN135082) << "C" << 150.0;
+}
+
+// A new diameter of a circular pipe is its height too, as the file saved holds it; another
+// profile keeps its height.
+void TestInvestDialog::diameterOfACircularPipeIsItsHeight()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, profile);
+    QFETCH(double, height);
+    QTemporaryDir dir;
+    std::unique_ptr<Investigation> inspection = Standards::create(kind, QStringLiteral("de"));
+    QVERIFY(inspection->profileOptions().contains(profile));
+    inspection->setFolder(dir.path());
+    inspection->setFileName(QStringLiteral("10001") + Standards::suffix(kind));
+    InspectionHeader header = inspection->mainData();
+    header.sectionName = QStringLiteral("10001");
+    header.startNode = QStringLiteral("S1");
+    header.endNode = QStringLiteral("S2");
+    header.orderNumber = QStringLiteral("17");
+    header.date = QDate(2024, 5, 6);
+    header.inspectionLength = 20.0;
+    header.profile = profile;
+    header.height = header.width = 150.0;
+    inspection->setMainData(header);
+    ConnectedInspection course(inspection.get(), new ManipulatedSystem3D, nullptr);
+    course.build(0.0);
+    InvestDialog dialog(&course, nullptr);
+    QCOMPARE(formChild<QSpinBox>(dialog, "sbWidth")->value(), 150);
+    formChild<QSpinBox>(dialog, "sbWidth")->setValue(400);
+    formChild<QPushButton>(dialog, "accept")->click();
+    QVERIFY(inspection->save());
+
+    std::unique_ptr<Investigation> back = Standards::create(kind, QStringLiteral("de"));
+    QVERIFY(back->load(inspection->filePath()));
+    QCOMPARE(back->mainData().width, 400.0);
+    QCOMPARE(back->mainData().height, height);
 }
 
 // A code without a text in the option list (unknown or empty) leaves its box on no entry, and

@@ -5,6 +5,7 @@
 #include "view3d/label3d.h"
 #include "view3d/viewer3d.h"
 #include "model/investigation.h"
+#include "model/standards.h"
 
 #include <QListWidgetItem>
 
@@ -133,6 +134,9 @@ void InvestDialog::accept()
         }
         if (ui->sbWidth->value() != header.width) {
             header.width = ui->sbWidth->value();
+            // A circular pipe has one size: its diameter is its height as well.
+            if (Standards::isCircularProfile(m_inspection->normKind(), header.profile))
+                header.height = header.width;
             written = m_modified = true;
         }
         if (ui->cbMaterialType->currentIndex() != m_initialMaterial) {
