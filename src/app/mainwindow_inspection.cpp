@@ -108,6 +108,9 @@ void MainWindow::adjustUi()
         ui->mainDataWidget->setEnabled(false);
         ui->mainDataWidget->setInvestigation(nullptr);
         ui->videoWidget->on_stop_clicked();
+        // The area goes black: the picture of an inspection that is gone would pass for the
+        // video of whatever the user opens next.
+        ui->videoWidget->setFile(QString());
         ui->videoWidget->setPlayEnabled(false);
     } else {
         for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint})

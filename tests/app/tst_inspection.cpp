@@ -353,6 +353,45 @@ private slots:
         QVERIFY(!window->currentInspection());
     }
 
+    // Closing the inspection, by itself or with its project, leaves the video area black: the
+    // picture of an inspection that has gone would pass for the video of the next.
+    void closingClearsTheVideoArea_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::newRow("inspection closed") << false;
+        QTest::newRow("project closed") << true;
+    }
+
+    void closingClearsTheVideoArea()
+    {
+        QFETCH(bool, withProject);
+        if (withProject) {
+            const QString name = QStringLiteral("Closing%1").arg(round);
+            const QString folder = root + QLatin1Char('/') + name + QStringLiteral("/K1");
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::copy(pal, folder + QStringLiteral("/K1.mpg")));
+            QVERIFY(!writeInspection(NormEN135082, folder, QStringLiteral("K1")).isEmpty());
+            openProject(name, {});
+            doubleClick(0);
+        } else {
+            QVERIFY(QFile::copy(pal, files + QStringLiteral("/K1.mpg")));
+            openFile(writeInspection(NormEN135082, files, QStringLiteral("K1")));
+        }
+        QVERIFY(window->currentInspection());
+        auto *view = video()->findChild<StillView *>();
+        QVERIFY(view);
+        QWidget *area = view->parentWidget();
+        const auto shown = [area] { return area->screen()->grabWindow(area->winId()).toImage(); };
+        QTRY_VERIFY_WITH_TIMEOUT(TestVideos::mostlyNonBlack(shown()), kWatchdogMs);
+
+        click(withProject ? QStringLiteral("Projekte_Schließen") : QStringLiteral("Untersuchung_Schließen"));
+        QVERIFY(!window->currentInspection());
+        QTRY_VERIFY_WITH_TIMEOUT(!TestVideos::mostlyNonBlack(shown()), kWatchdogMs);
+        // And it stays so: no picture of the closed video comes late.
+        QTest::qWait(300);
+        QVERIFY(!TestVideos::mostlyNonBlack(shown()));
+    }
+
     // The list opens the name of column 0 or 1, and asks before it leaves changed work.
     void doubleClickOpensAndAsks_data()
     {
