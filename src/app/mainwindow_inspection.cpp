@@ -568,6 +568,8 @@ void MainWindow::printInspection()
     PrintDialog dialog(this);
     if (investigation)
         dialog.setInvestigation(investigation);
+    if (project)
+        dialog.setPdfFolder(project->folder());
     dialog.exec();
 }
 

@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -390,6 +392,41 @@ private slots:
         // And it stays so: no picture of the closed video comes late.
         QTest::qWait(300);
         QVERIFY(!TestVideos::mostlyNonBlack(shown()));
+    }
+
+    // "Drucken", "PDF" for an inspection of the open project offers the project's folder first.
+    void aPdfOfAProjectsInspectionStartsInTheProject()
+    {
+        Global::instance()->settings()->remove(QStringLiteral("print/pdf"));
+        const QString name = QStringLiteral("Printing%1").arg(round);
+        const QString folder = root + QLatin1Char('/') + name;
+        QVERIFY(!writeInspection(NormEN135082, folder + QStringLiteral("/K1"), QStringLiteral("K1"),
+                                 {observation(1.5, QStringLiteral("BAB"), QTime(0, 0, 2))})
+                     .isEmpty());
+        openProject(name, {});
+        doubleClick(0);
+        QVERIFY(window->currentInspection());
+
+        QString offered;
+        ModalAnswerer answer;
+        answer.expect("PrintDialog", [&answer](QWidget *dialog) {
+            // The file dialog opens from the print dialog's own button.
+            answer.ignore(dialog);
+            QTimer::singleShot(0, dialog, [dialog] {
+                formChild<QCheckBox>(*dialog, "insp")->setChecked(true);
+                formChild<QPushButton>(*dialog, "create")->click();
+                formChild<QToolButton>(*dialog, "pdf")->click();
+                static_cast<QDialog *>(dialog)->reject();
+            });
+        });
+        answer.expect("QFileDialog", [&offered](QWidget *w) {
+            offered = static_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        click(QStringLiteral("Untersuchung_Drucken"));
+        QTRY_COMPARE_WITH_TIMEOUT(answer.pending(), 0, kWatchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWatchdogMs);
+        QCOMPARE(offered, QDir(window->currentProject()->folder()).absolutePath());
     }
 
     // The list opens the name of column 0 or 1, and asks before it leaves changed work.
