@@ -494,8 +494,14 @@ bool MainWindow::saveInspection()
 void MainWindow::openInspectionFile()
 {
     if (project) {
-        MessageDialog refusal(tr("Bitte schließen Sie vorher das Projekt!"), MessageDialog::Ok,
-                              MessageDialog::NoTimeout, this);
+        // The inspections of the open project open from its list: the refusal shows the way there,
+        // by the name the list's page has on screen.
+        const QString listPage = ui->fileWidget->tabText(ui->fileWidget->indexOf(ui->tab_2));
+        MessageDialog refusal(tr("Bitte schließen Sie vorher das Projekt!") + QLatin1Char('\n')
+                                  + tr("Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren "
+                                       "Namen auf der Seite \"%1\".")
+                                        .arg(listPage),
+                              MessageDialog::Ok, MessageDialog::NoTimeout, this);
         refusal.exec();
         return;
     }

@@ -351,7 +351,9 @@ private slots:
         answer.message(MessageDialog::Ok);
         click(QStringLiteral("Untersuchung_Öffnen"));
         QVERIFY(answer.done());
-        QCOMPARE(answer.texts(), QStringList{QStringLiteral("Bitte schließen Sie vorher das Projekt!")});
+        QCOMPARE(answer.texts(), QStringList{QStringLiteral("Bitte schließen Sie vorher das Projekt!\n"
+                                                            "Eine Untersuchung des Projekts öffnen Sie mit einem "
+                                                            "Doppelklick auf ihren Namen auf der Seite \"Untersuchungen\".")});
         QVERIFY(!window->currentInspection());
     }
 
