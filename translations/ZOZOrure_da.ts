@@ -1110,6 +1110,14 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <translation>Disse skjulte filer blev ikke importeret med:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 af %2 ledninger blev importeret.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Ikke importeret: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

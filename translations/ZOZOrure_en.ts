@@ -1110,6 +1110,14 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>These hidden files were not imported:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 of %2 pipe sections were imported.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Not imported: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

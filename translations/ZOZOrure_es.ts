@@ -1110,6 +1110,14 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <translation>Estos archivos ocultos no se importaron:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Se importaron %1 de %2 tramos.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>No importado: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

@@ -1110,6 +1110,14 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <translation>Näitä piilotiedostoja ei tuotu mukana:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1/%2 putkiosuutta tuotiin.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Ei tuotu: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

@@ -1110,6 +1110,14 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <translation>Ces fichiers cachés n&apos;ont pas été importés :
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 tronçons sur %2 ont été importés.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Non importé : %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

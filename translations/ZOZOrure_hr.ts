@@ -1111,6 +1111,14 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <translation>Ove skrivene datoteke nisu uvezene:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Uvezeno je %1 od %2 dionica.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Nije uvezeno: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

@@ -1110,6 +1110,14 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
         <translation>Disse skjulte filene ble ikke importert:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 av %2 ledninger ble importert.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Ikke importert: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

@@ -1111,6 +1111,14 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <translation>Te ukryte pliki nie zostały zaimportowane:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Zaimportowano %1 z %2 odcinków.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Nie zaimportowano: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>

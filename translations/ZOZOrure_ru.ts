@@ -1111,6 +1111,14 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>Эти скрытые файлы не были импортированы:
 %1</translation>
     </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Импортировано участков: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Не импортировано: %1</translation>
+    </message>
 </context>
 <context>
     <name>InsertInvestDialog</name>
