@@ -839,6 +839,34 @@ Voulez-vous le conserver ?</translation>
         <source>Durchmesser:</source>
         <translation>Diamètre :</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (type)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Obligatoire</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Le fichier d&apos;échange exige les champs en gras.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Ces champs obligatoires manquent encore :</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Sans eux, d&apos;autres programmes risquent de refuser le fichier.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Compléter</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Accepter incomplet</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>

@@ -840,6 +840,34 @@ Möchten Sie dies so belassen?</source>
         <source>Durchmesser:</source>
         <translation>Promjer:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (vrsta)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Obavezno</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Datoteka za razmjenu zahtijeva podebljana polja.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Još nedostaju ova obavezna polja:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Bez njih drugi programi možda neće prihvatiti datoteku.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Dopuni</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Preuzmi nepotpuno</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>

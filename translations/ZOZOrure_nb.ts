@@ -839,6 +839,34 @@ Vil du beholde den?</translation>
         <source>Durchmesser:</source>
         <translation>Diameter:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (type)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Påkrevd</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Feltene i fet skrift kreves av utvekslingsfilen.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Disse påkrevde feltene mangler fortsatt:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Uten dem godtar andre programmer kanskje ikke filen.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Fyll ut</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Overta ufullstendig</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>

@@ -44,8 +44,10 @@
 #include "view3d/viewer3d.h"
 #include "project/burner/dvddialog.h"
 #include "app/mainwindow.h"
+#include "model/dwam1492.h"
 #include "model/en135082.h"
 #include "model/isybau2001.h"
+#include "model/isybau2006.h"
 #include "reports/printdialog.h"
 #include "project/exportprojectsdialog.h"
 #include "project/importdialog.h"
@@ -481,6 +483,15 @@ private slots:
             inspection.reset(new EN135082(QStringLiteral("de")));
             return new ENMainDataDialog(inspection.get());
         }, {"Auskleidungsmaterial:"});
+        // The standards whose forms show more rows on "Kanaldaten" than EN 13508-2's.
+        add("ENMainDataDialog ISYBAU 2006", [this] {
+            inspection.reset(new Isybau2006);
+            return new ENMainDataDialog(inspection.get());
+        }, {"Auskleidungsmaterial:"});
+        add("ENMainDataDialog DWA-M 149-2", [this] {
+            inspection.reset(new DWAM1492);
+            return new ENMainDataDialog(inspection.get());
+        }, {"Inspektion:", "Abwasserart:", "Auskleidungsmaterial:"});
         add("ENDamageDataDialog", [this] {
             inspection.reset(new EN135082(QStringLiteral("de")));
             return new ENDamageDataDialog(inspection.get());
