@@ -23,6 +23,7 @@
 #include "entry/enmaindatadialog.h"
 #include "entry/isybau2001damagedialog.h"
 #include "entry/isybau2001maindialog.h"
+#include "entry/maindatawidget.h"
 #include "entry/normcatalogdialog.h"
 #include "entry/startnewinvestdialog.h"
 #include "plan/dialogs/createplandialog.h"
@@ -69,6 +70,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -417,6 +419,48 @@ private slots:
         tabs->setCurrentIndex(0);
         window->resize(before);
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(language) + found.join(QLatin1Char('\n'))));
+    }
+
+    // At the laptop screen's size the header panel shows each sewer system of the language's
+    // catalogue whole in its "System" choice.
+    void systemChoiceShowsWhole_data()
+    {
+        mainWindow_data();
+    }
+    void systemChoiceShowsWhole()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize before = window->size();
+        window->resize(ScreenFit::clientArea());
+        auto *header = formChild<MainDataWidget>(*window, "mainDataWidget");
+        const int index = Global::instance()->config()->language();
+        EN135082 shown(StartNewInvestDialog::catalogueLanguage(index));
+        header->setInvestigation(&shown);
+        header->setDataVisible(true);
+        auto *system = formChild<QComboBox>(*header, "system");
+        QStringList cut;
+        for (int item = 0; item < system->count(); ++item) {
+            system->setCurrentIndex(item);
+            QVERIFY(TextFit::settle(window));
+            QStyleOptionComboBox option;
+            option.initFrom(system);
+            option.currentText = system->currentText();
+            const int room =
+                system->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, system).width();
+            const int needed = system->fontMetrics().horizontalAdvance(system->currentText());
+            if (needed > room)
+                cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(language, system->currentText()).arg(needed).arg(room);
+        }
+        // Not at the cost of the window's fitting the screen.
+        const QString overflow = ScreenFit::overflow(window);
+        if (!overflow.isEmpty())
+            cut << overflow;
+        header->setInvestigation(nullptr);
+        window->resize(before);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // Every dialog, opened on its own; the texts its form keeps fixed are named per dialog.
