@@ -839,6 +839,34 @@ Vil du beholde den?</translation>
         <source>Durchmesser:</source>
         <translation>Diameter:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (type)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Påkrævet</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Felter med fed skrift kræves af udvekslingsfilen.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Disse påkrævede felter mangler stadig:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Uden dem vil andre programmer måske ikke acceptere filen.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Udfyld</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Overtag ufuldstændigt</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1109,6 +1137,14 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
 %1</source>
         <translation>Disse skjulte filer blev ikke importeret med:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 af %2 ledninger blev importeret.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Ikke importeret: %1</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,34 @@ Do you want to keep it?</translation>
         <source>Durchmesser:</source>
         <translation>Diameter:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (type)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Fields in bold are required by the exchange file.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>These required fields are still missing:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Without them other programs may not accept the file.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Complete</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Accept incomplete</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1109,6 +1137,14 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
 %1</source>
         <translation>These hidden files were not imported:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 of %2 pipe sections were imported.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Not imported: %1</translation>
     </message>
 </context>
 <context>

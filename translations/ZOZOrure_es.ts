@@ -839,6 +839,34 @@ Möchten Sie dies so belassen?</source>
         <source>Durchmesser:</source>
         <translation>Diámetro:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (tipo)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>El archivo de intercambio requiere los campos en negrita.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Aún faltan estos campos obligatorios:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Sin ellos, otros programas podrían no aceptar el archivo.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Completar</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Aceptar incompleto</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1109,6 +1137,14 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
 %1</source>
         <translation>Estos archivos ocultos no se importaron:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Se importaron %1 de %2 tramos.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>No importado: %1</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,34 @@ Haluatko pitää sen?</translation>
         <source>Durchmesser:</source>
         <translation>Halkaisija:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (tyyppi)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Pakollinen</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Vaihtotiedosto vaatii lihavoidut kentät.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Nämä pakolliset kentät puuttuvat vielä:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Ilman niitä muut ohjelmat eivät ehkä hyväksy tiedostoa.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Täydennä</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Hyväksy keskeneräisenä</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1109,6 +1137,14 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
 %1</source>
         <translation>Näitä piilotiedostoja ei tuotu mukana:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1/%2 putkiosuutta tuotiin.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Ei tuotu: %1</translation>
     </message>
 </context>
 <context>

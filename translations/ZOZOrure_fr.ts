@@ -839,6 +839,34 @@ Voulez-vous le conserver ?</translation>
         <source>Durchmesser:</source>
         <translation>Diamètre :</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (type)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Obligatoire</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Le fichier d&apos;échange exige les champs en gras.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Ces champs obligatoires manquent encore :</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Sans eux, d&apos;autres programmes risquent de refuser le fichier.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Compléter</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Accepter incomplet</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1109,6 +1137,14 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
 %1</source>
         <translation>Ces fichiers cachés n&apos;ont pas été importés :
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 tronçons sur %2 ont été importés.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Non importé : %1</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,34 @@ Möchten Sie dies so belassen?</source>
         <source>Durchmesser:</source>
         <translation>Promjer:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (vrsta)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Obavezno</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Datoteka za razmjenu zahtijeva podebljana polja.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Još nedostaju ova obavezna polja:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Bez njih drugi programi možda neće prihvatiti datoteku.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Dopuni</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Preuzmi nepotpuno</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1110,6 +1138,14 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
 %1</source>
         <translation>Ove skrivene datoteke nisu uvezene:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Uvezeno je %1 od %2 dionica.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Nije uvezeno: %1</translation>
     </message>
 </context>
 <context>

@@ -839,6 +839,34 @@ Vil du beholde den?</translation>
         <source>Durchmesser:</source>
         <translation>Diameter:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (type)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Påkrevd</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Feltene i fet skrift kreves av utvekslingsfilen.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Disse påkrevde feltene mangler fortsatt:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Uten dem godtar andre programmer kanskje ikke filen.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Fyll ut</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Overta ufullstendig</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1109,6 +1137,14 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
 %1</source>
         <translation>Disse skjulte filene ble ikke importert:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>%1 av %2 ledninger ble importert.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Ikke importert: %1</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,34 @@ Czy ją pozostawić?</translation>
         <source>Durchmesser:</source>
         <translation>Średnica:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (typ)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Wymagane</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Plik wymiany wymaga pól pogrubionych.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Nadal brakuje tych wymaganych pól:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Bez nich inne programy mogą nie przyjąć pliku.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Uzupełnij</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Przyjmij niekompletne</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1110,6 +1138,14 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
 %1</source>
         <translation>Te ukryte pliki nie zostały zaimportowane:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Zaimportowano %1 z %2 odcinków.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Nie zaimportowano: %1</translation>
     </message>
 </context>
 <context>

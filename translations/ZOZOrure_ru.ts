@@ -840,6 +840,34 @@ Möchten Sie dies so belassen?</source>
         <source>Durchmesser:</source>
         <translation>Диаметр:</translation>
     </message>
+    <message>
+        <source>%1 (Typ)</source>
+        <translation>%1 (тип)</translation>
+    </message>
+    <message>
+        <source>Pflichtangabe</source>
+        <translation>Обязательно</translation>
+    </message>
+    <message>
+        <source>Fett gedruckte Angaben braucht die Austauschdatei.</source>
+        <translation>Поля, выделенные жирным, обязательны для файла обмена.</translation>
+    </message>
+    <message>
+        <source>Diese Pflichtangaben fehlen noch:</source>
+        <translation>Ещё не заполнены обязательные поля:</translation>
+    </message>
+    <message>
+        <source>Ohne sie nehmen andere Programme die Datei womöglich nicht an.</source>
+        <translation>Без них другие программы могут не принять файл.</translation>
+    </message>
+    <message>
+        <source>Ergänzen</source>
+        <translation>Дополнить</translation>
+    </message>
+    <message>
+        <source>Unvollständig übernehmen</source>
+        <translation>Принять неполным</translation>
+    </message>
 </context>
 <context>
     <name>ExchangeValueReader</name>
@@ -1110,6 +1138,14 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
 %1</source>
         <translation>Эти скрытые файлы не были импортированы:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Haltungen wurden importiert.</source>
+        <translation>Импортировано участков: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Nicht importiert: %1</source>
+        <translation>Не импортировано: %1</translation>
     </message>
 </context>
 <context>

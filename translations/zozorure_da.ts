@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>Inspektionen &quot;%1&quot; er åben og har ændringer, der ikke er gemt; de går tabt, hvis den erstattes nu.
 Erstat alligevel?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>En inspektion i projektet åbnes ved at dobbeltklikke på dens navn på siden &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>The inspection &quot;%1&quot; is open and has unsaved changes; they will be lost if it is replaced now.
 Replace anyway?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>To open an inspection of the project, double-click its name on the page &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>La inspección &quot;%1&quot; está abierta y tiene cambios sin guardar; se perderán si se sustituye ahora.
 ¿Sustituir de todos modos?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>Para abrir una inspección del proyecto, haga doble clic en su nombre en la página &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

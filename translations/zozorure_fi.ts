@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>Tarkastus &quot;%1&quot; on auki, ja siinä on tallentamattomia muutoksia; ne menetetään, jos se korvataan nyt.
 Korvataanko silti?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>Avaa projektin tarkastus kaksoisnapsauttamalla sen nimeä sivulla &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

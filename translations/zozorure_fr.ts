@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>L&apos;inspection « %1 » est ouverte et contient des modifications non enregistrées ; elles seront perdues si elle est remplacée maintenant.
 Remplacer quand même ?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>Pour ouvrir une inspection du projet, double-cliquez sur son nom dans la page « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>Inspekcija &quot;%1&quot; je otvorena i ima nespremljene promjene; izgubit će se ako se sada zamijeni.
 Ipak zamijeniti?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>Pregled projekta otvarate dvostrukim klikom na njegov naziv na stranici &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>Inspeksjonen &quot;%1&quot; er åpen og har endringer som ikke er lagret; de går tapt hvis den erstattes nå.
 Erstatte likevel?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>En inspeksjon i prosjektet åpnes ved å dobbeltklikke på navnet på siden &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>Inspekcja &quot;%1&quot; jest otwarta i ma niezapisane zmiany; zostaną utracone, jeśli zostanie teraz zastąpiona.
 Zastąpić mimo to?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>Aby otworzyć inspekcję projektu, kliknij dwukrotnie jej nazwę na stronie &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

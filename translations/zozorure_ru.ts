@@ -771,6 +771,10 @@ Trotzdem ersetzen?</source>
         <translation>Обследование &quot;%1&quot; открыто и содержит несохранённые изменения; они будут потеряны, если заменить его сейчас.
 Всё равно заменить?</translation>
     </message>
+    <message>
+        <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
+        <translation>Чтобы открыть обследование проекта, дважды щёлкните его имя на странице «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -108,6 +108,9 @@ void MainWindow::adjustUi()
         ui->mainDataWidget->setEnabled(false);
         ui->mainDataWidget->setInvestigation(nullptr);
         ui->videoWidget->on_stop_clicked();
+        // The area goes black: the picture of an inspection that is gone would pass for the
+        // video of whatever the user opens next.
+        ui->videoWidget->setFile(QString());
         ui->videoWidget->setPlayEnabled(false);
     } else {
         for (const QString &k : {keys.inspectionSave, keys.inspectionClose, keys.inspectionPrint})
@@ -491,8 +494,14 @@ bool MainWindow::saveInspection()
 void MainWindow::openInspectionFile()
 {
     if (project) {
-        MessageDialog refusal(tr("Bitte schließen Sie vorher das Projekt!"), MessageDialog::Ok,
-                              MessageDialog::NoTimeout, this);
+        // The inspections of the open project open from its list: the refusal shows the way there,
+        // by the name the list's page has on screen.
+        const QString listPage = ui->fileWidget->tabText(ui->fileWidget->indexOf(ui->tab_2));
+        MessageDialog refusal(tr("Bitte schließen Sie vorher das Projekt!") + QLatin1Char('\n')
+                                  + tr("Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren "
+                                       "Namen auf der Seite \"%1\".")
+                                        .arg(listPage),
+                              MessageDialog::Ok, MessageDialog::NoTimeout, this);
         refusal.exec();
         return;
     }
@@ -565,6 +574,8 @@ void MainWindow::printInspection()
     PrintDialog dialog(this);
     if (investigation)
         dialog.setInvestigation(investigation);
+    if (project)
+        dialog.setPdfFolder(project->folder());
     dialog.exec();
 }
 

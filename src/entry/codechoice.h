@@ -44,6 +44,7 @@ public:
     QString selectedCode() const;
     // Whether the user chose an item since show() (choosing the shown item again counts).
     bool isChanged() const;
+    QComboBox *box() const { return m_box; }
 
     // The first code in code order whose text is the given one; empty when none has it.
     static QString codeOf(const OptionMap &options, const QString &text);

@@ -3,15 +3,21 @@
 
 #include "entry/codechoice.h"
 #include "foundation/global.h"
+#include "foundation/messagedialog.h"
 #include "foundation/typedrange.h"
 #include "model/investigation.h"
+#include "model/isybau2006.h"
 #include "model/standards.h"
 
 #include <QDate>
+#include <QGridLayout>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTime>
+
+#include <algorithm>
+#include <utility>
 
 ENMainDataDialog::ENMainDataDialog(Investigation *investigation, QWidget *parent)
     : QDialog(parent)
@@ -71,6 +77,7 @@ ENMainDataDialog::ENMainDataDialog(Investigation *investigation, QWidget *parent
 
     fillChoices();
     adaptToStandard();
+    markRequiredFields();
     loadHeader();
     setFixedSize(size().expandedTo(minimumSizeHint()));
 }
@@ -161,6 +168,118 @@ void ENMainDataDialog::adaptToStandard()
     }
 }
 
+namespace {
+
+// The label in the column before a field of a frame's grid, rowsUp rows above it.
+QLabel *labelBeside(QWidget *field, int rowsUp = 0)
+{
+    auto *grid = field->parentWidget() ? qobject_cast<QGridLayout *>(field->parentWidget()->layout()) : nullptr;
+    const int index = grid ? grid->indexOf(field) : -1;
+    if (index < 0)
+        return nullptr;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QLayoutItem *item = row >= rowsUp && column > 0 ? grid->itemAtPosition(row - rowsUp, column - 1) : nullptr;
+    return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+}
+
+QString labelWords(const QLabel *label)
+{
+    QString text = label ? label->text().trimmed() : QString();
+    if (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+} // namespace
+
+QString ENMainDataDialog::fieldName(QWidget *field) const
+{
+    const QString own = labelWords(labelBeside(field));
+    if (!own.isEmpty())
+        return own;
+    // The type of a node stands without a label under the node's name.
+    return tr("%1 (Typ)").arg(labelWords(labelBeside(field, 1)));
+}
+
+void ENMainDataDialog::markRequiredFields()
+{
+    const QVector<QString InspectionHeader::*> required = m_investigation->requiredHeaderFields();
+    if (required.isEmpty())
+        return;
+    const QString mark = tr("Pflichtangabe");
+    const auto add = [&](QWidget *field, std::function<bool()> isEmpty) {
+        // A field this standard's form does not show cannot be asked for.
+        if (field->isHidden())
+            return;
+        int tab = 0;
+        while (tab < ui->tabWidget->count() && !ui->tabWidget->widget(tab)->isAncestorOf(field))
+            ++tab;
+        m_required.append({field, fieldName(field), tab, ui->tabWidget->tabText(tab), std::move(isEmpty)});
+        if (QLabel *label = labelBeside(field)) {
+            QFont bold = label->font();
+            bold.setBold(true);
+            label->setFont(bold);
+        }
+        field->setToolTip(mark);
+    };
+    for (const TextField &f : qAsConst(m_textFields)) {
+        if (required.contains(f.field)) {
+            f.edit->setPlaceholderText(mark);
+            add(f.edit, [edit = f.edit] { return edit->text().trimmed().isEmpty(); });
+        }
+    }
+    for (const CodeField &f : qAsConst(m_codeFields)) {
+        if (required.contains(f.field)) {
+            f.choice->box()->setPlaceholderText(mark);
+            add(f.choice->box(), [choice = f.choice] { return choice->code().trimmed().isEmpty(); });
+        }
+    }
+    // Named in the order the form shows them: by tab, then as the form lists them.
+    const QList<QWidget *> formOrder = findChildren<QWidget *>();
+    std::stable_sort(m_required.begin(), m_required.end(), [&formOrder](const RequiredField &a, const RequiredField &b) {
+        return std::make_pair(a.tabIndex, formOrder.indexOf(a.field)) < std::make_pair(b.tabIndex, formOrder.indexOf(b.field));
+    });
+    auto *note = new QLabel(tr("Fett gedruckte Angaben braucht die Austauschdatei."), this);
+    note->setObjectName(QStringLiteral("requiredNote"));
+    ui->buttonLayout->insertWidget(0, note);
+}
+
+bool ENMainDataDialog::fillInMissingValues()
+{
+    QVector<const RequiredField *> missing;
+    for (const RequiredField &f : qAsConst(m_required)) {
+        if (f.isEmpty())
+            missing << &f;
+    }
+    if (missing.isEmpty())
+        return false;
+    // One line per tab: "Grunddaten: Zulaufknoten, Ablaufknoten".
+    QStringList lines;
+    for (const RequiredField *f : qAsConst(missing)) {
+        const QString start = f->tab + QStringLiteral(": ");
+        if (lines.isEmpty() || !lines.last().startsWith(start))
+            lines << start + f->name;
+        else
+            lines.last() += QStringLiteral(", ") + f->name;
+    }
+    MessageDialog question(tr("Diese Pflichtangaben fehlen noch:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))
+                               + QStringLiteral("\n\n") + tr("Ohne sie nehmen andere Programme die Datei womöglich nicht an."),
+                           MessageDialog::Yes | MessageDialog::No, MessageDialog::NoTimeout, this);
+    question.setButtonText(MessageDialog::Yes, tr("Ergänzen"));
+    question.setButtonText(MessageDialog::No, tr("Unvollständig übernehmen"));
+    // Escape keeps what was typed and the dialog open.
+    question.setEscapeResult(MessageDialog::Yes);
+    if (question.exec() == MessageDialog::No)
+        return false;
+    ui->tabWidget->setCurrentIndex(missing.first()->tabIndex);
+    missing.first()->field->setFocus();
+    return true;
+}
+
 void ENMainDataDialog::loadHeader()
 {
     const InspectionHeader h = m_investigation->mainData();
@@ -225,6 +344,13 @@ void ENMainDataDialog::on_lining_currentIndexChanged(int index)
 
 void ENMainDataDialog::on_accept_clicked()
 {
+    if (m_askMissing && fillInMissingValues())
+        return;
     storeHeader();
+    // What the user chose to leave out was named here in the form's words: the save of the file
+    // does not name it again in its own.
+    auto *isybau = qobject_cast<Isybau2006 *>(m_investigation);
+    if (m_askMissing && isybau)
+        isybau->setSchemaProblemsTold();
     accept();
 }

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QVector>
 
+#include <functional>
+
 class CodeChoice;
 class Investigation;
 class QLabel;
@@ -28,6 +30,12 @@ public:
     ENMainDataDialog(Investigation *investigation, QWidget *parent = nullptr);
     ~ENMainDataDialog() override;
 
+    // The fields the inspection's exchange file requires are marked (bold label, "Pflichtangabe"
+    // where they are empty). Asked for, "Übernehmen" with some of them empty names them by label
+    // and tab and keeps the dialog open, unless the user chooses to take the header incomplete:
+    // for a new inspection, whose file is written at once.
+    void setMissingValuesAsked(bool asked) { m_askMissing = asked; }
+
 private slots:
     void on_section_currentIndexChanged(int index);
     void on_lining_currentIndexChanged(int index);
@@ -45,8 +53,25 @@ private:
         QString InspectionHeader::*field;
     };
 
+    // A required field of the form, with the name the user knows it by.
+    struct RequiredField
+    {
+        QWidget *field;
+        QString name;
+        int tabIndex;
+        QString tab;
+        std::function<bool()> isEmpty;
+    };
+
     void fillChoices();
     void adaptToStandard();
+    void markRequiredFields();
+    // The name of a field: its label's text, or for a field without one (a node's type) the
+    // label of the field above it with the word of the field.
+    QString fieldName(QWidget *field) const;
+    // Whether the user wants the missing required values filled in first; the dialog then shows
+    // the first of them.
+    bool fillInMissingValues();
     void loadHeader();
     void storeHeader();
     // Hides a field with its label (or leaves the label, which then stands beside something else).
@@ -59,4 +84,6 @@ private:
     CodeChoice *m_profile = nullptr;
     CodeChoice *m_videoMedium = nullptr;
     double m_shownLength = 0.0; // the inspected length as the dialog showed it
+    QVector<RequiredField> m_required;
+    bool m_askMissing = false;
 };

@@ -112,6 +112,9 @@ bool MainDataWidget::isDataVisible() const
 void MainDataWidget::retranslate()
 {
     ui->retranslateUi(this);
+    // The form's fixed format is no text to translate: the date is written as the new language
+    // writes dates from now on, not from the next start.
+    ui->date->setDisplayFormat(Global::instance()->dateFormat());
     setHeightLabel();
 }
 

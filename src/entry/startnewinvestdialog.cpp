@@ -280,6 +280,8 @@ bool StartNewInvestDialog::askForHeader()
     if (m_inspection->mainData().sectionName.isEmpty())
         m_inspection->setMainDataText(&InspectionHeader::sectionName, ui->name->text());
     ENMainDataDialog header(m_inspection, this);
+    // The file is written as soon as the dialog closes: what it still lacks is asked for first.
+    header.setMissingValuesAsked(true);
     return header.exec() == QDialog::Accepted;
 }
 

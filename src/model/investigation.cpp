@@ -719,6 +719,11 @@ int Investigation::headerTextLength(QString InspectionHeader::*) const
     return 0;
 }
 
+QVector<QString InspectionHeader::*> Investigation::requiredHeaderFields() const
+{
+    return {};
+}
+
 int Investigation::lastPhotoNumber() const
 {
     int last = 0;

@@ -158,6 +158,9 @@ public:
     // The most characters the exchange file keeps of a header text (0: the whole text); the
     // header editors stop typing there. ISYBAU 2006 and ISYBAU 2001 override it.
     virtual int headerTextLength(QString InspectionHeader::*field) const;
+    // The header texts and codes the exchange file cannot be written without (none: every one
+    // may stay empty); the header editors mark them and ask for them. ISYBAU 2006 overrides it.
+    virtual QVector<QString InspectionHeader::*> requiredHeaderFields() const;
 
     // --- state
     NormKind normKind() const { return m_normKind; }

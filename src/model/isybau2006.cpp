@@ -386,6 +386,13 @@ int Isybau2006::headerTextLength(QString InspectionHeader::*field) const
     return 0;
 }
 
+QVector<QString InspectionHeader::*> Isybau2006::requiredHeaderFields() const
+{
+    using H = InspectionHeader;
+    return {&H::sectionName, &H::orderNumber,   &H::installationType, &H::pipeType,   &H::direction,
+            &H::startNode,   &H::startNodeType, &H::endNode,          &H::endNodeType};
+}
+
 QString Isybau2006::addStartNode(const QTime &videoTime)
 {
     return insertStartNode(videoTime, QStringLiteral("XP"));
@@ -562,6 +569,11 @@ bool Isybau2006::save()
     Reporter::notice(tr("Die Datei %1 wurde gespeichert, aber andere Programme lehnen sie möglicherweise ab:\n%2")
                          .arg(QDir::toNativeSeparators(filePath()), problems.join(QLatin1Char('\n'))));
     return true;
+}
+
+void Isybau2006::setSchemaProblemsTold()
+{
+    m_schemaNotice = SchemaNotice{filePath(), headerAsWritten(), schemaProblems()};
 }
 
 // The header as the file holds it: a video the inspection has found is its own storage

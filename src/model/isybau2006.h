@@ -36,6 +36,10 @@ public:
     // observation without code, and numbers of the header and the observations beyond the
     // digits the format gives them (quantities below 10000, continuous defects numbered 1 to 99).
     QStringList schemaProblems() const;
+    // The user has been told of the problems the file written now would have (and chose to write
+    // it so): the next saves do not name them again while the file, the header and the problems
+    // stay the same.
+    void setSchemaProblemsTold();
     ModelUtils::TextTable mainDataTable() const override;
     // Puts a start node "BCD" "XP" at distance 0 in front of the observations.
     QString addStartNode(const QTime &videoTime) override;
@@ -44,6 +48,9 @@ public:
     QString observationDescription(const ObservationRecord &observation) const override;
     // The lengths the schema gives the header texts.
     int headerTextLength(QString InspectionHeader::*field) const override;
+    // Those schemaProblems names as missing when they are empty; the video's storage reference
+    // is not among them, the video's file name stands in for it.
+    QVector<QString InspectionHeader::*> requiredHeaderFields() const override;
     QStringList mainDataList() const override;
     QStringList mainDataListFull() const override;
     QVector<PrintJob> inspectionPrintJob() override;

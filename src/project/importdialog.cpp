@@ -383,6 +383,7 @@ void ImportDialog::on_accept_clicked()
     // Every entry is copied before any is added to the project: a cancel leaves the project as
     // it was, in its folder and in its list.
     QVector<Step> copied;
+    QStringList notImported;
     for (int i = 0; i < entries.size() && !work.isCancelled(); ++i) {
         progress.setText(tr("Importiere Haltung %1 von %2.").arg(i + 1).arg(entries.size()));
         const QString entry = entries.at(i);
@@ -400,6 +401,7 @@ void ImportDialog::on_accept_clicked()
         Reporter::error(tr("Die Haltung %1 konnte nicht vollständig kopiert werden; sie wird nicht importiert.").arg(entry)
                         + (reasons.isEmpty() ? QString() : QLatin1Char('\n') + reasons));
         undo(step);
+        notImported << entry;
     }
     progress.follow(nullptr);
     progress.close();
@@ -427,12 +429,23 @@ void ImportDialog::on_accept_clicked()
             }
         } else {
             undo(step);
+            notImported << step.name;
         }
     }
-    // A copy takes no hidden entries along (notes kept by other programs among them): the user
-    // learns which stayed behind.
-    if (!left.isEmpty())
-        Reporter::notice(tr("Diese versteckten Dateien wurden nicht mit importiert:\n%1").arg(left.join(QLatin1Char('\n'))));
+    // An import that brought something ends with a word on what it did: how many came, which
+    // did not (each was reported on its own as it failed) and, since a copy takes no hidden
+    // entries along (notes kept by other programs among them), which of those stayed behind.
+    // One that brought nothing has said why for each entry.
+    const int imported = int(entries.size() - notImported.size());
+    if (imported > 0) {
+        QString summary = tr("%1 von %2 Haltungen wurden importiert.").arg(imported).arg(entries.size());
+        if (!notImported.isEmpty())
+            summary += QLatin1Char('\n') + tr("Nicht importiert: %1").arg(notImported.join(QStringLiteral(", ")));
+        if (!left.isEmpty())
+            summary += QStringLiteral("\n\n")
+                       + tr("Diese versteckten Dateien wurden nicht mit importiert:\n%1").arg(left.join(QLatin1Char('\n')));
+        Reporter::notice(summary);
+    }
     accept();
 }
 

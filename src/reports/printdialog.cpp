@@ -870,7 +870,7 @@ void PrintDialog::on_pdf_clicked()
     QSettings &s = settings();
     // The folder of the last PDF, else the project's own.
     const QString start =
-        Platform::startFolder({s.value(kPdfFolder).toString(), m_project ? m_project->folder() : QString()});
+        Platform::startFolder({s.value(kPdfFolder).toString(), m_project ? m_project->folder() : m_pdfFolder});
     QString path = m_chooseFile(this, tr("Datei speichern"), start, tr("Adobe PDF (*.pdf)"));
     if (path.isEmpty())
         return;

@@ -73,6 +73,9 @@ public:
     void setProject(Project *project);
     // Prints this one inspection (not owned).
     void setInvestigation(Investigation *inspection);
+    // The folder a first PDF is offered in where no project is printed: that of the project the
+    // printed inspection belongs to.
+    void setPdfFolder(const QString &folder) { m_pdfFolder = folder; }
     void setViewer3D(Viewer3D *viewer);
 
     void setPrintSetup(PrintSetup setup) { m_printSetup = std::move(setup); }
@@ -200,6 +203,7 @@ private:
     Project *m_project = nullptr;
     std::unique_ptr<Project> m_openedProject;
     Investigation *m_investigation = nullptr;
+    QString m_pdfFolder;
     Viewer3D *m_viewer = nullptr;
     ReportPages m_pages;
     GraphicsScene *m_scene = nullptr;

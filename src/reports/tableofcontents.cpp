@@ -101,21 +101,21 @@ void Printer::addTocRows(PrintPage &page, const QRectF &rect, const TocEntry &en
         }
     };
 
-    // The inspections of the standards with nodes and video names label them so; the older ones
-    // keep their own words, which are the same in every language.
+    // The inspections of the standards with nodes and video names label them so, the older ones
+    // by their points and video number; both in the report's language, as the header tables.
     const bool named = entry.kind == 1;
     addRow(20,
            {{55, tr("Straße")},
             {25, tr("Datum")},
-            {45, named ? QStringLiteral("Zulauf") : QStringLiteral("Punkt oben")},
-            {45, named ? QStringLiteral("Ablauf") : QStringLiteral("Punkt unten")}},
+            {45, named ? tr("Zulauf") : tr("Punkt oben")},
+            {45, named ? tr("Ablauf") : tr("Punkt unten")}},
            bold);
     addRow(36, {{55, entry.street}, {25, entry.date}, {45, entry.startNode}, {45, entry.endNode}}, regular);
     addRow(52,
            {{67, tr("Material")},
             {18, tr("Höhe")},
             {18, tr("Breite")},
-            {32, named ? QStringLiteral("Videoname") : QStringLiteral("Videonummer")},
+            {32, named ? tr("Videoname") : tr("Videonummer")},
             {35, tr("Länge")}},
            bold);
     addRow(68,

@@ -531,13 +531,16 @@ void ConnectedInspection::draw(QOpenGLShaderProgram *program, Viewer3D *viewer)
     }
 }
 
-void ConnectedInspection::paintLabels(QPainter *painter, const Camera *camera, double scale) const
+void ConnectedInspection::paintLabels(QPainter *painter, const Camera *camera, double scale,
+                                      LabelPlacement &placement) const
 {
-    for (Label3D *label : m_labels)
-        label->paint(painter, camera, scale);
+    for (Label3D *label : m_labels) {
+        if (placement.place(label, camera))
+            label->paint(painter, camera, scale);
+    }
     for (const std::unique_ptr<Object3D> &object : m_objects) {
         if (ConnectedInspection *branch = m_branches.value(qobject_cast<PipePoint *>(object.get())))
-            branch->paintLabels(painter, camera, scale);
+            branch->paintLabels(painter, camera, scale, placement);
     }
 }
 

@@ -20,6 +20,7 @@ class Camera;
 class InspectionSource;
 class Investigation;
 class Label3D;
+class LabelPlacement;
 class Object3D;
 class PipePoint;
 class QOpenGLShaderProgram;
@@ -122,7 +123,8 @@ public:
     // Draws the built pipes and joints with the viewer's object program (bound), then the branch
     // courses at their joints. The whole course picks and highlights as its first object.
     void draw(QOpenGLShaderProgram *program, Viewer3D *viewer);
-    void paintLabels(QPainter *painter, const Camera *camera, double scale) const;
+    // Those the placement leaves room for, branches after the course's own.
+    void paintLabels(QPainter *painter, const Camera *camera, double scale, LabelPlacement &placement) const;
     void drawLabelLines(double depth);
     Label3D *labelAt(const QPoint &pos, const Camera *camera) const;
     void setLabelFontSize(double size);

@@ -100,7 +100,44 @@ QPointF Label3D::anchorPoint(const Camera *camera, bool *inFront) const
 
 bool Label3D::contains(const QPoint &pos, const Camera *camera) const
 {
-    return box().translated(anchorPoint(camera, nullptr)).contains(pos);
+    return !m_crowded && box().translated(anchorPoint(camera, nullptr)).contains(pos);
+}
+
+bool LabelPlacement::place(const Label3D *label, const Camera *camera)
+{
+    if (!label->isVisible() || label->text().isEmpty())
+        return false;
+    bool inFront = false;
+    const QRectF box = label->box().translated(label->anchorPoint(camera, &inFront));
+    if (!inFront || !std::isfinite(box.left()) || !std::isfinite(box.top()))
+        return false;
+    // Cells of 128 pixels: a box touches a few of them.
+    constexpr double Cell = 128.0;
+    const auto cellOf = [](double v) { return qint64(std::floor(std::clamp(v / Cell, -1e9, 1e9))); };
+    const qint64 left = cellOf(box.left());
+    const qint64 right = cellOf(box.right());
+    const qint64 top = cellOf(box.top());
+    const qint64 bottom = cellOf(box.bottom());
+    const auto key = [](qint64 x, qint64 y) { return (quint64(quint32(x)) << 32) | quint32(y); };
+    for (qint64 x = left; x <= right; ++x) {
+        for (qint64 y = top; y <= bottom; ++y) {
+            const auto placed = m_cells.constFind(key(x, y));
+            if (placed == m_cells.constEnd())
+                continue;
+            for (const QRectF &other : *placed) {
+                if (other.intersects(box)) {
+                    label->m_crowded = true;
+                    return false;
+                }
+            }
+        }
+    }
+    for (qint64 x = left; x <= right; ++x) {
+        for (qint64 y = top; y <= bottom; ++y)
+            m_cells[key(x, y)].append(box);
+    }
+    label->m_crowded = false;
+    return true;
 }
 
 void Label3D::mousePressEvent(QMouseEvent *event)

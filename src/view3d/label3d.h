@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -11,6 +12,7 @@
 #include <QPainterPath>
 #include <QStaticText>
 #include <QString>
+#include <QVector>
 
 class Camera;
 class Object3D;
@@ -56,6 +58,7 @@ public:
     // Where the box's corner goes: the projected anchor plus the offset. inFront tells whether
     // the anchor lies before the camera's far side (depth below 1).
     QPointF anchorPoint(const Camera *camera, bool *inFront) const;
+    // False also while the label is left out of the picture as crowded (LabelPlacement).
     bool contains(const QPoint &pos, const Camera *camera) const;
 
     void mousePressEvent(QMouseEvent *event);
@@ -76,6 +79,8 @@ public:
     static int wrappedLineCount(const QString &text, const QFont &font);
 
 private:
+    friend class LabelPlacement;
+
     void forgetSize() { m_boxValid = false; }
     void layOut(double scale) const;
     void drawLaidOut(QPainter *painter) const;
@@ -113,4 +118,23 @@ private:
     mutable QFont m_paintedFont;
     mutable bool m_paintedRounded = true;
     mutable bool m_paintedPointer = true;
+    // Left out of the last picture because it would have covered a label placed before it.
+    mutable bool m_crowded = false;
+};
+
+// Places the labels of one picture in the order they are painted: a label that would cover one
+// placed before it is left out, and cannot be clicked, until the view parts them. Seen from far
+// (the view's opening zoom) the observations of a course all sit at its manhole; without this
+// their boxes piled up there and hid the pipes beneath.
+class LabelPlacement
+{
+public:
+    // Whether the label is to be painted: shown, with a text, its anchor in front, and clear of
+    // every label placed so far; it then counts as placed.
+    bool place(const Label3D *label, const Camera *camera);
+
+private:
+    // The boxes placed so far, by the cells of a coarse grid they touch: a large network has
+    // tens of thousands of labels, most far apart.
+    QHash<quint64, QVector<QRectF>> m_cells;
 };

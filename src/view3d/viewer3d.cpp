@@ -560,6 +560,8 @@ void Viewer3D::drawObjects()
 
     // Reference points and dimension notes lie on the plan, below the whole network.
     const double lift = 0.0002 - Object3D::toUnits(m_maxDepth);
+    // The manholes' and other objects' labels go before those of the courses leaving them.
+    LabelPlacement placement;
     for (Object3D *object : qAsConst(m_objects)) {
         if (!isShown(object))
             continue;
@@ -658,6 +660,10 @@ void Viewer3D::drawGround()
 void Viewer3D::drawLabels(QPainter *painter, const Camera *camera, double scale)
 {
     const double lift = 0.0002 - Object3D::toUnits(m_maxDepth);
+    // The labels of the manholes and other objects are placed first, the observations of the
+    // courses leaving them in the room that is left.
+    LabelPlacement placement;
+    QList<Object3D *> shown;
     for (Object3D *object : qAsConst(m_objects)) {
         const bool marker = qobject_cast<ReferencePoint *>(object) || qobject_cast<DimensionNote *>(object);
         if (qobject_cast<DimensionNote *>(object) && !(m_showFlags & ShowDimensionNotes))
@@ -665,9 +671,13 @@ void Viewer3D::drawLabels(QPainter *painter, const Camera *camera, double scale)
         // A marker's label sits on the marker, down on the plan.
         if (marker && object->label()->frame()->translation().y != lift)
             object->label()->frame()->setTranslation(Vector3D(0.0, lift, 0.0));
-        object->label()->paint(painter, camera, scale);
+        if (placement.place(object->label(), camera))
+            object->label()->paint(painter, camera, scale);
+        shown << object;
+    }
+    for (Object3D *object : qAsConst(shown)) {
         for (ConnectedInspection *course : inspectionsOf(object))
-            course->paintLabels(painter, camera, scale);
+            course->paintLabels(painter, camera, scale, placement);
     }
 }
 

@@ -39,6 +39,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QScreen>
 #include <QtTest>
 
@@ -349,8 +351,84 @@ private slots:
         answer.message(MessageDialog::Ok);
         click(QStringLiteral("Untersuchung_Öffnen"));
         QVERIFY(answer.done());
-        QCOMPARE(answer.texts(), QStringList{QStringLiteral("Bitte schließen Sie vorher das Projekt!")});
+        QCOMPARE(answer.texts(), QStringList{QStringLiteral("Bitte schließen Sie vorher das Projekt!\n"
+                                                            "Eine Untersuchung des Projekts öffnen Sie mit einem "
+                                                            "Doppelklick auf ihren Namen auf der Seite \"Untersuchungen\".")});
         QVERIFY(!window->currentInspection());
+    }
+
+    // Closing the inspection, by itself or with its project, leaves the video area black: the
+    // picture of an inspection that has gone would pass for the video of the next.
+    void closingClearsTheVideoArea_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::newRow("inspection closed") << false;
+        QTest::newRow("project closed") << true;
+    }
+
+    void closingClearsTheVideoArea()
+    {
+        QFETCH(bool, withProject);
+        if (withProject) {
+            const QString name = QStringLiteral("Closing%1").arg(round);
+            const QString folder = root + QLatin1Char('/') + name + QStringLiteral("/K1");
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::copy(pal, folder + QStringLiteral("/K1.mpg")));
+            QVERIFY(!writeInspection(NormEN135082, folder, QStringLiteral("K1")).isEmpty());
+            openProject(name, {});
+            doubleClick(0);
+        } else {
+            QVERIFY(QFile::copy(pal, files + QStringLiteral("/K1.mpg")));
+            openFile(writeInspection(NormEN135082, files, QStringLiteral("K1")));
+        }
+        QVERIFY(window->currentInspection());
+        auto *view = video()->findChild<StillView *>();
+        QVERIFY(view);
+        QWidget *area = view->parentWidget();
+        const auto shown = [area] { return area->screen()->grabWindow(area->winId()).toImage(); };
+        QTRY_VERIFY_WITH_TIMEOUT(TestVideos::mostlyNonBlack(shown()), kWatchdogMs);
+
+        click(withProject ? QStringLiteral("Projekte_Schließen") : QStringLiteral("Untersuchung_Schließen"));
+        QVERIFY(!window->currentInspection());
+        QTRY_VERIFY_WITH_TIMEOUT(!TestVideos::mostlyNonBlack(shown()), kWatchdogMs);
+        // And it stays so: no picture of the closed video comes late.
+        QTest::qWait(300);
+        QVERIFY(!TestVideos::mostlyNonBlack(shown()));
+    }
+
+    // "Drucken", "PDF" for an inspection of the open project offers the project's folder first.
+    void aPdfOfAProjectsInspectionStartsInTheProject()
+    {
+        Global::instance()->settings()->remove(QStringLiteral("print/pdf"));
+        const QString name = QStringLiteral("Printing%1").arg(round);
+        const QString folder = root + QLatin1Char('/') + name;
+        QVERIFY(!writeInspection(NormEN135082, folder + QStringLiteral("/K1"), QStringLiteral("K1"),
+                                 {observation(1.5, QStringLiteral("BAB"), QTime(0, 0, 2))})
+                     .isEmpty());
+        openProject(name, {});
+        doubleClick(0);
+        QVERIFY(window->currentInspection());
+
+        QString offered;
+        ModalAnswerer answer;
+        answer.expect("PrintDialog", [&answer](QWidget *dialog) {
+            // The file dialog opens from the print dialog's own button.
+            answer.ignore(dialog);
+            QTimer::singleShot(0, dialog, [dialog] {
+                formChild<QCheckBox>(*dialog, "insp")->setChecked(true);
+                formChild<QPushButton>(*dialog, "create")->click();
+                formChild<QToolButton>(*dialog, "pdf")->click();
+                static_cast<QDialog *>(dialog)->reject();
+            });
+        });
+        answer.expect("QFileDialog", [&offered](QWidget *w) {
+            offered = static_cast<QFileDialog *>(w)->directory().absolutePath();
+            static_cast<QDialog *>(w)->reject();
+        });
+        click(QStringLiteral("Untersuchung_Drucken"));
+        QTRY_COMPARE_WITH_TIMEOUT(answer.pending(), 0, kWatchdogMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), kWatchdogMs);
+        QCOMPARE(offered, QDir(window->currentProject()->folder()).absolutePath());
     }
 
     // The list opens the name of column 0 or 1, and asks before it leaves changed work.

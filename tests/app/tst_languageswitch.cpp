@@ -21,6 +21,7 @@
 #include "video/videoform.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -102,11 +103,21 @@ private slots:
 
         // The video panel's form was built before the translation came.
         auto *photo = formChild<QPushButton>(*formChild<VideoForm>(*window, "videoWidget"), "foto");
+        // The header panel's date, as it reads to the user.
+        auto *date = formChild<QDateEdit>(*formChild<QWidget>(*window, "mainDataWidget"), "date");
+        date->setDate(QDate(2024, 3, 7));
+        QCOMPARE(date->text(), QStringLiteral("07.03.2024"));
         for (int round = 0; round < 2; ++round) {
             config->setLanguage(5);
             window->loadTranslation();
             QCOMPARE(tabs->tabText(1), QStringLiteral("Tracé de la conduite"));
             QCOMPARE(photo->text(), QStringLiteral("PHOTO"));
+            QCOMPARE(date->text(), QStringLiteral("07/03/2024"));
+            config->setLanguage(2);
+            window->loadTranslation();
+            QCOMPARE(date->text(), QStringLiteral("3/7/2024"));
+            config->setLanguage(5);
+            window->loadTranslation();
             QCOMPARE(reportTitle(), QStringLiteral("Rapport de tronçon :"));
             QString title;
             {
@@ -145,6 +156,7 @@ private slots:
             window->loadTranslation();
             QCOMPARE(tabs->tabText(1), QStringLiteral("Rohrverlauf"));
             QCOMPARE(photo->text(), QStringLiteral("FOTO"));
+            QCOMPARE(date->text(), QStringLiteral("07.03.2024"));
             QCOMPARE(reportTitle(), QStringLiteral("Haltungs-Bericht:"));
             QCOMPARE(QCoreApplication::translate("MainWindow", "Projekte"), QStringLiteral("Projekte"));
             QCOMPARE(QCoreApplication::translate("InfoDialog", "über ZOZOrure"), QStringLiteral("über ZOZOrure"));

@@ -23,6 +23,7 @@
 #include "entry/enmaindatadialog.h"
 #include "entry/isybau2001damagedialog.h"
 #include "entry/isybau2001maindialog.h"
+#include "entry/maindatawidget.h"
 #include "entry/normcatalogdialog.h"
 #include "entry/startnewinvestdialog.h"
 #include "plan/dialogs/createplandialog.h"
@@ -44,8 +45,10 @@
 #include "view3d/viewer3d.h"
 #include "project/burner/dvddialog.h"
 #include "app/mainwindow.h"
+#include "model/dwam1492.h"
 #include "model/en135082.h"
 #include "model/isybau2001.h"
+#include "model/isybau2006.h"
 #include "reports/printdialog.h"
 #include "project/exportprojectsdialog.h"
 #include "project/importdialog.h"
@@ -67,6 +70,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -417,6 +421,48 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(language) + found.join(QLatin1Char('\n'))));
     }
 
+    // At the laptop screen's size the header panel shows each sewer system of the language's
+    // catalogue whole in its "System" choice.
+    void systemChoiceShowsWhole_data()
+    {
+        mainWindow_data();
+    }
+    void systemChoiceShowsWhole()
+    {
+        QFETCH(QString, language);
+        useLanguage(language);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QSize before = window->size();
+        window->resize(ScreenFit::clientArea());
+        auto *header = formChild<MainDataWidget>(*window, "mainDataWidget");
+        const int index = Global::instance()->config()->language();
+        EN135082 shown(StartNewInvestDialog::catalogueLanguage(index));
+        header->setInvestigation(&shown);
+        header->setDataVisible(true);
+        auto *system = formChild<QComboBox>(*header, "system");
+        QStringList cut;
+        for (int item = 0; item < system->count(); ++item) {
+            system->setCurrentIndex(item);
+            QVERIFY(TextFit::settle(window));
+            QStyleOptionComboBox option;
+            option.initFrom(system);
+            option.currentText = system->currentText();
+            const int room =
+                system->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, system).width();
+            const int needed = system->fontMetrics().horizontalAdvance(system->currentText());
+            if (needed > room)
+                cut << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(language, system->currentText()).arg(needed).arg(room);
+        }
+        // Not at the cost of the window's fitting the screen.
+        const QString overflow = ScreenFit::overflow(window);
+        if (!overflow.isEmpty())
+            cut << overflow;
+        header->setInvestigation(nullptr);
+        window->resize(before);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     // Every dialog, opened on its own; the texts its form keeps fixed are named per dialog.
     void dialogs_data()
     {
@@ -481,6 +527,15 @@ private slots:
             inspection.reset(new EN135082(QStringLiteral("de")));
             return new ENMainDataDialog(inspection.get());
         }, {"Auskleidungsmaterial:"});
+        // The standards whose forms show more rows on "Kanaldaten" than EN 13508-2's.
+        add("ENMainDataDialog ISYBAU 2006", [this] {
+            inspection.reset(new Isybau2006);
+            return new ENMainDataDialog(inspection.get());
+        }, {"Auskleidungsmaterial:"});
+        add("ENMainDataDialog DWA-M 149-2", [this] {
+            inspection.reset(new DWAM1492);
+            return new ENMainDataDialog(inspection.get());
+        }, {"Inspektion:", "Abwasserart:", "Auskleidungsmaterial:"});
         add("ENDamageDataDialog", [this] {
             inspection.reset(new EN135082(QStringLiteral("de")));
             return new ENDamageDataDialog(inspection.get());

@@ -1,3 +1,5 @@
+#include "foundation/config.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -5,8 +7,31 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 // The export copies the files named in data/viewerFiles.txt into the viewer package; the program
 // must start from such a copy with nothing but what the list names.
+namespace {
+
+QStringList listedFiles(const QString &app)
+{
+    QFile file(app + QStringLiteral("/data/viewerFiles.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Whether the export copies the file (relative to the program's folder): a line names it, or
+// names a folder holding it.
+bool isListed(const QStringList &lines, const QString &file)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), [&file](const QString &line) {
+        return line == file || (line.endsWith(QLatin1Char('/')) && file.startsWith(line));
+    });
+}
+
+} // namespace
+
 class TestViewerFiles : public QObject
 {
     Q_OBJECT
@@ -15,9 +40,8 @@ private slots:
     void theListNamesTheProgramAndItsLibrariesOnce()
     {
         const QString app = QStringLiteral(ZZ_APP_DIR);
-        QFile file(app + QStringLiteral("/data/viewerFiles.txt"));
-        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines = listedFiles(app);
+        QVERIFY(!lines.isEmpty());
         QCOMPARE(QStringList(lines).removeDuplicates(), 0);
         QVERIFY(lines.contains(QStringLiteral("zozorure")));
         QVERIFY(lines.contains(QStringLiteral("lib/")));
@@ -43,6 +67,26 @@ private slots:
         QVERIFY2(!resolved.contains(QStringLiteral("not found")), qPrintable(resolved));
         QVERIFY2(resolved.contains(package.filePath(QStringLiteral("lib/libfoundation.so"))), qPrintable(resolved));
         QVERIFY2(!resolved.contains(app), qPrintable(resolved));
+    }
+
+    // A package started in another language shows its panels and dialogs in it: every
+    // translation the program loads for a language (its shell's, its subsystems', its library's)
+    // travels with it.
+    void theListCarriesEveryTranslation()
+    {
+        const QString app = QStringLiteral(ZZ_APP_DIR);
+        const QStringList lines = listedFiles(app);
+        QStringList missing;
+        for (int language = 1; language <= 9; ++language) {
+            const QString code = Config::languageCode(language);
+            for (const QString &pattern : {QStringLiteral("i18n/zozorure_%1.qm"), QStringLiteral("data/ZOZOrure_%1.qm"),
+                                           QStringLiteral("data/ZOZOrureLibrary_%1.qm")}) {
+                const QString file = pattern.arg(code);
+                if (!QFileInfo::exists(app + QLatin1Char('/') + file) || !isListed(lines, file))
+                    missing << file;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
     }
 };
 

@@ -1,6 +1,8 @@
 #include "entry/enmaindatadialog.h"
+#include "foundation/messagedialog.h"
 #include "model/investigation.h"
 #include "support/formaccess.h"
+#include "support/modalanswerer.h"
 #include "support/model/headerhelpers.h"
 #include "support/model/inspections.h"
 
@@ -132,6 +134,7 @@ private slots:
     void typingStopsWhereTheFileDoes();
     void typedNumberBeyondTheFieldIsRefused_data();
     void typedNumberBeyondTheFieldIsRefused();
+    void requiredValuesAreMarkedAndAskedFor();
 };
 
 void TestENMainDataDialog::form()
@@ -574,6 +577,74 @@ void TestENMainDataDialog::typedNumberBeyondTheFieldIsRefused()
     accept(dialog);
     QCOMPARE(inv->mainData().inspectionLength, 12.5);
     QCOMPARE(inv->mainData().height, 300.0);
+}
+
+// The fields the ISYBAU 2006 file requires are marked. For a new inspection "Übernehmen" names
+// the empty ones by their labels and tabs and keeps the dialog open, on the first of them, until
+// they are given, or takes the header as it is when the user chooses so.
+void TestENMainDataDialog::requiredValuesAreMarkedAndAskedFor()
+{
+    auto inv = makeInspection(NormIsybau2006);
+    InspectionHeader h;
+    h.sectionName = QStringLiteral("H7");
+    inv->setMainData(h);
+    ENMainDataDialog dialog(inv.get());
+    dialog.setMissingValuesAsked(true);
+    dialog.show();
+    for (const char *label : {"inspNumberLabel", "inspectionLabel", "intakeLabel", "escapeLabel", "directionLabel",
+                              "pipeUseLabel", "installTypeLabel"})
+        QVERIFY2(formChild<QLabel>(dialog, label)->font().bold(), label);
+    for (const char *label : {"customerLabel", "streetLabel", "dateLabel", "materialLabel", "pipeTypeLabel", "cleaningLabel"})
+        QVERIFY2(!formChild<QLabel>(dialog, label)->font().bold(), label);
+    QCOMPARE(formChild<QLineEdit>(dialog, "intake")->placeholderText(), QStringLiteral("Pflichtangabe"));
+    QCOMPARE(formChild<QComboBox>(dialog, "intakeType")->placeholderText(), QStringLiteral("Pflichtangabe"));
+    QCOMPARE(formChild<QLineEdit>(dialog, "street")->placeholderText(), QString());
+    const QString consequence = QStringLiteral("\n\nOhne sie nehmen andere Programme die Datei womöglich nicht an.");
+
+    // "Ergänzen": nothing is written, the dialog stays on the first missing field.
+    formChild<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
+    ModalAnswerer answer;
+    answer.message(MessageDialog::Yes);
+    QTest::mouseClick(formChild<QPushButton>(dialog, "accept"), Qt::LeftButton);
+    QVERIFY(answer.done());
+    QCOMPARE(answer.texts(),
+             QStringList{QStringLiteral("Diese Pflichtangaben fehlen noch:\n"
+                                        "Grunddaten: Auftragskennung, Zulaufknoten, Zulaufknoten (Typ), Ablaufknoten, "
+                                        "Ablaufknoten (Typ)\n"
+                                        "Kanaldaten: Richtung, Rohrleitungstyp, Anlagentyp")
+                         + consequence});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(formChild<QTabWidget>(dialog, "tabWidget")->currentIndex(), 0);
+    QCOMPARE(dialog.focusWidget(), formChild<QWidget>(dialog, "inspectionNumber"));
+    QCOMPARE(headerFields(inv->mainData()), headerFields(h));
+
+    // The first tab given, "Unvollständig übernehmen": what was given is taken.
+    formChild<QLineEdit>(dialog, "inspectionNumber")->setText(QStringLiteral("17"));
+    formChild<QLineEdit>(dialog, "intake")->setText(QStringLiteral("S1"));
+    formChild<QLineEdit>(dialog, "escape")->setText(QStringLiteral("S2"));
+    chooseItem(formChild<QComboBox>(dialog, "intakeType"), 1);
+    chooseItem(formChild<QComboBox>(dialog, "escapeType"), 1);
+    answer.message(MessageDialog::No);
+    QTest::mouseClick(formChild<QPushButton>(dialog, "accept"), Qt::LeftButton);
+    QVERIFY(answer.done());
+    QCOMPARE(answer.texts().last(),
+             QStringLiteral("Diese Pflichtangaben fehlen noch:\nKanaldaten: Richtung, Rohrleitungstyp, Anlagentyp") + consequence);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(inv->mainData().startNode, QStringLiteral("S1"));
+    QVERIFY(!inv->mainData().startNodeType.isEmpty());
+    QCOMPARE(inv->mainData().direction, QString());
+
+    // Everything given: taken without a question.
+    ENMainDataDialog complete(inv.get());
+    complete.setMissingValuesAsked(true);
+    complete.show();
+    for (const char *choice : {"direction", "pipeUse", "installType"})
+        chooseItem(formChild<QComboBox>(complete, choice), 1);
+    ModalAnswerer none;
+    accept(complete);
+    QVERIFY2(none.done(), qPrintable(none.unexpected().join(QLatin1Char(','))));
+    // Nothing the file requires is left out.
+    QCOMPARE(qobject_cast<Isybau2006 *>(inv.get())->schemaProblems().filter(QStringLiteral("fehlt")), QStringList());
 }
 
 QTEST_MAIN(TestENMainDataDialog)

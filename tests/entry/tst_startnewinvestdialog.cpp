@@ -181,6 +181,7 @@ private slots:
     void finishFailsWithoutFolder();
     void headerAskedBeforeTheFirstFile();
     void headerCancelledKeepsTheWizard();
+    void incompleteHeaderIsAskedForFirst();
     void rangesFitTheFile_data();
     void rangesFitTheFile();
     void finishFailsWhenTheFileCannotBeWritten();
@@ -817,6 +818,37 @@ void TestStartNewInvestDialog::headerCancelledKeepsTheWizard()
     QCOMPARE(finished.count(), 0);
     QCOMPARE(formChild<QStackedWidget>(w, "stackedWidget")->currentIndex(), 1);
     QVERIFY(!QFileInfo::exists(m_root->path() + QStringLiteral("/proj/H7/H7.xml")));
+}
+
+// The header dialog of a new inspection names what the file still lacks before it is written;
+// taken as it is, the file is written without a second notice naming the same in other words.
+void TestStartNewInvestDialog::incompleteHeaderIsAskedForFirst()
+{
+    startWith(Isybau2006Row, QStringLiteral("H7"));
+    StartNewInvestDialog &w = wizard();
+    QStringList asked;
+    ModalAnswerer answer;
+    answer.expect("ENMainDataDialog", [&asked](QWidget *header) {
+        ModalAnswerer question;
+        question.message(MessageDialog::No);
+        QTest::mouseClick(formChild<QPushButton>(*header, "accept"), Qt::LeftButton);
+        QVERIFY(question.done());
+        asked = question.texts();
+    });
+    click("accept");
+    QVERIFY(answer.done());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith(QStringLiteral("Diese Pflichtangaben fehlen noch:\nGrunddaten: Auftragskennung, ")),
+             qPrintable(asked.first()));
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QVERIFY(QFileInfo::exists(m_root->path() + QStringLiteral("/proj/H7/H7.xml")));
+    QCOMPARE(m_reports.notices(), QStringList());
+    // A later change of the header is news again.
+    auto *isybau = qobject_cast<Isybau2006 *>(inspection());
+    QVERIFY(isybau);
+    isybau->setMainDataText(&InspectionHeader::street, QStringLiteral("Hafengasse"));
+    QVERIFY(isybau->save());
+    QCOMPARE(m_reports.notices().size(), 1);
 }
 
 // The file cannot be written (a folder has its name): the save reports it and the wizard stays.

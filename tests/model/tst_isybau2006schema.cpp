@@ -249,6 +249,33 @@ private slots:
         QVERIFY(!validationErrors(xmllint, dir.filePath(QStringLiteral("H12.xml"))).isEmpty());
     }
 
+    // The header editors ask for the fields the inspection says are required: exactly those
+    // whose empty value the check refuses.
+    void requiredFieldsAreThoseTheCheckRefusesEmpty()
+    {
+        using H = InspectionHeader;
+        const QVector<QString H::*> texts{
+            &H::client,       &H::company,          &H::inspector,     &H::town,             &H::street,
+            &H::sectionName,  &H::orderNumber,      &H::startNode,     &H::endNode,          &H::startNodeType,
+            &H::endNodeType,  &H::profile,          &H::profileSource, &H::material,         &H::materialSource,
+            &H::liningMaterial, &H::lining,         &H::protection,    &H::inspectionMethod, &H::weather,
+            &H::sewerKind,    &H::pipeType,         &H::installationType, &H::inspectionKind, &H::videoReference,
+            &H::videoMedium,  &H::videoReferenceKind, &H::startPosition, &H::reason,         &H::cleaning,
+            &H::flowControl,  &H::direction,        &H::sewerKindText, &H::materialText};
+        Isybau2006 inv;
+        const QVector<QString H::*> required = inv.requiredHeaderFields();
+        QCOMPARE(required.size(), 9);
+        inv.setObservations(typicalObservations());
+        for (int i = 0; i < texts.size(); ++i) {
+            InspectionHeader header = fullHeader();
+            header.*texts[i] = QString();
+            inv.setMainData(header);
+            const QStringList problems = inv.schemaProblems();
+            QVERIFY2(problems.isEmpty() != required.contains(texts[i]),
+                     qPrintable(QStringLiteral("field %1: %2").arg(i).arg(problems.join(QLatin1Char(' ')))));
+        }
+    }
+
     // Each required element the writer leaves out when its value is empty, and each value of a
     // closed list of the schema: the check names it, and the schema indeed refuses the file. A
     // complete inspection passes both.

@@ -258,6 +258,8 @@ private slots:
 
         QCOMPARE(capture->errors().size(), 3);
         QCOMPARE(project->inspectionNames(), QStringList{QStringLiteral("G.mpg")});
+        QCOMPARE(capture->notices(),
+                 QStringList{QStringLiteral("1 von 4 Haltungen wurden importiert.\nNicht importiert: M, N, U")});
         QStringList expected = before + QStringList{QStringLiteral("G")};
         expected.sort();
         QCOMPARE(QDir(root + QStringLiteral("/P")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
@@ -393,6 +395,9 @@ private slots:
         QCOMPARE(capture->errors().size(), 1);
         QVERIFY(capture->errors().first().contains(QStringLiteral("F")));
         QCOMPARE(project->inspectionNames(), QStringList{QStringLiteral("G.mpg")});
+        // The import ends with a word on what came and what did not.
+        QCOMPARE(capture->notices(),
+                 QStringList{QStringLiteral("1 von 2 Haltungen wurden importiert.\nNicht importiert: F")});
     }
 
     // A copy takes no hidden entries along: those of a folder imported are named, not left
@@ -409,7 +414,8 @@ private slots:
         QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
         QCOMPARE(project->inspectionNames(), (QStringList{QStringLiteral("A.mpg"), QStringLiteral("B.mpg")}));
         const QString a = source + QStringLiteral("/A/");
-        QCOMPARE(capture->notices(), QStringList{QStringLiteral("Diese versteckten Dateien wurden nicht mit importiert:\n%1")
+        QCOMPARE(capture->notices(), QStringList{QStringLiteral("2 von 2 Haltungen wurden importiert.\n\n"
+                                                                "Diese versteckten Dateien wurden nicht mit importiert:\n%1")
                                                      .arg(QStringList{a + QStringLiteral(".alt"), a + QStringLiteral(".notiz"),
                                                                       a + QStringLiteral("Fotos/.x")}
                                                               .join(QLatin1Char('\n')))});

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <array>
+
 namespace {
 
 // A word as wide as at least the given number of pixels in the font.
@@ -68,6 +70,7 @@ private slots:
     void dragOnlyWithLeftButton();
     void xml();
     void painting();
+    void crowdedLabelsAreLeftOut();
 
 private:
     TestEnvironment m_env;
@@ -250,6 +253,52 @@ void TestLabel3D::painting()
     QVERIFY(!inFront);
     QVERIFY(blank(painted(label, camera), QRect(0, 0, 400, 300)));
     QVERIFY(label.isVisible());
+}
+
+// Seen from far, the labels of observations a few centimetres apart would pile up at one place:
+// each that would cover one placed before it is left out, and cannot be clicked there, so the
+// first shows and the picture around stays clear. Closer, they part and all show.
+void TestLabel3D::crowdedLabelsAreLeftOut()
+{
+    std::array<BareObject, 8> owners;
+    for (int i = 0; i < int(owners.size()); ++i) {
+        owners[i].system()->setPosition(Vector3D(0.1 * i, 0, 0));
+        owners[i].setLabelText(QStringLiteral("BAB %1 m").arg(0.5 * i, 0, 'f', 2));
+    }
+    owners[3].label()->setVisible(false);
+    Camera camera;
+    lookAtOrigin(camera);
+    const auto placeAll = [&owners](const Camera &view) {
+        LabelPlacement placement;
+        QVector<QRectF> placed;
+        for (BareObject &owner : owners) {
+            if (placement.place(owner.label(), &view))
+                placed << owner.label()->box().translated(owner.label()->anchorPoint(&view, nullptr));
+        }
+        return placed;
+    };
+
+    QVector<QRectF> placed = placeAll(camera);
+    QVERIFY(!placed.isEmpty() && placed.size() < 7);
+    QCOMPARE(placed.first(), owners[0].label()->box().translated(owners[0].label()->anchorPoint(&camera, nullptr)));
+    for (int i = 0; i < placed.size(); ++i) {
+        for (int j = i + 1; j < placed.size(); ++j)
+            QVERIFY2(!placed[i].intersects(placed[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+    }
+    // A label left out is no target of a click; the one shown where it would be is.
+    const QPointF second = owners[1].label()->anchorPoint(&camera, nullptr) + QPointF(3, 3);
+    QVERIFY(placed.first().contains(second));
+    QVERIFY(!owners[1].label()->contains(second.toPoint(), &camera));
+    QVERIFY(owners[0].label()->contains(second.toPoint(), &camera));
+
+    // Four times closer every shown label has room.
+    camera.setPosition(Vector3D(0, 0, 0.5));
+    camera.lookAt(Vector3D());
+    camera.computeModelViewMatrix();
+    camera.computeProjectionMatrix();
+    placed = placeAll(camera);
+    QCOMPARE(placed.size(), 7);
+    QVERIFY(owners[1].label()->contains((owners[1].label()->anchorPoint(&camera, nullptr) + QPointF(3, 3)).toPoint(), &camera));
 }
 
 QTEST_MAIN(TestLabel3D)

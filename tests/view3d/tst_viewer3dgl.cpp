@@ -108,6 +108,7 @@ private slots:
     void dimensionNoteFromTwoClicks();
     void showFlagsHideWhatTheyName_data();
     void showFlagsHideWhatTheyName();
+    void crowdedLabelsAreLeftOut();
 
 private:
     // Renders a frame now, so the camera's matrices are those of what is shown.
@@ -645,6 +646,50 @@ void TestViewer3DGL::showFlagsHideWhatTheyName()
     QVERIFY2(QLineF(centre, where).length() < 40,
              qPrintable(QStringLiteral("changes around (%1, %2), expected near (%3, %4)")
                             .arg(centre.x()).arg(centre.y()).arg(where.x()).arg(where.y())));
+}
+
+// Seen from as far as the view opens, the observations of a course all sit at its manhole: of
+// the labels that would cover each other only the first shows, the manhole's own first, and what
+// does not show cannot be clicked.
+void TestViewer3DGL::crowdedLabelsAreLeftOut()
+{
+    auto *duct = manhole(1.0, 2.0);
+    duct->setLabelText(QStringLiteral("Schacht 1"));
+    m_viewer->addObject(duct);
+    ConnectedInspection *course = addCourse(duct);
+    QVector<ObservationRecord> observations;
+    for (int i = 1; i <= 6; ++i) {
+        ObservationRecord o;
+        o.code = QStringLiteral("BAB");
+        o.distance = 0.1 * i;
+        observations << o;
+    }
+    appendObservations(*m_inspection, observations);
+    course->build(0.0);
+    QCOMPARE(course->labels().size(), 6);
+    m_viewer->setShowFlags(0x0d);
+    renderFrame();
+
+    const Camera *camera = m_viewer->camera();
+    QList<Label3D *> labels{duct->label()};
+    labels += course->labels();
+    QVector<QRectF> shown;
+    for (Label3D *label : qAsConst(labels)) {
+        const QPointF corner = label->anchorPoint(camera, nullptr);
+        if (label->contains((corner + QPointF(3, 3)).toPoint(), camera))
+            shown << label->box().translated(corner);
+    }
+    QVERIFY(!shown.isEmpty() && shown.size() < labels.size());
+    QCOMPARE(shown.first(), duct->label()->box().translated(duct->label()->anchorPoint(camera, nullptr)));
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j)
+            QVERIFY2(!shown[i].intersects(shown[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+    }
+    // A press on the pile takes the label that shows there.
+    const QPoint onPile = (duct->label()->anchorPoint(camera, nullptr) + QPointF(5, 5)).toPoint();
+    QTest::mousePress(m_viewer.get(), Qt::LeftButton, Qt::NoModifier, onPile);
+    QCOMPARE(m_viewer->draggedLabel(), duct->label());
+    QTest::mouseRelease(m_viewer.get(), Qt::LeftButton, Qt::NoModifier, onPile);
 }
 
 int main(int argc, char *argv[])
