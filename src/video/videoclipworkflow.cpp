@@ -106,7 +106,7 @@ std::unique_ptr<VLCSourceRenderer> VideoClipWorkflow::createRenderer(VLCRenderer
     // that follows two B-pictures into a new second before the picture shown ahead of it;
     // libvlc's conversion into raw pictures then drops it as one from the past. The pictures
     // pass as they come.
-    if (source()->videoCodec() == QLatin1String("mp4v"))
+    if (source()->videoCodec() == QLatin1String("mpeg4"))
         renderer->getMedia()->addOption(QStringLiteral(":packetizer=copy"));
     return renderer;
 }
