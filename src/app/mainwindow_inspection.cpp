@@ -608,7 +608,11 @@ void MainWindow::finalizeInspection()
     }
     setEnabled(true);
     if (finalizer.succeeded() || finalizer.wasCancelled()) {
-        const QString note = finalizer.succeeded() ? tr("Erfolgreich abgeschlossen!") : finalizer.errorString();
+        // The new file is named: it lies beside the video, under another name.
+        const QString note = finalizer.succeeded()
+                                 ? tr("Erfolgreich abgeschlossen!") + QLatin1Char('\n')
+                                       + QDir::toNativeSeparators(VideoFinalyzer::outputPath(video))
+                                 : finalizer.errorString();
         MessageDialog done(note, MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
         done.exec();
     } else {

@@ -123,6 +123,11 @@ bool StillDecoder::open()
         m_error = QStringLiteral("the file cannot be read as a video");
         return false;
     }
+    // An AVI file names its pictures in an index after them, read with its head; reading the
+    // packets adds entries of their own, so the index is looked at before any are read.
+    m_indexMissing = QByteArray(m_format->iformat->name) == "avi";
+    for (unsigned i = 0; i < m_format->nb_streams; ++i)
+        m_indexMissing = m_indexMissing && avformat_index_get_entries_count(m_format->streams[i]) == 0;
     if (avformat_find_stream_info(m_format, nullptr) < 0) {
         m_error = QStringLiteral("the file's streams cannot be read");
         return false;
@@ -496,6 +501,13 @@ StillDecoder::Facts StillDecoder::facts()
         facts.fps = av_q2d(rate);
     facts.codec = QString::fromLatin1(avcodec_get_name(stream->codecpar->codec_id));
     facts.lengthMs = lengthMs();
+    facts.clockRestarts = m_stretches.empty() ? 0 : static_cast<int>(m_stretches.size()) - 1;
+    facts.indexMissing = m_indexMissing;
+    if (rewind()) {
+        while (readPacket() && (m_packet->flags & AV_PKT_FLAG_DISCARD))
+            ++facts.hiddenBefore;
+    }
+    forgetRecent();
     return facts;
 }
 

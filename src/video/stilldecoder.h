@@ -63,6 +63,14 @@ public:
         QString codec;
         // Where the last picture ends, in ms from the start of the file; -1 where that cannot be read.
         qint64 lengthMs = -1;
+        // How often the clock starts anew (recordings joined into one stream), and how many
+        // pictures the file holds before its start that an edit list hides (a file cut out of a
+        // longer one by copying keeps those from the key picture before the cut).
+        int clockRestarts = 0;
+        qint64 hiddenBefore = 0;
+        // The file has no index where its kind keeps one (an AVI file whose recording was cut off
+        // before its index was written).
+        bool indexMissing = false;
     };
     // The facts of an open file (reads its end where the file does not say how long it is).
     Facts facts();
@@ -145,6 +153,8 @@ private:
     // where the file has one clock.
     std::vector<Stretch> m_stretches;
     int64_t m_lastPacketPos = -1;
+    // An AVI file without its index (see Facts).
+    bool m_indexMissing = false;
     // The pictures decoded last, one after another as the decoder put them out, and which of them
     // was given last (-1: none); since the last seek.
     std::deque<Frame> m_recent;

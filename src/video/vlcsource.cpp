@@ -78,6 +78,9 @@ bool VLCSource::preparse()
     qDebug() << "fps:" << facts.fps;
     m_fps = usableFps(facts.fps);
     m_videoCodec = facts.codec;
+    m_clockRestarts = facts.clockRestarts;
+    m_hiddenPictures = facts.hiddenBefore;
+    m_indexMissing = facts.indexMissing;
     switch (decoder.rotation()) {
     case 90:
         m_orientation = PictureTurn::Orientation::TurnedAnticlockwise;

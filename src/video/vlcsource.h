@@ -66,6 +66,11 @@ public:
     // The video's codec as libavcodec names it ("mpeg4" for MPEG-4 Part 2, "h264"); empty when unknown.
     QString videoCodec() const { return m_videoCodec; }
     qint64 getNbFrames() const { return m_nbFrames; }
+    // How often its clock starts anew, how many pictures an edit list hides before its start, and
+    // whether an index it should have is missing (see StillDecoder::Facts).
+    int clockRestarts() const { return m_clockRestarts; }
+    qint64 hiddenPictures() const { return m_hiddenPictures; }
+    bool indexMissing() const { return m_indexMissing; }
     bool isParsed() const { return m_isParsed; }
     // The thumbnail's 320 x 180 RGB32 pixels, or null without video or thumbnail.
     const uchar *getSnapshot() const;
@@ -92,4 +97,7 @@ private:
     bool m_isParsed = false;
     Thumbnail m_thumbnail = Thumbnail::FromInside;
     qint64 m_nbFrames = 0;
+    int m_clockRestarts = 0;
+    qint64 m_hiddenPictures = 0;
+    bool m_indexMissing = false;
 };

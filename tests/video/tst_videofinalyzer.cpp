@@ -190,6 +190,7 @@ private slots:
     void convertsOtherSizesAndRates();
     void aCutOffVideoIsReported();
     void aGrowingVideoIsRefused();
+    void aDeletedVideoIsReported();
     void aVideoShorterThanASecondIsRefused_data();
     void aVideoShorterThanASecondIsRefused();
     void keepsTheShapeOfThePicture_data();
@@ -422,6 +423,19 @@ void TestVideoFinalyzer::aGrowingVideoIsRefused()
     QCOMPARE(run.finishedCount, 1);
     QVERIFY(!run.succeeded);
     QVERIFY2(run.errorString.contains(QStringLiteral("wird noch geschrieben")), qPrintable(run.errorString));
+    QCOMPARE(finalizedFiles(dir.path()), QStringList());
+}
+
+// A video deleted while it is finalized is reported as gone, not as a recording still written.
+void TestVideoFinalyzer::aDeletedVideoIsReported()
+{
+    QTemporaryDir dir;
+    const QString video = TestVideos::numbered(dir.path(), QStringLiteral("deleted.mpg"), 2);
+    QVERIFY(!video.isEmpty());
+    const FinalizeRun run = finalizeAndWait(video, [&](VideoFinalyzer &) { QVERIFY(QFile::remove(video)); });
+    QCOMPARE(run.finishedCount, 1);
+    QVERIFY(!run.succeeded);
+    QVERIFY2(run.errorString.contains(QStringLiteral("gelöscht oder verschoben")), qPrintable(run.errorString));
     QCOMPARE(finalizedFiles(dir.path()), QStringList());
 }
 
