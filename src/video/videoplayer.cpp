@@ -25,8 +25,6 @@ const double kMaxRate = 16.0;
 // index, or in a 4K video with key pictures seconds apart, it takes seconds on a busy machine;
 // the limit only keeps a decoder that hangs from holding the window for good.
 const int kStillLimitMs = 120000;
-// A video whose properties take longer than this to be read shows a busy window.
-const int kLoadWindowAfterMs = 400;
 
 } // namespace
 

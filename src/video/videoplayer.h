@@ -27,6 +27,8 @@ class VideoPlayer : public QObject
 public:
     // The longest a load waits for a file's properties before it gives up.
     static const int kLoadLimitMs = 30000;
+    // A video whose properties take longer than this to be read shows a busy window.
+    static const int kLoadWindowAfterMs = 400;
 
     VideoPlayer(QWidget *videoWidget, QObject *parent = nullptr);
     ~VideoPlayer() override;

@@ -51,12 +51,13 @@ void TestFinalizerKinds::copiesEveryKindOfVideo()
     QList<double> times = TestVideos::frameTimes(video);
     const QList<int> numbers = TestVideos::frameNumbers(video);
     QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
+    // A picture that starts within half a second of the sound starts the copy.
     const double start = times.first();
-    for (double &time : times)
-        time -= start;
+    if (start < 0.5) {
+        for (double &time : times)
+            time -= start;
+    }
     const QList<int> pictures = TestVideos::expectedAt25(times, numbers);
-    // The black the copy starts with.
-    const int lead = start < 0.5 ? 0 : int(std::floor(start * 25 + 0.001));
 
     const FinalizeRun run = finalizeAndWait(video);
     // Files libvlc reads otherwise than their clock says are refused, saying why.
@@ -74,19 +75,7 @@ void TestFinalizerKinds::copiesEveryKindOfVideo()
     QString errors;
     const QList<int> copied = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);
     QCOMPARE(errors, QString());
-    // Where the sound leads, it is measured from the sound's stamps, which an AAC encoder puts a
-    // frame or two late.
-    int black = 0;
-    while (black < copied.size() && copied.at(black) == 0)
-        ++black;
-    // The first picture reads 0 as well.
-    for (int i = 0; i < pictures.size() && pictures.at(i) == 0; ++i)
-        --black;
-    if (lead > 0)
-        QVERIFY2(qAbs(black - lead) <= 2, qPrintable(QStringLiteral("%1 black frames, %2 expected").arg(black).arg(lead)));
-    else
-        black = 0;
-    QCOMPARE(copied.mid(black), pictures);
+    QCOMPARE(copied, pictures);
 }
 
 QTEST_MAIN(TestFinalizerKinds)
