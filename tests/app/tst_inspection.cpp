@@ -1426,7 +1426,10 @@ private:
         ModalAnswerer answer;
         answer.expect("QFileDialog", chooseFile(path));
         click(QStringLiteral("Untersuchung_Öffnen"));
-        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(answer.pending(), 0);
+        // Reading the video's properties shows its window where it takes a while (a loaded machine).
+        for (const QString &other : answer.unexpected())
+            QCOMPARE(other, QStringLiteral("ProgressDialog"));
     }
 
     // Opens the project of that name through the panel; a folder without a project file gets

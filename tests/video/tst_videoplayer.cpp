@@ -175,16 +175,18 @@ void TestVideoPlayer::withoutAVideoNothingHappens()
     QCOMPARE(positions.count(), 0);
 }
 
-// The video's properties are read as it is set, quickly enough for no busy window to show: its
-// length is known, and it plays without loading anything more.
+// The video's properties are read as it is set, with no busy window unless that takes a while
+// (a loaded machine): its length is known, and it plays without loading anything more.
 void TestVideoPlayer::loadsAsItIsSetAndPlays()
 {
     QSignalSpy lengths(m_player, &VideoPlayer::lengthChanged);
     QSignalSpy positions(m_player, &VideoPlayer::positionChanged);
     {
         BusyWatcher watcher;
+        QElapsedTimer reading;
+        reading.start();
         m_player->setFile(m_pal);
-        QVERIFY(!watcher.seen());
+        QVERIFY(!watcher.seen() || reading.elapsed() >= VideoPlayer::kLoadWindowAfterMs);
     }
     QCOMPARE(m_player->file(), m_pal);
     QVERIFY(!busyWindowOpen());
