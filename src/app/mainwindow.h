@@ -15,6 +15,7 @@
 
 class ConnectedInspection;
 class Investigation;
+struct StillPicture;
 class Object3D;
 class Project3D;
 class QDialog;
@@ -271,9 +272,9 @@ private:
     // leave its folder.
     QString photoPath(const QString &name) const;
     void removePhoto(const QString &name);
-    // Saves the video's current picture as the photo of that name; false when no picture file
-    // came of it, which the user has been told.
-    bool takeSnapshot(const QString &name);
+    // Saves a picture of the video (see VideoForm::still) as the photo of that name; false when
+    // no picture file came of it, which the user has been told.
+    bool takeSnapshot(const QString &name, const StillPicture &picture);
 
 private slots:
     void mainData_changed();

@@ -268,11 +268,11 @@ void MainWindow::removePhoto(const QString &name)
         QFile::remove(path);
 }
 
-bool MainWindow::takeSnapshot(const QString &name)
+bool MainWindow::takeSnapshot(const QString &name, const StillPicture &picture)
 {
     const QString path = photoPath(name);
     QString reason;
-    if (!path.isEmpty() && ui->videoWidget->snapshot(path, &reason))
+    if (!path.isEmpty() && VideoForm::savePicture(picture, path, &reason))
         return true;
     // A full disk, a folder that refuses writing or a video without a picture: the observation
     // must not name a photo that is not there, and the user must know it was not taken.
@@ -317,13 +317,14 @@ void MainWindow::on_addInvestigation_clicked()
     const std::unique_ptr<ObservationDialog> dialog = makeObservationDialog(investigation, this);
     if (!dialog)
         return;
-    // Paused first: the time is then that of the picture the photo shows.
+    // Paused first; the time and the photo are one picture's.
     PauseScope pause(ui->videoWidget);
-    dialog->setTime(ui->videoWidget->position());
+    const StillPicture still = ui->videoWidget->still();
+    dialog->setTime(still.isNull() ? ui->videoWidget->position() : still.time());
     if (dialog->exec() != QDialog::Accepted)
         return;
     ObservationRecord record = dialog->damage();
-    if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
+    if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile, still))
         record.photoFile.clear(); // the observation is kept, without the photo
     investigation->addObservation(record);
     if (!record.photoFile.isEmpty()) {
@@ -359,13 +360,15 @@ void MainWindow::on_editInvestigation_clicked()
     qDebug() << previous.code;
     qDebug() << "Initializing Damage data.";
     dialog->setDamage(previous);
+    // A new photo shows the picture at rest while the dialog was open.
+    const StillPicture still = ui->videoWidget->still();
     if (dialog->exec() != QDialog::Accepted)
         return;
     qDebug() << "Replacing current damage table.";
     ObservationRecord result = dialog->damage();
     // The earlier picture stays on disk when a new one is taken, and stays the observation's
     // when the new one could not be written.
-    if (!result.photoFile.isEmpty() && result.photoFile != previous.photoFile && !takeSnapshot(result.photoFile))
+    if (!result.photoFile.isEmpty() && result.photoFile != previous.photoFile && !takeSnapshot(result.photoFile, still))
         result.photoFile = previous.photoFile;
     investigation->replaceObservation(index, result);
     if (result.photoFile == previous.photoFile) {
@@ -419,7 +422,9 @@ void MainWindow::photo_requested()
         return;
     if (!ui->videoWidget->isPlayEnabled())
         ui->videoWidget->on_pause_clicked(); // and it stays paused
-    const QTime time = ui->videoWidget->position();
+    // The time and the photo are one picture's.
+    const StillPicture still = ui->videoWidget->still();
+    const QTime time = still.isNull() ? ui->videoWidget->position() : still.time();
     const bool standard = investigation->normKind() != NormFreetext;
 
     if (standard) {
@@ -435,7 +440,7 @@ void MainWindow::photo_requested()
             if (!tied.photoFile.isEmpty())
                 return;
             const QString photo = photoFileName(*investigation, ObservationRecord(), time);
-            if (!takeSnapshot(photo))
+            if (!takeSnapshot(photo, still))
                 return;
             tied.photoFile = photo;
             investigation->replaceObservation(index, tied);
@@ -448,7 +453,7 @@ void MainWindow::photo_requested()
             if (dialog->exec() != QDialog::Accepted)
                 return;
             ObservationRecord record = dialog->damage();
-            if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile))
+            if (!record.photoFile.isEmpty() && !takeSnapshot(record.photoFile, still))
                 record.photoFile.clear(); // the observation is kept, without the photo
             investigation->addObservation(record);
             if (record.photoFile.isEmpty()) {
@@ -474,7 +479,7 @@ void MainWindow::photo_requested()
         dialog.setName(QStringLiteral("img_%1").arg(time.toString(QStringLiteral("hhmmss"))));
         if (dialog.exec() != QDialog::Accepted)
             return;
-        takeSnapshot(dialog.name() + QStringLiteral(".jpg"));
+        takeSnapshot(dialog.name() + QStringLiteral(".jpg"), still);
     }
 }
 
@@ -619,7 +624,11 @@ void MainWindow::finalizeInspection()
     }
     setEnabled(true);
     if (finalizer.succeeded() || finalizer.wasCancelled()) {
-        const QString note = finalizer.succeeded() ? tr("Erfolgreich abgeschlossen!") : finalizer.errorString();
+        // The new file is named: it lies beside the video, under another name.
+        const QString note = finalizer.succeeded()
+                                 ? tr("Erfolgreich abgeschlossen!") + QLatin1Char('\n')
+                                       + QDir::toNativeSeparators(VideoFinalyzer::outputPath(video))
+                                 : finalizer.errorString();
         MessageDialog done(note, MessageDialog::NoButton, MessageDialog::NoteTimeout, this);
         done.exec();
     } else {

@@ -34,6 +34,7 @@ ClipRenderer::ClipRenderer(QObject *parent)
     // whichever player reports to the watcher.
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::errorEncountered, this, &ClipRenderer::videoFailed);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::reportPlayingFrame);
     m_playingTimer.setInterval(kPlayingReportMs);
     connect(&m_playingTimer, &QTimer::timeout, this, &ClipRenderer::reportPlayingFrame);
@@ -128,24 +129,47 @@ void ClipRenderer::startPreview()
     m_isRendering = true;
     m_paused = false;
     m_playerAway = false;
+    m_inputEnded = false;
     m_mediaChanged = false;
     if (m_stillView)
         m_stillView->hide();
 }
 
+bool ClipRenderer::needsToOpen() const
+{
+    return !m_clipLoaded || !m_isRendering || m_inputEnded;
+}
+
+qint64 ClipRenderer::startingPointMs()
+{
+    // Where a move before the play went; the first picture otherwise.
+    const qint64 from = m_movedAtRest ? targetTimeMs() : 0;
+    m_movedAtRest = false;
+    m_stills.cancel();
+    return qMax<qint64>(0, from);
+}
+
 void ClipRenderer::togglePlayPause()
 {
     if (!m_clipLoaded) {
-        emit frameChanged(0, Global::RendererAdvanced);
+        const qint64 from = startingPointMs();
+        emit frameChanged(std::llround(from / 1000.0 * countingFps()), Global::RendererAdvanced);
         startPreview();
+        if (from > 0)
+            m_sourceRenderer->setTime(from);
     } else if (!m_isRendering) {
+        const qint64 from = startingPointMs();
         // A player that ran to the end keeps its finished input and ignores play until stopped.
-        m_stills.cancel();
         m_sourceRenderer->stop();
         m_sourceRenderer->start();
+        if (m_rate != 1.0f)
+            m_sourceRenderer->setRate(m_rate);
+        if (from > 0)
+            m_sourceRenderer->setTime(from);
         m_isRendering = true;
         m_paused = false;
         m_playerAway = false;
+        m_inputEnded = false;
         if (m_stillView)
             m_stillView->hide();
     } else if (m_paused) {
@@ -153,8 +177,17 @@ void ClipRenderer::togglePlayPause()
         const qint64 from = targetTimeMs();
         m_stills.cancel();
         setBusy(false);
-        if (m_playerAway && from >= 0)
+        if (m_inputEnded) {
+            m_sourceRenderer->stop();
+            m_sourceRenderer->start();
+            if (m_rate != 1.0f)
+                m_sourceRenderer->setRate(m_rate);
+            if (from > 0)
+                m_sourceRenderer->setTime(from);
+        } else if (m_playerAway && from >= 0) {
             m_sourceRenderer->setTime(from);
+        }
+        m_inputEnded = false;
         m_playerAway = false;
         m_sourceRenderer->setPause(false);
         m_paused = false;
@@ -202,9 +235,16 @@ void ClipRenderer::previousFrame()
 
 void ClipRenderer::previewWidgetCursorChanged(qint64 newFrame)
 {
-    if (!m_isRendering)
+    if (!m_selectedClip)
         return;
     const qint64 wholeSeconds = static_cast<qint64>(newFrame / countingFps());
+    if (!m_isRendering) {
+        // Before the play (or after a stop): the picture there shows, and the play starts there.
+        m_movedAtRest = true;
+        m_stills.requestFrom(wholeSeconds * 1000);
+        m_busyTimer.start();
+        return;
+    }
     if (m_paused) {
         // The first picture of that second, so that the position stays in it.
         m_stills.requestFrom(wholeSeconds * 1000);
@@ -222,6 +262,8 @@ void ClipRenderer::stop()
         return;
     m_isRendering = false;
     m_paused = false;
+    m_inputEnded = false;
+    m_movedAtRest = false;
     if (m_mediaChanged)
         m_clipLoaded = false;
     restAtStart();
@@ -245,8 +287,9 @@ void ClipRenderer::showStill()
         return;
     if (StillView *view = stillView())
         view->showPicture(still.image);
-    // A stopped player (or one not started) reports no position: it starts from the beginning.
-    if (m_isRendering)
+    // A stopped player (or one not started) reports no position, it starts from the beginning;
+    // unless it was moved.
+    if (m_isRendering || m_movedAtRest)
         emit frameChanged(getCurrentFrame() - m_begin, Global::RendererAdvanced);
 }
 
@@ -263,7 +306,21 @@ void ClipRenderer::setBusy(bool busy)
 
 bool ClipRenderer::waitUntilSettled(int timeoutMs)
 {
-    return m_stills.waitForPicture(timeoutMs);
+    if (!m_stills.isPending())
+        return true;
+    setBusy(true);
+    const bool settled = m_stills.waitForPicture(timeoutMs);
+    // Delivered: showStill has put the cursor back; not delivered, the busy timer will.
+    if (!settled)
+        m_busyTimer.start();
+    return settled;
+}
+
+qint64 ClipRenderer::settledTimeMs(int timeoutMs)
+{
+    if (!isPlaying())
+        waitUntilSettled(timeoutMs);
+    return currentTimeMs();
 }
 
 qint64 ClipRenderer::playingTimeMs() const
@@ -298,7 +355,7 @@ StillPicture ClipRenderer::pictureNow(int timeoutMs)
 {
     if (isPlaying())
         m_stills.requestAt(playingTimeMs());
-    if (!m_stills.waitForPicture(timeoutMs))
+    if (!waitUntilSettled(timeoutMs))
         return StillPicture();
     return m_stills.current();
 }
@@ -369,6 +426,12 @@ void ClipRenderer::reportPlayingFrame()
 void ClipRenderer::videoStopped()
 {
     m_playingTimer.stop();
+    if (m_isRendering && m_paused) {
+        // The input ended after a pause (it had been read to its end): the player stays at rest
+        // where it is, and plays on from there.
+        m_inputEnded = true;
+        return;
+    }
     // The end of the video, or the stop of a player that was asked to stop (at rest already).
     const bool wasRendering = m_isRendering;
     m_isRendering = false;
@@ -378,6 +441,15 @@ void ClipRenderer::videoStopped()
     if (wasRendering)
         restAtStart();
     emit stopped();
+}
+
+void ClipRenderer::videoFailed()
+{
+    // libvlc could not read the file (gone, or unreadable since): it rests at the start.
+    if (!m_isRendering)
+        return;
+    stop();
+    emit failed();
 }
 
 void ClipRenderer::videoPlaying()

@@ -47,6 +47,9 @@ public:
     // The position in ms: at rest that of the picture shown (see FramePosition), while playing
     // reckoned from libvlc; -1 at rest before any picture has come.
     qint64 currentTimeMs() const;
+    // currentTimeMs(), at rest once the picture of the last move has come (waiting for it at
+    // most timeoutMs, the busy cursor showing).
+    qint64 settledTimeMs(int timeoutMs);
     // Where the position is going: the position a move while at rest asked for, until its
     // picture has come; otherwise currentTimeMs(). Waits for pictures of steps under way.
     qint64 targetTimeMs();
@@ -59,13 +62,18 @@ public:
 
     // Whether the picture of a move while at rest is still being decoded.
     bool isSettling() const { return m_stills.isPending(); }
-    // Waits (the event loop not running) until that picture has come and is shown, at most
-    // timeoutMs; false when it has not by then.
+    // Waits (the event loop not running, the busy cursor showing) until that picture has come
+    // and is shown, at most timeoutMs; false when it has not by then.
     bool waitUntilSettled(int timeoutMs);
+
+    // Whether the next play makes libvlc open the file (it has not, it stopped, or its input ended).
+    bool needsToOpen() const;
 
 signals:
     // The player stopped: asked to, at the end of the media, or for another clip.
     void stopped();
+    // libvlc could not read the file: the player rests at the start.
+    void failed();
 
 public slots:
     // Selects the clip to play (null: none). Another clip stops what plays; the same clip only
@@ -80,7 +88,8 @@ public slots:
     // The picture before the one shown, and at rest there.
     void previousFrame() override;
     void stop() override;
-    // Moves to the start of the whole second the frame lies in; a paused player stays paused.
+    // Moves to the start of the whole second the frame lies in; a paused player stays paused, and
+    // one that does not play (not yet, or stopped) shows the picture there and starts there.
     void previewWidgetCursorChanged(qint64 newFrame) override;
     void clipUnloaded(const QUuid &uuid);
     void updateInfos(Clip *clip);
@@ -90,6 +99,7 @@ private slots:
     void reportPlayingFrame();
     void videoStopped();
     void videoPlaying();
+    void videoFailed();
     // A picture asked for at rest has come: shown, and its position reported.
     void showStill();
 
@@ -102,6 +112,8 @@ private:
     void pauseHere();
     // The player no longer plays: at rest at the first picture.
     void restAtStart();
+    // Where a play that opens the file starts: where a move at rest went, else the beginning.
+    qint64 startingPointMs();
     void setBusy(bool busy);
     StillView *stillView();
 
@@ -121,6 +133,11 @@ private:
     QPointer<StillView> m_stillView;
     // libvlc, paused, no longer stands where the picture shown is: a resume moves it there.
     bool m_playerAway = false;
+    // libvlc's input ended while paused (it had read to the end before the pause took effect):
+    // a resume starts it anew from the picture shown.
+    bool m_inputEnded = false;
+    // Moved while not playing (before the first play, or after a stop): the play starts there.
+    bool m_movedAtRest = false;
     // A picture that takes a while shows a busy cursor until it has come.
     QTimer m_busyTimer;
     bool m_busy = false;

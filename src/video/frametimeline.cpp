@@ -33,8 +33,12 @@ FrameTimeline::Placement FrameTimeline::place(qint64 stampUs)
         m_lastStamped = 0;
         return {0, 0, m_lengthUs - 2 * frameUs <= 0};
     }
-    // The stamps alone, for telling where the file ends.
-    if (stamped && m_firstStamp < 0) {
+    // The stamps alone, for telling where the file ends. A clock that starts anew (a stamp that
+    // goes back) is counted on from the picture before; a jump forward is kept: a file cut off
+    // jumps from its last picture to the second pass.
+    const qint64 byStamp = m_firstStampedAt + (stampUs - m_firstStamp);
+    const bool restarted = stamped && m_firstStamp >= 0 && byStamp < m_lastStamped - kRestartUs;
+    if (stamped && (m_firstStamp < 0 || restarted)) {
         m_firstStamp = stampUs;
         m_firstStampedAt = m_lastStamped + frameUs;
     }
@@ -90,7 +94,9 @@ bool SecondPassFinder::matchesFrom(int start, int *matched) const
         if (from >= m_first.size())
             break;
         int found = -1;
-        for (int first = from; first <= previous + 1 + kSkipped && first < m_first.size(); ++first) {
+        // A picture repeats one shown before it, not itself.
+        for (int first = from; first <= previous + 1 + kSkipped && first < m_first.size() && first < m_tail.at(m).index;
+             ++first) {
             if (m_first.at(first) == m_tail.at(m).hash) {
                 found = first;
                 break;

@@ -15,13 +15,16 @@ class FrameTimeline
 {
 public:
     static constexpr qint64 kMaxGapUs = 10000000;
+    // A stamp this far before the picture before: the clock has started anew.
+    static constexpr qint64 kRestartUs = 500000;
 
     struct Placement
     {
         // Where the picture lies, in microseconds from the first picture (which lies at 0).
         qint64 timeUs;
-        // Where its stamp alone puts it, from the first stamped picture, without any limit on the
-        // gap (a picture without a stamp one picture after the previous one).
+        // Where its stamp alone puts it, from the first stamped picture, without any limit on a
+        // gap forward (a picture without a stamp one picture after the previous one; over a
+        // clock that starts anew, counted on from the previous one).
         qint64 stampedUs;
         // Whether that lies at or after the end of the announced length (less two pictures).
         bool pastLength;

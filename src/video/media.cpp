@@ -4,7 +4,6 @@
 #include "video/vlcbackend.h"
 #include "video/vlcmedia.h"
 #include "video/vlcsource.h"
-#include "video/vlcvmemrenderer.h"
 
 #include <QImage>
 
@@ -14,7 +13,7 @@ Media::Media(const QString &path, Thumbnail thumbnail)
     , m_mrl(VLCMedia::fileLocation(path))
 {
     m_source = VLCBackend::getInstance()->createSource(path);
-    m_source->setFirstPictureThumbnail(thumbnail == Thumbnail::FirstPicture);
+    m_source->setThumbnail(thumbnail);
     MetaDataManager::getInstance()->computeMediaMetadata(this);
 }
 
@@ -27,7 +26,7 @@ void Media::emitMetaDataComputed()
 {
     // The thumbnail is in place before anyone hears of the result.
     if (m_source->hasVideo() && m_source->getSnapshot()) {
-        m_snapshotImage = QImage(m_source->getSnapshot(), VLCVmemRenderer::kWidth, VLCVmemRenderer::kHeight,
+        m_snapshotImage = QImage(m_source->getSnapshot(), VLCSource::kThumbnailWidth, VLCSource::kThumbnailHeight,
                                  QImage::Format_RGB32);
     }
     m_state.storeRelease(Computed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "video/vlcsource.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QImage>
@@ -9,7 +11,6 @@
 #include <memory>
 
 class Clip;
-class VLCSource;
 
 // One video file known to the program. Its properties are read in the background: the media
 // queues itself with the MetaDataManager when it is made, and reports the result with
@@ -24,9 +25,8 @@ class Media : public QObject
 public:
     enum MetaDataState { Pending, Computed, Failed };
 
-    // Where the thumbnail comes from: a third into the video, or its first picture (quicker,
-    // for a caller that wants the properties only).
-    enum class Thumbnail { FromInside, FirstPicture };
+    // Where the thumbnail comes from (see VLCSource::Thumbnail).
+    using Thumbnail = VLCSource::Thumbnail;
 
     explicit Media(const QString &path, Thumbnail thumbnail = Thumbnail::FromInside);
     // Waits for a pre-parse of this media that is running right now (at most a few seconds);

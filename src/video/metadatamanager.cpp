@@ -2,7 +2,6 @@
 
 #include "video/media.h"
 #include "video/vlcsource.h"
-#include "video/vlcvmemrenderer.h"
 
 #include <QDebug>
 
@@ -57,8 +56,7 @@ void MetaDataManager::run()
         m_currentDiscarded = false;
         // The queue stays open while a file is read: queuing from the GUI thread never waits.
         lock.unlock();
-        std::unique_ptr<VLCVmemRenderer> player;
-        const bool parsed = media->getSource()->preparse(&player);
+        const bool parsed = media->getSource()->preparse();
         lock.relock();
         if (!m_currentDiscarded) {
             // While it is the current media, nobody deletes it.
@@ -72,11 +70,6 @@ void MetaDataManager::run()
             }
             lock.relock();
         }
-        // Stopped only once the result is out, so that its receiver need not wait for it; the
-        // media is still the current one meanwhile.
-        lock.unlock();
-        player.reset();
-        lock.relock();
         // Given up before or while its result went out.
         if (m_currentDiscarded)
             media->deleteLater();

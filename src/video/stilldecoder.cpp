@@ -5,6 +5,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <limits>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -28,6 +29,17 @@ const int64_t kEndBytes = 1 << 20;
 // Past the time asked for by this much without a key picture, none lies between the place the
 // reader was sent to and the time: it has to go further back.
 const qint64 kKeySearchSlackUs = 1000000;
+
+// A decoding stamp this much before the one before: the clock has started anew.
+const qint64 kRestartUs = 500000;
+// The places in a program or transport stream where its clock is read to find restarts.
+const int kClockSamples = 64;
+// A restart is looked for packet by packet once it lies within this many bytes.
+const int64_t kRestartScanBytes = 256 * 1024;
+// How far the first stamped video packet after a place in a stream is looked for.
+const int64_t kStampSearchBytes = 1 << 20;
+// The first pictures of a stretch, in decoding order, among which its first shown one lies.
+const int kReorderedPackets = 16;
 
 const AVRational kMicroseconds{1, 1000000};
 
@@ -111,6 +123,11 @@ bool StillDecoder::open()
         m_error = QStringLiteral("the file cannot be read as a video");
         return false;
     }
+    // An AVI file names its pictures in an index after them, read with its head; reading the
+    // packets adds entries of their own, so the index is looked at before any are read.
+    m_indexMissing = QByteArray(m_format->iformat->name) == "avi";
+    for (unsigned i = 0; i < m_format->nb_streams; ++i)
+        m_indexMissing = m_indexMissing && avformat_index_get_entries_count(m_format->streams[i]) == 0;
     if (avformat_find_stream_info(m_format, nullptr) < 0) {
         m_error = QStringLiteral("the file's streams cannot be read");
         return false;
@@ -147,7 +164,151 @@ bool StillDecoder::open()
         if (!std::isnan(turn))
             m_rotation = static_cast<int>(((std::lround(turn / 90.0) % 4) + 4) % 4) * 90;
     }
+    m_stretches.clear();
+    if (m_format->iformat->flags & AVFMT_TS_DISCONT) {
+        findRestarts();
+        // Read from the start again.
+        av_seek_frame(m_format, -1, 0, AVSEEK_FLAG_BYTE);
+    }
     return true;
+}
+
+StillDecoder::Stamp StillDecoder::stampAfter(int64_t bytePos)
+{
+    if (av_seek_frame(m_format, -1, bytePos, AVSEEK_FLAG_BYTE) < 0)
+        return {};
+    while (readPacket()) {
+        if (m_packet->pos >= 0 && m_packet->pos - bytePos > kStampSearchBytes)
+            break;
+        const int64_t stamp = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
+        if (stamp != AV_NOPTS_VALUE && m_packet->pos >= bytePos)
+            return {m_packet->pos, toUs(stamp, m_format->streams[m_video]->time_base)};
+    }
+    return {};
+}
+
+void StillDecoder::findRestarts()
+{
+    const int64_t size = avio_size(m_format->pb);
+    if (size <= 0)
+        return;
+    // The clock read at places spread over the file; a restart lies between two places whose
+    // stamps go back. (A restart that jumps forward cannot be told from a stretch of few bytes.)
+    std::vector<Stamp> places;
+    for (int i = 0; i <= kClockSamples; ++i) {
+        const Stamp stamp = stampAfter(size * i / kClockSamples);
+        if (stamp.pos >= 0 && (places.empty() || stamp.pos > places.back().pos))
+            places.push_back(stamp);
+    }
+    std::vector<std::pair<Stretch, qint64>> restarts;
+    for (std::size_t i = 1; i < places.size(); ++i) {
+        if (places[i].us >= places[i - 1].us - kRestartUs)
+            continue;
+        Stretch next;
+        qint64 endUs = 0;
+        if (findRestart(places[i - 1], places[i], &next, &endUs))
+            restarts.push_back({next, endUs});
+    }
+    if (restarts.empty())
+        return;
+    m_stretches.push_back({0, m_originUs, m_originUs});
+    for (const auto &[next, endUs] : restarts) {
+        Stretch placed = next;
+        const Stretch &before = m_stretches.back();
+        placed.clockUs = before.clockUs + (endUs - before.stampUs);
+        m_stretches.push_back(placed);
+    }
+}
+
+bool StillDecoder::findRestart(Stamp from, Stamp to, Stretch *next, qint64 *endUs)
+{
+    // A place whose stamp is not before from's lies in from's stretch (stamps only grow within
+    // one); one before it lies in a later one.
+    while (to.pos - from.pos > kRestartScanBytes) {
+        const Stamp middle = stampAfter(from.pos + (to.pos - from.pos) / 2);
+        if (middle.pos < 0 || middle.pos >= to.pos)
+            break;
+        if (middle.us >= from.us - kRestartUs)
+            from = middle;
+        else
+            to = middle;
+    }
+    if (av_seek_frame(m_format, -1, from.pos, AVSEEK_FLAG_BYTE) < 0)
+        return false;
+    const AVRational timeBase = m_format->streams[m_video]->time_base;
+    qint64 latest = from.us;
+    qint64 shownLast = AV_NOPTS_VALUE;
+    int after = -1;
+    while (readPacket()) {
+        const int64_t stamp = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
+        const qint64 shown = m_packet->pts != AV_NOPTS_VALUE ? toUs(m_packet->pts, timeBase) : AV_NOPTS_VALUE;
+        if (after < 0) {
+            if (stamp == AV_NOPTS_VALUE || m_packet->pos < from.pos)
+                continue;
+            const qint64 us = toUs(stamp, timeBase);
+            if (us >= latest - kRestartUs) {
+                latest = std::max(latest, us);
+                if (shown != AV_NOPTS_VALUE)
+                    shownLast = shownLast == AV_NOPTS_VALUE ? shown : std::max(shownLast, shown);
+                continue;
+            }
+            // The first packet of the next stretch.
+            after = 0;
+            next->bytePos = m_packet->pos;
+            next->stampUs = shown != AV_NOPTS_VALUE ? shown : us;
+        } else if (shown != AV_NOPTS_VALUE) {
+            // Its first picture shown is the earliest of its first ones.
+            next->stampUs = std::min(next->stampUs, shown);
+        }
+        if (++after >= kReorderedPackets)
+            break;
+    }
+    if (after < 0)
+        return false;
+    *endUs = (shownLast != AV_NOPTS_VALUE ? shownLast : latest) + m_frameUs;
+    return true;
+}
+
+int StillDecoder::stretchAt(int64_t bytePos) const
+{
+    int index = 0;
+    for (int i = 1; i < static_cast<int>(m_stretches.size()); ++i) {
+        if (m_stretches[i].bytePos <= bytePos)
+            index = i;
+    }
+    return index;
+}
+
+qint64 StillDecoder::onClock(qint64 stampUs, int64_t bytePos) const
+{
+    if (m_stretches.empty() || stampUs == AV_NOPTS_VALUE)
+        return stampUs;
+    const Stretch &stretch = m_stretches[stretchAt(bytePos >= 0 ? bytePos : m_lastPacketPos)];
+    return stampUs - stretch.stampUs + stretch.clockUs;
+}
+
+bool StillDecoder::seekStretches(qint64 clockUs)
+{
+    int index = 0;
+    for (int i = 1; i < static_cast<int>(m_stretches.size()); ++i) {
+        if (m_stretches[i].clockUs <= clockUs)
+            index = i;
+    }
+    const Stretch &stretch = m_stretches[index];
+    const qint64 stampUs = clockUs - stretch.clockUs + stretch.stampUs;
+    // Within the stretch its stamps grow with its bytes: the last place found whose stamp is not
+    // after the one wanted.
+    int64_t low = stretch.bytePos;
+    int64_t high = index + 1 < static_cast<int>(m_stretches.size()) ? m_stretches[index + 1].bytePos
+                                                                     : avio_size(m_format->pb);
+    while (high - low > kRestartScanBytes) {
+        const Stamp middle = stampAfter(low + (high - low) / 2);
+        if (middle.pos < 0 || middle.pos >= high || middle.us > stampUs)
+            high = low + (high - low) / 2;
+        else
+            low = middle.pos;
+    }
+    return av_seek_frame(m_format, -1, low, AVSEEK_FLAG_BYTE) >= 0;
 }
 
 void StillDecoder::close()
@@ -176,7 +337,7 @@ qint64 StillDecoder::packetUs(const AVPacket *packet) const
     const int64_t timestamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
     if (timestamp == AV_NOPTS_VALUE)
         return AV_NOPTS_VALUE;
-    return toUs(timestamp, m_format->streams[m_video]->time_base);
+    return onClock(toUs(timestamp, m_format->streams[m_video]->time_base), packet->pos);
 }
 
 qint64 StillDecoder::frameUs(const AVFrame *frame)
@@ -184,11 +345,13 @@ qint64 StillDecoder::frameUs(const AVFrame *frame)
     const qint64 previous = m_recent.empty() ? AV_NOPTS_VALUE : m_recent.back().us;
     qint64 us = AV_NOPTS_VALUE;
     if (frame->best_effort_timestamp != AV_NOPTS_VALUE)
-        us = toUs(frame->best_effort_timestamp, m_format->streams[m_video]->time_base);
+        us = onClock(toUs(frame->best_effort_timestamp, m_format->streams[m_video]->time_base), frame->pkt_pos);
     // A picture without a stamp, or with one that does not move on, follows the one before.
     if (previous != AV_NOPTS_VALUE && (us == AV_NOPTS_VALUE || us <= previous))
         us = previous + m_frameUs;
-    if (us == AV_NOPTS_VALUE)
+    // The first picture of the file begins it; the first one decoded after a jump into the file
+    // has no time to follow, and is left undated (the jump goes further back).
+    if (us == AV_NOPTS_VALUE && m_fromStart && m_recent.empty())
         us = m_originUs;
     return us;
 }
@@ -199,8 +362,11 @@ bool StillDecoder::readPacket()
         av_packet_unref(m_packet);
         if (av_read_frame(m_format, m_packet) < 0)
             return false;
-        if (m_packet->stream_index == m_video)
+        if (m_packet->stream_index == m_video) {
+            if (m_packet->pos >= 0)
+                m_lastPacketPos = m_packet->pos;
             return true;
+        }
     }
 }
 
@@ -270,12 +436,14 @@ bool StillDecoder::seekFor(qint64 targetUs)
         const qint64 fromUs = targetUs - stepBack;
         const bool atStart = fromUs <= m_originUs;
         forgetRecent();
+        m_fromStart = atStart;
         if (atStart) {
             if (!rewind())
                 return false;
-        } else if (av_seek_frame(m_format, m_video,
-                                 av_rescale_q(fromUs, kMicroseconds, m_format->streams[m_video]->time_base),
-                                 AVSEEK_FLAG_BACKWARD) < 0) {
+        } else if (!m_stretches.empty() ? !seekStretches(fromUs)
+                                         : av_seek_frame(m_format, m_video,
+                                                         av_rescale_q(fromUs, kMicroseconds, m_format->streams[m_video]->time_base),
+                                                         AVSEEK_FLAG_BACKWARD) < 0) {
             stepBack = std::max(stepBack * 2, kFirstStepBackUs);
             continue;
         }
@@ -289,7 +457,8 @@ bool StillDecoder::seekFor(qint64 targetUs)
             }
             const int64_t decodeStamp = m_packet->dts != AV_NOPTS_VALUE ? m_packet->dts : m_packet->pts;
             if (!atStart && decodeStamp != AV_NOPTS_VALUE
-                && toUs(decodeStamp, m_format->streams[m_video]->time_base) > targetUs + kKeySearchSlackUs)
+                && onClock(toUs(decodeStamp, m_format->streams[m_video]->time_base), m_packet->pos)
+                       > targetUs + kKeySearchSlackUs)
                 break;
         }
         if (!key && atStart) {
@@ -302,12 +471,57 @@ bool StillDecoder::seekFor(qint64 targetUs)
         if (key && (atStart || packetUs(m_packet) <= targetUs)) {
             avcodec_send_packet(m_codec, m_packet);
             av_packet_unref(m_packet);
-            // The first picture out must be due by the time too (it is where decoding starts).
-            if (atStart || (decodeNext() && m_recent.front().us <= targetUs))
+            // The first picture out must be due by the time too (it is where decoding starts),
+            // and dated: the pictures after it are dated from it.
+            if (atStart
+                || (decodeNext() && m_recent.front().us != AV_NOPTS_VALUE && m_recent.front().us <= targetUs))
                 return true;
         }
         stepBack = std::max(stepBack * 2, kFirstStepBackUs);
     }
+}
+
+StillDecoder::Facts StillDecoder::facts()
+{
+    Facts facts;
+    if (!isOpen())
+        return facts;
+    AVStream *stream = m_format->streams[m_video];
+    facts.storedSize = QSize(stream->codecpar->width, stream->codecpar->height);
+    const AVRational shape = av_guess_sample_aspect_ratio(m_format, stream, nullptr);
+    if (shape.num > 0 && shape.den > 0) {
+        facts.sampleAspectNum = shape.num;
+        facts.sampleAspectDen = shape.den;
+    }
+    // The rate the pictures are made at; the average of a variable rate says less of it.
+    AVRational rate = stream->r_frame_rate;
+    if (rate.num <= 0 || rate.den <= 0)
+        rate = stream->avg_frame_rate;
+    if (rate.num > 0 && rate.den > 0)
+        facts.fps = av_q2d(rate);
+    facts.codec = QString::fromLatin1(avcodec_get_name(stream->codecpar->codec_id));
+    facts.lengthMs = lengthMs();
+    facts.clockRestarts = m_stretches.empty() ? 0 : static_cast<int>(m_stretches.size()) - 1;
+    facts.indexMissing = m_indexMissing;
+    if (rewind()) {
+        while (readPacket() && (m_packet->flags & AV_PKT_FLAG_DISCARD))
+            ++facts.hiddenBefore;
+    }
+    forgetRecent();
+    return facts;
+}
+
+qint64 StillDecoder::lengthMs()
+{
+    // Where the last picture ends on the clock the pictures are given on: what the container
+    // says of its length may be a picture or two off that.
+    const qint64 endMs = endOfStreamMs();
+    forgetRecent();
+    if (endMs >= 0)
+        return endMs;
+    if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
+        return FramePosition::msOf(m_format->duration);
+    return -1;
 }
 
 qint64 StillDecoder::streamEndMs(const QString &path)
@@ -316,31 +530,85 @@ qint64 StillDecoder::streamEndMs(const QString &path)
     return decoder.isOpen() ? decoder.endOfStreamMs() : -1;
 }
 
+bool StillDecoder::seekLastKey()
+{
+    if (!(m_format->iformat->flags & AVFMT_TS_DISCONT)) {
+        // A file with an index goes to the last key picture it names.
+        return av_seek_frame(m_format, m_video, std::numeric_limits<int64_t>::max() / 2, AVSEEK_FLAG_BACKWARD) >= 0;
+    }
+    // A stream is read from its last bytes, further back while they hold no key picture (key
+    // pictures may lie seconds apart).
+    const int64_t size = avio_size(m_format->pb);
+    for (int64_t tail = kEndBytes; size > 0; tail *= 2) {
+        const int64_t from = std::max<int64_t>(0, size - tail);
+        if (av_seek_frame(m_format, -1, from, AVSEEK_FLAG_BYTE) < 0)
+            return false;
+        bool key = false;
+        while (!key && readPacket())
+            key = m_packet->flags & AV_PKT_FLAG_KEY;
+        if (key)
+            return av_seek_frame(m_format, -1, from, AVSEEK_FLAG_BYTE) >= 0;
+        if (from == 0)
+            return false;
+    }
+    return false;
+}
+
 qint64 StillDecoder::endOfStreamMs()
 {
-    if (!(m_format->iformat->flags & AVFMT_TS_DISCONT))
-        return -1;
-    const int64_t size = avio_size(m_format->pb);
-    if (size <= 0 || av_seek_frame(m_format, -1, std::max<int64_t>(0, size - kEndBytes), AVSEEK_FLAG_BYTE) < 0)
-        return -1;
-    // The stamps of the last pictures are often left out (a reference picture is shown after the
-    // pictures decoded behind it, and the reader cannot know how many follow at the end): the
-    // pictures are decoded from the last key picture on, and each gets its time as a paused
-    // player gives it.
-    forgetRecent();
-    avcodec_flush_buffers(m_codec);
+    if (!seekLastKey())
+        return endOfUnindexedMs();
+    // Where every picture from the last key picture on is stamped, the last one shown is the one
+    // stamped latest.
     bool key = false;
-    while (!key && readPacket())
-        key = m_packet->flags & AV_PKT_FLAG_KEY;
+    bool stamped = true;
+    qint64 lastUs = AV_NOPTS_VALUE;
+    qint64 latestUs = AV_NOPTS_VALUE;
+    while (readPacket()) {
+        key = key || (m_packet->flags & AV_PKT_FLAG_KEY);
+        if (!key)
+            continue;
+        stamped = stamped && m_packet->pts != AV_NOPTS_VALUE;
+        latestUs = std::max(latestUs, packetUs(m_packet));
+        if (m_packet->pts != AV_NOPTS_VALUE)
+            lastUs = std::max(lastUs, packetUs(m_packet));
+    }
     if (!key)
         return -1;
-    avcodec_send_packet(m_codec, m_packet);
-    av_packet_unref(m_packet);
-    qint64 lastUs = -1;
-    while (decodeNext())
-        lastUs = std::max(lastUs, m_recent.back().us);
+    if (stamped && lastUs != AV_NOPTS_VALUE)
+        return FramePosition::msOf(lastUs + m_frameUs - m_originUs);
+    // The stamps of the last pictures are often left out (a reference picture is shown after the
+    // pictures decoded behind it, and the reader cannot know how many follow at the end): the
+    // last pictures are decoded, and each gets its time as a paused player gives it.
+    const int last = locate(latestUs != AV_NOPTS_VALUE ? latestUs + kDecodeOnUs : std::numeric_limits<qint64>::max() / 4);
+    const qint64 decodedUs = last < 0 ? AV_NOPTS_VALUE : m_recent[last].us;
     forgetRecent();
-    return lastUs < 0 ? -1 : FramePosition::msOf(lastUs + m_frameUs - m_originUs);
+    return decodedUs == AV_NOPTS_VALUE ? -1 : FramePosition::msOf(decodedUs + m_frameUs - m_originUs);
+}
+
+qint64 StillDecoder::endOfUnindexedMs()
+{
+    // A file without an index (a recording cut off before its index was written) is read through;
+    // its last packet ends it, on the clock of the pictures: they may be dated later than their
+    // packets by the decoder's delay, which the first picture shows.
+    const StillPicture first = firstPicture();
+    if (first.isNull() || !rewind())
+        return -1;
+    qint64 firstPacketUs = AV_NOPTS_VALUE;
+    qint64 lastPacketUs = AV_NOPTS_VALUE;
+    while (readPacket()) {
+        const qint64 us = packetUs(m_packet);
+        if (us == AV_NOPTS_VALUE)
+            continue;
+        if (firstPacketUs == AV_NOPTS_VALUE)
+            firstPacketUs = us;
+        lastPacketUs = std::max(lastPacketUs, us);
+    }
+    forgetRecent();
+    if (lastPacketUs == AV_NOPTS_VALUE)
+        return -1;
+    const qint64 delayUs = std::max<qint64>(0, first.timeUs + m_originUs - firstPacketUs);
+    return FramePosition::msOf(lastPacketUs + delayUs + m_frameUs - m_originUs);
 }
 
 int StillDecoder::locate(qint64 targetUs)

@@ -51,9 +51,33 @@ public:
     // Degrees the file asks its pictures to be turned clockwise to stand upright (0, 90, 180, 270).
     int rotation() const { return m_rotation; }
 
-    // When the last picture of a program or transport stream ends, in ms from the start of the
-    // file; -1 for other files (which say how long they are) and where it cannot be read. The
-    // length such a stream's stamps tell ends where its last picture begins.
+    // What the file says of its video, on the clock of the pictures this decoder gives.
+    struct Facts
+    {
+        // The picture's size as stored, and the shape of its pixels (1:1 where it names none).
+        QSize storedSize;
+        int sampleAspectNum = 1;
+        int sampleAspectDen = 1;
+        // The nominal rate (0 where the file names none) and the video codec, by libavcodec's name.
+        double fps = 0;
+        QString codec;
+        // Where the last picture ends, in ms from the start of the file; -1 where that cannot be read.
+        qint64 lengthMs = -1;
+        // How often the clock starts anew (recordings joined into one stream), and how many
+        // pictures the file holds before its start that an edit list hides (a file cut out of a
+        // longer one by copying keeps those from the key picture before the cut).
+        int clockRestarts = 0;
+        qint64 hiddenBefore = 0;
+        // The file has no index where its kind keeps one (an AVI file whose recording was cut off
+        // before its index was written).
+        bool indexMissing = false;
+    };
+    // The facts of an open file (reads its end where the file does not say how long it is).
+    Facts facts();
+
+    // When the last picture ends, in ms from the start of the file, on the clock the pictures
+    // are given on; -1 where it cannot be read. (The length a stream's stamps tell ends where its
+    // last picture begins, and what other containers say may be a picture off.)
     static qint64 streamEndMs(const QString &path);
 
 private:
@@ -63,10 +87,29 @@ private:
         AVFrame *frame = nullptr;
         qint64 us = 0;
     };
+    // A stretch of a stream whose clock starts anew at its first byte (recordings joined into
+    // one file): its stamps are counted on from where the stretch before ended.
+    struct Stretch
+    {
+        int64_t bytePos = 0;
+        // The stamp its first picture carries, and where that picture lies on the file's clock.
+        qint64 stampUs = 0;
+        qint64 clockUs = 0;
+    };
+    // A video packet's place in the file and its decoding stamp in µs (as it carries it).
+    struct Stamp
+    {
+        int64_t pos = -1;
+        qint64 us = 0;
+    };
 
     bool open();
     void close();
     qint64 endOfStreamMs();
+    qint64 endOfUnindexedMs();
+    // Sends the reader to where the packets from the last key picture on can be read.
+    bool seekLastKey();
+    qint64 lengthMs();
     // Of the recent pictures, the last at or before targetUs (on the file's clock), decoded from
     // wherever that takes least, with the one after it where there is one; -1: none.
     int locate(qint64 targetUs);
@@ -81,6 +124,18 @@ private:
     QImage toImage(const AVFrame *frame);
     qint64 frameUs(const AVFrame *frame);
     qint64 packetUs(const AVPacket *packet) const;
+    // Where the clock starts anew in a program or transport stream (see Stretch).
+    void findRestarts();
+    // The first video packet with a stamp at or after bytePos; pos -1 when there is none near.
+    Stamp stampAfter(int64_t bytePos);
+    // The byte after which a restart lies between from and to (from's stretch ending before it);
+    // fills the stretch that begins there, and the end of the one before on its clock.
+    bool findRestart(Stamp from, Stamp to, Stretch *next, qint64 *endUs);
+    // A stamp (µs, as the packet at bytePos carries it; -1: the packet read last) on the file's clock.
+    qint64 onClock(qint64 stampUs, int64_t bytePos) const;
+    int stretchAt(int64_t bytePos) const;
+    // Sends the reader of a stream of several stretches to a packet at or before clockUs.
+    bool seekStretches(qint64 clockUs);
 
     QString m_path;
     QString m_error;
@@ -94,6 +149,12 @@ private:
     qint64 m_frameUs = 40000;
     int m_rotation = 0;
     QSize m_displaySize;
+    // One per clock of a stream whose clock starts anew, in the order of their bytes; empty
+    // where the file has one clock.
+    std::vector<Stretch> m_stretches;
+    int64_t m_lastPacketPos = -1;
+    // An AVI file without its index (see Facts).
+    bool m_indexMissing = false;
     // The pictures decoded last, one after another as the decoder put them out, and which of them
     // was given last (-1: none); since the last seek.
     std::deque<Frame> m_recent;
@@ -101,4 +162,6 @@ private:
     // The decoder has been given every packet and put out every picture: nothing follows m_recent.
     bool m_draining = false;
     bool m_drained = false;
+    // Decoding began at the start of the file (not after a jump into it).
+    bool m_fromStart = true;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTime>
 #include <QtGlobal>
 
 // Positions in a video and the picture that belongs to each.
@@ -38,4 +39,6 @@ struct StillPicture
     bool isNull() const { return image.isNull(); }
     // The position this picture is reported at.
     qint64 positionMs() const { return FramePosition::msOf(timeUs); }
+    // That position as a time from 00:00:00; invalid without a picture.
+    QTime time() const { return isNull() ? QTime() : QTime(0, 0).addMSecs(static_cast<int>(positionMs())); }
 };

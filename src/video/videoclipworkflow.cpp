@@ -6,7 +6,7 @@
 #include "video/videoframe.h"
 #include "video/vlcbackend.h"
 #include "video/vlcmedia.h"
-#include "video/pictureoffset.h"
+#include "video/stilldecoder.h"
 #include "video/vlcsource.h"
 #include "video/vlcsourcerenderer.h"
 
@@ -106,7 +106,7 @@ std::unique_ptr<VLCSourceRenderer> VideoClipWorkflow::createRenderer(VLCRenderer
     // that follows two B-pictures into a new second before the picture shown ahead of it;
     // libvlc's conversion into raw pictures then drops it as one from the past. The pictures
     // pass as they come.
-    if (source()->videoCodec() == QLatin1String("mp4v"))
+    if (source()->videoCodec() == QLatin1String("mpeg4"))
         renderer->getMedia()->addOption(QStringLiteral(":packetizer=copy"));
     return renderer;
 }
@@ -126,11 +126,13 @@ void VideoClipWorkflow::initVlcOutput()
         m_offsetUs = -1;
         if (m_offsetProbe.valid())
             m_offsetProbe.wait();
-        // The timeline begins where the sound begins: a picture that starts well after it lies
-        // that far into the copy, as a player shows it. Measured apart: decoded along with the
-        // pictures, the sound disturbs their stamps where the file ends.
-        m_offsetProbe = std::async(std::launch::async, [location = source()->getMedia()->mrl(), fps = sourceFps()] {
-            return PictureOffset::measureUs(VLCBackend::getInstance(), location, fps);
+        // The timeline begins where the file begins: a picture that starts well after its sound
+        // lies that far into the copy, as a player shows it. Read on the clock the file's facts
+        // and its still pictures are read on (from the start of its earliest stream).
+        m_offsetProbe = std::async(std::launch::async, [path = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath()] {
+            StillDecoder decoder(path);
+            const StillPicture first = decoder.isOpen() ? decoder.firstPicture() : StillPicture();
+            return first.isNull() ? qint64(0) : first.timeUs;
         }).share();
         recycle(m_shown);
         m_shown = nullptr;
@@ -285,7 +287,7 @@ qint64 VideoClipWorkflow::pictureOffsetUs(QMutexLocker &lock)
     lock.unlock();
     const qint64 offset = probe.valid() ? probe.get() : 0;
     lock.relock();
-    m_offsetUs = offset < kLeastOffsetUs ? 0 : offset / kOutputFrameUs * kOutputFrameUs;
+    m_offsetUs = offset < kLeastOffsetUs ? 0 : offset;
     return m_offsetUs;
 }
 

@@ -49,13 +49,23 @@ void VideoForm::fitPhotoButton()
 void VideoForm::setFile(const QString &path)
 {
     m_player->setFile(path);
+    // Its length is known: the slider and the jumps move in it before it plays.
+    setTransportEnabled(m_playing);
 }
 
 QTime VideoForm::position() const
 {
-    // The time an observation takes: that of the picture its photo will show.
-    m_player->settle();
     return m_player->position();
+}
+
+StillPicture VideoForm::still() const
+{
+    return m_player->still();
+}
+
+bool VideoForm::savePicture(const StillPicture &picture, const QString &path, QString *failure)
+{
+    return VideoPlayer::savePicture(picture, path, failure);
 }
 
 void VideoForm::seek(const QTime &time)
@@ -82,11 +92,14 @@ bool VideoForm::isPlayEnabled() const
 void VideoForm::setTransportEnabled(bool on)
 {
     for (QWidget *control : {static_cast<QWidget *>(ui->pause), static_cast<QWidget *>(ui->stop),
-                             static_cast<QWidget *>(ui->slower), static_cast<QWidget *>(ui->faster),
-                             static_cast<QWidget *>(ui->for1), static_cast<QWidget *>(ui->for5),
+                             static_cast<QWidget *>(ui->slower), static_cast<QWidget *>(ui->faster)})
+        control->setEnabled(on);
+    // A loaded video is moved in and photographed also while it does not play.
+    const bool moves = on || m_player->isLoaded();
+    for (QWidget *control : {static_cast<QWidget *>(ui->for1), static_cast<QWidget *>(ui->for5),
                              static_cast<QWidget *>(ui->back1), static_cast<QWidget *>(ui->back5),
                              static_cast<QWidget *>(ui->slider), static_cast<QWidget *>(ui->foto)})
-        control->setEnabled(on);
+        control->setEnabled(moves);
 }
 
 void VideoForm::showTime(const QTime &pos)

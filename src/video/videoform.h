@@ -1,5 +1,7 @@
 #pragma once
 
+#include "video/stillpicture.h"
+
 #include <QTime>
 #include <QWidget>
 
@@ -14,7 +16,8 @@ class VideoForm;
 // The video panel of the inspection screen: the picture, the transport buttons (jumps of five
 // and one second back and forward, slower, stop, play or pause, faster, the photo button), the
 // position and length, a position slider and the speed. The control row stays disabled until
-// the owner enables it.
+// the owner enables it; a video set can be moved in (slider, jumps) and photographed before it
+// plays.
 class VideoForm : public QWidget
 {
     Q_OBJECT
@@ -24,10 +27,16 @@ public:
     ~VideoForm() override;
 
     void setFile(const QString &path);
+    // The position of the picture shown (see VideoPlayer::position).
     QTime position() const;
     void seek(const QTime &time);
+    // The picture shown and its position as one (see VideoPlayer::still): an observation takes
+    // its time and its photo from it.
+    StillPicture still() const;
     // Saves the current picture (see VideoPlayer::snapshot).
     bool snapshot(const QString &path, QString *failure = nullptr);
+    // Saves a picture taken before (see VideoPlayer::savePicture).
+    static bool savePicture(const StillPicture &picture, const QString &path, QString *failure = nullptr);
     // Enables or disables the whole control row together with the play button.
     void setPlayEnabled(bool on);
     // False exactly while the video plays: the owner pauses around a dialog only then, and

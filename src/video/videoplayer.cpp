@@ -1,5 +1,6 @@
 #include "video/videoplayer.h"
 
+#include "foundation/busycursor.h"
 #include "foundation/filesave.h"
 #include "foundation/progressdialog.h"
 #include "video/clip.h"
@@ -20,9 +21,10 @@
 namespace {
 
 const double kMaxRate = 16.0;
-// How long a picture may take to be decoded: far from a key picture in a long stream without an
-// index, it is a few tenths of a second.
-const int kSettleLimitMs = 8000;
+// How long the picture at rest is waited for. Far from a key picture in a long stream without an
+// index, or in a 4K video with key pictures seconds apart, it takes seconds on a busy machine;
+// the limit only keeps a decoder that hangs from holding the window for good.
+const int kStillLimitMs = 120000;
 
 } // namespace
 
@@ -34,6 +36,7 @@ VideoPlayer::VideoPlayer(QWidget *videoWidget, QObject *parent)
     m_clipRenderer->setRenderWidget(videoWidget);
     connect(m_clipRenderer.get(), &ClipRenderer::frameChanged, this, &VideoPlayer::frameChanged);
     connect(m_clipRenderer.get(), &ClipRenderer::stopped, this, &VideoPlayer::stopped);
+    connect(m_clipRenderer.get(), &ClipRenderer::failed, this, [this] { emit loadFailed(m_filePath); });
 }
 
 // The renderer goes before the clip it plays: the members in reverse order.
@@ -48,21 +51,34 @@ void VideoPlayer::setFile(const QString &path)
         m_filePath = path;
     // Its first picture shows (and can be photographed) before anything plays.
     m_clipRenderer->setStillFile(m_filePath);
+    // Its length is known, and it can be moved in, before it plays. A file that cannot be read is
+    // reported when it is to be played.
+    if (!m_filePath.isEmpty())
+        load();
 }
 
 bool VideoPlayer::load()
 {
     const QString path = m_filePath;
     QPointer<VideoPlayer> self(this);
-    QPointer<ProgressDialog> dialog = new ProgressDialog(m_videoWidget ? m_videoWidget->window() : nullptr);
-    dialog->hideFineProgress();
-    dialog->setMaximum(0);
-    dialog->setText(tr("Video wird geladen..."));
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    // Reading the properties takes a moment; a window says so where it takes longer (a file on
+    // a slow drive).
+    BusyCursor busy;
+    QPointer<ProgressDialog> dialog;
+    QTimer slow;
+    slow.setSingleShot(true);
+    connect(&slow, &QTimer::timeout, this, [this, &dialog] {
+        dialog = new ProgressDialog(m_videoWidget ? m_videoWidget->window() : nullptr);
+        dialog->hideFineProgress();
+        dialog->setMaximum(0);
+        dialog->setText(tr("Video wird geladen..."));
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+    });
+    slow.start(kLoadWindowAfterMs);
 
     m_loading = true;
-    auto media = std::make_unique<Media>(path);
+    auto media = std::make_unique<Media>(path, Media::Thumbnail::None);
     QEventLoop loop;
     connect(media.get(), &Media::metaDataComputed, &loop, &QEventLoop::quit);
     connect(MetaDataManager::getInstance(), &MetaDataManager::failedToCompute, &loop,
@@ -74,9 +90,11 @@ bool VideoPlayer::load()
     limit.setSingleShot(true);
     connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     limit.start(kLoadLimitMs);
-    // Connected first, then asked: the result may have come before the connections.
+    // Connected first, then asked: the result may have come before the connections. What the
+    // user does meanwhile waits until the video is read.
     if (media->metaDataState() == Media::Pending)
-        loop.exec();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    slow.stop();
 
     // A child of the window (null if that went meanwhile) that must close now, not with the window.
     delete dialog;
@@ -113,8 +131,14 @@ void VideoPlayer::play()
             return;
         }
     }
-    if (m_clip)
-        m_clipRenderer->togglePlayPause();
+    if (!m_clip)
+        return;
+    // libvlc would not find a file gone since it was opened, and rest without a word.
+    if (m_clipRenderer->needsToOpen() && !QFileInfo(m_filePath).isFile()) {
+        emit loadFailed(m_filePath);
+        return;
+    }
+    m_clipRenderer->togglePlayPause();
 }
 
 void VideoPlayer::pause()
@@ -184,9 +208,9 @@ QTime VideoPlayer::timeOf(qint64 ms) const
     return QTime(0, 0).addMSecs(static_cast<int>(ms));
 }
 
-QTime VideoPlayer::position() const
+QTime VideoPlayer::position()
 {
-    const qint64 ms = m_clipRenderer->currentTimeMs();
+    const qint64 ms = m_clipRenderer->settledTimeMs(kStillLimitMs);
     if (ms < 0)
         return m_clip ? timeOf(0) : QTime();
     return timeOf(ms);
@@ -213,15 +237,22 @@ void VideoPlayer::frameChanged(qint64, Global::FrameChangedReason)
 
 void VideoPlayer::settle()
 {
-    m_clipRenderer->waitUntilSettled(kSettleLimitMs);
+    m_clipRenderer->waitUntilSettled(kStillLimitMs);
+}
+
+StillPicture VideoPlayer::still()
+{
+    return m_clipRenderer->pictureNow(kStillLimitMs);
 }
 
 bool VideoPlayer::snapshot(const QString &path, QString *failure)
 {
-    if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
-        return false;
-    const StillPicture picture = m_clipRenderer->pictureNow(kSettleLimitMs);
-    if (picture.isNull())
+    return savePicture(still(), path, failure);
+}
+
+bool VideoPlayer::savePicture(const StillPicture &picture, const QString &path, QString *failure)
+{
+    if (picture.isNull() || !QFileInfo(QFileInfo(path).absolutePath()).isDir())
         return false;
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))

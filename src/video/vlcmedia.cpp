@@ -86,8 +86,3 @@ bool VLCMedia::videoCoding(libvlc_media_t *media, QString *codec, int *orientati
         return true;
     });
 }
-
-bool VLCMedia::listsSound(libvlc_media_t *media)
-{
-    return anyTrack(media, [](const libvlc_media_track_t &track) { return track.i_type == libvlc_track_audio; });
-}

@@ -38,9 +38,6 @@ public:
     // when it lists no video track so far.
     static bool videoCoding(libvlc_media_t *media, QString *codec, int *orientation);
 
-    // Whether media lists a sound track among those its reader has found so far.
-    static bool listsSound(libvlc_media_t *media);
-
     libvlc_media_t *handle() const { return m_media; }
 
 private:

@@ -12,14 +12,23 @@ class VLCBackend;
 class VLCMedia;
 class VLCRendererEventWatcher;
 class VLCSourceRenderer;
-class VLCVmemRenderer;
+class StillDecoder;
+struct StillPicture;
 
-// One video file: its libvlc media and what a pre-parse found out about it (length, picture
-// size, frame rate, frame count and a 320 x 180 thumbnail). The properties are written by
-// preparse() on the metadata thread and read by others once that has reported the end.
+// One video file: its libvlc media and what its reader found out about it (length, picture
+// size, frame rate, frame count and a 320 x 180 thumbnail). The properties are read with
+// libavformat, the reader the pictures shown at rest come from (see StillDecoder), so that the
+// length, the positions and the pictures go by one clock; libvlc only plays the file. They are
+// written by preparse() on the metadata thread and read by others once that has reported the end.
 class VLCSource
 {
 public:
+    // Where the thumbnail comes from: a third into the video, its first picture (quicker), or
+    // nowhere (for a caller that wants the properties only).
+    enum class Thumbnail { FromInside, FirstPicture, None };
+    static constexpr int kThumbnailWidth = 320;
+    static constexpr int kThumbnailHeight = 180;
+
     VLCSource(VLCBackend *backend, const QString &path);
     virtual ~VLCSource();
     VLCSource(const VLCSource &) = delete;
@@ -28,17 +37,13 @@ public:
     virtual bool hasVideo() const { return m_nbVideoTracks > 0; }
     virtual int getNbVideoTracks() const { return m_nbVideoTracks; }
 
-    // Plays the file for a moment into a small picture and reads its properties: length, picture
-    // size, rate (a missing rate counts as 25) and pixel shape, and keeps a picture from a third
-    // into the video as thumbnail (the first picture where none comes from there). False when the
-    // file shows no picture within a few seconds; the length is then the one the file announces
-    // (0 where it announces none). Given player, the player that read them is
-    // handed there instead of being stopped: stopping takes libvlc a few hundredths of a second,
-    // which a caller can spend after it has passed the result on.
-    bool preparse(std::unique_ptr<VLCVmemRenderer> *player = nullptr);
-    // The thumbnail is the first picture, no seek into the file made for it: for a caller that
-    // wants the properties only. Set before the pre-parse starts.
-    void setFirstPictureThumbnail(bool first) { m_firstPictureThumbnail = first; }
+    // Reads the file's properties: length (where its last picture ends), picture size, rate (a
+    // missing rate counts as 25), pixel shape, turn and codec, and makes the thumbnail. False
+    // when the file holds no video whose first picture can be decoded (a file of sound only, or
+    // no video at all).
+    bool preparse();
+    // Set before the pre-parse starts.
+    void setThumbnail(Thumbnail thumbnail) { m_thumbnail = thumbnail; }
 
     // A new player for this file, reporting to watcher.
     std::unique_ptr<VLCSourceRenderer> createRenderer(VLCRendererEventWatcher *watcher);
@@ -53,14 +58,19 @@ public:
     unsigned getWidth() const { return m_width; }
     unsigned getHeight() const { return m_height; }
     // The shape the picture is shown in, as "width/height" in lowest terms ("4/3", "16/9"):
-    // the picture size times the pixel shape (square when libvlc reports none), turned upright.
+    // the picture size times the pixel shape (square when the file names none), turned upright.
     // Empty before the size is known.
     QString displayAspectRatio() const;
     // How the stored pictures lie against upright, as the file tags them.
     PictureTurn::Orientation orientation() const { return m_orientation; }
-    // The video's codec as libvlc names it ("mp4v" for MPEG-4 Part 2, "h264"); empty when unknown.
+    // The video's codec as libavcodec names it ("mpeg4" for MPEG-4 Part 2, "h264"); empty when unknown.
     QString videoCodec() const { return m_videoCodec; }
     qint64 getNbFrames() const { return m_nbFrames; }
+    // How often its clock starts anew, how many pictures an edit list hides before its start, and
+    // whether an index it should have is missing (see StillDecoder::Facts).
+    int clockRestarts() const { return m_clockRestarts; }
+    qint64 hiddenPictures() const { return m_hiddenPictures; }
+    bool indexMissing() const { return m_indexMissing; }
     bool isParsed() const { return m_isParsed; }
     // The thumbnail's 320 x 180 RGB32 pixels, or null without video or thumbnail.
     const uchar *getSnapshot() const;
@@ -68,8 +78,7 @@ public:
     VLCMedia *getMedia() const { return m_media.get(); }
 
 private:
-    void readProperties(VLCVmemRenderer *renderer);
-    void takeThumbnail(VLCVmemRenderer *renderer);
+    void takeThumbnail(StillDecoder &decoder, const StillPicture &first);
 
     // Not owned.
     VLCBackend *m_backend;
@@ -86,6 +95,9 @@ private:
     qint64 m_length = 0;
     QImage m_snapshot;
     bool m_isParsed = false;
-    bool m_firstPictureThumbnail = false;
+    Thumbnail m_thumbnail = Thumbnail::FromInside;
     qint64 m_nbFrames = 0;
+    int m_clockRestarts = 0;
+    qint64 m_hiddenPictures = 0;
+    bool m_indexMissing = false;
 };

@@ -135,29 +135,18 @@ void VLCSourceRenderer::setupImem(void *data, ImemGetCallback getCallback, ImemR
 void VLCSourceRenderer::setupSmem(void *data, SmemPrerenderCallback prerenderCallback,
                                   SmemPostrenderCallback postrenderCallback, bool timeSync)
 {
-    setSmemChain(data, prerenderCallback, postrenderCallback, timeSync, QString());
+    setSmemChain(data, prerenderCallback, postrenderCallback, timeSync);
     addLoggedOption(QStringLiteral(":no-audio"));
     addLoggedOption(QStringLiteral(":no-sout-audio"));
 }
 
-void VLCSourceRenderer::setupSmemWithAudio(void *data, SmemPrerenderCallback prerenderCallback,
-                                           SmemPostrenderCallback postrenderCallback,
-                                           SmemAudioPrerenderCallback audioPrerender,
-                                           SmemAudioPostrenderCallback audioPostrender, bool timeSync)
-{
-    m_outputAudioCodec = QStringLiteral("s16l");
-    setSmemChain(data, prerenderCallback, postrenderCallback, timeSync,
-                 QStringLiteral(",audio-data=%1,audio-prerender-callback=%2,audio-postrender-callback=%3")
-                     .arg(pointerText(data), functionText(audioPrerender), functionText(audioPostrender)));
-}
-
 void VLCSourceRenderer::setSmemChain(void *data, SmemPrerenderCallback prerenderCallback,
-                                     SmemPostrenderCallback postrenderCallback, bool timeSync, const QString &audio)
+                                     SmemPostrenderCallback postrenderCallback, bool timeSync)
 {
     m_optionFlags |= SmemOutput;
-    m_smemOptions = QStringLiteral(":smem{%1,video-data=%2,video-prerender-callback=%3,video-postrender-callback=%4%5}")
+    m_smemOptions = QStringLiteral(":smem{%1,video-data=%2,video-prerender-callback=%3,video-postrender-callback=%4}")
                         .arg(timeSync ? QStringLiteral("time-sync") : QStringLiteral("no-time-sync"), pointerText(data),
-                             functionText(prerenderCallback), functionText(postrenderCallback), audio);
+                             functionText(prerenderCallback), functionText(postrenderCallback));
 }
 
 void VLCSourceRenderer::setOutputFile(const QString &path)
@@ -188,8 +177,6 @@ QString VLCSourceRenderer::soutOption() const
         // if it is given any, come on top).
         if (m_outputEncodedApart)
             option += QLatin1String(",threads=1");
-        if (!m_outputAudioCodec.isEmpty())
-            option += QLatin1String(",acodec=") + m_outputAudioCodec;
     }
     option += QLatin1Char('}');
     if (m_optionFlags & FileOutput)

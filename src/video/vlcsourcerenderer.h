@@ -43,10 +43,6 @@ public:
     using SmemPrerenderCallback = void (*)(void *data, uint8_t **buffer, size_t size);
     using SmemPostrenderCallback = void (*)(void *data, uint8_t *buffer, int width, int height,
                                             int bitsPerPixel, size_t size, int64_t pts);
-    // The same for sound, decoded to 16-bit samples.
-    using SmemAudioPrerenderCallback = void (*)(void *data, uint8_t **buffer, size_t size);
-    using SmemAudioPostrenderCallback = void (*)(void *data, uint8_t *buffer, unsigned channels, unsigned rate,
-                                                 unsigned samples, unsigned bitsPerSample, size_t size, int64_t pts);
 
     // Plays a file source; events go to watcher (may be null).
     VLCSourceRenderer(VLCBackend *backend, VLCSource *source, VLCRendererEventWatcher *watcher);
@@ -77,11 +73,6 @@ public:
     // fast as the callbacks take the frames. Audio is dropped.
     void setupSmem(void *data, SmemPrerenderCallback prerenderCallback,
                    SmemPostrenderCallback postrenderCallback, bool timeSync);
-    // As setupSmem, and the sound goes to the audio callbacks too (decoded to 16-bit samples),
-    // called with the same data.
-    void setupSmemWithAudio(void *data, SmemPrerenderCallback prerenderCallback,
-                            SmemPostrenderCallback postrenderCallback, SmemAudioPrerenderCallback audioPrerender,
-                            SmemAudioPostrenderCallback audioPostrender, bool timeSync);
     // The picture is encoded into this AVI file.
     void setOutputFile(const QString &path);
     // Settings of the encoded or memory output; a null codec, zero size, zero bitrate and a
@@ -132,9 +123,9 @@ public:
 
 private:
     void initPlayer();
-    // The memory output's chain element; audio: the sound's part of it (empty: none).
+    // The memory output's chain element.
     void setSmemChain(void *data, SmemPrerenderCallback prerenderCallback, SmemPostrenderCallback postrenderCallback,
-                      bool timeSync, const QString &audio);
+                      bool timeSync);
     // A seek, a step or a new start: the reports so far no longer carry on. After a seek the
     // reports that still come from before libvlc has taken it are left aside too.
     void forgetTimeReports(bool seeking = false);
@@ -156,7 +147,6 @@ private:
     QString m_outputFile;
     QString m_smemOptions;
     QString m_outputVideoCodec;
-    QString m_outputAudioCodec;
     unsigned m_outputWidth = 0;
     unsigned m_outputHeight = 0;
     unsigned m_outputVideoBitrate = 0;

@@ -1484,7 +1484,8 @@ private slots:
     {
         QTest::addColumn<QString>("video"); // "good", "cancelled", "missing", "corrupt", "none"
         QTest::addColumn<QString>("message");
-        QTest::newRow("2 s video") << QString("good") << QString("Erfolgreich abgeschlossen!");
+        // %1: the finalized file.
+        QTest::newRow("2 s video") << QString("good") << QString("Erfolgreich abgeschlossen!\n%1");
         QTest::newRow("\"Abbrechen\" pressed") << QString("cancelled") << QString("Das Finalisieren wurde abgebrochen.");
         QTest::newRow("missing video") << QString("missing") << QString();
         QTest::newRow("corrupt video") << QString("corrupt") << QString();
@@ -1528,7 +1529,7 @@ private slots:
             QCOMPARE(other, QStringLiteral("ProgressDialog"));
         QCOMPARE(answer.texts().size(), 1);
         if (!message.isEmpty())
-            QCOMPARE(answer.texts().first(), message);
+            QCOMPARE(answer.texts().first(), QString(message).replace(QStringLiteral("%1"), QDir::toNativeSeparators(earlier)));
         else
             QVERIFY(!answer.texts().first().isEmpty() && answer.texts().first() != QStringLiteral("Erfolgreich abgeschlossen!"));
         QVERIFY(window->isEnabled());
@@ -1585,7 +1586,8 @@ private slots:
             QCOMPARE(answer.pending(), 0);
             for (const QString &other : answer.unexpected())
                 QCOMPARE(other, QStringLiteral("ProgressDialog"));
-            QCOMPARE(answer.texts(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!")});
+            QCOMPARE(answer.texts(), QStringList{QStringLiteral("Erfolgreich abgeschlossen!\n")
+                                                 + QDir::toNativeSeparators(files + QStringLiteral("/K1_finalized.avi"))});
             QVERIFY(QFileInfo(files + QStringLiteral("/K1_finalized.avi")).size() > 1000);
             QTRY_VERIFY(!QApplication::activeModalWidget());
         }
@@ -1617,7 +1619,10 @@ private:
         ModalAnswerer answer;
         answer.expect("QFileDialog", chooseFile(path));
         click(QStringLiteral("Untersuchung_Öffnen"));
-        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QCOMPARE(answer.pending(), 0);
+        // Reading the video's properties shows its window where it takes a while (a loaded machine).
+        for (const QString &other : answer.unexpected())
+            QCOMPARE(other, QStringLiteral("ProgressDialog"));
     }
 
     // Opens the project of that name through the panel; a folder without a project file gets

@@ -117,6 +117,48 @@ QString stripes(int width, int height, const QString &rate, double seconds)
         .arg(height);
 }
 
+// The numbered frames of a kind, as a lavfi graph: the stripes over the whole picture, or over
+// a band across testsrc2's moving picture (rows 253 to 323 of 576, where the numbers are read).
+QString numberedPictures(const TestVideos::SourceKind &kind, const QString &rate, double seconds)
+{
+    if (!kind.busyContent)
+        return stripes(kind.width, kind.height, rate, seconds);
+    const int bandHeight = kind.height * 70 / 576 / 2 * 2;
+    return QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4[bg];%5[band];[bg][band]overlay=0:%6,setsar=1")
+        .arg(kind.width)
+        .arg(kind.height)
+        .arg(rate)
+        .arg(seconds)
+        .arg(stripes(kind.width, bandHeight, rate, seconds).chopped(QStringLiteral(",setsar=1").size()))
+        .arg(kind.height * 253 / 576);
+}
+
+// Writes to path the head of the AVI file whole up to the first chunk that starts at or after
+// 70 % of its bytes: no index follows, and no picture is cut in half.
+bool keepAviHead(const QString &whole, const QString &path)
+{
+    QFile in(whole);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const int movi = bytes.indexOf("movi");
+    if (movi < 0)
+        return false;
+    const auto u32 = [&bytes](int at) {
+        return quint32(uchar(bytes[at])) | quint32(uchar(bytes[at + 1])) << 8 | quint32(uchar(bytes[at + 2])) << 16
+               | quint32(uchar(bytes[at + 3])) << 24;
+    };
+    int end = movi + 4;
+    while (end + 8 <= bytes.size() && end < bytes.size() * 7 / 10) {
+        const quint32 size = u32(end + 4);
+        end += 8 + int(size + (size & 1));
+    }
+    if (end >= bytes.size())
+        return false;
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes.left(end)) == end;
+}
+
 // The rate as ffmpeg takes it: the NTSC rates are whole numbers of frames per 1001 s.
 QString rateText(double rate)
 {
@@ -223,6 +265,19 @@ QList<double> readFrameTimes(const QString &path)
             times[i] = start;
         else
             times[i] = times[i - 1] + (i > 1 ? times[i - 1] - times[i - 2] : 1.0 / 25);
+    }
+    // A clock that starts anew counts on from the frame before.
+    const double restartS = 0.5;
+    double shift = 0;
+    for (int i = 1; i < times.size(); ++i) {
+        const double previous = times.at(i - 1);
+        double time = times.at(i) + shift;
+        if (time < previous - restartS) {
+            const double gap = i > 1 ? previous - times.at(i - 2) : 1.0 / 25;
+            shift += previous + gap - time;
+            time = previous + gap;
+        }
+        times[i] = time;
     }
     for (double &time : times)
         time -= start;
@@ -440,6 +495,81 @@ QList<SourceKind> sourceKinds()
     hevc.encoding = options("-c:v libx265 -preset ultrafast -x265-params log-level=error -tag:v hvc1 -pix_fmt yuv420p") + aac;
     kinds << hevc;
 
+    SourceKind xvid = kinds.at(1);
+    xvid.name = QStringLiteral("XviD in AVI, the last picture unstamped");
+    xvid.fileName = QStringLiteral("xvid.avi");
+    xvid.encoding = options("-c:v libxvid -bf 2 -g 12 -q:v 4 -c:a libmp3lame -b:a 128k");
+    // Each picture is stamped with the decoding stamp of the packet that brings it out, two
+    // pictures later (the B-pictures are packed with the picture before them).
+    xvid.firstPictureAt = 0.08;
+    kinds << xvid;
+
+    SourceKind chroma422 = ntsc;
+    chroma422.name = QStringLiteral("MPEG-2 4:2:2 PAL program stream");
+    chroma422.fileName = QStringLiteral("mpeg2-422.mpg");
+    chroma422.rate = 25;
+    chroma422.height = 576;
+    chroma422.encoding = options("-c:v mpeg2video -pix_fmt yuv422p -q:v 4 -bf 2 -c:a mp2 -b:a 192k -f mpeg");
+    kinds << chroma422;
+
+    SourceKind glued = kinds.at(3);
+    glued.name = QStringLiteral("H.264 transport stream of two recordings, the clock starting anew");
+    glued.fileName = QStringLiteral("h264-glued.ts");
+    glued.seconds = 6;
+    glued.container = QStringLiteral("mpegts");
+    glued.gluedFromTwo = true;
+    glued.encoding = h264 + aac + options("-f mpegts");
+    kinds << glued;
+
+    SourceKind edited = kinds.at(3);
+    edited.name = QStringLiteral("H.264 in MP4 cut by copying, with an edit list");
+    edited.fileName = QStringLiteral("h264-edited.mp4");
+    edited.seconds = 5;
+    edited.editListCutSeconds = 1.3;
+    kinds << edited;
+
+    SourceKind unindexed = kinds.at(1);
+    unindexed.name = QStringLiteral("MPEG-4 in AVI without index, cut off");
+    unindexed.fileName = QStringLiteral("mpeg4-unindexed.avi");
+    unindexed.seconds = 4;
+    unindexed.withoutIndex = true;
+    // Without B-pictures: a cut behind a picture they are shown before would lose them.
+    unindexed.bFrames = false;
+    unindexed.encoding = options("-c:v mpeg4 -q:v 4 -c:a libmp3lame -b:a 128k -f avi -seekable 0");
+    kinds << unindexed;
+
+    // Busy pictures with key pictures 10 s apart: the encoder squeezes the pictures before each.
+    SourceKind busyTs;
+    busyTs.name = QStringLiteral("H.264 transport stream, busy pictures, 40 s");
+    busyTs.fileName = QStringLiteral("h264-busy.ts");
+    busyTs.seconds = 40;
+    busyTs.videoCodec = QStringLiteral("h264");
+    busyTs.audioCodec = QStringLiteral("aac");
+    busyTs.container = QStringLiteral("mpegts");
+    busyTs.bFrames = true;
+    busyTs.busyContent = true;
+    busyTs.encoding = options("-c:v libx264 -preset fast -bf 3 -g 250 -pix_fmt yuv420p") + aac + options("-f mpegts");
+    kinds << busyTs;
+
+    SourceKind busyMkv = busyTs;
+    busyMkv.name = QStringLiteral("H.264 in Matroska, busy pictures, 20 s");
+    busyMkv.fileName = QStringLiteral("h264-busy.mkv");
+    busyMkv.width = 1280;
+    busyMkv.height = 720;
+    busyMkv.seconds = 20;
+    busyMkv.audioCodec = QStringLiteral("mp3");
+    busyMkv.container = QStringLiteral("matroska");
+    busyMkv.encoding = options("-c:v libx264 -preset fast -bf 3 -g 250 -pix_fmt yuv420p -c:a libmp3lame -b:a 128k");
+    kinds << busyMkv;
+
+    SourceKind uhd = kinds.at(3);
+    uhd.name = QStringLiteral("H.264 4K in MP4, key pictures 10 s apart");
+    uhd.fileName = QStringLiteral("h264-4k.mp4");
+    uhd.width = 3840;
+    uhd.height = 2160;
+    uhd.encoding = h264 + options("-g 250 -keyint_min 250 -sc_threshold 0") + aac;
+    kinds << uhd;
+
     return kinds;
 }
 
@@ -464,20 +594,24 @@ QString numberedSource(const QString &folder, const SourceKind &kind, double sec
     if (kind.variableRate) {
         // As many frames 40 ms apart as 80 ms apart, together the length.
         const int half = std::max(1, qRound(seconds / 0.12));
-        arguments << lavfi(stripes(kind.width, kind.height, QStringLiteral("25"), 2 * half / 25.0)
+        arguments << lavfi(numberedPictures(kind, QStringLiteral("25"), 2 * half / 25.0)
                            + QStringLiteral(",setpts='round(if(lt(N,%1),N*0.04,%2+(N-%1)*0.08)/TB)'").arg(half).arg(half * 0.04));
     } else {
         if (kind.videoDelay > 0)
             arguments << QStringLiteral("-itsoffset") << QString::number(kind.videoDelay);
         // Stored turned a quarter clockwise; the tag added below turns it back.
-        arguments << lavfi(stripes(kind.width, kind.height, rateText(kind.rate), seconds)
+        arguments << lavfi(numberedPictures(kind, rateText(kind.rate), seconds)
                            + (kind.rotated ? QStringLiteral(",transpose=clock") : QString()));
     }
+    // The inputs without the picture, whose graph a glued kind makes in two parts.
+    QStringList afterPicture;
     if (!kind.audioCodec.isEmpty()) {
-        arguments << lavfi(QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(kind.videoDelay + seconds));
+        afterPicture << lavfi(QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1")
+                                  .arg(kind.videoDelay + (kind.gluedFromTwo ? seconds / 2 : seconds)));
         streams << QStringLiteral("-map") << QStringLiteral("1:a");
     }
-    arguments << streams;
+    afterPicture << streams;
+    arguments << afterPicture;
     // Frames as they are timed: none repeated to keep a constant rate, none made up for the time
     // before a late start.
     if (kind.variableRate || kind.videoDelay > 0)
@@ -494,6 +628,52 @@ QString numberedSource(const QString &folder, const SourceKind &kind, double sec
                                                QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=90")});
         QFile::remove(upright);
         return tagged;
+    }
+    if (kind.gluedFromTwo) {
+        // Each part a recording of its own, its clock starting where the other's does.
+        const int frames = static_cast<int>(std::ceil(seconds * kind.rate - 1e-6));
+        QByteArray bytes;
+        for (int part = 0; part < 2; ++part) {
+            const int from = part * frames / 2;
+            const int to = (part + 1) * frames / 2;
+            const QString graph = numberedPictures(kind, rateText(kind.rate), seconds)
+                                  + QStringLiteral(",trim=start_frame=%1:end_frame=%2,setpts=PTS-STARTPTS").arg(from).arg(to);
+            const QString made = generate(folder + QStringLiteral("/part%1-").arg(part) + kind.fileName,
+                                          lavfi(graph) + afterPicture + kind.encoding);
+            QFile file(made);
+            if (made.isEmpty() || !file.open(QIODevice::ReadOnly))
+                return QString();
+            bytes += file.readAll();
+            file.close();
+            QFile::remove(made);
+        }
+        QFile glued(path);
+        if (!glued.open(QIODevice::WriteOnly) || glued.write(bytes) != bytes.size()) {
+            QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(path)), __FILE__, __LINE__);
+            return QString();
+        }
+        return path;
+    }
+    if (kind.editListCutSeconds > 0) {
+        const QString whole = generate(folder + QStringLiteral("/whole-") + kind.fileName, arguments);
+        if (whole.isEmpty())
+            return QString();
+        const QString cut = generate(path, {QStringLiteral("-ss"), QString::number(kind.editListCutSeconds), QStringLiteral("-i"),
+                                            whole, QStringLiteral("-c"), QStringLiteral("copy")});
+        QFile::remove(whole);
+        return cut;
+    }
+    if (kind.withoutIndex) {
+        const QString whole = generate(folder + QStringLiteral("/whole-") + kind.fileName, arguments);
+        if (whole.isEmpty())
+            return QString();
+        const bool cut = keepAviHead(whole, path);
+        QFile::remove(whole);
+        if (!cut) {
+            QTest::qFail(qPrintable(QStringLiteral("cannot cut %1 off").arg(path)), __FILE__, __LINE__);
+            return QString();
+        }
+        return path;
     }
     if (!kind.cutFromLonger)
         return generate(path, arguments);
@@ -535,7 +715,7 @@ QList<int> frameNumbers(const QString &path, QString *errors)
 
 QList<double> frameTimes(const QString &path)
 {
-    const QString cached = cacheEntry(contentKey(path, "times"), QStringLiteral("txt"));
+    const QString cached = cacheEntry(contentKey(path, "continuous times"), QStringLiteral("txt"));
     if (!cached.isEmpty()) {
         QFile file(cached);
         if (file.open(QIODevice::ReadOnly)) {
@@ -609,6 +789,13 @@ QList<int> countingTo(int count)
     for (int i = 0; i < count; ++i)
         numbers << i;
     return numbers;
+}
+
+QString soundOnly(const QString &folder, const QString &name)
+{
+    return generate(folder + QLatin1Char('/') + name,
+                    lavfi(QStringLiteral("sine=frequency=440:sample_rate=48000:duration=2"))
+                        + QStringList{QStringLiteral("-c:a"), QStringLiteral("mp2"), QStringLiteral("-f"), QStringLiteral("mpeg")});
 }
 
 QString randomBytes(const QString &folder, const QString &name)

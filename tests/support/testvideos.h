@@ -41,6 +41,9 @@ struct SourceKind
     // of a longer recording keeps only part of it.
     double seconds = 3;
     double videoDelay = 0; // seconds from the start of the audio to the first picture
+    // Where ffmpeg's clock puts the first picture beyond videoDelay, where its codec and container
+    // put it later than its frame's time (0: within 50 ms of it).
+    double firstPictureAt = 0;
     // What ffprobe calls the video codec, the audio codec (empty: no audio) and the container.
     QString videoCodec;
     QString audioCodec;
@@ -57,6 +60,19 @@ struct SourceKind
     // Stored a quarter turn sideways, with the tag that tells a player to turn it upright: the
     // numbers read right only when the picture is turned as the tag says.
     bool rotated = false;
+    // testsrc2's moving picture with the numbers in a band across its middle (where
+    // pictureNumber() reads them): content that keeps an encoder busy, as a camera's does.
+    bool busyContent = false;
+    // Two recordings of half the length each, their bytes one after the other, the clock of the
+    // second starting anew: as recorders that split and join files make them.
+    bool gluedFromTwo = false;
+    // Cut out of a recording from this time on by copying its streams, as `-ss t -c copy` cuts:
+    // the file keeps the pictures from the key picture before, and an edit list hides them. The
+    // recording is seconds long, the cut that much shorter.
+    double editListCutSeconds = 0;
+    // Written as a recorder writes it, with no index and no counts in its header, and ended at
+    // the start of a chunk at about 70 % of its bytes, as a recording a power cut ends.
+    bool withoutIndex = false;
     QStringList encoding; // ffmpeg's output options: codecs and container
 
     // The picture's size as the file stores it (width and height are its size as shown).
@@ -67,10 +83,11 @@ struct SourceKind
 // Every kind, one entry each.
 QList<SourceKind> sourceKinds();
 // A numbered video of that kind, seconds long as recorded (negative: the kind's default length).
-// Decoding gives 0, 1, 2, ... for every kind but the cut one: ffmpeg reports errors for the
-// pictures before its first key picture and gives the frames from that one on, numbered as in
-// the whole recording (250, 251, ... with the default length, the first about 0.44 s into the
-// file).
+// Decoding gives 0, 1, 2, ... for every kind but the cut ones: ffmpeg reports errors for the
+// pictures before the first key picture of the one cut from a longer stream and gives the frames
+// from that one on, numbered as in the whole recording (250, 251, ... with the default length,
+// the first about 0.44 s into the file); the one cut with an edit list begins with the first
+// frame due at or after its cut, and the one without an index ends where it was cut off.
 QString numberedSource(const QString &folder, const SourceKind &kind, double seconds = -1);
 // Test rows with the columns "kind" and "seconds" (for numberedSource()): every kind at its
 // default length, then the first kind half a second and a single picture long.
@@ -85,6 +102,8 @@ QList<int> frameNumbers(const QString &path, QString *errors = nullptr);
 // start of the file (the earliest of its streams), in the order and number of frameNumbers(). A
 // frame without a timestamp is taken to follow its predecessor at the same distance as that one
 // followed its own (a first frame without one: at the start, a second: 1/25 s after the first).
+// A clock that starts anew (a time more than half a second before the one of the frame before)
+// counts on: the frame follows its predecessor in the same way, and so do the frames after it.
 QList<double> frameTimes(const QString &path);
 // The numbers a faithful 25 fps copy of a source must show, given the times and numbers of the
 // source's frames: copy frame k, at k / 25 s from the start of the file, shows the last source
@@ -104,6 +123,8 @@ int pictureNumber(const QImage &image);
 // start of the file, as frameTimes() gives them) due by positionMs; -1 when none is.
 int frameAt(const QList<double> &times, qint64 positionMs);
 
+// A recording of sound only, 2 s of MPEG audio in an MPEG program stream, named like a video.
+QString soundOnly(const QString &folder, const QString &name = QStringLiteral("sound.mpg"));
 // 200,000 random bytes named like a video.
 QString randomBytes(const QString &folder, const QString &name = QStringLiteral("random.mpg"));
 

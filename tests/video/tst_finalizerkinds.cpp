@@ -35,7 +35,8 @@ void TestFinalizerKinds::copiesEveryKindOfVideo_data()
     }
 }
 
-// Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then:
+// Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then (or the
+// finalize is refused with the reason, for the kinds libvlc cannot read as their clock says):
 // every picture of a 25 fps source once and in order (its first and last ones too), of 30 and
 // 29.97 fps sources one in six left out evenly, of a variable rate the slow pictures repeated,
 // and black where the picture starts after the sound; upright where the file is stored turned.
@@ -50,31 +51,31 @@ void TestFinalizerKinds::copiesEveryKindOfVideo()
     QList<double> times = TestVideos::frameTimes(video);
     const QList<int> numbers = TestVideos::frameNumbers(video);
     QVERIFY(!numbers.isEmpty() && times.size() == numbers.size());
+    // A picture that starts within half a second of the sound starts the copy.
     const double start = times.first();
-    for (double &time : times)
-        time -= start;
+    if (start < 0.5) {
+        for (double &time : times)
+            time -= start;
+    }
     const QList<int> pictures = TestVideos::expectedAt25(times, numbers);
-    // The black the copy starts with.
-    const int lead = start < 0.5 ? 0 : int(std::floor(start * 25 + 0.001));
 
     const FinalizeRun run = finalizeAndWait(video);
+    // Files libvlc reads otherwise than their clock says are refused, saying why.
+    const QString refusal = kind.gluedFromTwo ? QStringLiteral("mehreren aneinandergehängten Aufnahmen")
+                            : kind.editListCutSeconds > 0 ? QStringLiteral("durch Kopieren aus einer längeren Aufnahme geschnitten")
+                            : kind.withoutIndex           ? QStringLiteral("fehlt ihr Index")
+                                                          : QString();
+    if (!refusal.isEmpty()) {
+        QVERIFY(!run.succeeded);
+        QVERIFY2(run.errorString.contains(refusal), qPrintable(run.errorString));
+        QVERIFY(!QFile::exists(VideoFinalyzer::outputPath(video)));
+        return;
+    }
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     QString errors;
     const QList<int> copied = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);
     QCOMPARE(errors, QString());
-    // Where the sound leads, it is measured from the sound's stamps, which an AAC encoder puts a
-    // frame or two late.
-    int black = 0;
-    while (black < copied.size() && copied.at(black) == 0)
-        ++black;
-    // The first picture reads 0 as well.
-    for (int i = 0; i < pictures.size() && pictures.at(i) == 0; ++i)
-        --black;
-    if (lead > 0)
-        QVERIFY2(qAbs(black - lead) <= 2, qPrintable(QStringLiteral("%1 black frames, %2 expected").arg(black).arg(lead)));
-    else
-        black = 0;
-    QCOMPARE(copied.mid(black), pictures);
+    QCOMPARE(copied, pictures);
 }
 
 QTEST_MAIN(TestFinalizerKinds)

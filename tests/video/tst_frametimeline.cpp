@@ -28,6 +28,8 @@ private slots:
     void placesPicturesByTheirStamps_data();
     void placesPicturesByTheirStamps();
     void tellsWhereTheAnnouncedLengthEnds();
+    void countsOnWhereTheClockStartsAnew_data();
+    void countsOnWhereTheClockStartsAnew();
     void findsTheSecondPass_data();
     void findsTheSecondPass();
 };
@@ -98,6 +100,33 @@ void TestFrameTimeline::tellsWhereTheAnnouncedLengthEnds()
     QVERIFY(jumped.pastLength);
 }
 
+void TestFrameTimeline::countsOnWhereTheClockStartsAnew_data()
+{
+    QTest::addColumn<Stamps>("stamps");
+    QTest::addColumn<Times>("stamped");
+
+    // Two recordings glued, the second one's clock starting where the first one's did: counted on
+    // from the picture before.
+    QTest::newRow("two recordings glued") << Stamps{kClock, kClock + 40000, kClock + 1040000, kClock + 40000, kClock + 80000}
+                                          << Times{0, 40000, 1040000, 1080000, 1120000};
+    // A stamp a little early is jitter, not a new clock.
+    QTest::newRow("a stamp a little early") << Stamps{kClock, kClock + 40000, kClock + 80000, kClock + 40000}
+                                            << Times{0, 40000, 80000, 40000};
+}
+
+// Where the pictures lie by their stamps, for telling the end of the file: counted on over a
+// clock that starts anew.
+void TestFrameTimeline::countsOnWhereTheClockStartsAnew()
+{
+    QFETCH(Stamps, stamps);
+    QFETCH(Times, stamped);
+    FrameTimeline timeline(25.0, 8000000);
+    Times placed;
+    for (qint64 stamp : stamps)
+        placed << timeline.place(stamp).stampedUs;
+    QCOMPARE(placed, stamped);
+}
+
 void TestFrameTimeline::findsTheSecondPass_data()
 {
     QTest::addColumn<QList<quint64>>("hashes");
@@ -116,6 +145,10 @@ void TestFrameTimeline::findsTheSecondPass_data()
     // Ended while the second pass had only begun.
     QTest::newRow("second pass only begun") << file + file.mid(0, 1) << 20 << qint64(20);
     QTest::newRow("no second pass") << file << 20 << qint64(-1);
+    // Stamps that put the pictures past the length from the first ones on (made up by the
+    // decoder): a picture repeats no picture but one before it.
+    QTest::newRow("past the length from the start, no second pass") << file << 2 << qint64(-1);
+    QTest::newRow("past the length from the start, a second pass") << file + file.mid(0, 5) << 2 << qint64(20);
     QTest::newRow("a single picture") << QList<quint64>{7, 7, 7} << 1 << qint64(1);
 }
 

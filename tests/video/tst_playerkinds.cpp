@@ -77,10 +77,10 @@ void TestPlayerKinds::shownStoredAndPhotographedAreOneFrame_data()
     }
 }
 
-// A series of random actions with a fixed seed: play a while and pause, the slider, the jump
-// buttons, single frames either way, a faster run, a jump while playing; and before any of them,
-// a photo of a video just opened. After each, the time is taken and the photo made as the main
-// window does for an observation, and the picture on screen is looked at.
+// A series of random actions with a fixed seed per kind: play a while and pause, the slider, the
+// jump buttons, single frames either way, a faster run, a jump while playing; and before any of
+// them, a photo of a video just opened. After each, the time and the photo are taken as the main
+// window takes them for an observation, and the position and the picture on screen are looked at.
 void TestPlayerKinds::shownStoredAndPhotographedAreOneFrame()
 {
     QFETCH(TestVideos::SourceKind, kind);
@@ -94,16 +94,21 @@ void TestPlayerKinds::shownStoredAndPhotographedAreOneFrame()
     int shots = 0;
     QString done;
     const auto check = [&] {
-        m_player->settle();
-        const qint64 stored = msOf(m_player->position());
+        // As the main window takes them: the time and the photo of one picture.
+        const StillPicture still = m_player->still();
+        QVERIFY2(!still.isNull(), qPrintable(done));
+        const qint64 stored = still.positionMs();
         const QString path = dir.filePath(QStringLiteral("shot%1.jpg").arg(++shots));
-        QVERIFY2(m_player->snapshot(path), qPrintable(done));
+        QVERIFY2(VideoPlayer::savePicture(still, path), qPrintable(done));
         const int photographed = TestVideos::pictureNumber(QImage(path));
         const int frame = TestVideos::frameAt(times, stored);
         QVERIFY2(frame >= 0, qPrintable(QStringLiteral("%1: stored %2 ms, before the first frame").arg(done).arg(stored)));
         QVERIFY2(photographed == numbers.at(frame),
                  qPrintable(QStringLiteral("%1: stored %2 ms, the time of frame %3, photo of frame %4")
                                 .arg(done).arg(stored).arg(numbers.at(frame)).arg(photographed)));
+        // The position shown and the picture on screen are that picture's too.
+        QVERIFY2(msOf(m_player->position()) == stored,
+                 qPrintable(QStringLiteral("%1: position %2 ms, stored %3 ms").arg(done).arg(msOf(m_player->position())).arg(stored)));
         const auto *view = m_widget->findChild<StillView *>();
         QVERIFY2(view && view->isVisible(), qPrintable(done));
         QVERIFY2(TestVideos::pictureNumber(view->picture()) == photographed, qPrintable(done));
@@ -122,7 +127,8 @@ void TestPlayerKinds::shownStoredAndPhotographedAreOneFrame()
     QVERIFY(m_player->isLoaded());
     const int lengthSeconds = int(msOf(m_player->length()) / 1000);
 
-    QRandomGenerator random(69);
+    // A walk of its own for each kind, so that the ends of the videos are met in some.
+    QRandomGenerator random(qHash(kind.name));
     for (int action = 0; action < 10; ++action) {
         switch (random.bounded(6)) {
         case 0: {

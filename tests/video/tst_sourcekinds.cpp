@@ -29,6 +29,8 @@ struct Probe
     double videoStart = std::numeric_limits<double>::quiet_NaN();
     QList<double> keyTimes;
     bool firstPacketKey = false;
+    // Video stamps more than half a second before the latest one: the clock started anew.
+    int clockRestarts = 0;
 };
 
 QString field(const QString &line, const QString &key)
@@ -77,12 +79,22 @@ Probe probe(const QString &path)
     const QStringList packets = ffprobe({QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
                                          QStringLiteral("packet=pts_time,flags"), QStringLiteral("-of"), QStringLiteral("compact"),
                                          path});
+    double latest = -std::numeric_limits<double>::infinity();
     for (int i = 0; i < packets.size(); ++i) {
         const bool key = field(packets.at(i), QStringLiteral("flags")).contains(QLatin1Char('K'));
         if (i == 0)
             result.firstPacketKey = key;
+        bool stamped = false;
+        const double time = field(packets.at(i), QStringLiteral("pts_time")).toDouble(&stamped);
         if (key)
-            result.keyTimes << field(packets.at(i), QStringLiteral("pts_time")).toDouble();
+            result.keyTimes << time;
+        if (!stamped)
+            continue;
+        if (time < latest - 0.5) {
+            ++result.clockRestarts;
+            latest = time;
+        }
+        latest = qMax(latest, time);
     }
     return result;
 }
@@ -184,6 +196,27 @@ void TestSourceKinds::everyKindIsWhatItSays()
 
     int first = 0;
     int frames = kind.variableRate ? 2 * qRound(seconds / 0.12) : static_cast<int>(std::ceil(seconds * kind.rate - 1e-6));
+    QCOMPARE(found.clockRestarts, kind.gluedFromTwo ? 1 : 0);
+    if (kind.editListCutSeconds > 0) {
+        // The pictures before the cut are in the file, before its start; decoded, it begins with
+        // the first frame due at or after the cut.
+        QVERIFY(!found.keyTimes.isEmpty() && found.keyTimes.first() < 0);
+        first = static_cast<int>(std::ceil(kind.editListCutSeconds * kind.rate - 1e-6));
+        QCOMPARE(numbers.first(), first);
+        frames -= first;
+    }
+    if (kind.withoutIndex) {
+        // No index, no counts in the header (a placeholder length), and cut off: the frames up
+        // to where it ends.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(!bytes.contains("idx1"));
+        QVERIFY(bytes.indexOf("avih") > 0);
+        QCOMPARE(bytes.mid(bytes.indexOf("avih") + 24, 4), QByteArray(4, '\0'));
+        QVERIFY2(numbers.size() > frames / 2 && numbers.size() < frames * 9 / 10, qPrintable(QString::number(numbers.size())));
+        frames = numbers.size();
+    }
     if (kind.cutFromLonger) {
         // Neither the stream's tables nor a key picture at the start: ffmpeg reports the
         // pictures before the first key picture as broken and decodes from that one on.
@@ -201,7 +234,8 @@ void TestSourceKinds::everyKindIsWhatItSays()
         QCOMPARE(errors, QString());
         // The first picture where the kind puts it: late by as much as it is meant to be, or
         // not at all but for what its codecs and container add (up to 43 ms here).
-        QVERIFY2(times.first() > kind.videoDelay - 0.001 && times.first() < kind.videoDelay + 0.05,
+        const double due = kind.videoDelay + kind.firstPictureAt;
+        QVERIFY2(times.first() > due - 0.001 && times.first() < due + 0.05,
                  qPrintable(QString::number(times.first())));
         if (kind.videoDelay > 0)
             QVERIFY(std::abs(found.videoStart - found.start - kind.videoDelay) < 0.001);
@@ -211,8 +245,10 @@ void TestSourceKinds::everyKindIsWhatItSays()
         counting << first + i;
     QCOMPARE(numbers, counting);
 
+    // Without an index, ffmpeg's AVI reader puts the second picture two pictures after the first.
+    const double secondGap = kind.withoutIndex ? 2 / kind.rate : 1 / kind.rate;
     for (int i = 1; i < times.size(); ++i) {
-        const double gap = kind.variableRate ? (i <= frames / 2 ? 0.04 : 0.08) : 1 / kind.rate;
+        const double gap = kind.variableRate ? (i <= frames / 2 ? 0.04 : 0.08) : i == 1 ? secondGap : 1 / kind.rate;
         QVERIFY2(std::abs(times.at(i) - times.at(i - 1) - gap) < 0.001,
                  qPrintable(QStringLiteral("frame %1 at %2 s, %3 s after the one before").arg(i).arg(times.at(i)).arg(times.at(i) - times.at(i - 1))));
     }

@@ -84,9 +84,18 @@ void TestStillDecoder::everyPositionGivesItsFrame()
                                 .arg(TestVideos::frameAt(times, picture.positionMs()))));
     };
     check(decoder.firstPicture(), 0, QStringLiteral("first picture"));
+    // The end reached from afar, as the slider moved to it or past it: the last picture, which
+    // some files leave unstamped, is dated from the ones before it.
+    check(decoder.pictureAt(endMs), int(times.size()) - 1, QStringLiteral("past the end, from the start"));
+    check(decoder.pictureFrom(std::llround(times.last() * 1000)), int(times.size()) - 1,
+          QStringLiteral("jump to the last picture, from the end"));
+    check(decoder.firstPicture(), 0, QStringLiteral("first picture, from the end"));
+    check(decoder.pictureFrom(std::llround(times.last() * 1000)), int(times.size()) - 1,
+          QStringLiteral("jump to the last picture, from the start"));
 
-    QRandomGenerator random(20261213);
-    int frame = 0;
+    // A walk of its own for each kind.
+    QRandomGenerator random(qHash(kind.name));
+    int frame = int(times.size()) - 1;
     for (int round = 0; round < 40; ++round) {
         QString step;
         StillPicture picture;

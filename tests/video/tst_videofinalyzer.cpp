@@ -190,6 +190,7 @@ private slots:
     void convertsOtherSizesAndRates();
     void aCutOffVideoIsReported();
     void aGrowingVideoIsRefused();
+    void aDeletedVideoIsReported();
     void aVideoShorterThanASecondIsRefused_data();
     void aVideoShorterThanASecondIsRefused();
     void keepsTheShapeOfThePicture_data();
@@ -350,23 +351,23 @@ void TestVideoFinalyzer::convertsOtherSizesAndRates()
     QCOMPARE(result.width, 720);
     QCOMPARE(result.height, 576);
     QCOMPARE(result.rate, QStringLiteral("25/1"));
-    // 3.5 s at 25 fps; the rate conversion may repeat a frame.
-    QVERIFY2(qAbs(result.frames - 88) <= 2, qPrintable(QString::number(result.frames)));
+    // Each frame of the copy shows the source frame due at its time, one in six left out.
+    const QList<double> times = TestVideos::frameTimes(video);
+    const QList<int> shown = TestVideos::expectedAt25(times, TestVideos::countingTo(times.size()));
+    QCOMPARE(result.frames, shown.size());
 
     const QList<QImage> written = frames(output);
-    const QList<QImage> original = frames(video, QStringLiteral("fps=25,"));
-    QVERIFY(written.size() >= 86 && original.size() + 2 >= written.size());
+    const QList<QImage> original = frames(video);
+    QCOMPARE(written.size(), shown.size());
+    QCOMPARE(original.size(), times.size());
     // At 200 kbit/s the picture blurs towards the end of each group of pictures (differences up
     // to about 27 measured); a picture read at the wrong size differs everywhere.
     double total = 0;
     for (int i = 0; i < written.size(); ++i) {
         QVERIFY2(TestVideos::mostlyNonBlack(written.at(i)), qPrintable(QString::number(i)));
-        // The same moment of the source, give or take a frame.
-        double best = 255;
-        for (int j = qMax(0, i - 2); j <= qMin(original.size() - 1, i + 2); ++j)
-            best = qMin(best, difference(written.at(i), original.at(j)));
-        total += best;
-        QVERIFY2(best < 40, qPrintable(QStringLiteral("frame %1 differs by %2").arg(i).arg(best)));
+        const double differs = difference(written.at(i), original.at(shown.at(i)));
+        total += differs;
+        QVERIFY2(differs < 40, qPrintable(QStringLiteral("frame %1 differs by %2").arg(i).arg(differs)));
     }
     QVERIFY2(total / written.size() < 15, qPrintable(QString::number(total / written.size())));
 }
@@ -422,6 +423,19 @@ void TestVideoFinalyzer::aGrowingVideoIsRefused()
     QCOMPARE(run.finishedCount, 1);
     QVERIFY(!run.succeeded);
     QVERIFY2(run.errorString.contains(QStringLiteral("wird noch geschrieben")), qPrintable(run.errorString));
+    QCOMPARE(finalizedFiles(dir.path()), QStringList());
+}
+
+// A video deleted while it is finalized is reported as gone, not as a recording still written.
+void TestVideoFinalyzer::aDeletedVideoIsReported()
+{
+    QTemporaryDir dir;
+    const QString video = TestVideos::numbered(dir.path(), QStringLiteral("deleted.mpg"), 2);
+    QVERIFY(!video.isEmpty());
+    const FinalizeRun run = finalizeAndWait(video, [&](VideoFinalyzer &) { QVERIFY(QFile::remove(video)); });
+    QCOMPARE(run.finishedCount, 1);
+    QVERIFY(!run.succeeded);
+    QVERIFY2(run.errorString.contains(QStringLiteral("gelöscht oder verschoben")), qPrintable(run.errorString));
     QCOMPARE(finalizedFiles(dir.path()), QStringList());
 }
 

@@ -22,7 +22,10 @@ const int kWatchdogMs = 30000;
 enum Action { Play, Pause, Stop };
 using Actions = QList<int>;
 
-const char *const kTransport[] = {"stop", "slower", "faster", "for1", "for5", "back1", "back5", "slider", "foto"};
+// The controls of a video that plays or is paused, and those that move in a loaded video and
+// photograph it also when it does not play.
+const char *const kTransport[] = {"stop", "slower", "faster"};
+const char *const kMoves[] = {"for1", "for5", "back1", "back5", "slider", "foto"};
 
 } // namespace
 
@@ -39,6 +42,7 @@ private slots:
     void builtDisabled();
     void rowFollowsThePlayState_data();
     void rowFollowsThePlayState();
+    void movesBeforeThePlay();
     void timeAndRateLabels();
     void sliderSeeksAndTheLabelFollows();
     void aSeekWhilePausedMovesTheLabel();
@@ -128,13 +132,16 @@ void TestVideoForm::rowFollowsThePlayState_data()
     QTest::addColumn<Actions>("actions");
     QTest::addColumn<bool>("playing");
     QTest::addColumn<bool>("transport");
+    // The time label where no control of a playing video is enabled.
+    QTest::addColumn<QString>("time");
 
-    QTest::newRow("stopped") << Actions{} << false << false;
-    QTest::newRow("playing") << Actions{Play} << true << true;
-    QTest::newRow("paused") << Actions{Play, Pause} << false << true;
-    QTest::newRow("playing again") << Actions{Play, Pause, Play} << true << true;
-    QTest::newRow("stopped while playing") << Actions{Play, Stop} << false << false;
-    QTest::newRow("stopped twice") << Actions{Play, Pause, Stop, Stop} << false << false;
+    // Set, not played yet: its length is known.
+    QTest::newRow("not played yet") << Actions{} << false << false << QStringLiteral("00:00:00 / 00:00:04");
+    QTest::newRow("playing") << Actions{Play} << true << true << QString();
+    QTest::newRow("paused") << Actions{Play, Pause} << false << true << QString();
+    QTest::newRow("playing again") << Actions{Play, Pause, Play} << true << true << QString();
+    QTest::newRow("stopped while playing") << Actions{Play, Stop} << false << false << QStringLiteral("00:00:00 / 00:00:00");
+    QTest::newRow("stopped twice") << Actions{Play, Pause, Stop, Stop} << false << false << QStringLiteral("00:00:00 / 00:00:00");
 }
 
 void TestVideoForm::rowFollowsThePlayState()
@@ -142,6 +149,7 @@ void TestVideoForm::rowFollowsThePlayState()
     QFETCH(Actions, actions);
     QFETCH(bool, playing);
     QFETCH(bool, transport);
+    QFETCH(QString, time);
 
     m_form->setFile(m_pal);
     m_form->setPlayEnabled(true);
@@ -161,10 +169,36 @@ void TestVideoForm::rowFollowsThePlayState()
     QCOMPARE(m_form->isPlayEnabled(), !playing);
     for (const char *name : kTransport)
         QVERIFY2(child<QWidget>(name)->isEnabled() == transport, name);
+    for (const char *name : kMoves)
+        QVERIFY2(child<QWidget>(name)->isEnabled(), name);
     if (!transport) {
-        QCOMPARE(timeText(), QStringLiteral("00:00:00 / 00:00:00"));
+        QCOMPARE(timeText(), time);
         QCOMPARE(child<Slider>("slider")->value(), 0);
     }
+}
+
+// Before it plays, the slider and the jumps move in the video and its picture shows; the play
+// starts there.
+void TestVideoForm::movesBeforeThePlay()
+{
+    m_form->setFile(m_pal);
+    m_form->setPlayEnabled(true);
+    auto *slider = child<Slider>("slider");
+    QCOMPARE(slider->maximum(), 4);
+    slider->setSliderPosition(2);
+    emit slider->sliderMoved(2);
+    QCOMPARE(m_form->position(), QTime(0, 0, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(timeText(), QStringLiteral("00:00:02 / 00:00:04"), kWatchdogMs);
+    QTest::mouseClick(child("for1"), Qt::LeftButton);
+    QCOMPARE(m_form->position(), QTime(0, 0, 3));
+    QTest::mouseClick(child("back5"), Qt::LeftButton);
+    QCOMPARE(m_form->position(), QTime(0, 0));
+    m_form->seek(QTime(0, 0, 3)); // as a click on an observation's row
+    QCOMPARE(m_form->position(), QTime(0, 0, 3));
+    QTRY_COMPARE_WITH_TIMEOUT(child<Slider>("slider")->value(), 3, kWatchdogMs);
+    QTest::mouseClick(child("play"), Qt::LeftButton);
+    QVERIFY(!m_form->isPlayEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->position() > QTime(0, 0, 3), kWatchdogMs);
 }
 
 void TestVideoForm::timeAndRateLabels()
@@ -250,7 +284,6 @@ void TestVideoForm::unreadableVideoIsReported()
     m_form->setFile(path);
     m_form->setPlayEnabled(true);
     ModalAnswerer answer;
-    answer.expect("ProgressDialog", [](QWidget *) {});
     answer.message(MessageDialog::Ok);
     QTest::mouseClick(child("play"), Qt::LeftButton);
     QVERIFY(answer.done());

@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLabel>
-#include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,16 +26,8 @@ namespace {
 
 const int kWatchdogMs = 30000;
 
-// What a busy window showed while it was open.
-struct BusyWindow
-{
-    bool seen = false;
-    bool modal = false;
-    QString text;
-    int maximum = -1;
-};
-
-// Looks at the visible progress windows every few milliseconds while an operation runs.
+// Whether an operation shows a progress window: looked for as each window is shown and every few
+// milliseconds while the operation runs.
 class BusyWatcher : public QObject
 {
 public:
@@ -45,23 +35,24 @@ public:
     {
         m_timer.setInterval(5);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *dialog = qobject_cast<ProgressDialog *>(widget);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                m_window.seen = true;
-                m_window.modal = dialog->windowModality() == Qt::ApplicationModal;
-                m_window.text = dialog->findChild<QLabel *>(QStringLiteral("label"))->text();
-                m_window.maximum = dialog->findChild<QProgressBar *>(QStringLiteral("progressBar"))->maximum();
-            }
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                m_seen = m_seen || (qobject_cast<ProgressDialog *>(widget) && widget->isVisible());
         });
         m_timer.start();
+        qApp->installEventFilter(this);
     }
-    BusyWindow window() const { return m_window; }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_seen = m_seen || (event->type() == QEvent::Show && qobject_cast<ProgressDialog *>(watched));
+        return false;
+    }
 
 private:
     QTimer m_timer;
-    BusyWindow m_window;
+    bool m_seen = false;
 };
 
 bool busyWindowOpen()
@@ -97,7 +88,7 @@ private slots:
     void init();
     void cleanup();
     void withoutAVideoNothingHappens();
-    void loadsUnderABusyWindowAndPlays();
+    void loadsAsItIsSetAndPlays();
     void pausesStopsAndStartsAgain();
     void thePositionFollowsThePlayToTheEnd();
     void rateSteps();
@@ -111,6 +102,8 @@ private slots:
     void thePictureOnScreenIsThePhoto_data();
     void thePictureOnScreenIsThePhoto();
     void unreadableVideoEndsTheFirstPlay();
+    void whatCannotPlayIsReportedAtOnce_data();
+    void whatCannotPlayIsReportedAtOnce();
     void noPictureOfTheVideoBefore_data();
     void noPictureOfTheVideoBefore();
     void aDialogOverThePausedPictureLeavesItWhole_data();
@@ -183,25 +176,30 @@ void TestVideoPlayer::withoutAVideoNothingHappens()
     QCOMPARE(positions.count(), 0);
 }
 
-void TestVideoPlayer::loadsUnderABusyWindowAndPlays()
+// The video's properties are read as it is set, with no busy window unless that takes a while
+// (a loaded machine): its length is known, and it plays without loading anything more.
+void TestVideoPlayer::loadsAsItIsSetAndPlays()
 {
     QSignalSpy lengths(m_player, &VideoPlayer::lengthChanged);
     QSignalSpy positions(m_player, &VideoPlayer::positionChanged);
-    m_player->setFile(m_pal);
-    QCOMPARE(m_player->file(), m_pal);
     {
         BusyWatcher watcher;
-        m_player->play();
-        QVERIFY(watcher.window().seen);
-        QVERIFY(watcher.window().modal);
-        QCOMPARE(watcher.window().text, QStringLiteral("Video wird geladen..."));
-        QCOMPARE(watcher.window().maximum, 0);
+        QElapsedTimer reading;
+        reading.start();
+        m_player->setFile(m_pal);
+        QVERIFY(!watcher.seen() || reading.elapsed() >= VideoPlayer::kLoadWindowAfterMs);
     }
+    QCOMPARE(m_player->file(), m_pal);
     QVERIFY(!busyWindowOpen());
     QVERIFY(m_player->isLoaded());
     QCOMPARE(lengths.count(), 1);
     QCOMPARE(lengths.first().first().toTime(), at(4, 520)); // 113 frames at 25 fps
     QCOMPARE(m_player->length(), at(4, 520));
+    {
+        BusyWatcher watcher;
+        m_player->play();
+        QVERIFY(!watcher.seen());
+    }
 
     // Positions come while it plays, counting up.
     QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(1), kWatchdogMs);
@@ -538,6 +536,38 @@ void TestVideoPlayer::unreadableVideoEndsTheFirstPlay()
     m_player->setFile(m_pal);
     m_player->play();
     QVERIFY(m_player->isLoaded());
+}
+
+void TestVideoPlayer::whatCannotPlayIsReportedAtOnce_data()
+{
+    QTest::addColumn<bool>("soundOnly");
+    QTest::addColumn<bool>("playedBefore");
+    QTest::newRow("sound only") << true << false;
+    QTest::newRow("deleted after a play and a stop") << false << true;
+}
+
+// A play that cannot show the video says so as it is asked, rather than resting at the start
+// with no word (libvlc could not open the file) or after libvlc has looked for a picture.
+void TestVideoPlayer::whatCannotPlayIsReportedAtOnce()
+{
+    QFETCH(bool, soundOnly);
+    QFETCH(bool, playedBefore);
+    QTemporaryDir dir;
+    const QString path = soundOnly ? TestVideos::soundOnly(dir.path()) : dir.filePath(QStringLiteral("copy.mpg"));
+    if (!soundOnly)
+        QVERIFY(QFile::copy(m_pal, path));
+    QSignalSpy failed(m_player, &VideoPlayer::loadFailed);
+    m_player->setFile(path);
+    if (playedBefore) {
+        m_player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > at(0), kWatchdogMs);
+        m_player->stop();
+        QVERIFY(QFile::remove(path));
+    }
+    m_player->play();
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toString(), path);
+    QVERIFY(!m_player->clipRenderer()->isPlaying());
 }
 
 ZZ_VIDEO_X11_TEST_MAIN(TestVideoPlayer)
