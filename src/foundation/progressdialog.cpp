@@ -4,10 +4,15 @@
 #include "foundation/busycursor.h"
 #include "foundation/workprogress.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSet>
 #include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <limits>
 
@@ -17,6 +22,62 @@ namespace {
 // that the window follows a drag and a press of "Abbrechen" shows at once, long enough that
 // the events take little of the operation's time.
 constexpr qint64 kEventPassMs = 40;
+
+bool startsSomething(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While a job runs, the windows that were there before it began take no input and do not
+// close: the user's modal window already keeps the window system's input from them, and this
+// also keeps what the program itself sends them (a queued click, a close from a session's end).
+// Windows made meanwhile (a question of the job) answer as usual.
+class HoldBack : public QObject
+{
+public:
+    explicit HoldBack(const QWidget *progress)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != progress)
+                m_windows.insert(window);
+        }
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~HoldBack() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType() || !startsSomething(event->type())
+            || !m_windows.contains(static_cast<QWidget *>(watched)->window()))
+            return false;
+        // An ignored close keeps the window: close() says so to whoever asked.
+        event->ignore();
+        return true;
+    }
+
+private:
+    QSet<const QWidget *> m_windows;
+};
 
 } // namespace
 
@@ -110,9 +171,44 @@ void ProgressDialog::follow(WorkProgress *work)
     showWork();
 }
 
+void ProgressDialog::run(WorkProgress &work, const std::function<void()> &job)
+{
+    follow(&work);
+    show();
+    m_runningJob = true;
+    {
+        const HoldBack holdBack(this);
+        // A thread of the job's own: the job may itself wait for work of the global pool (a
+        // parallel deletion), which must not wait for the thread the job holds; and a pool
+        // kept between jobs would name threads that a forked process does not have.
+        QThreadPool thread;
+        QFutureWatcher<void> watcher;
+        QEventLoop loop;
+        connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(QtConcurrent::run(&thread, job));
+        if (!watcher.isFinished())
+            loop.exec();
+        // A quit of the program (the session ends) ends every event loop at once: the job is
+        // cancelled, and still has to end first; it may ask the user on its way.
+        if (!watcher.isFinished())
+            work.cancel();
+        while (!watcher.isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    m_runningJob = false;
+    follow(nullptr);
+    hide();
+}
+
 void ProgressDialog::workReported()
 {
     if (QThread::currentThread() != thread()) {
+        // The job of run() waits until the window shows its report: what the user sees is
+        // where the job is, and "Abbrechen" stops it within a step of that.
+        if (m_runningJob) {
+            QMetaObject::invokeMethod(this, [this] { showWork(); }, Qt::BlockingQueuedConnection);
+            return;
+        }
         // One update waits in the window's queue at a time, however often the worker reports.
         if (!m_updatePosted.exchange(true)) {
             QMetaObject::invokeMethod(
@@ -136,6 +232,9 @@ void ProgressDialog::showWork()
 {
     if (!m_work)
         return;
+    const QString step = m_work->step();
+    if (!step.isEmpty())
+        ui->label->setText(step);
     const qint64 total = m_work->total();
     const qint64 done = m_work->done();
     // Bytes of a large copy do not fit a bar's int: the bar counts in larger units then.

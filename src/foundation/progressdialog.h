@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class BusyCursor;
@@ -20,10 +21,12 @@ class ProgressDialog;
 // bar to a worker and let it drive both.
 //
 // A dialog that follows an operation's WorkProgress drives the total bar from it and offers
-// "Abbrechen" (Escape does the same), which cancels the operation. While the operation reports
-// on the GUI thread the dialog lets the program handle its events now and then (at most every
-// few hundredths of a second), so the window repaints and its button answers; the operation
-// itself never does. Reports from other threads reach the window through its event loop.
+// "Abbrechen" (Escape does the same), which cancels the operation; the caption follows the
+// operation's step where it names one. Long work goes through run(), which keeps it off the GUI
+// thread. While an operation still reports on the GUI thread the dialog lets the program handle
+// its events now and then (at most every few hundredths of a second), so the window repaints
+// and its button answers; the operation itself never does. Reports from other threads reach the
+// window through its event loop.
 class ProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -47,6 +50,15 @@ public:
     void follow(WorkProgress *work);
     WorkProgress *followed() const { return m_work; }
 
+    // Runs job on a worker thread while the window shows and follows work (which job reports
+    // to), and returns when job has returned; the window is hidden then. Meanwhile the window
+    // answers and the program repaints and keeps its timers, but the windows that were there
+    // before hold back their input and stay open: no click, key or close starts anything
+    // beside the job or pulls away what it works on. job touches no widget and no object of
+    // the GUI thread; what it must show or ask goes through GuiThread::call (Reporter does).
+    // Objects job makes that live on are moved to the GUI thread by job itself.
+    void run(WorkProgress &work, const std::function<void()> &job);
+
     // Escape cancels the operation followed instead of closing the window.
     void reject() override;
 
@@ -69,4 +81,5 @@ private:
     std::unique_ptr<BusyCursor> m_busy;
     QElapsedTimer m_sinceEvents;
     std::atomic<bool> m_updatePosted{false};
+    std::atomic<bool> m_runningJob{false};
 };

@@ -1,5 +1,6 @@
 #include "foundation/reporter.h"
 
+#include "foundation/guithread.h"
 #include "foundation/messagedialog.h"
 
 #include <QApplication>
@@ -50,8 +51,14 @@ QList<QPair<Reporter::Kind, QString>> &waiting()
     return messages;
 }
 
+// Shown on the GUI thread whoever reports: work running on a worker reports as the GUI thread
+// does, and waits until the user has read it.
 void deliver(Reporter::Kind kind, const QString &text)
 {
+    if (!GuiThread::isCurrent()) {
+        GuiThread::call([kind, text] { deliver(kind, text); });
+        return;
+    }
     if (held) {
         waiting().append({kind, text});
         return;
@@ -113,6 +120,8 @@ OverwriteQuestion setOverwriteQuestion(OverwriteQuestion question)
 
 bool overwriteChanged(const QString &path)
 {
+    if (!GuiThread::isCurrent())
+        return GuiThread::call([&path] { return overwriteChanged(path); });
     if (overwriteQuestion())
         return overwriteQuestion()(path);
     error(QCoreApplication::translate("Reporter",
@@ -131,6 +140,8 @@ LossQuestion setLossQuestion(LossQuestion question)
 
 bool writeDespiteLoss(const QString &path, const QStringList &lost)
 {
+    if (!GuiThread::isCurrent())
+        return GuiThread::call([&path, &lost] { return writeDespiteLoss(path, lost); });
     if (lossQuestion())
         return lossQuestion()(path, lost);
     error(QCoreApplication::translate("Reporter",

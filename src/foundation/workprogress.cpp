@@ -22,3 +22,19 @@ void WorkProgress::advance(qint64 amount)
     if (m_reportHandler)
         m_reportHandler();
 }
+
+void WorkProgress::setStep(const QString &text)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_stepMutex);
+        m_step = text;
+    }
+    if (m_reportHandler)
+        m_reportHandler();
+}
+
+QString WorkProgress::step() const
+{
+    const std::lock_guard<std::mutex> lock(m_stepMutex);
+    return m_step;
+}

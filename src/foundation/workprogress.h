@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 // How far a long operation has come, and whether whoever waits for it asked it to stop. The
 // operation reports here and knows no widget; a ProgressDialog follows it (see
@@ -16,8 +17,8 @@
 // begun: nothing is left half-written (a file in the making is removed, a half-built preview is
 // emptied), and it says that it was cancelled rather than that it failed.
 //
-// Thread rules: setTotal, advance and cancel may be called on any thread; the report handler runs
-// on the thread that reported.
+// Thread rules: setTotal, advance, setStep and cancel may be called on any thread; the report
+// handler runs on the thread that reported.
 class WorkProgress
 {
 public:
@@ -30,6 +31,10 @@ public:
     // units are the operation's (bytes, pages, entries).
     void setTotal(qint64 total);
     void advance(qint64 amount = 1);
+    // What the operation does now, in the user's words ("Exportiere Projekt 2 von 5."); the
+    // window that follows shows it as its caption.
+    void setStep(const QString &text);
+    QString step() const;
 
     // Asks the operation to stop before its next step, and tells it through its cancel handler.
     void cancel();
@@ -56,6 +61,8 @@ private:
     std::atomic<qint64> m_total{0};
     std::atomic<qint64> m_done{0};
     std::atomic<bool> m_cancelled{false};
+    mutable std::mutex m_stepMutex;
+    QString m_step;
     std::function<void()> m_reportHandler;
     std::function<void()> m_cancelHandler;
     std::shared_ptr<const void> m_lifetime = std::make_shared<char>(0);

@@ -1,4 +1,6 @@
+#include "foundation/guithread.h"
 #include "foundation/progressdialog.h"
+#include "foundation/reporter.h"
 #include "foundation/workprogress.h"
 
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <atomic>
 #include <thread>
 
 class TestProgressDialog : public QObject
@@ -24,6 +27,10 @@ private slots:
     void cancelButtonAndEscapeCancel();
     void reportsFromAnotherThreadArrive();
     void workOnThisThreadLetsTheButtonAnswer();
+    void runHoldsBackWhatTheEarlierWindowsGet_data();
+    void runHoldsBackWhatTheEarlierWindowsGet();
+    void runEndsWhenCancelled();
+    void runAsksOnTheGuiThread();
 };
 
 void TestProgressDialog::form()
@@ -219,6 +226,115 @@ void TestProgressDialog::workOnThisThreadLetsTheButtonAnswer()
     }
     QVERIFY(work.isCancelled());
     QVERIFY(steps < 100000);
+}
+
+// While a job runs, what reaches the windows that were there before (a click, a key, a close,
+// however the program sends it) starts nothing and closes nothing; the job runs on a thread of
+// its own, shows its step in the window, and once it is done the windows answer again.
+void TestProgressDialog::runHoldsBackWhatTheEarlierWindowsGet_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("click") << QStringLiteral("click");
+    QTest::newRow("key") << QStringLiteral("key");
+    QTest::newRow("close") << QStringLiteral("close");
+}
+
+void TestProgressDialog::runHoldsBackWhatTheEarlierWindowsGet()
+{
+    QFETCH(QString, event);
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Start"), &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int started = 0;
+    connect(button, &QPushButton::clicked, [&started] { ++started; });
+
+    const auto deliver = [&] {
+        if (event == QLatin1String("click"))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else if (event == QLatin1String("key"))
+            QTest::keyClick(button, Qt::Key_Space);
+        else
+            return window.close();
+        return false;
+    };
+    ProgressDialog progress;
+    WorkProgress work;
+    std::atomic<bool> delivered{false};
+    bool closed = false;
+    // Delivered once the window shows the job's step, so while the job runs.
+    QTimer events;
+    events.setInterval(0);
+    connect(&events, &QTimer::timeout, &window, [&] {
+        if (progress.findChild<QLabel *>("label")->text() != QLatin1String("Schritt 1"))
+            return;
+        events.stop();
+        closed = deliver();
+        delivered = true;
+    });
+    events.start();
+    std::thread::id jobThread;
+    progress.run(work, [&] {
+        jobThread = std::this_thread::get_id();
+        work.setStep(QStringLiteral("Schritt 1"));
+        while (!delivered)
+            QThread::msleep(1);
+    });
+    QVERIFY(delivered);
+    QCOMPARE(started, 0);
+    QVERIFY(window.isVisible());
+    QVERIFY(!closed);
+    QVERIFY(jobThread != std::this_thread::get_id());
+    QVERIFY(!progress.isVisible());
+    QVERIFY(!progress.followed());
+
+    deliver();
+    QCOMPARE(started == 0, event == QLatin1String("close"));
+    QCOMPARE(window.isVisible(), event != QLatin1String("close"));
+}
+
+void TestProgressDialog::runEndsWhenCancelled()
+{
+    ProgressDialog progress;
+    WorkProgress work;
+    work.setTotal(10);
+    QTimer::singleShot(0, &progress, [&progress] { progress.findChild<QPushButton *>("cancel")->click(); });
+    // The job ends only once it sees the cancel.
+    progress.run(work, [&] {
+        while (!work.isCancelled())
+            QThread::msleep(1);
+    });
+    QVERIFY(work.isCancelled());
+    QVERIFY(!progress.isVisible());
+}
+
+// What the job tells or asks the user is shown on the GUI thread, in a window that answers
+// while the job waits for it.
+void TestProgressDialog::runAsksOnTheGuiThread()
+{
+    QThread *shownOn = nullptr;
+    QString shown;
+    const Reporter::Handler previous = Reporter::setHandler([&](Reporter::Kind, const QString &text) {
+        shownOn = QThread::currentThread();
+        shown = text;
+    });
+    bool answered = false;
+    ProgressDialog progress;
+    WorkProgress work;
+    progress.run(work, [&] {
+        Reporter::notice(QStringLiteral("Hinweis"));
+        answered = GuiThread::call([] {
+            QDialog question;
+            QTimer::singleShot(0, &question, [&question] {
+                QTest::keyClick(&question, Qt::Key_Escape);
+            });
+            return question.exec() == QDialog::Rejected;
+        });
+    });
+    Reporter::setHandler(previous);
+    QCOMPARE(shownOn, qApp->thread());
+    QCOMPARE(shown, QStringLiteral("Hinweis"));
+    QVERIFY(answered);
 }
 
 QTEST_MAIN(TestProgressDialog)
