@@ -637,20 +637,19 @@ void ExportProjectsDialog::on_usb_clicked()
     progress.hideFineProgress();
     WorkProgress work;
     work.setTotal(total);
-    progress.follow(&work);
-    progress.show();
     Failures failed;
-    if (m_viewer->isChecked()) {
-        progress.setText(tr("Kopiere ZOZOrure Viewer"));
-        copyViewerTo(target, true, work, failed);
-    }
-    for (int i = 0; i < folders.size() && !work.isCancelled(); ++i) {
-        progress.setText(tr("Exportiere Projekt %1 von %2.").arg(i + 1).arg(folders.size()));
-        static_cast<void>(copyFolderFor(work, root + QLatin1Char('/') + folders.at(i),
-                                        target + QLatin1Char('/') + folders.at(i), target, failed));
-    }
-    progress.follow(nullptr);
-    progress.close();
+    const bool withViewer = m_viewer->isChecked();
+    progress.run(work, [&] {
+        if (withViewer) {
+            work.setStep(tr("Kopiere ZOZOrure Viewer"));
+            copyViewerTo(target, true, work, failed);
+        }
+        for (int i = 0; i < folders.size() && !work.isCancelled(); ++i) {
+            work.setStep(tr("Exportiere Projekt %1 von %2.").arg(i + 1).arg(folders.size()));
+            static_cast<void>(copyFolderFor(work, root + QLatin1Char('/') + folders.at(i),
+                                            target + QLatin1Char('/') + folders.at(i), target, failed));
+        }
+    });
     // The file being written when the cancel came is gone already; the rest this export began
     // goes now, and what it wrote over comes back, so that the target holds the earlier export
     // or none, never one that ends somewhere.
@@ -713,13 +712,12 @@ void ExportProjectsDialog::on_accept_clicked()
         progress.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
         progress.hideFineProgress();
         work.setTotal(total);
-        progress.follow(&work);
-        progress.show();
-        for (int i = 0; i < folders.size() && !work.isCancelled(); ++i)
-            static_cast<void>(copyFolderFor(work, projectsRoot() + QLatin1Char('/') + folders.at(i),
-                                            staging + folders.at(i), staging, failed));
-        progress.follow(nullptr);
-        progress.close();
+        const QString root = projectsRoot();
+        progress.run(work, [&] {
+            for (int i = 0; i < folders.size() && !work.isCancelled(); ++i)
+                static_cast<void>(copyFolderFor(work, root + QLatin1Char('/') + folders.at(i),
+                                                staging + folders.at(i), staging, failed));
+        });
     }
     // Nothing is burnt of a staging that was cut short.
     if (work.isCancelled()) {

@@ -378,33 +378,32 @@ void ImportDialog::on_accept_clicked()
     progress.hideFineProgress();
     WorkProgress work;
     work.setTotal(total);
-    progress.follow(&work);
-    progress.show();
     // Every entry is copied before any is added to the project: a cancel leaves the project as
-    // it was, in its folder and in its list.
+    // it was, in its folder and in its list. The copies touch only files; the project takes
+    // the inspections on this thread afterwards.
     QVector<Step> copied;
     QStringList notImported;
-    for (int i = 0; i < entries.size() && !work.isCancelled(); ++i) {
-        progress.setText(tr("Importiere Haltung %1 von %2.").arg(i + 1).arg(entries.size()));
-        const QString entry = entries.at(i);
-        QVector<FileProgress::Failure> failures;
-        Step step = copyEntry(entry, work, failures);
-        if (work.isCancelled()) {
-            copied << step;
-            break;
+    progress.run(work, [&] {
+        for (int i = 0; i < entries.size() && !work.isCancelled(); ++i) {
+            work.setStep(tr("Importiere Haltung %1 von %2.").arg(i + 1).arg(entries.size()));
+            const QString entry = entries.at(i);
+            QVector<FileProgress::Failure> failures;
+            Step step = copyEntry(entry, work, failures);
+            if (work.isCancelled()) {
+                copied << step;
+                break;
+            }
+            if (step.copied) {
+                copied << step;
+                continue;
+            }
+            const QString reasons = FileProgress::lines(failures);
+            Reporter::error(tr("Die Haltung %1 konnte nicht vollständig kopiert werden; sie wird nicht importiert.").arg(entry)
+                            + (reasons.isEmpty() ? QString() : QLatin1Char('\n') + reasons));
+            undo(step);
+            notImported << entry;
         }
-        if (step.copied) {
-            copied << step;
-            continue;
-        }
-        const QString reasons = FileProgress::lines(failures);
-        Reporter::error(tr("Die Haltung %1 konnte nicht vollständig kopiert werden; sie wird nicht importiert.").arg(entry)
-                        + (reasons.isEmpty() ? QString() : QLatin1Char('\n') + reasons));
-        undo(step);
-        notImported << entry;
-    }
-    progress.follow(nullptr);
-    progress.close();
+    });
     if (work.isCancelled()) {
         bool undone = true;
         for (int i = copied.size() - 1; i >= 0; --i)
