@@ -49,9 +49,9 @@ bool startsSomething(QEvent::Type type)
 }
 
 // While a job runs, the windows that were there before it began take no input and do not
-// close: the user's modal window already keeps the window system's input from them, and this
-// also keeps what the program itself sends them (a queued click, a close from a session's end).
-// Windows made meanwhile (a question of the job) answer as usual.
+// close: the progress window, modal to the whole program, keeps the window system's input from
+// them already, and this also keeps what the program itself sends them (a click it passes on, a
+// close it asks for). Windows made meanwhile (a question of the job) answer as usual.
 class HoldBack : public QObject
 {
 public:
