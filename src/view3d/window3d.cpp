@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -308,8 +309,10 @@ QImage Window3D::grabFrame()
     // Reading RGBA bytes into an RGBA image keeps the channels right on any byte order.
     QImage image(pixels, QImage::Format_RGBA8888);
     glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    // OpenGL's first row is the bottom one.
-    return image.convertToFormat(QImage::Format_ARGB32).mirrored();
+    // OpenGL's first row is the bottom one. Converted and turned over in the buffer read: a
+    // tiled print grabs a frame per tile, and fresh buffers of a frame's size each time cost
+    // more than the conversion itself.
+    return std::move(image).convertToFormat(QImage::Format_ARGB32).mirrored();
 }
 
 void Window3D::tileProjectionMatrix(double out[16], int tileSize, int row, int column) const
