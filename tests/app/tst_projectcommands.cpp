@@ -20,10 +20,12 @@
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
 #include "support/dialoganswers.h"
+#include "support/progresscancel.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 #include "support/videotestmain.h"
 
+#include <QCheckBox>
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QLabel>
@@ -561,6 +563,91 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(!window->isBusy());
         QCOMPARE(window->currentProject()->name(), QStringLiteral("Aus"));
+    }
+
+    // While a command's long work runs, what reaches the main window (a click on another
+    // command, a close, the same command once more) starts nothing and closes nothing; the work
+    // ends as it would have without them.
+    void workOfACommandTakesNothingMeanwhile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("export to a folder") << QStringLiteral("Projekte_Exportieren");
+        QTest::newRow("import") << QStringLiteral("Projekte_Importieren");
+    }
+
+    void workOfACommandTakesNothingMeanwhile()
+    {
+        QFETCH(QString, command);
+        const QString name = QStringLiteral("Lang%1").arg(++round);
+        makeProject(name, {{"A", {}, "", ""}});
+        // Large enough that the copy takes many passes of events.
+        const QByteArray video(24 * 1024 * 1024, 'v');
+        const QString stick = env->root() + QStringLiteral("/lang%1").arg(round);
+        if (command == QLatin1String("Projekte_Importieren"))
+            TestFiles::writeFile(stick + QStringLiteral("/V1/clip.mpg"), video);
+        else
+            TestFiles::writeFile(root + QLatin1Char('/') + name + QStringLiteral("/A/A.mpg"), video);
+        QVERIFY(QDir().mkpath(stick));
+        openProject(name);
+        Project *opened = window->currentProject();
+
+        struct Seen
+        {
+            bool delivered = false, closed = false;
+        } seen;
+        QTimer events;
+        events.setInterval(0);
+        connect(&events, &QTimer::timeout, this, [&] {
+            if (!ProgressCancel::runningProgress())
+                return;
+            events.stop();
+            QTest::mouseClick(toolBox()->button(QStringLiteral("Projekte_Schließen")), Qt::LeftButton);
+            seen.closed = window->close();
+            QTest::mouseClick(toolBox()->button(command), Qt::LeftButton);
+            seen.delivered = true;
+        });
+        const auto chooseStick = [stick](QWidget *dialog, const char *button) {
+            ModalAnswerer folder;
+            folder.expect("QFileDialog", [stick](QWidget *w) {
+                w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(stick);
+                static_cast<QDialog *>(w)->accept();
+            });
+            formChild<QPushButton>(*dialog, button)->click();
+            QVERIFY(folder.done());
+        };
+        ModalAnswerer answer;
+        if (command == QLatin1String("Projekte_Importieren")) {
+            answer.expect("ImportDialog", [&](QWidget *dialog) {
+                chooseStick(dialog, "chooseImport");
+                events.start();
+                formChild<QPushButton>(*dialog, "accept")->click();
+            });
+        } else {
+            answer.expect("ExportProjectsDialog", [&](QWidget *dialog) {
+                // The viewer's program is no part of the test build: its package stays out.
+                capture->clear();
+                formChild<QCheckBox>(*dialog, "viewer")->setChecked(false);
+                events.start();
+                chooseStick(dialog, "usb");
+                formChild<QPushButton>(*dialog, "reject")->click();
+            });
+        }
+        click(command);
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QVERIFY(seen.delivered);
+        QVERIFY(!seen.closed);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->currentProject(), opened);
+        QVERIFY2(capture->errors().isEmpty(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        if (command == QLatin1String("Projekte_Importieren")) {
+            QCOMPARE(listed(), (QStringList{QStringLiteral("A.xml"), QStringLiteral("V1.mpg")}));
+            QCOMPARE(QFileInfo(root + QLatin1Char('/') + name + QStringLiteral("/V1/V1.mpg")).size(), video.size());
+        } else {
+            QCOMPARE(capture->notices(), QStringList{QStringLiteral("Der Export nach %1 ist abgeschlossen.")
+                                                         .arg(QFileInfo(stick).canonicalFilePath())});
+            QCOMPARE(QFileInfo(stick + QLatin1Char('/') + name + QStringLiteral("/A/A.mpg")).size(), video.size());
+        }
+        QVERIFY(QDir(stick).removeRecursively());
     }
 
     void debugLogOnTheDesktop()
