@@ -197,6 +197,7 @@ private:
         bool utf8 = false;
         QString lineEnd = QStringLiteral("\r\n");
         bool finalLineEnd = true;
+        bool endMark = false;                // Ctrl-Z after the last line
     };
     KeptLines m_kept;
 };

@@ -27,6 +27,7 @@ using namespace ModelUtils;
 namespace {
 
 const int kLineLength = 80;
+const char kEndMark = '\x1a';
 const int kClockFromColumn = 76;
 const int kClockToColumn = 78;
 const QString kFileDate = QStringLiteral("dd.MM.yyyy");
@@ -112,6 +113,13 @@ QString withoutTrailingSpace(const QString &text)
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     return text.left(end);
+}
+
+// A reader drops the blanks that end a remark, and a line left without text with them: they are
+// not written.
+QString writtenRemark(const ObservationRecord &o)
+{
+    return withoutTrailingSpace(o.remark);
 }
 
 // The running number of a photo named "img_<hhmmss>_<n>.jpg".
@@ -397,7 +405,7 @@ QStringList Isybau2001::unreadableObservations() const
     QVector<Row> rows;
     int lines = 0;
     for (const ObservationRecord &o : observations())
-        lines += 1 + (o.remark.size() + l.remarkWidth - 1) / l.remarkWidth + (o.photoFile.isEmpty() ? 0 : 1);
+        lines += 1 + (writtenRemark(o).size() + l.remarkWidth - 1) / l.remarkWidth + (o.photoFile.isEmpty() ? 0 : 1);
     rows.reserve(lines);
     QVector<int> firstRow(observations().size(), -1);
     for (int i = 0; i < observations().size(); ++i) {
@@ -416,10 +424,11 @@ QStringList Isybau2001::unreadableObservations() const
             row.record.code = readCode(code);
             rows.append(std::move(row));
         }
-        for (int from = 0; from < o.remark.size(); from += l.remarkWidth) {
+        const QString remark = writtenRemark(o);
+        for (int from = 0; from < remark.size(); from += l.remarkWidth) {
             Row row = line;
             row.record.code = QStringLiteral("II");
-            const QString piece = FileText::forField(o.remark.mid(from, l.remarkWidth));
+            const QString piece = FileText::forField(remark.mid(from, l.remarkWidth));
             row.remarkPiece = piece.leftJustified(l.remarkWidth, QLatin1Char(' '));
             row.record.remark = withoutTrailingSpace(row.remarkPiece);
             rows.append(std::move(row));
@@ -470,15 +479,15 @@ QStringList Isybau2001::unreadableObservations() const
         }
         if (!told.at(owner) && row.record.code != readCode(codeField(observations().at(owner)))) {
             told[owner] = true;
-            problems << tr("%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein "
-                           "Foto. Geben Sie einen Text ein.")
+            problems << tr("%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur "
+                           "sein Foto. Geben Sie einen Kommentar ein.")
                             .arg(name(owner), row.record.code);
         }
     }
     for (int i = 0; i < observations().size(); ++i) {
         if (!read.at(i) && !told.at(i))
-            problems << tr("%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen "
-                           "Text ein oder löschen Sie die Beobachtung.")
+            problems << tr("%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben "
+                           "Sie einen Kommentar ein oder löschen Sie die Beobachtung.")
                             .arg(name(i));
     }
     return problems;
@@ -576,7 +585,8 @@ QStringList Isybau2001::headerLines(const InspectionHeader &h) const
     // Stored where the reader takes it from, so the length survives a save and reload.
     if (l.lengthColumn >= 0)
         putNumber(line, l.lengthColumn, NumberField::Length, h.inspectionLength);
-    putText(line, l.videoColumn, 3, h.videoReference);
+    // The reader drops blanks around the number, so they are not written.
+    putText(line, l.videoColumn, 3, h.videoReference.trimmed());
     lines << line;
     for (QString &written : lines)
         written.truncate(kLineLength);
@@ -627,10 +637,11 @@ void Isybau2001::appendObservationLines(QStringList &lines, const ObservationRec
     }
 
     // The remark in pieces of the field's width; line breaks become blanks.
-    for (int from = 0; from < o.remark.size(); from += l.remarkWidth) {
+    const QString remark = writtenRemark(o);
+    for (int from = 0; from < remark.size(); from += l.remarkWidth) {
         QString line = startLine(l.sectionWidth);
         putText(line, l.codeColumn, 2, QStringLiteral("II"));
-        putText(line, l.remarkColumn, l.remarkWidth, o.remark.mid(from, l.remarkWidth));
+        putText(line, l.remarkColumn, l.remarkWidth, remark.mid(from, l.remarkWidth));
         lines << line.left(kLineLength);
     }
 
@@ -692,7 +703,7 @@ QVector<Isybau2001::LineKind> Isybau2001::observationLineKinds(const Observation
     if (!codeField(o).startsWith(QLatin1String("II")))
         kinds << LineKind::Observation;
     const int remarkWidth = layout().remarkWidth;
-    for (int from = 0; from < o.remark.size(); from += remarkWidth)
+    for (int from = 0; from < writtenRemark(o).size(); from += remarkWidth)
         kinds << LineKind::Remark;
     if (!o.photoFile.isEmpty())
         kinds << LineKind::Photo;
@@ -830,6 +841,8 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
 
     const QString text = result.join(m_kept.lineEnd) + (m_kept.finalLineEnd ? m_kept.lineEnd : QString());
     bytes = m_kept.utf8 ? text.toUtf8() : windows1252()->fromUnicode(text);
+    if (m_kept.endMark)
+        bytes += kEndMark;
     return true;
 }
 
@@ -912,10 +925,21 @@ bool Isybau2001::load(const QString &path)
 
     QByteArray bytes;
     if (readInput(path, bytes, false)) {
+        // DOS programs end a text file with Ctrl-Z; it is no part of the last line, and is
+        // written again where it stood.
+        m_kept.endMark = bytes.endsWith(kEndMark);
+        if (m_kept.endMark)
+            bytes.chop(1);
         const QString text = decode(bytes);
-        QStringList lines = text.split(QLatin1Char('\n'));
-        m_kept.lineEnd = lines.size() > 1 && lines.first().endsWith(QLatin1Char('\r')) ? QStringLiteral("\r\n")
-                                                                                         : QStringLiteral("\n");
+        // Old Macintosh files end their lines with CR alone.
+        const QChar breakChar = !text.contains(QLatin1Char('\n')) && text.contains(QLatin1Char('\r')) ? QLatin1Char('\r')
+                                                                                                     : QLatin1Char('\n');
+        QStringList lines = text.split(breakChar);
+        if (breakChar == QLatin1Char('\r'))
+            m_kept.lineEnd = QStringLiteral("\r");
+        else
+            m_kept.lineEnd = lines.size() > 1 && lines.first().endsWith(QLatin1Char('\r')) ? QStringLiteral("\r\n")
+                                                                                          : QStringLiteral("\n");
         for (QString &line : lines) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
@@ -963,9 +987,9 @@ QString Isybau2001::decode(const QByteArray &bytes)
     const bool nonAscii = std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) >= 0x80; });
 
     bool longLine = false;
-    for (const QStringRef &line : asWindows.splitRef(QLatin1Char('\n'))) {
-        const int length = line.endsWith(QLatin1Char('\r')) ? line.size() - 1 : line.size();
-        if (length > kLineLength) {
+    // Blanks after the last column are padding, not text: they tell nothing of the encoding.
+    for (const QString &line : asWindows.split(QRegularExpression(QStringLiteral("[\r\n]")))) {
+        if (withoutTrailingSpace(line).size() > kLineLength) {
             longLine = true;
             break;
         }

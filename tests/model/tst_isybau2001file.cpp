@@ -460,6 +460,154 @@ private slots:
         QCOMPARE(readAll(path), content);
     }
 
+    // Files other programs write: a DOS end mark (Ctrl-Z), blanks after the last column and each
+    // kind of line end. Each loads whole, takes an edit, and keeps its form on save.
+    void fixedColumnVariants_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<bool>("endMark");
+        QTest::addColumn<bool>("trailingBlanks");
+        const QPair<const char *, QByteArray> ends[] = {{"CRLF", "\r\n"}, {"LF", "\n"}, {"CR", "\r"}};
+        for (const auto &end : ends) {
+            for (bool mark : {false, true}) {
+                for (bool blanks : {false, true})
+                    QTest::addRow("%s%s%s", end.first, mark ? ", end mark" : "", blanks ? ", blanks after column 80" : "")
+                        << end.second << mark << blanks;
+            }
+        }
+    }
+    void fixedColumnVariants()
+    {
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(bool, endMark);
+        QFETCH(bool, trailingBlanks);
+        // A file this program writes, in the form of the row.
+        const auto variant = [&](const QByteArray &written) {
+            QByteArray bytes;
+            for (QByteArray line : linesOf(written)) {
+                if (line.endsWith('\r'))
+                    line.chop(1);
+                bytes += line + (trailingBlanks ? QByteArray("   ") : QByteArray()) + lineEnd;
+            }
+            return endMark ? bytes + '\x1a' : bytes;
+        };
+        const auto written = [&](const QString &in, const QVector<ObservationRecord> &observations) {
+            Isybau2001 out;
+            out.setNormKind(NormATV);
+            out.setFolder(in);
+            out.setFileName(QStringLiteral("H1.h"));
+            out.setMainData(storedHeader(true));
+            out.setObservations(observations);
+            return out.save() ? readAll(out.filePath()) : QByteArray();
+        };
+        QVector<ObservationRecord> edited = storedObservations();
+        edited[2].quantity2 = 8.5;
+        const QString other = env->root() + QStringLiteral("/edited/");
+        QDir().mkpath(other);
+        const QByteArray expected = variant(written(other, edited));
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(!written(folder, storedObservations()).isEmpty());
+        const QString path = folder + QStringLiteral("H1.h");
+        writeFile(path, variant(readAll(path)));
+
+        Isybau2001 in;
+        in.setNormKind(NormATV);
+        QVERIFY2(in.load(path), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        QCOMPARE(int(in.loadResult()), int(Investigation::LoadResult::Loaded));
+        QVERIFY2(capture->notices().isEmpty(), qPrintable(capture->notices().join(QLatin1Char('\n'))));
+        QCOMPARE(in.observations().size(), storedObservations().size());
+        QCOMPARE(in.observations().last().code, QStringLiteral("EH"));
+        ObservationRecord changed = in.observations().at(2);
+        changed.quantity2 = 8.5;
+        QCOMPARE(in.replaceObservation(2, changed), 2);
+        QVERIFY2(in.save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        QCOMPARE(readAll(path), expected);
+
+        Isybau2001 again;
+        again.setNormKind(NormATV);
+        QVERIFY(again.load(path));
+        QCOMPARE(again.observations().at(2).quantity2, 8.5);
+        QVERIFY(capture->errors().isEmpty());
+    }
+
+    // Blanks the file drops are not written, so a value typed with them saves and comes back
+    // without them; where nothing is left, the refusal names the field.
+    void typedBlanks_data()
+    {
+        QTest::addColumn<int>("normKind");
+        QTest::addColumn<bool>("reopened"); // typed into a file read, not a new one
+        QTest::addColumn<int>("observation"); // -1: the header's video number
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("back"); // null: refused
+        const QString blanks(60, QLatin1Char(' '));
+        for (int kind : {int(NormATV), int(NormIsybau2001)}) {
+            for (bool reopened : {false, true}) {
+                const QByteArray name = QByteArray(kind == NormATV ? "ATV" : "ISYBAU") + (reopened ? ", reopened" : ", new");
+                QTest::addRow("%s, video number with a leading blank", name.constData())
+                    << kind << reopened << -1 << QStringLiteral(" 42") << QStringLiteral("42");
+                QTest::addRow("%s, video number between blanks", name.constData())
+                    << kind << reopened << -1 << QStringLiteral(" 7 ") << QStringLiteral("7");
+                QTest::addRow("%s, remark of blanks", name.constData())
+                    << kind << reopened << 1 << QStringLiteral("   ") << QString("");
+                QTest::addRow("%s, remark whose last piece is blank", name.constData())
+                    << kind << reopened << 1 << QStringLiteral("Riss") + blanks << QStringLiteral("Riss");
+                QTest::addRow("%s, long remark ending in blanks", name.constData())
+                    << kind << reopened << 2 << QStringLiteral("Wurzeln am Rohr, an der Sohle und am Scheitel ") + blanks
+                    << QStringLiteral("Wurzeln am Rohr, an der Sohle und am Scheitel");
+                QTest::addRow("%s, free text of blanks", name.constData())
+                    << kind << reopened << 3 << QStringLiteral("  ") << QString();
+            }
+        }
+    }
+    void typedBlanks()
+    {
+        QFETCH(int, normKind);
+        QFETCH(bool, reopened);
+        QFETCH(int, observation);
+        QFETCH(QString, typed);
+        QFETCH(QString, back);
+        const bool atv = normKind == NormATV;
+        Isybau2001 out;
+        out.setNormKind(normKind);
+        out.setFolder(folder);
+        out.setFileName(atv ? QStringLiteral("H1.h") : QStringLiteral("H1.lh"));
+        out.setMainData(storedHeader(atv));
+        out.setObservations(storedObservations());
+        Isybau2001 read;
+        Isybau2001 *typedInto = &out;
+        if (reopened) {
+            QVERIFY(out.save());
+            read.setNormKind(normKind);
+            QVERIFY(read.load(out.filePath()));
+            typedInto = &read;
+        }
+        if (observation < 0) {
+            InspectionHeader header = typedInto->mainData();
+            header.videoReference = typed;
+            typedInto->setMainData(header);
+        } else {
+            ObservationRecord changed = typedInto->observations().at(observation);
+            changed.remark = typed;
+            QCOMPARE(typedInto->replaceObservation(observation, changed), observation);
+        }
+        const QByteArray before = readAll(typedInto->filePath());
+        if (back.isNull()) {
+            QVERIFY(!typedInto->save());
+            QCOMPARE(capture->errors().size(), 1);
+            const QString report = capture->errors().first();
+            QVERIFY2(report.contains(QStringLiteral("Beobachtung %1 (II) hat keinen Text im Kommentar").arg(observation + 1)),
+                     qPrintable(report));
+            QVERIFY2(!report.contains(QStringLiteral("Zeile")), qPrintable(report));
+            QCOMPARE(readAll(typedInto->filePath()), before);
+            return;
+        }
+        QVERIFY2(typedInto->save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        Isybau2001 in;
+        in.setNormKind(normKind);
+        QVERIFY(in.load(typedInto->filePath()));
+        QCOMPARE(observation < 0 ? in.mainData().videoReference : in.observations().at(observation).remark, back);
+    }
+
     void malformedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
