@@ -1590,14 +1590,6 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
         <translation>Ved åbning ville %1 komme tilbage som kommentar til %2: i filen er en fri tekst ved samme afstand og videotid kommentaren til den forrige observation. Ændr afstanden, eller skriv teksten i kommentaren til %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>Ved åbning ville %1 komme tilbage som %2: i filen er en fri tekst uden tekst kun sit foto. Indtast en tekst.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 har ingen tekst: en fri tekst uden tekst kommer ikke med i filen. Indtast en tekst, eller slet observationen.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Observation %1 (%2): Filen gemmer kun et fotos nummer; ved åbning hedder det img_&lt;tid&gt;_&lt;nummer&gt;.jpg, ikke &quot;%3&quot;.</translation>
     </message>
@@ -1620,6 +1612,14 @@ Der kræves %1MB, men kun %2MB er til rådighed.</translation>
     <message>
         <source>Beobachtung %1</source>
         <translation>Observation %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>Ved åbning ville %1 komme tilbage som %2: i filen er en fri tekst uden kommentar kun sit foto. Indtast en kommentar.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 har ingen tekst i kommentaren: en fri tekst uden kommentar kommer ikke med i filen. Indtast en kommentar, eller slet observationen.</translation>
     </message>
 </context>
 <context>

@@ -1590,14 +1590,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>On opening, %1 would come back as the comment of %2: in the file, a free text at the same distance and video time is the comment of the observation before it. Change the distance or write the text into the comment of %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>On opening, %1 would come back as %2: in the file, a free text without text is only its photo. Enter a text.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 has no text: a free text without text is not written to the file. Enter a text or delete the observation.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Observation %1 (%2): The file keeps only a photo&apos;s number; on opening it is named img_&lt;time&gt;_&lt;number&gt;.jpg, not &quot;%3&quot;.</translation>
     </message>
@@ -1620,6 +1612,14 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Beobachtung %1</source>
         <translation>Observation %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>On opening, %1 would come back as %2: in the file, a free text without a comment is only its photo. Enter a comment.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 has no text in its comment: a free text without a comment is not written to the file. Enter a comment or delete the observation.</translation>
     </message>
 </context>
 <context>

@@ -1590,14 +1590,6 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
         <translation>Al abrir el archivo, %1 volvería como comentario de %2: en el archivo, un texto libre a la misma distancia y con el mismo tiempo de vídeo es el comentario de la observación anterior. Cambie la distancia o escriba el texto en el comentario de %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>Al abrir el archivo, %1 volvería como %2: en el archivo, de un texto libre sin texto solo queda su foto. Introduzca un texto.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 no tiene texto: un texto libre sin texto no se guarda en el archivo. Introduzca un texto o elimine la observación.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Observación %1 (%2): El archivo solo guarda el número de una foto; al abrir se llama img_&lt;hora&gt;_&lt;número&gt;.jpg, no &quot;%3&quot;.</translation>
     </message>
@@ -1620,6 +1612,14 @@ Se necesitan %1MB, pero solo hay %2MB disponibles.</translation>
     <message>
         <source>Beobachtung %1</source>
         <translation>Observación %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>Al abrir el archivo, %1 volvería como %2: en el archivo, de un texto libre sin comentario solo queda su foto. Introduzca un comentario.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 no tiene texto en el comentario: un texto libre sin comentario no se guarda en el archivo. Introduzca un comentario o elimine la observación.</translation>
     </message>
 </context>
 <context>

@@ -1590,14 +1590,6 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
         <translation>Avattaessa %1 palaisi kohteen %2 kommenttina: tiedostossa samalla etäisyydellä ja samassa videoajassa oleva vapaa teksti on edeltävän havainnon kommentti. Muuta etäisyyttä tai kirjoita teksti kohteen %2 kommenttiin.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>Avattaessa %1 palaisi koodina %2: tiedostossa vapaasta tekstistä ilman tekstiä jää vain sen valokuva. Anna teksti.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>Kohteella %1 ei ole tekstiä: vapaata tekstiä ilman tekstiä ei tallenneta tiedostoon. Anna teksti tai poista havainto.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Havainto %1 (%2): Tiedosto säilyttää valokuvasta vain sen numeron; avattaessa sen nimi on img_&lt;aika&gt;_&lt;numero&gt;.jpg, ei &quot;%3&quot;.</translation>
     </message>
@@ -1620,6 +1612,14 @@ Tarvitaan %1MB, mutta vain %2MB on käytettävissä.</translation>
     <message>
         <source>Beobachtung %1</source>
         <translation>Havainto %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>Avattaessa %1 palaisi koodina %2: tiedostossa vapaasta tekstistä ilman kommenttia jää vain sen valokuva. Anna kommentti.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>Kohteen %1 kommentissa ei ole tekstiä: vapaata tekstiä ilman kommenttia ei tallenneta tiedostoon. Anna kommentti tai poista havainto.</translation>
     </message>
 </context>
 <context>

@@ -1590,14 +1590,6 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
         <translation>À l&apos;ouverture, %1 reviendrait comme commentaire de %2 : dans le fichier, un texte libre à la même distance et au même temps vidéo est le commentaire de l&apos;observation précédente. Modifiez la distance ou écrivez le texte dans le commentaire de %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>À l&apos;ouverture, %1 reviendrait comme %2 : dans le fichier, d&apos;un texte libre sans texte il ne reste que sa photo. Saisissez un texte.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 n&apos;a pas de texte : un texte libre sans texte n&apos;est pas écrit dans le fichier. Saisissez un texte ou supprimez l&apos;observation.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Observation %1 (%2) : Le fichier ne garde d&apos;une photo que son numéro ; à l&apos;ouverture elle s&apos;appelle img_&lt;heure&gt;_&lt;numéro&gt;.jpg, et non « %3 ».</translation>
     </message>
@@ -1620,6 +1612,14 @@ Il faut %1Mo, mais seuls %2Mo sont disponibles.</translation>
     <message>
         <source>Beobachtung %1</source>
         <translation>Observation %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>À l&apos;ouverture, %1 reviendrait comme %2 : dans le fichier, d&apos;un texte libre sans commentaire il ne reste que sa photo. Saisissez un commentaire.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 n&apos;a pas de texte dans son commentaire : un texte libre sans commentaire n&apos;est pas écrit dans le fichier. Saisissez un commentaire ou supprimez l&apos;observation.</translation>
     </message>
 </context>
 <context>
@@ -3287,7 +3287,7 @@ Il ne sera pas écrasé.</translation>
     </message>
     <message>
         <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>Il manque l'index du fichier vidéo (l'enregistrement n'a pas été terminé correctement) ; il ne peut pas être finalisé.</translation>
+        <translation>Il manque l&apos;index du fichier vidéo (l&apos;enregistrement n&apos;a pas été terminé correctement) ; il ne peut pas être finalisé.</translation>
     </message>
     <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>

@@ -1591,14 +1591,6 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
         <translation>Pri otvaranju %1 bi se vratilo kao komentar za %2: u datoteci je slobodni tekst na istoj udaljenosti i u istom vremenu videa komentar prethodnog opažanja. Promijenite udaljenost ili upišite tekst u komentar za %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>Pri otvaranju %1 bi se vratilo kao %2: u datoteci od slobodnog teksta bez teksta ostaje samo njegova fotografija. Unesite tekst.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 nema teksta: slobodni tekst bez teksta ne upisuje se u datoteku. Unesite tekst ili izbrišite opažanje.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Opažanje %1 (%2): Datoteka od fotografije čuva samo njezin broj; pri otvaranju zove se img_&lt;vrijeme&gt;_&lt;broj&gt;.jpg, a ne &quot;%3&quot;.</translation>
     </message>
@@ -1621,6 +1613,14 @@ Potrebno je %1MB, a dostupno je samo %2MB.</translation>
     <message>
         <source>Beobachtung %1</source>
         <translation>Opažanje %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>Pri otvaranju %1 bi se vratilo kao %2: u datoteci od slobodnog teksta bez komentara ostaje samo njegova fotografija. Unesite komentar.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 nema teksta u komentaru: slobodni tekst bez komentara ne upisuje se u datoteku. Unesite komentar ili izbrišite opažanje.</translation>
     </message>
 </context>
 <context>

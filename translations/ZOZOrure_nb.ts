@@ -1590,14 +1590,6 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
         <translation>Ved åpning ville %1 komme tilbake som kommentar til %2: i filen er en fri tekst ved samme avstand og videotid kommentaren til den forrige observasjonen. Endre avstanden, eller skriv teksten i kommentaren til %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>Ved åpning ville %1 komme tilbake som %2: i filen er en fri tekst uten tekst bare sitt foto. Skriv inn en tekst.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 har ingen tekst: en fri tekst uten tekst kommer ikke med i filen. Skriv inn en tekst, eller slett observasjonen.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Observasjon %1 (%2): Filen holder bare et fotos nummer; ved åpning heter det img_&lt;tid&gt;_&lt;nummer&gt;.jpg, ikke &quot;%3&quot;.</translation>
     </message>
@@ -1620,6 +1612,14 @@ Det trengs %1MB, men bare %2MB er tilgjengelig.</translation>
     <message>
         <source>Beobachtung %1</source>
         <translation>Observasjon %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>Ved åpning ville %1 komme tilbake som %2: i filen er en fri tekst uten kommentar bare sitt foto. Skriv inn en kommentar.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 har ingen tekst i kommentaren: en fri tekst uten kommentar kommer ikke med i filen. Skriv inn en kommentar, eller slett observasjonen.</translation>
     </message>
 </context>
 <context>

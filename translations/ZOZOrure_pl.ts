@@ -1591,14 +1591,6 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
         <translation>Po otwarciu %1 wróciłaby jako komentarz pozycji %2: w pliku tekst swobodny w tej samej odległości i w tym samym czasie wideo jest komentarzem poprzedniej obserwacji. Zmień odległość lub wpisz tekst do komentarza pozycji %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>Po otwarciu %1 wróciłaby jako %2: w pliku z tekstu swobodnego bez tekstu zostaje tylko jego zdjęcie. Wprowadź tekst.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 nie ma tekstu: tekst swobodny bez tekstu nie trafia do pliku. Wprowadź tekst lub usuń obserwację.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Obserwacja %1 (%2): Plik przechowuje ze zdjęcia tylko jego numer; przy otwieraniu nazywa się ono img_&lt;czas&gt;_&lt;numer&gt;.jpg, a nie &quot;%3&quot;.</translation>
     </message>
@@ -1621,6 +1613,14 @@ Potrzeba %1MB, a dostępne jest tylko %2MB.</translation>
     <message>
         <source>Beobachtung %1</source>
         <translation>Obserwacja %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>Po otwarciu %1 wróciłaby jako %2: w pliku z tekstu swobodnego bez komentarza zostaje tylko jego zdjęcie. Wprowadź komentarz.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 nie ma tekstu w komentarzu: tekst swobodny bez komentarza nie trafia do pliku. Wprowadź komentarz lub usuń obserwację.</translation>
     </message>
 </context>
 <context>

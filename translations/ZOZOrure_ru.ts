@@ -1591,14 +1591,6 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
         <translation>При открытии %1 вернулось бы как комментарий к %2: в файле свободный текст на том же расстоянии и с тем же временем видео является комментарием к предыдущему наблюдению. Измените расстояние или напишите текст в комментарий к %2.</translation>
     </message>
     <message>
-        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Text ist in der Datei nur sein Foto. Geben Sie einen Text ein.</source>
-        <translation>При открытии %1 вернулось бы как %2: в файле от свободного текста без текста остаётся только его фото. Введите текст.</translation>
-    </message>
-    <message>
-        <source>%1 hat keinen Text: ein freier Text ohne Text steht nicht in der Datei. Geben Sie einen Text ein oder löschen Sie die Beobachtung.</source>
-        <translation>%1 не содержит текста: свободный текст без текста не попадает в файл. Введите текст или удалите наблюдение.</translation>
-    </message>
-    <message>
         <source>Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es img_&lt;Zeit&gt;_&lt;Nummer&gt;.jpg, nicht &quot;%3&quot;.</source>
         <translation>Наблюдение %1 (%2): Файл хранит от фото только его номер; при открытии оно называется img_&lt;время&gt;_&lt;номер&gt;.jpg, а не &quot;%3&quot;.</translation>
     </message>
@@ -1621,6 +1613,14 @@ Es werden %1MB benötigt, aber nur %2MB sind vorhanden.</source>
     <message>
         <source>Beobachtung %1</source>
         <translation>Наблюдение %1</translation>
+    </message>
+    <message>
+        <source>%1 käme beim Öffnen als %2 zurück: ein freier Text ohne Kommentar ist in der Datei nur sein Foto. Geben Sie einen Kommentar ein.</source>
+        <translation>При открытии %1 вернулось бы как %2: в файле от свободного текста без комментария остаётся только его фото. Введите комментарий.</translation>
+    </message>
+    <message>
+        <source>%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben Sie einen Kommentar ein oder löschen Sie die Beobachtung.</source>
+        <translation>%1 не содержит текста в комментарии: свободный текст без комментария не попадает в файл. Введите комментарий или удалите наблюдение.</translation>
     </message>
 </context>
 <context>
