@@ -133,7 +133,9 @@ void enter(QDialog &dialog, const QString &field)
     } else if (auto *date = qobject_cast<QDateEdit *>(w)) {
         date->setDate(QDate(2024, 2, 29));
     } else if (auto *time = qobject_cast<QTimeEdit *>(w)) {
-        time->setTime(QTime(17, 45));
+        // A fresh header holds the time of its making: the time entered is another one.
+        const bool madeAtIt = time->time().hour() == 17 && time->time().minute() == 45;
+        time->setTime(madeAtIt ? QTime(6, 15) : QTime(17, 45));
     } else if (auto *number = qobject_cast<QDoubleSpinBox *>(w)) {
         number->setValue(field == QLatin1String("pipeLength") ? 2.5 : 20.0);
     } else if (auto *number = qobject_cast<QSpinBox *>(w)) {
