@@ -68,10 +68,9 @@ void ModalAnswerer::poll()
     if (!modal || modal == m_last || !modal->isVisible() || m_ignored.contains(modal))
         return;
     const bool expected = !m_steps.empty() && modal->inherits(m_steps.front().className.toLatin1().constData());
-    // The progress window of work that runs asks nothing: it goes when the work ends, and
-    // rejecting it would cancel the work.
-    auto *progress = qobject_cast<ProgressDialog *>(modal);
-    if (progress && progress->followed() && !expected)
+    // A progress window asks nothing: it goes when its work ends (rejecting it would cancel the
+    // work), and a busy one (a video read slowly on a loaded machine) shows only for a while.
+    if (qobject_cast<ProgressDialog *>(modal) && !expected)
         return;
     m_last = modal;
     if (!expected) {
