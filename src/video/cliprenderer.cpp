@@ -140,6 +140,16 @@ bool ClipRenderer::needsToOpen() const
     return !m_clipLoaded || !m_isRendering || m_inputEnded;
 }
 
+void ClipRenderer::restartAt(qint64 fromMs)
+{
+    m_sourceRenderer->stop();
+    m_sourceRenderer->start();
+    if (m_rate != 1.0f)
+        m_sourceRenderer->setRate(m_rate);
+    if (fromMs > 0)
+        m_sourceRenderer->setTime(fromMs);
+}
+
 qint64 ClipRenderer::startingPointMs()
 {
     // Where a move before the play went; the first picture otherwise.
@@ -158,14 +168,8 @@ void ClipRenderer::togglePlayPause()
         if (from > 0)
             m_sourceRenderer->setTime(from);
     } else if (!m_isRendering) {
-        const qint64 from = startingPointMs();
         // A player that ran to the end keeps its finished input and ignores play until stopped.
-        m_sourceRenderer->stop();
-        m_sourceRenderer->start();
-        if (m_rate != 1.0f)
-            m_sourceRenderer->setRate(m_rate);
-        if (from > 0)
-            m_sourceRenderer->setTime(from);
+        restartAt(startingPointMs());
         m_isRendering = true;
         m_paused = false;
         m_playerAway = false;
@@ -178,12 +182,7 @@ void ClipRenderer::togglePlayPause()
         m_stills.cancel();
         setBusy(false);
         if (m_inputEnded) {
-            m_sourceRenderer->stop();
-            m_sourceRenderer->start();
-            if (m_rate != 1.0f)
-                m_sourceRenderer->setRate(m_rate);
-            if (from > 0)
-                m_sourceRenderer->setTime(from);
+            restartAt(from);
         } else if (m_playerAway && from >= 0) {
             m_sourceRenderer->setTime(from);
         }

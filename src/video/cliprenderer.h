@@ -114,6 +114,9 @@ private:
     void restAtStart();
     // Where a play that opens the file starts: where a move at rest went, else the beginning.
     qint64 startingPointMs();
+    // Starts the player anew (its input taken again) at the rate set, at fromMs where that lies
+    // past the start.
+    void restartAt(qint64 fromMs);
     void setBusy(bool busy);
     StillView *stillView();
 
