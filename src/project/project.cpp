@@ -409,7 +409,9 @@ std::unique_ptr<Project> Project::open(const QString &path, WorkProgress &work)
 
 bool Project::read(WorkProgress &work)
 {
-    if (!openFolder(work))
+    // A cancel that comes once the last entry is read, while the opening still reports what it
+    // skipped, writes nothing either.
+    if (!openFolder(work) || work.isCancelled())
         return false;
     // A folder converted to a project gets its file now. A failure is reported by the store;
     // the project stays as converted, and its next save writes the file.

@@ -464,16 +464,21 @@ private slots:
 
     // Opening tells its progress an entry at a time, finds each inspection's video among the
     // entries of its folder, and a cancel ends it with no project and nothing written: no file for
-    // an older folder, and a project's file as it was.
+    // an older folder, and a project's file as it was. So does a cancel that comes with the last
+    // entry, while the opening still has to tell what it skipped.
     void openReportsProgressAndStopsWhenCancelled_data()
     {
         QTest::addColumn<bool>("withFile");
-        QTest::newRow("project file") << true;
-        QTest::newRow("older folder") << false;
+        QTest::addColumn<int>("cancelAt");
+        QTest::newRow("project file") << true << 2;
+        QTest::newRow("older folder") << false << 2;
+        QTest::newRow("project file, at its last entry") << true << 4;
+        QTest::newRow("older folder, at its last entry") << false << 4;
     }
     void openReportsProgressAndStopsWhenCancelled()
     {
         QFETCH(bool, withFile);
+        QFETCH(int, cancelAt);
         saveInspection(NormEN135082, QStringLiteral("H1.xml"));
         saveInspection(NormATV, QStringLiteral("H2.h"));
         saveInspection(NormDWAM1492, QStringLiteral("H3.xml"));
@@ -486,18 +491,27 @@ private slots:
             QCOMPARE(Project(file).inspectionCount(), 4);
         const QByteArray before = readAll(file);
 
-        class CancelAfterTwo : public WorkProgress
+        class CancelAt : public WorkProgress
         {
+        public:
+            explicit CancelAt(int at)
+                : m_at(at)
+            {
+            }
+
         protected:
             void advanced(qint64) override
             {
-                if (done() == 2)
+                if (done() == m_at)
                     cancel();
             }
-        } cancelled;
+
+        private:
+            const int m_at;
+        } cancelled(cancelAt);
         QVERIFY(!Project::open(file, cancelled));
         QCOMPARE(cancelled.total(), qint64(4));
-        QCOMPARE(cancelled.done(), qint64(2));
+        QCOMPARE(cancelled.done(), qint64(cancelAt));
         QCOMPARE(QFile::exists(file), withFile);
         QCOMPARE(readAll(file), before);
 
