@@ -2996,6 +2996,10 @@ It is not overwritten.</translation>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>The folder %1 is the program folder and no project.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Opening the project...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

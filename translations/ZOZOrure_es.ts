@@ -2996,6 +2996,10 @@ No se sobrescribe.</translation>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>La carpeta %1 es la carpeta del programa y no un proyecto.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Abriendo el proyecto...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

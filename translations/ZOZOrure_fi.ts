@@ -2996,6 +2996,10 @@ Sitä ei korvata.</translation>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>Kansio %1 on ohjelmakansio eikä projekti.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Projektia avataan...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

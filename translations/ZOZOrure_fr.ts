@@ -2996,6 +2996,10 @@ Il ne sera pas écrasé.</translation>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>Le dossier %1 est le dossier du programme et non un projet.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Ouverture du projet...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

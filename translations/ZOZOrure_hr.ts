@@ -2997,6 +2997,10 @@ Neće se prebrisati.</translation>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>Mapa %1 je mapa programa, a ne projekt.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Otvaranje projekta...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

@@ -2996,6 +2996,10 @@ Den overskrives ikke.</translation>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>Mappen %1 er programmappen og ikke et prosjekt.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Åpner prosjektet...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

@@ -2997,6 +2997,10 @@ Nie zostanie nadpisany.</translation>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>Folder %1 jest folderem programu, a nie projektem.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Otwieranie projektu...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

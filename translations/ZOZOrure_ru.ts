@@ -2997,6 +2997,10 @@ Sie wird nicht überschrieben.</source>
         <source>Der Ordner %1 ist der Programmordner und kein Projekt.</source>
         <translation>Папка %1 является папкой программы, а не проектом.</translation>
     </message>
+    <message>
+        <source>Das Projekt wird geöffnet...</source>
+        <translation>Открытие проекта...</translation>
+    </message>
 </context>
 <context>
     <name>Project3D</name>

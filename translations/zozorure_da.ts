@@ -775,10 +775,6 @@ Erstat alligevel?</translation>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>En inspektion i projektet åbnes ved at dobbeltklikke på dens navn på siden &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Projektet åbnes...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

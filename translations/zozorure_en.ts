@@ -775,10 +775,6 @@ Replace anyway?</translation>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>To open an inspection of the project, double-click its name on the page &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Opening the project...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

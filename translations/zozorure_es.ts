@@ -775,10 +775,6 @@ Trotzdem ersetzen?</source>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>Para abrir una inspección del proyecto, haga doble clic en su nombre en la página &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Abriendo el proyecto...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

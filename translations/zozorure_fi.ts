@@ -775,10 +775,6 @@ Korvataanko silti?</translation>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>Avaa projektin tarkastus kaksoisnapsauttamalla sen nimeä sivulla &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Projektia avataan...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -775,10 +775,6 @@ Remplacer quand même ?</translation>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>Pour ouvrir une inspection du projet, double-cliquez sur son nom dans la page « %1 ».</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Ouverture du projet...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

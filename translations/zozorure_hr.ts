@@ -775,10 +775,6 @@ Ipak zamijeniti?</translation>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>Pregled projekta otvarate dvostrukim klikom na njegov naziv na stranici &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Otvaranje projekta...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

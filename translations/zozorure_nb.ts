@@ -775,10 +775,6 @@ Erstatte likevel?</translation>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>En inspeksjon i prosjektet åpnes ved å dobbeltklikke på navnet på siden &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Åpner prosjektet...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

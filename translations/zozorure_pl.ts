@@ -775,10 +775,6 @@ Zastąpić mimo to?</translation>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>Aby otworzyć inspekcję projektu, kliknij dwukrotnie jej nazwę na stronie &quot;%1&quot;.</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Otwieranie projektu...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

@@ -775,10 +775,6 @@ Trotzdem ersetzen?</source>
         <source>Eine Untersuchung des Projekts öffnen Sie mit einem Doppelklick auf ihren Namen auf der Seite &quot;%1&quot;.</source>
         <translation>Чтобы открыть обследование проекта, дважды щёлкните его имя на странице «%1».</translation>
     </message>
-    <message>
-        <source>Das Projekt wird geöffnet...</source>
-        <translation>Открытие проекта...</translation>
-    </message>
 </context>
 <context>
     <name>Recovery</name>

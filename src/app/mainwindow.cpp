@@ -8,9 +8,7 @@
 #include "foundation/global.h"
 #include "foundation/infodialog.h"
 #include "foundation/messagedialog.h"
-#include "foundation/progressdialog.h"
 #include "foundation/version.h"
-#include "foundation/workprogress.h"
 #include "app/recovery.h"
 #include "plan/floorplan.h"
 #include "plan/graphicsscene.h"
@@ -22,12 +20,12 @@
 #include "project/openprojectdialog.h"
 #include "project/project.h"
 #include "project/project3d.h"
+#include "project/projectopening.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -277,50 +275,6 @@ void MainWindow::project3ddata_changed()
 
 // Project commands ---------------------------------------------------------------------------
 
-namespace {
-
-// The progress of opening a project. Its window shows only once the opening has taken a moment,
-// so that a small project opens without a window flashing up; from then on it follows the
-// opening and offers "Abbrechen". The window takes over the count at most every few hundredths
-// of a second: a bar repainted at each of thousands of entries took longer than reading them.
-// Shown by the thread that reports, which must be the window's.
-class OpeningProgress : public WorkProgress
-{
-public:
-    explicit OpeningProgress(QWidget *parent)
-        : m_window(parent)
-    {
-        m_window.setText(MainWindow::tr("Das Projekt wird geöffnet..."));
-        m_window.hideFineProgress();
-        m_shown.setCancelHandler([this] { cancel(); });
-        m_started.start();
-    }
-
-protected:
-    void advanced(qint64) override
-    {
-        if (m_started.elapsed() < kMomentMs || (m_lastShown.isValid() && m_lastShown.elapsed() < kStepMs))
-            return;
-        if (!m_lastShown.isValid()) {
-            m_shown.setTotal(total());
-            m_window.follow(&m_shown);
-            m_window.show();
-        }
-        m_lastShown.start();
-        m_shown.advance(done() - m_shown.done());
-    }
-
-private:
-    static constexpr qint64 kMomentMs = 400;
-    static constexpr qint64 kStepMs = 50;
-    WorkProgress m_shown; // what the window follows
-    ProgressDialog m_window;
-    QElapsedTimer m_started;
-    QElapsedTimer m_lastShown;
-};
-
-} // namespace
-
 void MainWindow::openProject()
 {
     OpenProjectDialog dialog(0, this);
@@ -328,13 +282,9 @@ void MainWindow::openProject()
         return;
     if (!maybeSave() || !closeProject())
         return;
-    // Every inspection of the project is read now: that can take a while, and the user may give
-    // up on it. A cancelled opening leaves no project open.
+    // The user may give up on a long opening: a cancelled one leaves no project open.
     const BusyCursor busy;
-    {
-        OpeningProgress work(this);
-        project = Project::open(dialog.projectFile(), work);
-    }
+    project = openProjectWithProgress(dialog.projectFile(), this);
     if (!project) {
         adjustProjectUi();
         return;

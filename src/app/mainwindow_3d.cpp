@@ -31,6 +31,7 @@
 #include "model/investigation.h"
 #include "project/project.h"
 #include "project/project3d.h"
+#include "project/projectopening.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -737,8 +738,9 @@ void MainWindow::viewerNeedsProjectRestart()
         return;
     }
     const BusyCursor busy;
-    project = std::make_unique<Project>(path);
-    loadProject3D();
-    adjustProjectUi();
+    project = openProjectWithProgress(path, this);
     note.close();
+    if (project)
+        loadProject3D();
+    adjustProjectUi();
 }

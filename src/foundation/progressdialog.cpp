@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <limits>
@@ -50,8 +51,9 @@ bool startsSomething(QEvent::Type type)
 
 // While a job runs, the windows that were there before it began take no input and do not
 // close: the progress window, modal to the whole program, keeps the window system's input from
-// them already, and this also keeps what the program itself sends them (a click it passes on, a
-// close it asks for). Windows made meanwhile (a question of the job) answer as usual.
+// them once it shows, and this keeps it from the start, and also what the program itself sends
+// them (a click it passes on, a close it asks for). Windows made meanwhile (a question of the
+// job) answer as usual.
 class HoldBack : public QObject
 {
 public:
@@ -174,7 +176,13 @@ void ProgressDialog::follow(WorkProgress *work)
 void ProgressDialog::run(WorkProgress &work, const std::function<void()> &job)
 {
     follow(&work);
-    show();
+    QTimer late;
+    late.setSingleShot(true);
+    connect(&late, &QTimer::timeout, this, &QWidget::show);
+    if (m_showDelayMs > 0)
+        late.start(m_showDelayMs);
+    else
+        show();
     m_runningJob = true;
     {
         const HoldBack holdBack(this);

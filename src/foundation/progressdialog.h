@@ -58,6 +58,9 @@ public:
     // the GUI thread; what it must show or ask goes through GuiThread::call (Reporter does).
     // Objects job makes that live on are moved to the GUI thread by job itself.
     void run(WorkProgress &work, const std::function<void()> &job);
+    // run() shows the window only once the job has taken ms, so that short work ends without a
+    // window flashing up; the windows there before take no input from the start all the same.
+    void setShowDelay(int ms) { m_showDelayMs = ms; }
 
     // Escape cancels the operation followed instead of closing the window.
     void reject() override;
@@ -80,6 +83,7 @@ private:
     std::weak_ptr<const void> m_workLifetime;
     std::unique_ptr<BusyCursor> m_busy;
     QElapsedTimer m_sinceEvents;
+    int m_showDelayMs = 0;
     std::atomic<bool> m_updatePosted{false};
     std::atomic<bool> m_runningJob{false};
 };

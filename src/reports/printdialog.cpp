@@ -15,6 +15,7 @@
 #include "reports/printer.h"
 #include "reports/printjobs.h"
 #include "project/project.h"
+#include "project/projectopening.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -399,13 +400,15 @@ void PrintDialog::on_projects_itemDoubleClicked(QListWidgetItem *item)
     if (!item)
         return;
     if (item->data(Qt::UserRole).toBool()) {
-        const BusyCursor busy;
         storePlanTexts();
         if (!m_pages.isEmpty())
             clearPages();
+        m_project = nullptr;
         m_openedProject.reset();
-        m_openedProject = std::make_unique<Project>(m_dir.absolutePath() + QLatin1Char('/') + item->text()
-                                                    + QStringLiteral("/project.xml"));
+        // A cancelled opening leaves no project to print.
+        m_openedProject = openProjectWithProgress(m_dir.absolutePath() + QLatin1Char('/') + item->text()
+                                                  + QStringLiteral("/project.xml"),
+                                                  this);
         m_project = m_openedProject.get();
         fillInspectionList();
         return;
@@ -421,8 +424,10 @@ void PrintDialog::fillInspectionList()
 {
     m_investigations->clear();
     m_projectLabel->hide();
-    if (!m_project)
+    if (!m_project) {
+        updateCreateButton();
         return;
+    }
     const QSignalBlocker blocker(m_investigations);
     for (const QString &name : m_project->inspectionNames(false)) {
         auto *item = new QListWidgetItem(name, m_investigations);

@@ -5,6 +5,7 @@
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "foundation/progressdialog.h"
+#include "foundation/reporter.h"
 #include "foundation/toolbox.h"
 #include "view3d/camera.h"
 #include "view3d/connectedinspection.h"
@@ -13,6 +14,7 @@
 #include "view3d/viewer3d.h"
 #include "app/mainwindow.h"
 #include "model/en135082.h"
+#include "model/investigation.h"
 #include "reports/printdialog.h"
 #include "project/exportprojectsdialog.h"
 #include "project/project.h"
@@ -648,6 +650,74 @@ private slots:
             QCOMPARE(QFileInfo(stick + QLatin1Char('/') + name + QStringLiteral("/A/A.mpg")).size(), video.size());
         }
         QVERIFY(QDir(stick).removeRecursively());
+    }
+
+    // While a project opens, what reaches the main window (a click on another command, a close,
+    // "Öffnen" once more) starts nothing and closes nothing, and the project opens as it would
+    // have without them, its inspections the window's; "Abbrechen" in the progress window, once
+    // that shows, leaves no project open. Both come while the opening tells of a file it skips,
+    // and neither changes the project's file.
+    void openingTakesNothingMeanwhile_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("clicks and a close") << false;
+        QTest::newRow("cancel") << true;
+    }
+
+    void openingTakesNothingMeanwhile()
+    {
+        QFETCH(bool, cancel);
+        const QString name = QStringLiteral("Offen%1").arg(++round);
+        const QString file = makeProject(name, {{"A", {}, "", ""}, {"B", {}, "", ""}});
+        // B's file becomes one of no kind the program knows, which the opening tells.
+        TestFiles::writeFile(root + QLatin1Char('/') + name + QStringLiteral("/B/B.xml"), "x");
+        const QByteArray before = TestFiles::readAll(file);
+
+        struct Seen
+        {
+            bool reported = false, shown = false, closed = false;
+        } seen;
+        const Reporter::Handler previous = Reporter::setHandler([&](Reporter::Kind kind, const QString &text) {
+            previous(kind, text);
+            if (seen.reported)
+                return;
+            seen.reported = true;
+            if (cancel) {
+                const auto shown = [] {
+                    const ProgressDialog *progress = ProgressCancel::runningProgress();
+                    return progress && progress->isVisible();
+                };
+                seen.shown = QTest::qWaitFor(shown, 5000);
+                if (seen.shown)
+                    ProgressCancel::runningProgress()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
+                return;
+            }
+            QTest::mouseClick(toolBox()->button(QStringLiteral("Projekte_Schließen")), Qt::LeftButton);
+            seen.closed = window->close();
+            QTest::mouseClick(toolBox()->button(QStringLiteral("Projekte_Öffnen")), Qt::LeftButton);
+        });
+        ModalAnswerer answer;
+        answer.expect("OpenProjectDialog", openProjectNamed(name));
+        click(QStringLiteral("Projekte_Öffnen"));
+        Reporter::setHandler(previous);
+        QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
+        QVERIFY(seen.reported);
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().contains(QStringLiteral("B.xml")), qPrintable(capture->errors().first()));
+        QVERIFY(!seen.closed);
+        QVERIFY(window->isVisible());
+        QCOMPARE(TestFiles::readAll(file), before);
+        if (cancel) {
+            QVERIFY(seen.shown);
+            QVERIFY(!window->currentProject());
+            QVERIFY(listed().isEmpty());
+            return;
+        }
+        QVERIFY(window->currentProject());
+        QCOMPARE(window->currentProject()->name(), name);
+        QCOMPARE(listed(), QStringList{QStringLiteral("A.xml")});
+        for (const Investigation *inspection : window->currentProject()->inspections())
+            QCOMPARE(inspection->thread(), window->thread());
     }
 
     void debugLogOnTheDesktop()

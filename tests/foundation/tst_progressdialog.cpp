@@ -12,6 +12,23 @@
 #include <atomic>
 #include <thread>
 
+namespace {
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+} // namespace
+
 class TestProgressDialog : public QObject
 {
     Q_OBJECT
@@ -30,6 +47,7 @@ private slots:
     void runHoldsBackWhatTheEarlierWindowsGet_data();
     void runHoldsBackWhatTheEarlierWindowsGet();
     void runEndsWhenCancelled();
+    void runShowsTheWindowOnlyAfterItsDelay();
     void runAsksOnTheGuiThread();
 };
 
@@ -305,6 +323,41 @@ void TestProgressDialog::runEndsWhenCancelled()
             QThread::msleep(1);
     });
     QVERIFY(work.isCancelled());
+    QVERIFY(!progress.isVisible());
+}
+
+// With a delay, a job that ends sooner never shows the window, and a longer one shows it once
+// the delay has passed, "Abbrechen" included.
+void TestProgressDialog::runShowsTheWindowOnlyAfterItsDelay()
+{
+    constexpr int delay = 200;
+    ProgressDialog progress;
+    progress.setShowDelay(delay);
+    ShowCounter counter;
+    progress.installEventFilter(&counter);
+    WorkProgress quick;
+    progress.run(quick, [] {});
+    QCOMPARE(counter.shows, 0);
+
+    WorkProgress slow;
+    QElapsedTimer sinceStart;
+    qint64 shownAfter = -1;
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, &progress, [&] {
+        if (shownAfter < 0 && progress.isVisible()) {
+            shownAfter = sinceStart.elapsed();
+            progress.findChild<QPushButton *>("cancel")->click();
+        }
+    });
+    watch.start();
+    sinceStart.start();
+    progress.run(slow, [&] {
+        while (!slow.isCancelled())
+            QThread::msleep(1);
+    });
+    QCOMPARE(counter.shows, 1);
+    QVERIFY2(shownAfter >= delay, qPrintable(QString::number(shownAfter)));
     QVERIFY(!progress.isVisible());
 }
 
