@@ -536,26 +536,31 @@ bool PrintDialog::runJobs(const QVector<JobSource> &sources)
     progress.hideFineProgress();
     WorkProgress work;
     work.setTotal(sources.size());
-    progress.follow(&work);
-    progress.show();
     const bool graphicalDamages = m_graphicalDamages->isChecked();
-    // Each page laid out lets the window answer: one inspection can take seconds.
-    const ReportPages::PageSink counted = [&work](const PrintPage &) { work.advance(0); };
-    for (const JobSource &source : sources) {
-        if (work.isCancelled())
-            return false;
-        const std::function<QVector<PrintJob>()> make = source.make;
-        const int count = m_pages.addSection(
-            [make, graphicalDamages](const ReportPages::PageSink &sink) {
+    // The pages are counted off the window's thread, into a list of their own: the window
+    // places what its list holds whenever its view changes size, and gets these when all are
+    // there.
+    ReportPages pages;
+    int tocPageCount = 0;
+    progress.run(work, [&] {
+        for (const JobSource &source : sources) {
+            if (work.isCancelled())
+                return;
+            const std::function<QVector<PrintJob>()> make = source.make;
+            const int count = pages.addSection([make, graphicalDamages](const ReportPages::PageSink &sink) {
                 for (const PrintJob &job : make())
                     Printer::runJob(job, graphicalDamages, sink);
-            },
-            counted);
-        if (source.type == QLatin1String("createTOC"))
-            m_tocPageCount = count;
-        work.advance();
-    }
-    return !work.isCancelled();
+            });
+            if (source.type == QLatin1String("createTOC"))
+                tocPageCount = count;
+            work.advance();
+        }
+    });
+    if (work.isCancelled())
+        return false;
+    m_pages = std::move(pages);
+    m_tocPageCount = tocPageCount;
+    return true;
 }
 
 void PrintDialog::clearPages()
@@ -926,12 +931,16 @@ PrintDialog::Output PrintDialog::printPages(QPrinter *printer, int from, int to)
     progress.setText(tr("PDF wird erstellt..."));
     WorkProgress work;
     work.setTotal(to - from);
-    progress.follow(&work);
-    progress.show();
-    return paintPages(printer, from, to, work);
+    // Painted off the window's thread from pages of its own: the window lays out the pages it
+    // shows from its list meanwhile.
+    const ReportPages pages = m_pages;
+    const int firstNumbered = firstNumberedPage();
+    Output output = Output::Failed;
+    progress.run(work, [&] { output = paintPages(pages, printer, from, to, firstNumbered, work); });
+    return output;
 }
 
-void PrintDialog::scaleViewport(QPainter &painter) const
+void PrintDialog::scaleViewport(QPainter &painter)
 {
     // Page pixels are 1/96 inch, laid out at the resolution pages are recorded at (that of a
     // picture); what is left is that resolution's distance from 96 dpi. (The window's
@@ -943,12 +952,12 @@ void PrintDialog::scaleViewport(QPainter &painter) const
                         int(std::lround(viewport.height() * factor)));
 }
 
-PrintDialog::Output PrintDialog::paintPages(QPrinter *printer, int from, int to, WorkProgress &work)
+PrintDialog::Output PrintDialog::paintPages(const ReportPages &pages, QPrinter *printer, int from, int to,
+                                            int firstNumbered, WorkProgress &work)
 {
     // The pages are painted straight onto the printer, not recorded into pictures first: a
     // picture hands each page its own copy of the letterhead's images, which the PDF then
     // embeds once per page, and recording and replaying cost more than the painting itself.
-    const int first = firstNumberedPage();
     QPainter painter;
     if (!painter.begin(printer))
         return Output::Failed;
@@ -956,13 +965,13 @@ PrintDialog::Output PrintDialog::paintPages(QPrinter *printer, int from, int to,
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     // Each page is laid out as it is painted and let go after it.
     bool firstPage = true;
-    const bool whole = m_pages.forEach(from, to, [&](const PrintPage &page) {
+    const bool whole = pages.forEach(from, to, [&](const PrintPage &page) {
         if (work.isCancelled())
             return false;
         if (!firstPage)
             printer->newPage();
         firstPage = false;
-        page.paint(&painter, first);
+        page.paint(&painter, firstNumbered);
         work.advance();
         return true;
     });

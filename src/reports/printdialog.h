@@ -155,8 +155,10 @@ private:
     bool renderPlanForPrint(ProgressDialog &progress);
 
     Output printPages(QPrinter *printer, int from, int to);
-    Output paintPages(QPrinter *printer, int from, int to, WorkProgress &work);
-    void scaleViewport(QPainter &painter) const;
+    // Runs off the window's thread: touches no widget.
+    static Output paintPages(const ReportPages &pages, QPrinter *printer, int from, int to, int firstNumbered,
+                             WorkProgress &work);
+    static void scaleViewport(QPainter &painter);
 
     // --- form
     QGroupBox *m_projectBox = nullptr;

@@ -479,6 +479,69 @@ private slots:
         QVERIFY(capture->errors().isEmpty());
     }
 
+    // While the preview or the PDF is made, what reaches the windows (a click in another window,
+    // a close of it, the same command once more) starts nothing and closes nothing, and the
+    // report comes out whole.
+    void workTakesNothingMeanwhile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("preview") << QStringLiteral("create");
+        QTest::newRow("pdf") << QStringLiteral("pdf");
+    }
+
+    void workTakesNothingMeanwhile()
+    {
+        QFETCH(QString, command);
+        Project project(PrintFixture::makePlainProject(root, 20, QStringLiteral("Waehrend")));
+        QWidget other;
+        auto *button = new QPushButton(QStringLiteral("Start"), &other);
+        int started = 0;
+        connect(button, &QPushButton::clicked, [&started] { ++started; });
+        other.show();
+        PrintDialog dialog;
+        dialog.setProject(&project);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString pdf = dir->path() + QStringLiteral("/waehrend.pdf");
+        int chosen = 0;
+        dialog.setSaveFileChooser([&](QWidget *, const QString &, const QString &, const QString &) {
+            ++chosen;
+            return pdf;
+        });
+        // The same report made undisturbed.
+        formChild<QPushButton>(dialog, "create")->click();
+        const int pages = dialog.pages().size();
+        QVERIFY(pages > 20);
+        QAbstractButton *start = dialog.findChild<QAbstractButton *>(command);
+        QVERIFY(start);
+
+        bool delivered = false;
+        bool closed = false;
+        QTimer events;
+        events.setInterval(0);
+        connect(&events, &QTimer::timeout, this, [&] {
+            if (!ProgressCancel::runningProgress())
+                return;
+            events.stop();
+            QTest::mouseClick(button, Qt::LeftButton);
+            closed = other.close();
+            QTest::mouseClick(start, Qt::LeftButton);
+            delivered = true;
+        });
+        events.start();
+        start->click();
+        QVERIFY(delivered);
+        QCOMPARE(started, 0);
+        QVERIFY(!closed);
+        QVERIFY(other.isVisible());
+        QVERIFY(capture->errors().isEmpty());
+        QCOMPARE(dialog.pages().size(), pages);
+        if (command == QLatin1String("pdf")) {
+            QCOMPARE(chosen, 1);
+            QCOMPARE(pdfInfo(pdf, QStringLiteral("Pages")), QString::number(pages));
+        }
+    }
+
     // A PDF that the disk cannot take whole is reported and leaves the earlier file of that name
     // as it was, with nothing beside it; so does a PDF cancelled in its progress window, which is
     // no failure to report. With room, the PDF replaces that file.
@@ -504,12 +567,17 @@ private slots:
                  QStringList{QStringLiteral("bericht.pdf")});
         QVERIFY(!QGuiApplication::overrideCursor());
 
-        const int result = runWithFileSizeLimit(4096, [&] {
+        // The full disk is this process's own, not a forked child's: the PDF is painted on a
+        // thread, and a child forked from a process with threads may wait forever on a lock
+        // that one of them held at the fork.
+        {
+            FileSizeLimit full(4096);
+            QVERIFY(full.isActive());
             formChild<QToolButton>(dialog, "pdf")->click();
-            const QStringList errors = capture->errors();
-            return errors.size() == 1 && errors.first().contains(pdf) ? 0 : 1;
-        });
-        QCOMPARE(result, 0);
+        }
+        QCOMPARE(capture->errors().size(), 1);
+        QVERIFY2(capture->errors().first().contains(pdf), qPrintable(capture->errors().first()));
+        capture->clear();
         QCOMPARE(TestFiles::readAll(pdf), earlier);
         QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("bericht.pdf*")}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("bericht.pdf")});
