@@ -244,8 +244,6 @@ public:
     [[nodiscard]] bool saveInspection();
     // The standards "Untersuchung starten" offers for a user-interface language.
     static QStringList offeredStandards(int languageIndex);
-    // Whether a photo name read from a file may be used as a file of the inspection's folder.
-    static bool isPlainFileName(const QString &name);
 
 private:
     void registerInspectionCommands();

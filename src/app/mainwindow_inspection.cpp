@@ -246,15 +246,9 @@ void MainWindow::discardInspectionEdits()
 
 // Photo files ----------------------------------------------------------------------------------
 
-bool MainWindow::isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 QString MainWindow::photoPath(const QString &name) const
 {
-    if (!investigation || !isPlainFileName(name)) {
+    if (!investigation || !FileHelper::isPlainFileName(name)) {
         qDebug() << "Photo name refused, no file is touched:" << name;
         return QString();
     }

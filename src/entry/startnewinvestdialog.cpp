@@ -31,13 +31,6 @@ enum NormRow { RowEN = 0, RowIsybau2006 = 1, RowIsybau2001 = 2, RowDWA = 3, RowA
 // The rows, not the texts shown, decide: a translated combo box shows other words.
 const char *const SystemWords[3] = {"Regenwasser", "Schmutzwasser", "Mischwasser"};
 
-// Whether a name can be a folder and file name inside the project folder.
-bool isPlainName(const QString &name)
-{
-    return name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
-           && !name.contains(QLatin1Char('\\'));
-}
-
 // The first code whose text begins with the word; empty when none does.
 QString codeOfText(const OptionMap &options, const QString &word, bool wholeText)
 {
@@ -180,7 +173,7 @@ bool StartNewInvestDialog::createInspection()
         return false;
     }
     // The name becomes a folder and a file name: it must not lead out of the project folder.
-    if (!isPlainName(name)) {
+    if (!FileHelper::isPlainFileName(name)) {
         showMessage(QCoreApplication::translate("FileDirNameDialog",
                                                 "\"%1\" ist als Name nicht erlaubt!\nBitte anderen Namen wählen!")
                         .arg(name));

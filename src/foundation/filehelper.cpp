@@ -1094,6 +1094,12 @@ QString FileHelper::givenNameProblem(const QString &name)
     return QString();
 }
 
+bool FileHelper::isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
 namespace {
 
 // One entry a copy would make: its source, its name there and, for a file, its size.

@@ -159,6 +159,10 @@ public:
     static const int kSaveNameReserve;
     // Why a name the user gives cannot be used for a folder or file; empty when it can.
     static QString givenNameProblem(const QString &name);
+    // Whether a name from a file or the user names an entry of the folder it is taken in and no
+    // other: not empty, no folder separator of either system, neither "." nor "..". Dots
+    // elsewhere ("a..jpg") are part of the name.
+    static bool isPlainFileName(const QString &name);
 
     // Looks through everything a copy of the folder tree source would write into a file system
     // of these rules before anything is written: every entry it cannot hold (a name it forbids

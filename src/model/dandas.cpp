@@ -8,6 +8,7 @@
 #include "model/sharedcatalogue.h"
 #include "model/xmlbytereader.h"
 
+#include "foundation/filehelper.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
 
@@ -774,7 +775,7 @@ void DanDas::readObservations(QXmlStreamReader &reader)
             }
             case of::Kind::Photo:
                 // A photo lies in the inspection's folder; a name leading elsewhere is refused.
-                if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) || text.contains(QLatin1String("..")))
+                if (!text.isEmpty() && !FileHelper::isPlainFileName(text))
                     noteReadProblem(tr("%1: der Fotoname \"%2\" führt aus dem Ordner der Untersuchung und wird nicht übernommen")
                                         .arg(where(), text));
                 else

@@ -457,7 +457,7 @@ void EN135082::writeDocument(QXmlStreamWriter &writer)
     writer.writeEndElement();
 
     writer.writeStartElement(QStringLiteral("ZB"));
-    HeaderFields::write(writer, header(), kHeaderFields);
+    HeaderFields::write(writer, writtenHeader(header()), kHeaderFields);
 }
 
 void EN135082::writeObservation(QXmlStreamWriter &writer, int index)
@@ -492,8 +492,15 @@ bool EN135082::writeKept(QByteArray &bytes, QStringList &lost)
 QVector<Investigation::HeldValue> EN135082::heldHeaderValues(const InspectionHeader &header) const
 {
     QVector<HeldValue> held = EN135082Investigation::heldHeaderValues(header);
-    KeptWriting::appendHeld(held, kHeaderFields, header);
+    KeptWriting::appendHeld(held, kHeaderFields, writtenHeader(header));
     return held;
+}
+
+// A file of this program's own names the video it found where the header names none; a file of
+// another program keeps what it held.
+InspectionHeader EN135082::writtenHeader(const InspectionHeader &header) const
+{
+    return keepsFile() ? header : namingFoundVideo(header);
 }
 
 Investigation::HeldValue EN135082::heldObservationValues(const InspectionHeader &, const ObservationRecord &observation, int index) const

@@ -54,6 +54,7 @@ protected:
 
 private:
     bool isReverseDirection() const;
+    InspectionHeader writtenHeader(const InspectionHeader &header) const;
     // A fixed word of the descriptions and option texts in the catalogue's language, taken from
     // the program's translation into that language; the German word where there is none.
     // context is the translation context the word is listed under.

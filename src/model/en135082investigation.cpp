@@ -143,6 +143,15 @@ QString EN135082Investigation::insertStartNode(const QTime &videoTime, const QSt
     return start.code + character1 + QLatin1Char(' ') + observationDescription(observations().first());
 }
 
+InspectionHeader EN135082Investigation::namingFoundVideo(InspectionHeader header, int longest) const
+{
+    const QString video = videoFile();
+    // The readers trim what they read.
+    if (header.videoReference.trimmed().isEmpty() && !video.isEmpty())
+        header.videoReference = video.mid(video.lastIndexOf(QLatin1Char('/')) + 1).left(longest).trimmed();
+    return header;
+}
+
 // --- header texts
 
 QString EN135082Investigation::millimetreText(double value)

@@ -63,6 +63,11 @@ protected:
     // returns its code, characterisation, a blank and its description.
     QString insertStartNode(const QTime &videoTime, const QString &character1);
 
+    // The header as a file this program writes whole names the video: where the header names
+    // none, the file name of the video the inspection found, cut to the longest the format
+    // allows (any length for -1). Reopened, the header and the report show it.
+    InspectionHeader namingFoundVideo(InspectionHeader header, int longest = -1) const;
+
     // "%1mm" without decimals and "%1m" with two.
     static QString millimetreText(double value);
     static QString metreText(double value);

@@ -2,6 +2,8 @@
 
 #include "model/modelutils.h"
 
+#include "foundation/filehelper.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -222,7 +224,7 @@ QTime ExchangeValueReader::videoPosition(const char *element)
 QString ExchangeValueReader::photoName()
 {
     const QString value = text();
-    if (isPlainFileName(value))
+    if (value.isEmpty() || FileHelper::isPlainFileName(value))
         return value;
     m_sink(tr("Zeile %1: Der Fotoname \"%2\" verweist aus dem Inspektionsordner heraus und wurde nicht übernommen.")
                .arg(m_reader.lineNumber())
@@ -248,8 +250,3 @@ QTime ExchangeValueReader::parseVideoPosition(const QString &text)
     return QTime(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
 }
 
-bool ExchangeValueReader::isPlainFileName(const QString &name)
-{
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".")
-           && name != QLatin1String("..");
-}

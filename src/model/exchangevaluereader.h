@@ -41,8 +41,6 @@ public:
     // frame count), "h:mm:ss" and "hh:mm:ss" (also with ":ff"); frames are dropped. Invalid
     // when the text is none of these or not a time of day.
     static QTime parseVideoPosition(const QString &text);
-    // Whether a file name stays inside its folder (no separator, not "." or "..").
-    static bool isPlainFileName(const QString &name);
 
 private:
     // The element's text, trimmed, in a buffer of this reader's own that the next value reuses:

@@ -9,16 +9,6 @@
 
 // The inspection's files on disk: its photos in the folder, and renaming the folder and files.
 
-namespace {
-
-bool isSafeBaseName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
-} // namespace
-
 QStringList Investigation::folderPhotos() const
 {
     QStringList paths;
@@ -51,7 +41,7 @@ QStringList Investigation::photoFiles() const
 
 bool Investigation::rename(const QString &newBaseName)
 {
-    if (!isSafeBaseName(newBaseName)) {
+    if (!FileHelper::isPlainFileName(newBaseName)) {
         Reporter::error(QCoreApplication::translate("Investigation", "Der Name \"%1\" ist als Dateiname nicht erlaubt.").arg(newBaseName));
         return false;
     }
@@ -64,7 +54,7 @@ bool Investigation::rename(const QString &newBaseName)
 
     // A name whose folder part is no folder of its own ("..", ".") would rename the folder
     // holding the inspection or one above it.
-    if (!isSafeBaseName(oldBase)) {
+    if (!FileHelper::isPlainFileName(oldBase)) {
         Reporter::error(QCoreApplication::translate("Investigation", "Der Name \"%1\" ist als Dateiname nicht erlaubt.")
                             .arg(oldInfo.fileName()));
         return false;

@@ -780,6 +780,10 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             for (int k = 0; k < at.size(); ++k) {
                 QString line = original.at(at.at(k));
                 takeChangedFields(line, theirs.at(k), mine.at(k), kinds.at(k));
+                // A remark piece followed by another fills its field, blanks at its end included:
+                // the reader takes a shorter line's piece without them.
+                if (kinds.at(k) == LineKind::Remark && kinds.value(k + 1) == LineKind::Remark)
+                    line = line.leftJustified(kLineLength, QLatin1Char(' '));
                 written[i] << line;
             }
         } else {

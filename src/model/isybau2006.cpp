@@ -585,10 +585,7 @@ InspectionHeader Isybau2006::writtenHeader() const
 
 InspectionHeader Isybau2006::writtenHeader(InspectionHeader h) const
 {
-    const QString video = videoFile();
-    if (h.videoReference.trimmed().isEmpty() && !video.isEmpty())
-        h.videoReference = video.mid(video.lastIndexOf(QLatin1Char('/')) + 1).left(30).trimmed();
-    return h;
+    return namingFoundVideo(h, 30);
 }
 
 // The header fields the file holds, as they are written; compared to tell a changed header.

@@ -33,13 +33,6 @@ namespace {
 const QString kProjectFile = QStringLiteral("project.xml");
 const QString kRootTag = QStringLiteral("ZOZOrureProject");
 
-// A name from a file or the user that stays inside its folder.
-bool isPlainName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 // The file name up to its last "." (the whole name when it has none).
 QString baseName(const QString &fileName)
 {
@@ -429,7 +422,7 @@ Project::~Project()
 
 std::unique_ptr<Project> Project::create(const QString &name, const QString &root)
 {
-    if (!isPlainName(name) || root.isEmpty())
+    if (!FileHelper::isPlainFileName(name) || root.isEmpty())
         return nullptr;
     const QString folder = QDir(root).absoluteFilePath(name);
     if (QFileInfo::exists(folder + QLatin1Char('/') + kProjectFile))
@@ -570,7 +563,7 @@ bool Project::readInspections(const QStringList &fileNames, WorkProgress &work)
             continue;
         // Its folder is the name up to its last dot: "...mpg" would name the folder above the
         // project's, "..mpg" the project folder itself.
-        if (!isPlainName(name) || !isPlainName(baseName(name))) {
+        if (!FileHelper::isPlainFileName(name) || !FileHelper::isPlainFileName(baseName(name))) {
             refused << name;
             m_skipped << name;
             taken.insert(name);
@@ -605,7 +598,7 @@ void Project::reportSkipped()
 {
     QStringList unknown;
     for (const QString &name : qAsConst(m_skipped)) {
-        if (isPlainName(name) && isPlainName(baseName(name)) && !m_tooLarge.contains(name))
+        if (FileHelper::isPlainFileName(name) && FileHelper::isPlainFileName(baseName(name)) && !m_tooLarge.contains(name))
             unknown << name;
     }
     if (unknown.isEmpty())
@@ -737,7 +730,7 @@ QByteArray Project::content() const
 
 bool Project::rename(const QString &newName)
 {
-    if (!isPlainName(newName) || m_name.isEmpty() || m_root.isEmpty()) {
+    if (!FileHelper::isPlainFileName(newName) || m_name.isEmpty() || m_root.isEmpty()) {
         Reporter::error(tr("\"%1\" ist kein gültiger Projektname.").arg(newName));
         return false;
     }
@@ -837,7 +830,7 @@ int Project::indexOfInspection(const QString &fileName) const
 
 bool Project::inspectionFolderExists(const QString &folderName) const
 {
-    if (!isPlainName(folderName) || folder().isEmpty())
+    if (!FileHelper::isPlainFileName(folderName) || folder().isEmpty())
         return false;
     return QDir(folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden).contains(folderName);
 }

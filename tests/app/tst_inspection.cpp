@@ -1,6 +1,7 @@
 // test-needs: x11
 #include "app/startup.h"
 #include "foundation/config.h"
+#include "foundation/filehelper.h"
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "foundation/toolbox.h"
@@ -584,6 +585,7 @@ private slots:
         QTest::addColumn<bool>("plain");
         QTest::newRow("plain") << QStringLiteral("img_102030_8.jpg") << true;
         QTest::newRow("dots inside") << QStringLiteral("..img.jpg") << true;
+        QTest::newRow("two dots before the suffix") << QStringLiteral("a..jpg") << true;
         QTest::newRow("parent") << QStringLiteral("../x.jpg") << false;
         QTest::newRow("sub-folder") << QStringLiteral("a/x.jpg") << false;
         QTest::newRow("backslash") << QStringLiteral("a\\x.jpg") << false;
@@ -597,7 +599,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, plain);
-        QCOMPARE(MainWindow::isPlainFileName(name), plain);
+        QCOMPARE(FileHelper::isPlainFileName(name), plain);
     }
 
     // Where the photo of a recorded, changed or deleted observation ends up.

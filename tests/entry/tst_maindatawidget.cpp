@@ -4,6 +4,7 @@
 #include "support/modalanswerer.h"
 #include "support/model/headerhelpers.h"
 #include "support/model/inspections.h"
+#include "support/testenv.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace HeaderHelpers;
@@ -88,6 +90,8 @@ private slots:
     void moreData_data();
     void moreData();
     void videoReferenceStopsWhereTheFileDoes();
+    void foundVideoIsShown_data();
+    void foundVideoIsShown();
 };
 
 void TestMainDataWidget::bindingOnlyShows_data()
@@ -436,6 +440,34 @@ void TestMainDataWidget::videoReferenceStopsWhereTheFileDoes()
     video->clear();
     QTest::keyClicks(video, QStringLiteral("12345"));
     QCOMPARE(en->mainData().videoReference, QStringLiteral("12345"));
+}
+
+void TestMainDataWidget::foundVideoIsShown_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("shown");
+    const QString longName = QStringLiteral("Haltung 12 von Schacht 4 nach 5.mpg");
+    QTest::newRow("EN 13508-2") << int(NormEN135082) << "H1 Film.mpg" << "H1 Film.mpg";
+    QTest::newRow("EN 13508-2, a long name") << int(NormEN135082) << longName << longName;
+    // The storage reference holds thirty characters; the blank they end in is dropped.
+    QTest::newRow("ISYBAU 2006") << int(NormIsybau2006) << longName << "Haltung 12 von Schacht 4 nach";
+}
+
+// The video found beside an inspection whose header names none is its name once the file is
+// opened again.
+void TestMainDataWidget::foundVideoIsShown()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, video);
+    QFETCH(QString, shown);
+    ReporterCapture capture; // an ISYBAU 2006 header this short is saved with a notice
+    QTemporaryDir dir;
+    auto inspection = reopenedWithFoundVideo(kind, dir.path(), video);
+    QVERIFY(inspection);
+    MainDataWidget panel;
+    panel.setInvestigation(inspection.get());
+    QCOMPARE(formChild<QLineEdit>(panel, "videoName")->text(), shown);
 }
 
 QTEST_MAIN(TestMainDataWidget)

@@ -1,5 +1,6 @@
 #include "model/dandas.h"
 #include "foundation/reporter.h"
+#include "support/model/foreignfiles.h"
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -391,6 +392,46 @@ private slots:
         // Files cut off, numbers beyond their range and names leading out of the folder: see the
         // format contract suite.
     }
+    // Every reader takes a photo name as the folder's entry by one rule: one that names another
+    // folder's entry, or the folder itself, is refused; dots inside a name are part of it.
+    void photoNamesOfTheFolder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        for (const int kind : {int(NormDanDas), int(NormEN135082)}) {
+            const char *standard = kind == NormDanDas ? "DanDas" : "EN 13508-2";
+            QTest::addRow("%s, plain", standard) << kind << "img_1_2.jpg" << true;
+            QTest::addRow("%s, two dots before the suffix", standard) << kind << "a..jpg" << true;
+            QTest::addRow("%s, dots in front", standard) << kind << "..img.jpg" << true;
+            QTest::addRow("%s, the folder", standard) << kind << "." << false;
+            QTest::addRow("%s, the parent", standard) << kind << ".." << false;
+            QTest::addRow("%s, in the parent", standard) << kind << "../x.jpg" << false;
+            QTest::addRow("%s, backslash", standard) << kind << "a\\x.jpg" << false;
+        }
+    }
+    void photoNamesOfTheFolder()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        const QByteArray photo = name.toUtf8();
+        const QByteArray content =
+            kind == NormDanDas
+                ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATA><DZB><AAA>L17</AAA></DZB><DZC><A>RB</A><H>" + photo
+                      + "</H></DZC></DATA>"
+                : QByteArray(ForeignFiles::kRibx).replace("<M>foto1.jpg</M>", "<M>" + photo + "</M>");
+        const QString path = folder + QStringLiteral("L17.xml");
+        writeFile(path, content);
+        std::unique_ptr<Investigation> inv = makeInspection(kind);
+        QCOMPARE(inv->load(path), kept);
+        QStringList photos;
+        for (const ObservationRecord &o : inv->observations())
+            photos << o.photoFile;
+        QCOMPARE(photos.contains(name), kept);
+        QCOMPARE(capture->errors().size(), kept ? 0 : 1);
+    }
+
     void malformedFilesLoadWhatTheyCanAndSaySo()
     {
         QFETCH(QByteArray, content);

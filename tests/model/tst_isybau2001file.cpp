@@ -608,6 +608,43 @@ private slots:
         QCOMPARE(observation < 0 ? in.mainData().videoReference : in.observations().at(observation).remark, back);
     }
 
+    // A remark changed in a file read, where a piece now ends in a blank on a line whose piece
+    // ended in a letter at the last column: the piece keeps its blank, so that the remark comes
+    // back as typed.
+    void remarkPieceEndingInABlank_data()
+    {
+        QTest::addColumn<int>("normKind");
+        QTest::newRow("ATV") << int(NormATV);
+        QTest::newRow("ISYBAU 2001") << int(NormIsybau2001);
+    }
+    void remarkPieceEndingInABlank()
+    {
+        QFETCH(int, normKind);
+        const bool atv = normKind == NormATV;
+        const int width = atv ? 24 : 21;
+        Isybau2001 out;
+        out.setNormKind(normKind);
+        out.setFolder(folder);
+        out.setFileName(atv ? QStringLiteral("H1.h") : QStringLiteral("H1.lh"));
+        out.setMainData(storedHeader(atv));
+        QVector<ObservationRecord> observations = storedObservations();
+        observations[1].remark = QString(width, QLatin1Char('A')) + QStringLiteral("B");
+        out.setObservations(observations);
+        QVERIFY(out.save());
+
+        Isybau2001 read;
+        read.setNormKind(normKind);
+        QVERIFY(read.load(out.filePath()));
+        ObservationRecord changed = read.observations().at(1);
+        changed.remark = QString(width - 1, QLatin1Char('C')) + QStringLiteral(" D");
+        QCOMPARE(read.replaceObservation(1, changed), 1);
+        QVERIFY2(read.save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        Isybau2001 in;
+        in.setNormKind(normKind);
+        QVERIFY(in.load(out.filePath()));
+        QCOMPARE(in.observations().at(1).remark, changed.remark);
+    }
+
     void malformedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -8,15 +8,18 @@
 
 #include "model/standards.h"
 #include "support/model/foreignfiles.h"
+#include "support/model/headerhelpers.h"
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 
+#include "foundation/filehelper.h"
 #include "foundation/reporter.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -25,6 +28,7 @@
 
 using namespace ForeignFiles;
 using namespace TestFiles;
+using HeaderHelpers::headerFields;
 
 namespace {
 
@@ -921,6 +925,330 @@ QByteArray programFile(const QString &folder)
     return readAll(folder + QStringLiteral("/written.xml"));
 }
 
+
+// --- the fixed-column files
+
+// The columns of a line (by its record tag) that an edit may change.
+struct LineColumns
+{
+    QString tag;
+    int column;
+    int width;
+};
+
+// One value a user can change through the dialogs of a fixed-column inspection, with the columns
+// that hold it in the file (none where only the side file holds it).
+struct FixedEdit
+{
+    const char *name;
+    std::function<bool(InspectionHeader &, Rng &, const Isybau2001 &)> change;
+    std::function<bool(const InspectionHeader &set, const InspectionHeader &back)> holds;
+    std::function<QVector<LineColumns>(bool atv)> columns;
+};
+
+// Letters the file's encoding holds (the observation dialog refuses others), blanks, and
+// now and then a line break, as typed into a remark.
+QString typedRemark(Rng &rng)
+{
+    static const char *const words[] = {"Riss", "Muffe", "Wurzeln", "Süd", "a & b", "<x>", "Øst", "", " ", "\n"};
+    QString text;
+    const int count = rng.bounded(12);
+    for (int i = 0; i < count; ++i)
+        text += QString::fromUtf8(words[rng.bounded(int(std::size(words)))]) + (rng.bounded(3) ? QStringLiteral(" ") : QString());
+    return text;
+}
+
+double inColumn(Rng &rng, Isybau2001::NumberField field, double low, double high)
+{
+    const Isybau2001::NumberColumn c = Isybau2001::numberColumn(field);
+    low = std::max(low, c.minimum);
+    high = std::min(high, c.maximum);
+    const double scale = std::pow(10.0, c.decimals);
+    return std::round((low + rng.generateDouble() * (high - low)) * scale) / scale;
+}
+
+QVector<FixedEdit> fixedHeaderEdits()
+{
+    using H = InspectionHeader;
+    const auto text = [](const char *name, QString H::*field, std::function<QVector<LineColumns>(bool)> columns) {
+        return FixedEdit{name,
+                         [field](H &h, Rng &rng, const Isybau2001 &) {
+                             h.*field = clears(rng, h.*field) ? QString() : someText(rng);
+                             return true;
+                         },
+                         [field](const H &set, const H &back) { return set.*field == back.*field; }, columns};
+    };
+    using List = std::function<OptionMap(const Investigation &)>;
+    const auto option = [](const char *name, QString H::*field, List list, std::function<QVector<LineColumns>(bool)> columns) {
+        return FixedEdit{name,
+                         [field, list](H &h, Rng &rng, const Isybau2001 &inv) {
+                             QStringList codes = list(inv).keys();
+                             codes.removeAll(h.*field);
+                             if (codes.isEmpty())
+                                 return false;
+                             h.*field = pick(rng, codes);
+                             // The dialog shows the first profile, the circular one, with one size.
+                             if (field == &H::profile && h.profile == list(inv).firstKey())
+                                 h.width = h.height;
+                             return true;
+                         },
+                         [field](const H &set, const H &back) { return set.*field == back.*field && set.width == back.width; },
+                         columns};
+    };
+    const auto line = [](int n, int atvColumn, int isybauColumn, int width) {
+        return [=](bool atv) {
+            return QVector<LineColumns>{{QStringLiteral("%1 %2").arg(atv ? "HI" : "LI").arg(n), atv ? atvColumn : isybauColumn, width}};
+        };
+    };
+    const auto none = [](bool) { return QVector<LineColumns>(); };
+    const auto sizes = [](bool atv) {
+        const QString tag = atv ? QStringLiteral("HI 3") : QStringLiteral("LI 3");
+        return QVector<LineColumns>{{tag, atv ? 38 : 48, 2}, {tag, atv ? 40 : 50, 4}, {tag, atv ? 44 : 55, 4}};
+    };
+    const auto circular = [](const H &h, const Isybau2001 &inv) { return h.profile == inv.profileOptions().firstKey(); };
+    return {
+        {"date",
+         [](H &h, Rng &rng, const Isybau2001 &) {
+             h.date = QDate(2000, 1, 1).addDays(rng.bounded(10000));
+             return true;
+         },
+         [](const H &set, const H &back) { return set.date == back.date; }, line(1, 4, 4, 10)},
+        text("town", &H::town, line(1, 14, 14, 30)),
+        text("inspector", &H::inspector, line(1, 44, 44, 36)),
+        text("section", &H::sectionName,
+             [](bool atv) {
+                 const QString tag = atv ? QStringLiteral("HI %1") : QStringLiteral("LI %1");
+                 return QVector<LineColumns>{{tag.arg(2), 4, atv ? 10 : 14}, {tag.arg(3), 4, atv ? 10 : 14}, {tag.arg(4), 4, atv ? 10 : 14}};
+             }),
+        text("street", &H::street, line(2, 19, 22, 30)),
+        text("start node", &H::startNode, line(3, 14, 18, 14)),
+        text("end node", &H::endNode, line(3, 24, 32, 14)),
+        text("client", &H::client, none),
+        text("free system text", &H::sewerKindText, none),
+        text("free material text", &H::materialText, none),
+        option("profile", &H::profile, [](const Investigation &inv) { return inv.profileOptions(); }, sizes),
+        option("material", &H::material, [](const Investigation &inv) { return inv.materialOptions(); }, line(3, 48, 59, 4)),
+        option("system", &H::sewerKind, [](const Investigation &inv) { return inv.systemOptions(); }, none),
+        option("direction", &H::direction, [](const Investigation &inv) { return inv.directionOptions(); }, line(3, 62, 72, 1)),
+        {"height",
+         [circular](H &h, Rng &rng, const Isybau2001 &inv) {
+             h.height = std::round(inColumn(rng, Isybau2001::NumberField::Height, 0, 10000));
+             if (circular(h, inv))
+                 h.width = h.height;
+             return true;
+         },
+         [](const H &set, const H &back) { return set.height == back.height && set.width == back.width; }, sizes},
+        {"width",
+         [circular](H &h, Rng &rng, const Isybau2001 &inv) {
+             if (circular(h, inv))
+                 return false;
+             h.width = std::round(inColumn(rng, Isybau2001::NumberField::Width, 0, 10000));
+             return true;
+         },
+         [](const H &set, const H &back) { return set.width == back.width; }, sizes},
+        // Three characters as typed, a blank among them now and then.
+        {"video number",
+         [](H &h, Rng &rng, const Isybau2001 &) {
+             static const char characters[] = "0123456789AZ ";
+             QString typed;
+             for (int i = rng.bounded(4); i > 0; --i)
+                 typed += QLatin1Char(characters[rng.bounded(int(sizeof characters) - 1)]);
+             h.videoReference = typed;
+             return true;
+         },
+         [](const H &set, const H &back) { return set.videoReference.trimmed() == back.videoReference; }, line(3, 71, 73, 3)}};
+}
+
+// The observation edits the damage dialog lets through; low and high: the neighbours' distances.
+using FixedObservationEdit = std::function<bool(ObservationRecord &, Rng &, const Isybau2001 &, double low, double high)>;
+
+QVector<QPair<const char *, FixedObservationEdit>> fixedObservationEdits()
+{
+    using F = Isybau2001::NumberField;
+    using O = ObservationRecord;
+    return {
+        // As the dialog takes a code: a control code has no class and is no continuous defect. A
+        // photo observation ("FOTO") takes a photo, which a model edit does not.
+        {"code",
+         [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
+             QStringList codes = inv.codes();
+             codes.removeAll(o.code.toUpper());
+             codes.removeAll(QStringLiteral("FOTO"));
+             if (codes.isEmpty())
+                 return false;
+             o.code = pick(rng, codes);
+             if (inv.codeGroup(o.code) == 0) {
+                 o.damageClass = 0;
+                 o.continuousDefect.clear();
+             }
+             if (inv.hasOneMeasure(o.code) || (!inv.hasNumAdd1(o.code) && !inv.hasSnumAdd1(o.code)))
+                 o.quantity2 = 0;
+             if (!inv.hasNumAdd1(o.code) && !inv.hasSnumAdd1(o.code))
+                 o.quantity1 = 0;
+             if (inv.positionKind(o.code) == 0)
+                 o.clockFrom = o.clockTo = 0;
+             return true;
+         }},
+        {"distance",
+         [](O &o, Rng &rng, const Isybau2001 &, double low, double high) {
+             if (high - low < 0.05)
+                 return false;
+             o.distance = inColumn(rng, F::Distance, low + 0.01, high - 0.01);
+             return o.distance > low && o.distance < high;
+         }},
+        {"value 1",
+         [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
+             if (!inv.hasNumAdd1(o.code))
+                 return false;
+             o.quantity1 = inColumn(rng, inv.hasOneMeasure(o.code) ? F::OneMeasure : F::Value1, -1e9, 1e9);
+             // One measure is kept in both numbers.
+             if (inv.hasOneMeasure(o.code))
+                 o.quantity2 = o.quantity1;
+             return true;
+         }},
+        {"value 2",
+         [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
+             if (!inv.hasNumAdd1(o.code) || inv.hasOneMeasure(o.code))
+                 return false;
+             o.quantity2 = inColumn(rng, F::Value2, -1e9, 1e9);
+             return true;
+         }},
+        {"clock",
+         [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
+             if (inv.codeGroup(o.code) == 0 || inv.positionKind(o.code) == 0)
+                 return false;
+             o.clockFrom = rng.bounded(13);
+             o.clockTo = o.clockFrom > 0 ? rng.bounded(13) : 0;
+             return true;
+         }},
+        // A free text ("II") without a comment is refused by its name: the user gives one.
+        {"remark",
+         [](O &o, Rng &rng, const Isybau2001 &, double, double) {
+             o.remark = typedRemark(rng);
+             return o.code != QLatin1String("II") || !o.remark.trimmed().isEmpty();
+         }},
+        {"damage class",
+         [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
+             if (inv.codeGroup(o.code) == 0)
+                 return false;
+             o.damageClass = rng.bounded(6);
+             return true;
+         }},
+        {"continuous defect",
+         [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
+             if (inv.codeGroup(o.code) == 0)
+                 return false;
+             static const char *const markers[] = {"", "A", "E", "G", "R"};
+             o.continuousDefect = QLatin1String(markers[rng.bounded(5)]);
+             o.continuousDefectNumber = o.continuousDefect.isEmpty() || o.code.startsWith(QLatin1Char('K')) ? 0 : rng.bounded(10);
+             return true;
+         }}};
+}
+
+QString fixedObservationText(const ObservationRecord &o)
+{
+    return QStringLiteral("%1 %2 m %3, %4 %5, %6-%7 o'clock, class %8, defect %9%10, \"%11\", %12")
+        .arg(o.code)
+        .arg(o.distance)
+        .arg(o.videoTime.toString(QStringLiteral("hh:mm:ss")))
+        .arg(o.quantity1)
+        .arg(o.quantity2)
+        .arg(o.clockFrom)
+        .arg(o.clockTo)
+        .arg(o.damageClass)
+        .arg(o.continuousDefect)
+        .arg(o.continuousDefectNumber)
+        .arg(o.remark, o.photoFile);
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// The header's fields that a fixed-column file holds (the time of day it holds not).
+QStringList fixedHeaderFields(const InspectionHeader &h)
+{
+    QStringList fields = headerFields(h);
+    fields.erase(std::remove_if(fields.begin(), fields.end(), [](const QString &field) { return field.startsWith(QLatin1String("time=")); }),
+                 fields.end());
+    return fields;
+}
+
+// The lines of a fixed-column file, without their ends and a closing end mark.
+QStringList fixedLines(const QByteArray &bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    if (text.endsWith(QChar(0x1a)))
+        text.chop(1);
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The variants of a fixture that other programs write: their line ends, an end mark, blanks
+// after column 80.
+QByteArray fixedVariant(const QByteArray &fixture, Rng &rng)
+{
+    QStringList lines = fixedLines(fixture);
+    static const char *const ends[] = {"\r\n", "\n", "\r"};
+    const QString end = QLatin1String(ends[rng.bounded(3)]);
+    if (rng.bounded(4) == 0) {
+        for (QString &line : lines)
+            line = line.leftJustified(80) + QStringLiteral("   ");
+    }
+    QByteArray bytes = (lines.join(end) + end).toLatin1();
+    if (rng.bounded(4) == 0)
+        bytes += '\x1a';
+    return bytes;
+}
+
+// What differs between the lines outside the columns given: empty when nothing.
+QStringList fixedDifferences(const QStringList &before, const QStringList &after, const QVector<LineColumns> &allowed)
+{
+    QStringList found;
+    if (before.size() != after.size())
+        return {QStringLiteral("%1 lines became %2").arg(before.size()).arg(after.size())};
+    for (int i = 0; i < before.size(); ++i) {
+        QString a = before.at(i).leftJustified(80);
+        QString b = after.at(i).leftJustified(80);
+        for (const LineColumns &c : allowed) {
+            if (a.startsWith(c.tag)) {
+                a.replace(c.column, c.width, QString(c.width, QLatin1Char('#')));
+                b.replace(c.column, c.width, QString(c.width, QLatin1Char('#')));
+            }
+        }
+        if (a.trimmed() != b.trimmed())
+            found << QStringLiteral("line %1:\n%2\n%3").arg(i + 1).arg(before.at(i), after.at(i));
+    }
+    return found;
+}
+
+// The observation lines' groups by distance and time, in file order: the lines of each
+// observation, where no two neighbours share both.
+QVector<QPair<int, int>> observationBlocks(const QStringList &lines, bool atv)
+{
+    const QString tag = atv ? QStringLiteral("HI 4") : QStringLiteral("LI 4");
+    const int distance = atv ? 14 : 18;
+    const int time = atv ? 24 : 27;
+    QVector<QPair<int, int>> blocks;
+    QString key;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (!lines.at(i).startsWith(tag))
+            continue;
+        const QString now = lines.at(i).mid(distance, 6) + lines.at(i).mid(time, 8);
+        if (blocks.isEmpty() || now != key || blocks.last().second != i)
+            blocks.append({i, i + 1});
+        else
+            blocks.last().second = i + 1;
+        key = now;
+    }
+    return blocks;
+}
+
 } // namespace
 
 class TestKeptFiles : public QObject
@@ -1392,6 +1720,158 @@ private slots:
         QVERIFY(back.load(path));
         QCOMPARE(back.mainData().material, QStringLiteral("STZ"));
         QCOMPARE(back.observations().at(1).code, QStringLiteral("BCAO"));
+    }
+
+    // The fixed-column files of other programs (their line ends, end marks and blanks after the
+    // last column) come back whole after one value is changed as the dialogs let the user: every
+    // save succeeds, the file's lines differ only in the columns of the value changed (or of the
+    // observation changed), and the inspection reopened holds the new value and all the others
+    // as before.
+    void fixedColumnFileComesBackWithOnlyTheChangedValue_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("ISYBAU 2001") << int(NormIsybau2001) << QStringLiteral("isybau.lh");
+        QTest::newRow("ATV M-143-2") << int(NormATV) << QStringLiteral("atv.h");
+    }
+    void fixedColumnFileComesBackWithOnlyTheChangedValue()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, fixture);
+        const bool atv = kind == NormATV;
+        const QByteArray original = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/") + fixture);
+        const QByteArray side = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/")
+                                        + QFileInfo(fixture).completeBaseName() + QStringLiteral(".dat"));
+        QVERIFY(!original.isEmpty());
+        const QVector<FixedEdit> headerEdits = fixedHeaderEdits();
+        const auto observationEdits = fixedObservationEdits();
+        const int cases = caseCount();
+        Rng rng(seed() + quint32(kind));
+        QTemporaryDir dir;
+        QStringList failures;
+        int refused = 0;
+        int differing = 0;
+        int edits = 0;
+        const auto open = [&](const QString &path) {
+            auto inv = std::make_unique<Isybau2001>();
+            inv->setNormKind(kind);
+            return inv->load(path) ? std::move(inv) : nullptr;
+        };
+        for (int n = 0; n < cases && failures.size() < 20; ++n) {
+            const QString where = QStringLiteral("%1, case %2 of seed %3").arg(fixture).arg(n).arg(seed());
+            const QString path = dir.path() + QStringLiteral("/case%1/H1").arg(n) + Standards::suffix(NormKind(kind));
+            const QByteArray content = fixedVariant(original, rng);
+            writeFile(path, content);
+            writeFile(FileHelper::replaceSuffix(path, QStringLiteral("dat")), side);
+            capture->clear();
+            auto inv = open(path);
+            QVERIFY2(inv, qPrintable(where + QLatin1Char('\n') + capture->errors().join(QLatin1Char('\n'))));
+            const InspectionHeader read = inv->mainData();
+            const QVector<ObservationRecord> readObservations = inv->observations();
+            const QStringList before = fixedLines(content);
+            const QVector<QPair<int, int>> blocks = observationBlocks(before, atv);
+            QCOMPARE(blocks.size(), readObservations.size());
+
+            // One value, changed as the dialogs change it.
+            QString what;
+            QVector<LineColumns> allowed;
+            int index = -1;
+            const FixedEdit *headerEdit = nullptr;
+            InspectionHeader h = read;
+            ObservationRecord o;
+            bool changed = false;
+            for (int attempt = 0; attempt < 20 && !changed; ++attempt) {
+                if (rng.bounded(2) == 0) {
+                    headerEdit = &headerEdits.at(rng.bounded(headerEdits.size()));
+                    h = read;
+                    changed = headerEdit->change(h, rng, *inv) && headerFields(h) != headerFields(read);
+                    what = QLatin1String(headerEdit->name);
+                    index = -1;
+                } else {
+                    const auto &edit = observationEdits.at(rng.bounded(observationEdits.size()));
+                    index = rng.bounded(readObservations.size());
+                    o = readObservations.at(index);
+                    const double low = index > 0 ? readObservations.at(index - 1).distance : -1.0;
+                    const double high = index + 1 < readObservations.size() ? readObservations.at(index + 1).distance : 9999.0;
+                    changed = edit.second(o, rng, *inv, low, high) && !(o == readObservations.at(index));
+                    what = QStringLiteral("%1 of observation %2").arg(QLatin1String(edit.first)).arg(index);
+                    headerEdit = nullptr;
+                }
+            }
+            if (!changed)
+                continue;
+            ++edits;
+            if (headerEdit) {
+                inv->setMainData(h);
+                allowed = headerEdit->columns(atv);
+            } else {
+                QCOMPARE(inv->replaceObservation(index, o), index);
+            }
+            if (!inv->save() || !capture->errors().isEmpty()) {
+                ++refused;
+                failures << QStringLiteral("%1, %2 (%3): refused\n%4")
+                                .arg(where, what, headerEdit ? QString() : fixedObservationText(o), capture->errors().join(QLatin1Char('\n')));
+                continue;
+            }
+            const QStringList after = fixedLines(readAll(path));
+            QStringList differ;
+            if (headerEdit) {
+                differ = fixedDifferences(before, after, allowed);
+            } else {
+                // Only the changed observation's lines differ: the lines before and after them stay.
+                const QPair<int, int> block = blocks.at(index);
+                const int tail = before.size() - block.second;
+                if (after.size() < block.first + tail || after.mid(0, block.first) != before.mid(0, block.first)
+                    || after.mid(after.size() - tail) != before.mid(block.second))
+                    differ << QStringLiteral("lines outside the observation's:\n%1\n%2").arg(before.join(QLatin1Char('\n')), after.join(QLatin1Char('\n')));
+            }
+            // The inspection reopened holds the value set and every other as it was.
+            auto back = open(path);
+            if (!back) {
+                differ << QStringLiteral("does not open again");
+            } else if (headerEdit) {
+                if (!headerEdit->holds(h, back->mainData()))
+                    differ << QStringLiteral("the value set does not come back");
+                const QStringList was = fixedHeaderFields(read);
+                const QStringList set = fixedHeaderFields(h);
+                const QStringList now = fixedHeaderFields(back->mainData());
+                for (int i = 0; i < was.size(); ++i) {
+                    if (set.at(i) == was.at(i) && now.at(i) != was.at(i))
+                        differ << QStringLiteral("%1 comes back as %2").arg(was.at(i), now.at(i));
+                }
+                if (back->observations() != readObservations)
+                    differ << QStringLiteral("the observations changed");
+            } else {
+                QVector<ObservationRecord> expected = readObservations;
+                expected[index] = o;
+                // As the file holds them: a remark's line breaks as blanks, without the blanks that
+                // end it; the renovation codes with their second letter small ("KsAO").
+                expected[index].remark = withoutTrailingBlanks(expected[index].remark.replace(QLatin1Char('\n'), QLatin1Char(' ')));
+                // One measure is kept in both numbers, the second with its column's decimals.
+                if (inv->hasOneMeasure(o.code)) {
+                    const int decimals = Isybau2001::numberColumn(Isybau2001::NumberField::Value2).decimals;
+                    expected[index].quantity2 = QString::number(expected[index].quantity2, 'f', decimals).toDouble();
+                }
+                if (expected[index].code.startsWith(QLatin1Char('K')) && expected[index].code.size() > 1)
+                    expected[index].code[1] = expected[index].code.at(1).toLower();
+                const QVector<ObservationRecord> now = back->observations();
+                for (int i = 0; i < qMax(now.size(), expected.size()); ++i) {
+                    if (now.value(i) == expected.value(i))
+                        continue;
+                    differ << QStringLiteral("observation %1 comes back as\n%2\ninstead of\n%3")
+                                  .arg(i).arg(fixedObservationText(now.value(i)), fixedObservationText(expected.value(i)));
+                }
+                if (fixedHeaderFields(back->mainData()) != fixedHeaderFields(read))
+                    differ << QStringLiteral("the header changed:\n%1\n%2").arg(fixedHeaderFields(read).join(QLatin1Char(' ')), fixedHeaderFields(back->mainData()).join(QLatin1Char(' ')));
+            }
+            if (!differ.isEmpty()) {
+                ++differing;
+                failures << QStringLiteral("%1, %2:\n%3").arg(where, what, differ.join(QLatin1Char('\n')));
+            }
+        }
+        qInfo("%s: %d edits, %d saves refused, %d with differences", qPrintable(fixture), edits, refused, differing);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n\n"))));
+        QVERIFY(edits >= cases / 2);
     }
 
 private:

@@ -8,6 +8,7 @@
 #include "reports/printer.h"
 #include "reports/printjobs.h"
 #include "support/model/foreignfiles.h"
+#include "support/model/inspections.h"
 #include "support/reportpdf.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
@@ -210,6 +211,26 @@ private slots:
             QVERIFY2(olderBox.contains(label), qPrintable(label + QStringLiteral(" missing in:\n") + olderBox));
         for (const QString &label : named)
             QVERIFY2(namedBox.contains(label), qPrintable(label + QStringLiteral(" missing in:\n") + namedBox));
+    }
+
+    // The video found beside an inspection whose header names none is printed as its name once
+    // the file is opened again.
+    void foundVideoIsPrinted_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("EN 13508-2") << int(NormEN135082);
+        QTest::newRow("ISYBAU 2006") << int(NormIsybau2006);
+    }
+    void foundVideoIsPrinted()
+    {
+        QFETCH(int, kind);
+        Global::instance()->config()->setLanguage(0);
+        ReporterCapture capture; // an ISYBAU 2006 header this short is saved with a notice
+        QTemporaryDir dir;
+        auto inspection = reopenedWithFoundVideo(kind, dir.path(), QStringLiteral("H1 Film.mpg"));
+        QVERIFY(inspection);
+        const QString text = reportText(inspection.get(), dir.path());
+        QVERIFY2(text.contains(QStringLiteral("Videoname : H1 Film.mpg")), qPrintable(text));
     }
 
     void cleanupTestCase() { Global::instance()->config()->setLanguage(0); }

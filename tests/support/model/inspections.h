@@ -6,6 +6,7 @@
 #include "model/freetext.h"
 #include "model/isybau2001.h"
 #include "model/isybau2006.h"
+#include "model/standards.h"
 
 #include <memory>
 
@@ -39,4 +40,29 @@ inline std::unique_ptr<Investigation> makeInspection(int normKind)
 inline void appendObservations(Investigation &inspection, const QVector<ObservationRecord> &more)
 {
     inspection.setObservations(inspection.observations() + more);
+}
+
+// The inspection of the standard written by this program with a header that names no video, then
+// opened again as a project opens it, with the video of that name found beside its file. Null
+// when the save or the load fails.
+inline std::unique_ptr<Investigation> reopenedWithFoundVideo(int normKind, const QString &folder, const QString &video)
+{
+    auto written = makeInspection(normKind);
+    InspectionHeader h = written->mainData();
+    h.sectionName = QStringLiteral("H1");
+    h.startNode = QStringLiteral("S1");
+    h.endNode = QStringLiteral("S2");
+    h.date = QDate(2024, 5, 6);
+    h.videoReference.clear();
+    written->setMainData(h);
+    written->setFolder(folder + QLatin1Char('/'));
+    written->setFileName(QStringLiteral("H1") + Standards::suffix(NormKind(normKind)));
+    written->setVideoFile(folder + QLatin1Char('/') + video);
+    if (!written->save())
+        return nullptr;
+    auto read = makeInspection(normKind);
+    if (!read->load(written->filePath()))
+        return nullptr;
+    read->setVideoFile(written->videoFile());
+    return read;
 }
