@@ -178,6 +178,9 @@ void ProgressDialog::run(WorkProgress &work, const std::function<void()> &job)
     follow(&work);
     QTimer late;
     late.setSingleShot(true);
+    // A coarse timer may fire up to a twentieth early: the window would flash up for work that
+    // ends within its delay.
+    late.setTimerType(Qt::PreciseTimer);
     connect(&late, &QTimer::timeout, this, &QWidget::show);
     if (m_showDelayMs > 0)
         late.start(m_showDelayMs);
