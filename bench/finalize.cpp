@@ -18,6 +18,7 @@
 
 #include "support/framestripes.h"
 #include "video/videofinalyzer.h"
+#include "video/videoplatform.h"
 #include "video/vlcbackend.h"
 
 #include <QCoreApplication>
@@ -323,6 +324,8 @@ bool benchSource(const Source &source, const QString &folder, int seconds, int r
 
 int main(int argc, char *argv[])
 {
+    // The program's allocator settings: libvlc's threads allocate a block for every picture.
+    VideoPlatform::limitAllocatorArenas();
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
     const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
