@@ -1,8 +1,11 @@
 // Times the video finalizer against ffmpeg re-encoding the same video at the same settings
 // (MPEG-4 video at 200 kbit/s, 720 x 576, 25 fps, in AVI) and prints the throughput ratio
-// (ffmpeg's time / the finalizer's time; 1.0 = as fast) for each of several sources. Each
-// finalized file, and ffmpeg's copy beside it, is checked frame by frame: every source frame once
-// and in order, and no decode error.
+// (ffmpeg's time / the finalizer's time; 1.0 = as fast) for each of several sources: the median
+// of the rounds' ratios, their range, and the machine's load (one-minute average) over the rounds.
+// The two run in turns, one round each, and each round the other goes first, so that a change in
+// the machine's load or a warm file cache falls on both alike. Each finalized file, and ffmpeg's
+// copy beside it, is checked frame by frame: every source frame once and in order, and no decode
+// error.
 //
 // Usage: bench_finalize [seconds of video] [rounds] [sources]
 // sources: a comma-separated choice of "pal", "h264" and "mpeg2" (default: all three).
@@ -15,6 +18,7 @@
 
 #include "support/framestripes.h"
 #include "video/videofinalyzer.h"
+#include "video/videoplatform.h"
 #include "video/vlcbackend.h"
 
 #include <QCoreApplication>
@@ -75,6 +79,17 @@ qint64 cpuMs(int who)
     getrusage(who, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// The machine's load: the one-minute average of runnable processes; -1 when unknown.
+double machineLoad()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    bool ok = false;
+    const double load = file.readLine().split(' ').value(0).toDouble(&ok);
+    return ok ? load : -1.0;
 }
 
 // Milliseconds of one finalize, or -1 when it failed.
@@ -192,7 +207,8 @@ bool checkFrames(const QString &output, int frames)
     return count == frames && wrong == 0 && errorLines == 0;
 }
 
-qint64 median(std::vector<qint64> values)
+template <typename T>
+T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
@@ -202,15 +218,43 @@ struct Result
 {
     QString description;
     double ratio = 0.0;
+    double fewestRatio = 0.0;
+    double mostRatio = 0.0;
+    double lowestLoad = 0.0;
+    double highestLoad = 0.0;
     bool framesRight = true;
 };
 
-// Generates one source, times both encoders on it rounds times and prints each round and the
-// medians; false when a step failed (the ratio is then 0).
+// One round's times: wall clock and processor, in milliseconds; -1 when a run failed.
+struct Round
+{
+    qint64 finalizer = -1;
+    qint64 finalizerCpu = 0;
+    qint64 ffmpeg = -1;
+    qint64 ffmpegCpu = 0;
+};
+
+void runFinalizer(const QString &video, Round *round)
+{
+    const qint64 cpu = cpuMs(RUSAGE_SELF);
+    round->finalizer = timeFinalizer(video);
+    round->finalizerCpu = cpuMs(RUSAGE_SELF) - cpu;
+}
+
+void runBaseline(const QString &video, const QString &output, Round *round)
+{
+    const qint64 cpu = cpuMs(RUSAGE_CHILDREN);
+    round->ffmpeg = timeFfmpeg(video, output);
+    round->ffmpegCpu = cpuMs(RUSAGE_CHILDREN) - cpu;
+}
+
+// Generates one source, times both encoders on it rounds times, in turns, and prints each round
+// and the medians; false when a step failed (the ratio is then 0).
 bool benchSource(const Source &source, const QString &folder, int seconds, int rounds, Result *result)
 {
     result->description = source.description;
     const QString video = folder + QLatin1Char('/') + source.fileName;
+    const QString baselineCopy = folder + QStringLiteral("/ffmpeg.avi");
     std::printf("%s (%s, %d s)\n", qPrintable(source.key), qPrintable(source.description), seconds);
     std::fflush(stdout);
     if (!makeSource(source, video, seconds)) {
@@ -227,37 +271,51 @@ bool benchSource(const Source &source, const QString &folder, int seconds, int r
     std::vector<qint64> baseline;
     std::vector<qint64> oursCpu;
     std::vector<qint64> baselineCpu;
-    for (int round = 0; round < rounds; ++round) {
-        const qint64 ownCpu = cpuMs(RUSAGE_SELF);
-        const qint64 finalizer = timeFinalizer(video);
-        const qint64 finalizerCpu = cpuMs(RUSAGE_SELF) - ownCpu;
-        const qint64 childCpu = cpuMs(RUSAGE_CHILDREN);
-        const qint64 ffmpeg = timeFfmpeg(video, folder + QStringLiteral("/ffmpeg.avi"));
-        const qint64 ffmpegCpu = cpuMs(RUSAGE_CHILDREN) - childCpu;
-        if (finalizer < 0 || ffmpeg < 0)
+    std::vector<double> ratios;
+    std::vector<double> loads;
+    for (int number = 0; number < rounds; ++number) {
+        Round round;
+        const double load = machineLoad();
+        const bool oursFirst = number % 2 == 0;
+        if (oursFirst) {
+            runFinalizer(video, &round);
+            runBaseline(video, baselineCopy, &round);
+        } else {
+            runBaseline(video, baselineCopy, &round);
+            runFinalizer(video, &round);
+        }
+        if (round.finalizer < 0 || round.ffmpeg < 0)
             return false;
-        std::printf("  round %d: finalizer %lld ms (processor %lld ms), ffmpeg %lld ms (processor %lld ms)\n", round + 1,
-                    static_cast<long long>(finalizer), static_cast<long long>(finalizerCpu),
-                    static_cast<long long>(ffmpeg), static_cast<long long>(ffmpegCpu));
+        const double ratio = double(round.ffmpeg) / double(std::max<qint64>(1, round.finalizer));
+        std::printf("  round %d (%s first, load %.2f): finalizer %lld ms (processor %lld ms), ffmpeg %lld ms "
+                    "(processor %lld ms), ratio %.2f\n",
+                    number + 1, oursFirst ? "finalizer" : "ffmpeg", load, static_cast<long long>(round.finalizer),
+                    static_cast<long long>(round.finalizerCpu), static_cast<long long>(round.ffmpeg),
+                    static_cast<long long>(round.ffmpegCpu), ratio);
         if (!checkFrames(VideoFinalyzer::outputPath(video), frames))
             result->framesRight = false;
         // The baseline is held to the same: a copy that lost frames would be no fair floor.
         std::printf("  ffmpeg's copy:\n");
-        if (!checkFrames(folder + QStringLiteral("/ffmpeg.avi"), frames))
+        if (!checkFrames(baselineCopy, frames))
             result->framesRight = false;
         std::fflush(stdout);
-        ours.push_back(finalizer);
-        baseline.push_back(ffmpeg);
-        oursCpu.push_back(finalizerCpu);
-        baselineCpu.push_back(ffmpegCpu);
+        ours.push_back(round.finalizer);
+        baseline.push_back(round.ffmpeg);
+        oursCpu.push_back(round.finalizerCpu);
+        baselineCpu.push_back(round.ffmpegCpu);
+        ratios.push_back(ratio);
+        loads.push_back(load);
     }
-    const qint64 ourMedian = median(ours);
-    const qint64 baseMedian = median(baseline);
-    result->ratio = double(baseMedian) / double(ourMedian);
+    result->ratio = median(ratios);
+    result->fewestRatio = *std::min_element(ratios.begin(), ratios.end());
+    result->mostRatio = *std::max_element(ratios.begin(), ratios.end());
+    result->lowestLoad = *std::min_element(loads.begin(), loads.end());
+    result->highestLoad = *std::max_element(loads.begin(), loads.end());
     std::printf("  medians of %d: finalizer %lld ms (processor %lld ms), ffmpeg %lld ms (processor %lld ms)\n", rounds,
-                static_cast<long long>(ourMedian), static_cast<long long>(median(oursCpu)),
-                static_cast<long long>(baseMedian), static_cast<long long>(median(baselineCpu)));
-    std::printf("  throughput ratio (ffmpeg time / finalizer time): %.2f\n", result->ratio);
+                static_cast<long long>(median(ours)), static_cast<long long>(median(oursCpu)),
+                static_cast<long long>(median(baseline)), static_cast<long long>(median(baselineCpu)));
+    std::printf("  throughput ratio (ffmpeg time / finalizer time): %.2f (%.2f-%.2f), load %.2f-%.2f\n", result->ratio,
+                result->fewestRatio, result->mostRatio, result->lowestLoad, result->highestLoad);
     std::fflush(stdout);
     return true;
 }
@@ -266,6 +324,8 @@ bool benchSource(const Source &source, const QString &folder, int seconds, int r
 
 int main(int argc, char *argv[])
 {
+    // The program's allocator settings: libvlc's threads allocate a block for every picture.
+    VideoPlatform::limitAllocatorArenas();
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 60;
     const int rounds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3;
@@ -290,10 +350,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no such source: %s\n", argv[3]);
         return 2;
     }
-    std::printf("finalize %d s of each video, medians of %d rounds:\n", seconds, rounds);
+    std::printf("finalize %d s of each video, medians (range) of %d rounds, the machine's load over them:\n", seconds, rounds);
     bool framesRight = true;
     for (const Result &result : qAsConst(results)) {
-        std::printf("  %-45s ratio %.2f, frames %s\n", qPrintable(result.description), result.ratio,
+        std::printf("  %-45s ratio %.2f (%.2f-%.2f), load %.2f-%.2f, frames %s\n", qPrintable(result.description),
+                    result.ratio, result.fewestRatio, result.mostRatio, result.lowestLoad, result.highestLoad,
                     result.framesRight ? "right" : "WRONG");
         framesRight = framesRight && result.framesRight;
     }

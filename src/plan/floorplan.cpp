@@ -49,39 +49,6 @@ SelectableItem *readElement(const QDomElement &element)
     return nullptr;
 }
 
-// The bounding rectangle of all the scene's items, every element's parts and whatever else the
-// scene shows (a base plan picture) alike; an item of no size counts as nowhere, as it does for
-// the scene's own itemsBoundingRect(). That one asks for the items in stacking order, and
-// sorting a large plan's items by it alone keeps the event loop for a fifth of a second. The
-// extent needs no order: the scene's index hands its items over unsorted for the order -1, and
-// any order it may hand them in gives the same extent.
-QRectF sceneExtent(const QGraphicsScene &scene)
-{
-    double left = 0.0;
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-    bool found = false;
-    for (const QGraphicsItem *item : scene.items(Qt::SortOrder(-1))) {
-        const QRectF bounds = item->sceneBoundingRect();
-        if (bounds.isNull())
-            continue;
-        if (!found) {
-            left = bounds.left();
-            top = bounds.top();
-            right = bounds.right();
-            bottom = bounds.bottom();
-            found = true;
-            continue;
-        }
-        left = std::min(left, bounds.left());
-        top = std::min(top, bounds.top());
-        right = std::max(right, bounds.right());
-        bottom = std::max(bottom, bounds.bottom());
-    }
-    return found ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
-}
-
 } // namespace
 
 FloorPlan::FloorPlan(GraphicsScene *scene, SceneOwnership ownership)
@@ -130,6 +97,7 @@ void FloorPlan::addElement(SelectableItem *element)
     if (!element)
         return;
     m_elements << element;
+    ++m_changes;
     if (m_scene)
         m_scene->addElement(element);
 }
@@ -141,6 +109,7 @@ std::unique_ptr<SelectableItem> FloorPlan::removeElement(SelectableItem *element
     if (m_scene && element->scene() == m_scene)
         m_scene->removeItem(element);
     m_elements.removeAll(element);
+    ++m_changes;
     return std::unique_ptr<SelectableItem>(element);
 }
 
@@ -149,6 +118,7 @@ void FloorPlan::deleteElements()
 {
     const QList<QPointer<SelectableItem>> elements = m_elements;
     m_elements.clear();
+    ++m_changes;
     // The plan owns its elements; each is an item of the scene as well, which would keep it
     // until the scene goes, so they are deleted here.
     for (const QPointer<SelectableItem> &element : elements)
@@ -261,7 +231,59 @@ QByteArray FloorPlan::content() const
 
 FloorPlan::TileGrid FloorPlan::tileGrid() const
 {
-    const QRectF extent = m_scene ? sceneExtent(*m_scene) : QRectF();
+    TileGridWalk walk(*this);
+    walk.step(QDeadlineTimer(QDeadlineTimer::Forever));
+    return walk.grid();
+}
+
+// The extent is the bounding rectangle of all the scene's items, every element's parts and
+// whatever else the scene shows (a base plan picture) alike, hidden ones included, as the
+// scene's own itemsBoundingRect() measures it; an item of no size counts as nowhere. That one
+// asks for the items in stacking order, and sorting a large plan's items by it alone keeps the
+// event loop for a fifth of a second. The extent needs no order: the scene's index hands its
+// items over unsorted for the order -1, and any order gives the same extent.
+bool FloorPlan::TileGridWalk::step(const QDeadlineTimer &deadline)
+{
+    if (m_done)
+        return true;
+    const QGraphicsScene *scene = m_plan->m_scene.data();
+    const QList<QGraphicsItem *> items = scene ? scene->items(Qt::SortOrder(-1)) : QList<QGraphicsItem *>();
+    if (items.size() != m_itemCount || m_plan->m_changes != m_changes)
+        restart(items.size());
+    for (int counted = 0; m_next < items.size(); ++counted) {
+        if (counted >= StepItems && counted % StepItems == 0 && deadline.hasExpired())
+            return false;
+        const QRectF bounds = items.at(m_next++)->sceneBoundingRect();
+        if (bounds.isNull())
+            continue;
+        if (!m_found) {
+            m_left = bounds.left();
+            m_top = bounds.top();
+            m_right = bounds.right();
+            m_bottom = bounds.bottom();
+            m_found = true;
+            continue;
+        }
+        m_left = std::min(m_left, bounds.left());
+        m_top = std::min(m_top, bounds.top());
+        m_right = std::max(m_right, bounds.right());
+        m_bottom = std::max(m_bottom, bounds.bottom());
+    }
+    m_done = true;
+    return true;
+}
+
+void FloorPlan::TileGridWalk::restart(int itemCount)
+{
+    m_next = 0;
+    m_itemCount = itemCount;
+    m_changes = m_plan->m_changes;
+    m_found = false;
+}
+
+FloorPlan::TileGrid FloorPlan::TileGridWalk::grid() const
+{
+    const QRectF extent = m_found ? QRectF(QPointF(m_left, m_top), QPointF(m_right, m_bottom)) : QRectF();
     return TileGrid{tileCount(extent.width()), tileCount(extent.height()), extent.center()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/filestamp.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -86,6 +87,38 @@ public:
     // Finding the elements' extent walks every item of the scene: whoever makes many tiles
     // takes the grid once and passes it to each.
     TileGrid tileGrid() const;
+    // The same walk in steps. A large plan's items (50,000 elements with their hidden handles)
+    // take longer to measure than a window may wait for its events, and a scene can only be
+    // read on its own thread. Each step looks at the scene's items afresh, so it never touches
+    // an item that went since the last one; the walk starts over when the plan's elements or the
+    // scene's items changed in number meanwhile. The plan must outlive the walk.
+    class TileGridWalk
+    {
+    public:
+        explicit TileGridWalk(const FloorPlan &plan) : m_plan(&plan) {}
+        // Measures items until the deadline has passed, at least StepItems of them; true once
+        // every item is measured.
+        bool step(const QDeadlineTimer &deadline);
+        bool isDone() const { return m_done; }
+        // The grid of the items measured, tileGrid()'s once the walk is done.
+        TileGrid grid() const;
+
+        static constexpr int StepItems = 1024;
+
+    private:
+        void restart(int itemCount);
+
+        const FloorPlan *m_plan;
+        int m_next = 0;
+        int m_itemCount = -1;
+        quint64 m_changes = 0;
+        bool m_found = false;
+        double m_left = 0.0;
+        double m_top = 0.0;
+        double m_right = 0.0;
+        double m_bottom = 0.0;
+        bool m_done = false;
+    };
     int tileColumns() const;
     int tileRows() const;
     // A 1000 x 1000 picture of the tile; fully transparent outside the counts.
@@ -108,6 +141,8 @@ private:
     void deleteElements();
 
     QList<QPointer<SelectableItem>> m_elements;
+    // Counts the elements added and removed, for a grid walk to see that the plan changed.
+    quint64 m_changes = 0;
     // Owned when it is the plan's child; a borrowed scene may go first, the pointer knows.
     QPointer<GraphicsScene> m_scene;
     double m_ratio = 1.0;

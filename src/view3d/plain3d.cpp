@@ -3,6 +3,7 @@
 #include "plan/floorplan.h"
 #include "plan/graphicsscene.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -41,17 +42,6 @@ void Plain3D::buildGeometry()
 {
     stopPainting();
     clearMeshes();
-    int left = -20;
-    int top = -20;
-    int columns = 0;
-    int rows = 0;
-    if (m_plan) {
-        m_grid = m_plan->tileGrid();
-        columns = m_grid.columns;
-        rows = m_grid.rows;
-        left = -(columns / 2);
-        top = -(rows / 2);
-    }
     const QVector<float> normals{0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0};
     const QVector<float> texCoords{0, 0, 1, 0, 1, 1, 0, 1};
     const QVector<quint32> indices{0, 1, 2, 0, 2, 3};
@@ -65,19 +55,38 @@ void Plain3D::buildGeometry()
             auto tile = std::make_unique<MeshBuffer>();
             tile->setData({x0, 0, z0, x1, 0, z0, x1, 0, z1, x0, 0, z1}, normals, texCoords, indices);
             tile->setTexture(defaultTile());
-            if (tx >= left && tx < left + columns && tz >= top && tz < top + rows)
-                m_pending.append(PendingTile{tile.get(), tx, tz});
             addMesh(std::move(tile));
         }
     }
-    if (hasPendingTiles())
-        m_slices.start();
+    if (!m_plan)
+        return;
+    m_walk = std::make_unique<FloorPlan::TileGridWalk>(*m_plan);
+    m_slices.start();
+}
+
+void Plain3D::queueTiles(const FloorPlan::TileGrid &grid)
+{
+    m_grid = grid;
+    const int left = -(grid.columns / 2);
+    const int top = -(grid.rows / 2);
+    const QList<MeshBuffer *> tiles = meshes();
+    for (int k = 0; k < tiles.size(); ++k) {
+        const int tx = k / 20 - 10;
+        const int tz = k % 20 - 10;
+        if (tx >= left && tx < left + grid.columns && tz >= top && tz < top + grid.rows)
+            m_pending.append(PendingTile{tiles.at(k), tx, tz});
+    }
 }
 
 void Plain3D::finishTiles()
 {
     if (!hasPendingTiles())
         return;
+    if (m_walk) {
+        m_walk->step(QDeadlineTimer(QDeadlineTimer::Forever));
+        queueTiles(m_walk->grid());
+        m_walk.reset();
+    }
     while (hasPendingTiles())
         paintBand();
     stopPainting();
@@ -87,6 +96,14 @@ void Plain3D::finishTiles()
 
 void Plain3D::paintSlice()
 {
+    if (m_walk) {
+        // The tiles are painted from the next slice on: this one may have used its time.
+        if (!m_walk->step(QDeadlineTimer(SliceMilliseconds)))
+            return;
+        queueTiles(m_walk->grid());
+        m_walk.reset();
+        return;
+    }
     // A band is begun only when, at the pace of the slowest band of this slice, it ends within
     // the slice: a slice outlasts its time by no more than one band misjudged. A tile costs
     // more than a slice when it is dense with elements, and its picture's memory is taken
@@ -127,6 +144,7 @@ void Plain3D::paintBand()
 void Plain3D::stopPainting()
 {
     m_slices.stop();
+    m_walk.reset();
     m_pending.clear();
     m_nextPending = 0;
     m_picture = QImage();

@@ -7,13 +7,17 @@
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
+
 // The ground: 20 x 20 square tiles of 0.05 scene units around the origin in the x/z plane, each
 // textured with the site plan's tile at its place, or white where the plan has none. Not
 // stored: the viewer creates it.
 //
 // A large plan takes seconds to paint into all its tiles, and a scene can only be painted on the
 // thread that owns it. So the tiles are white at first and get their pictures in slices of the
-// event loop, each slice short enough that the window stays responsive.
+// event loop, each slice short enough that the window stays responsive. Where the tiles lie is
+// measured in the first slices, over every item of the plan: that alone takes a large plan
+// longer than a slice.
 class Plain3D : public Object3D
 {
     Q_OBJECT
@@ -35,7 +39,7 @@ public:
     static QImage defaultTile();
 
     // Whether tiles still wait for their picture of the plan.
-    bool hasPendingTiles() const { return m_nextPending < m_pending.size(); }
+    bool hasPendingTiles() const { return m_walk || m_nextPending < m_pending.size(); }
     // Gives every waiting tile its picture now.
     void finishTiles();
 
@@ -60,13 +64,17 @@ private:
         int row;
     };
 
-    // Paints bands of waiting tiles until the slice's time is up.
+    // Measures the plan, or paints bands of waiting tiles, until the slice's time is up.
     void paintSlice();
+    // The plan's tiles wait for their pictures, now that the grid is known.
+    void queueTiles(const FloorPlan::TileGrid &grid);
     // Paints the next band of the next waiting tile; the tile gets its picture with its last band.
     void paintBand();
     void stopPainting();
 
     QSharedPointer<FloorPlan> m_plan;
+    // While the plan is measured; its tiles wait after it.
+    std::unique_ptr<FloorPlan::TileGridWalk> m_walk;
     FloorPlan::TileGrid m_grid;
     QVector<PendingTile> m_pending;
     int m_nextPending = 0;

@@ -169,6 +169,9 @@ void Viewer3D::setShowFlags(int flags)
 
 void Viewer3D::setFloorPlan(const QSharedPointer<FloorPlan> &plan)
 {
+    // The project's view is set up again after an import, with the plan it shows.
+    if (plan && m_groundPlane && m_groundPlane->plan() == plan.data())
+        return;
     // The old ones go first, so that the new ones take their names.
     m_groundPlane.reset();
     m_groundPlane = std::make_unique<Plain3D>(plan);

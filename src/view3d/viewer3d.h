@@ -88,7 +88,9 @@ public:
     void setShowFlags(int flags);
     int showFlags() const { return m_showFlags; }
 
-    // A new ground on the plan (kept alive by the ground) and a new compass.
+    // A new ground on the plan (kept alive by the ground) and a new compass. The ground that
+    // shows the plan already stays with the pictures it has: the program changes a shown plan
+    // only by replacing it, and painting a large plan again takes many seconds.
     void setFloorPlan(const QSharedPointer<FloorPlan> &plan);
     // A ground without plan.
     void clearFloorPlan();

@@ -208,6 +208,8 @@ private slots:
     void tiles();
     void tileGridSpansEveryItem_data();
     void tileGridSpansEveryItem();
+    void tileGridWalkedInSteps_data();
+    void tileGridWalkedInSteps();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -842,6 +844,68 @@ void TestFloorPlan::tileGridSpansEveryItem()
     QCOMPARE(grid.columns, columns);
     QCOMPARE(grid.rows, rows);
     QCOMPARE(grid.centre, scene.itemsBoundingRect().center());
+}
+
+void TestFloorPlan::tileGridWalkedInSteps_data()
+{
+    // What happens to the plan after the walk's first step: nothing, a far element replaced by
+    // one elsewhere (as many items as before), or an item of the scene deleted.
+    QTest::addColumn<QString>("change");
+    QTest::newRow("unchanged") << QString();
+    QTest::newRow("an element replaced") << QStringLiteral("replace");
+    QTest::newRow("an item deleted") << QStringLiteral("delete");
+}
+
+// The ground measures a large plan a step at a time between other events; the plan may change
+// meanwhile, and what the walk finds is the grid of the plan as it is then.
+void TestFloorPlan::tileGridWalkedInSteps()
+{
+    QFETCH(QString, change);
+    GraphicsScene scene;
+    FloorPlan plan(&scene);
+    // Far out first, so that the first step has measured it: 9 items a room.
+    auto *far = new SelectableBoxItem;
+    far->setSize(QSizeF(100, 100));
+    far->setPos(-3000, -2000);
+    plan.addElement(far);
+    for (int i = 0; i < 400; ++i) {
+        auto *room = new SelectableBoxItem;
+        room->setSize(QSizeF(40 + i % 7 * 10, 40 + i % 5 * 10));
+        room->setPos(QPointF(i % 20 * 60.0, i / 20 * 55.0));
+        plan.addElement(room);
+    }
+    auto *picture = new QGraphicsRectItem(QRectF(2500, 2600, 100, 100));
+    scene.addItem(picture);
+
+    FloorPlan::TileGridWalk walk(plan);
+    // A deadline that has passed: each step measures its least number of items.
+    QVERIFY(!walk.step(QDeadlineTimer(0)));
+    if (change == QLatin1String("replace")) {
+        plan.removeElement(far).reset();
+        auto *other = new SelectableBoxItem;
+        other->setSize(QSizeF(100, 100));
+        other->setPos(1500, 3900);
+        plan.addElement(other);
+    } else if (change == QLatin1String("delete")) {
+        delete picture;
+    }
+    int steps = 1;
+    while (!walk.step(QDeadlineTimer(0)))
+        ++steps;
+    QVERIFY(steps > 2);
+    QVERIFY(walk.isDone());
+
+    const FloorPlan::TileGrid whole = plan.tileGrid();
+    const FloorPlan::TileGrid walked = walk.grid();
+    QCOMPARE(walked.columns, whole.columns);
+    QCOMPARE(walked.rows, whole.rows);
+    QVERIFY(walked.centre == whole.centre);
+    QCOMPARE(whole.centre, scene.itemsBoundingRect().center());
+    // The grids differ with the change: the walk did not keep what it measured before it.
+    const QSize expected = change == QLatin1String("replace") ? QSize(6, 10)
+                           : change == QLatin1String("delete") ? QSize(10, 8)
+                                                                : QSize(12, 10);
+    QCOMPARE(QSize(walked.columns, walked.rows), expected);
 }
 
 QTEST_MAIN(TestFloorPlan)

@@ -455,7 +455,8 @@ void TestViewer3DGL::groundOfAPlanArrivesWhileTheLoopRuns()
         plan->addElement(room);
         return plan;
     };
-    m_viewer->setFloorPlan(planOfOneRoom());
+    const QSharedPointer<FloorPlan> shown = planOfOneRoom();
+    m_viewer->setFloorPlan(shown);
     Plain3D *ground = m_viewer->groundPlane();
     QVERIFY(ground->hasPendingTiles());
     QSignalSpy finished(ground, &Plain3D::tilesFinished);
@@ -471,6 +472,15 @@ void TestViewer3DGL::groundOfAPlanArrivesWhileTheLoopRuns()
     QTRY_COMPARE_WITH_TIMEOUT(waiting(), 0, 60000);
     for (const MeshBuffer *tile : ground->meshes())
         QVERIFY(tile->texture() != 0);
+
+    // The view set up again with the plan it shows (after an import) keeps the ground's
+    // pictures, rather than painting them anew from white.
+    m_viewer->setFloorPlan(shown);
+    QVERIFY(!m_viewer->groundPlane()->hasPendingTiles());
+    const QList<MeshBuffer *> kept = m_viewer->groundPlane()->meshes();
+    QCOMPARE(std::count_if(kept.begin(), kept.end(),
+                           [](const MeshBuffer *tile) { return tile->textureImage().width() == FloorPlan::TilePixels; }),
+             8);
 
     // A picture printed at once shows the whole ground.
     m_viewer->setFloorPlan(planOfOneRoom());
