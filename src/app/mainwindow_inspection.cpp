@@ -210,7 +210,7 @@ void MainWindow::on_tableWidget_clicked(const QModelIndex &cell)
     const int index = ui->tableWidget->observations()->observationAt(cell.row());
     if (!investigation || index < 0 || index >= investigation->observations().size())
         return;
-    ui->videoWidget->seek(investigation->observations().at(index).videoTime);
+    ui->videoWidget->seekToPicture(investigation->observations().at(index).videoTime);
 }
 
 void MainWindow::on_tableWidget_doubleClicked(const QModelIndex &cell)

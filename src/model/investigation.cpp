@@ -32,6 +32,8 @@ namespace {
 
 // The side file's name of the inspection length, for the files that have no field for it.
 const char kInspectionLengthKey[] = "inspectionLength";
+// The side file's name of the observations' exact times.
+const char kVideoTimesKey[] = "videoTimes";
 
 // Whether the stream reader may meet a document type declaration in bytes, the one place where
 // a file declares entities. It cannot where the bytes are read as UTF-8 (no byte-order mark, no
@@ -272,6 +274,7 @@ void Investigation::beginLoad()
     m_readObservations.clear();
     m_readPlaces.clear();
     m_readAnchors.clear();
+    m_sideTimes.clear();
 }
 
 void Investigation::noteReadProblem(const QString &problem)
@@ -305,6 +308,7 @@ bool Investigation::finishLoad(const QString &path)
     // A file of which nothing was read is none of this kind: it is not kept.
     if (m_nothingRead)
         m_keptBytes.clear();
+    takeExactTimes();
     const InspectionHeader raw = m_header;
     completeHeader(m_header);
     if (keepsFile()) {
@@ -552,8 +556,57 @@ QByteArray Investigation::sideFileBytes(const InspectionHeader &header) const
     stream << FileText::forLine(header.client) << "\r\n";
     if (!fileHoldsInspectionLength() && header.inspectionLength != 0.0)
         stream << kInspectionLengthKey << '=' << QString::number(header.inspectionLength, 'f', 2) << "\r\n";
+    const QString times = exactTimesLine();
+    if (!times.isEmpty())
+        stream << times << "\r\n";
     stream.flush();
     return bytes;
+}
+
+QString Investigation::exactTimesLine() const
+{
+    const auto whole = [](const ObservationRecord &o) { return !o.videoTime.isValid() || o.videoTime.msec() == 0; };
+    if (std::all_of(m_observations.cbegin(), m_observations.cend(), whole))
+        return QString();
+    QStringList times;
+    times.reserve(m_observations.size());
+    for (const ObservationRecord &o : m_observations)
+        times << (o.videoTime.isValid() ? QString::number(o.videoTime.msecsSinceStartOfDay()) : QString());
+    return QLatin1String(kVideoTimesKey) + QLatin1Char('=') + times.join(QLatin1Char(','));
+}
+
+bool Investigation::takeExactTimesLine(const QString &line)
+{
+    const QString prefix = QLatin1String(kVideoTimesKey) + QLatin1Char('=');
+    if (!line.startsWith(prefix))
+        return false;
+    // The exchange file's times are the inspection's; these only refine them. An entry that is no
+    // time leaves its observation at the file's whole second, without a word.
+    const QStringList entries = line.mid(prefix.size()).split(QLatin1Char(','));
+    m_sideTimes.clear();
+    m_sideTimes.reserve(entries.size());
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 ms = entry.trimmed().toLongLong(&ok);
+        m_sideTimes << (ok && ms >= 0 && ms < qint64(24) * 3600 * 1000 ? ms : -1);
+    }
+    return true;
+}
+
+void Investigation::takeExactTimes()
+{
+    // An observation takes its exact time only where the file still holds that time's whole
+    // second: where another program changed the time in the file (or the observations it holds),
+    // the file's time is the one that counts.
+    for (int i = 0; i < qMin(m_sideTimes.size(), m_observations.size()); ++i) {
+        if (m_sideTimes.at(i) < 0)
+            continue;
+        const QTime exact = QTime(0, 0).addMSecs(static_cast<int>(m_sideTimes.at(i)));
+        const QTime read = m_observations.at(i).videoTime;
+        if (read.isValid() && read == exact.addMSecs(-exact.msec()))
+            m_observations[i].videoTime = exact;
+    }
+    m_sideTimes.clear();
 }
 
 bool Investigation::writeSideFile(const QString &path) const
@@ -643,7 +696,7 @@ void Investigation::readSideFile(const QString &path)
 
     const QString lengthPrefix = QLatin1String(kInspectionLengthKey) + QLatin1Char('=');
     for (const QString &entry : qAsConst(further)) {
-        if (fileHoldsInspectionLength() || !entry.startsWith(lengthPrefix))
+        if (takeExactTimesLine(entry) || fileHoldsInspectionLength() || !entry.startsWith(lengthPrefix))
             continue;
         const QString value = entry.mid(lengthPrefix.size()).trimmed();
         bool ok = false;

@@ -290,6 +290,13 @@ protected:
     // Whether the inspection file has a field for the inspection length; where it has none, a
     // length the user entered is kept in the side file.
     virtual bool fileHoldsInspectionLength() const { return true; }
+    // The exchange files keep an observation's time in whole seconds, so that a jump to it would
+    // land up to a second before its photo: the side file keeps the exact times. The line that
+    // holds them (the observations' times in milliseconds, in the list's order), empty where
+    // every time is a whole second, so that such side files stay as they were.
+    QString exactTimesLine() const;
+    // Takes the exact times from a side file's line; false for a line of another kind.
+    bool takeExactTimesLine(const QString &line);
     // The XML writer's steps; save() calls them in this order. writeDocument starts the
     // document and writes the header, and leaves open the elements the observations stand in
     // (EN 13508-2: DATA and ZB; DWA-M 149-2: DATA, HG and HI; ISYBAU 2006: from Identifikation
@@ -470,6 +477,10 @@ private:
     QVector<int> m_sources;
     bool m_quiet = false; // a read back: nothing is reported
     const QByteArray *m_loadingSideContent = nullptr;
+    // The exact times the side file gave (ms, -1 for none), which finishLoad() puts in place of
+    // the whole seconds of the file where these still agree with them.
+    QVector<qint64> m_sideTimes;
+    void takeExactTimes();
 
     // The check of a save: the inspection as the bytes would give it back.
     std::unique_ptr<Investigation> readBackOf(const QString &path, const QByteArray &bytes) const;

@@ -914,6 +914,10 @@ QByteArray Isybau2001::sideFileBytes(const InspectionHeader &h) const
     for (const QString *text : {&h.client, &h.sewerKind, &h.inspector, &h.town, &h.street, &h.startNode, &h.endNode,
                                 &h.sectionName, &h.sewerKindText, &h.materialText})
         stream << FileText::forLine(*text) << "\r\n";
+    // After the ten texts, which is all that other programs read.
+    const QString times = exactTimesLine();
+    if (!times.isEmpty())
+        stream << times << "\r\n";
     stream.flush();
     return bytes;
 }
@@ -1321,6 +1325,8 @@ void Isybau2001::readSideFile(const QString &path)
     const int count = int(sizeof(fields) / sizeof(fields[0]));
     for (int i = 0; i < qMin(count, lines.size()); ++i)
         *fields[i] = lines.at(i);
+    for (int i = count; i < lines.size(); ++i)
+        takeExactTimesLine(lines.at(i));
     if (lines.size() < count)
         m_loadNotes << tr("Die Begleitdatei %1 hat nur %2 von %3 Zeilen.")
                            .arg(QDir::toNativeSeparators(file.fileName()))

@@ -236,22 +236,34 @@ void ClipRenderer::previewWidgetCursorChanged(qint64 newFrame)
 {
     if (!m_selectedClip)
         return;
+    // The first picture of that second, so that the position stays in it.
     const qint64 wholeSeconds = static_cast<qint64>(newFrame / countingFps());
+    moveTo(wholeSeconds * 1000, &StillFrames::requestFrom);
+}
+
+void ClipRenderer::moveToPicture(qint64 positionMs)
+{
+    if (!m_selectedClip)
+        return;
+    moveTo(qMax<qint64>(0, positionMs), &StillFrames::requestAt);
+}
+
+void ClipRenderer::moveTo(qint64 ms, void (StillFrames::*request)(qint64))
+{
     if (!m_isRendering) {
         // Before the play (or after a stop): the picture there shows, and the play starts there.
         m_movedAtRest = true;
-        m_stills.requestFrom(wholeSeconds * 1000);
+        (m_stills.*request)(ms);
         m_busyTimer.start();
         return;
     }
     if (m_paused) {
-        // The first picture of that second, so that the position stays in it.
-        m_stills.requestFrom(wholeSeconds * 1000);
+        (m_stills.*request)(ms);
         m_playerAway = true;
         m_busyTimer.start();
         return;
     }
-    m_sourceRenderer->setTime(wholeSeconds * 1000);
+    m_sourceRenderer->setTime(ms);
 }
 
 void ClipRenderer::stop()

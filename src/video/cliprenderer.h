@@ -91,6 +91,9 @@ public slots:
     // Moves to the start of the whole second the frame lies in; a paused player stays paused, and
     // one that does not play (not yet, or stopped) shows the picture there and starts there.
     void previewWidgetCursorChanged(qint64 newFrame) override;
+    // Moves to the picture shown at positionMs (see FramePosition), as a stored observation names
+    // it; otherwise as previewWidgetCursorChanged().
+    void moveToPicture(qint64 positionMs);
     void clipUnloaded(const QUuid &uuid);
     void updateInfos(Clip *clip);
 
@@ -117,6 +120,8 @@ private:
     // Starts the player anew (its input taken again) at the rate set, at fromMs where that lies
     // past the start.
     void restartAt(qint64 fromMs);
+    // A move to ms: at rest the picture request asks for shows, while playing libvlc goes there.
+    void moveTo(qint64 ms, void (StillFrames::*request)(qint64));
     void setBusy(bool busy);
     StillView *stillView();
 

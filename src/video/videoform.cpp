@@ -73,6 +73,11 @@ void VideoForm::seek(const QTime &time)
     m_player->seek(time);
 }
 
+void VideoForm::seekToPicture(const QTime &time)
+{
+    m_player->seekToPicture(time);
+}
+
 bool VideoForm::snapshot(const QString &path, QString *failure)
 {
     return m_player->snapshot(path, failure);

@@ -30,6 +30,8 @@ public:
     // The position of the picture shown (see VideoPlayer::position).
     QTime position() const;
     void seek(const QTime &time);
+    // Shows the picture of an observation's time (see VideoPlayer::seekToPicture).
+    void seekToPicture(const QTime &time);
     // The picture shown and its position as one (see VideoPlayer::still): an observation takes
     // its time and its photo from it.
     StillPicture still() const;

@@ -179,6 +179,12 @@ void VideoPlayer::seek(const QTime &time)
     m_clipRenderer->previewWidgetCursorChanged(static_cast<qint64>(std::ceil(wholeSeconds * m_clipRenderer->getFps())));
 }
 
+void VideoPlayer::seekToPicture(const QTime &time)
+{
+    if (m_clip && time.isValid())
+        m_clipRenderer->moveToPicture(QTime(0, 0).msecsTo(time));
+}
+
 void VideoPlayer::seekRelative(qint64 ms)
 {
     if (!m_clip)

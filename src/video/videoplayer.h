@@ -43,6 +43,8 @@ public:
     double rate() const { return m_rate; }
     // Jumps to the start of the whole second of time; the position follows with the picture.
     void seek(const QTime &time);
+    // Jumps to the picture shown at time, to the millisecond: an observation's picture.
+    void seekToPicture(const QTime &time);
     // Jumps by ms from the current position (or from where a jump under way goes), not past the
     // beginning or the end, and plays at normal speed again.
     void seekRelative(qint64 ms);

@@ -223,7 +223,7 @@ void VLCSourceRenderer::nextFrame()
 
 void VLCSourceRenderer::setTime(qint64 ms)
 {
-    forgetTimeReports(true);
+    forgetTimeReports(true, ms);
     m_player->setTime(ms);
 }
 
@@ -270,11 +270,13 @@ qint64 VLCSourceRenderer::timeNow(qint64 maxCarryMs)
         const qint64 time = carriedTime(maxCarryMs);
         if (time >= 0)
             return time;
+        if (m_soughtTime >= 0)
+            return m_soughtTime;
     }
     return getTime();
 }
 
-void VLCSourceRenderer::forgetTimeReports(bool seeking)
+void VLCSourceRenderer::forgetTimeReports(bool seeking, qint64 soughtMs)
 {
     QMutexLocker lock(&m_reportLock);
     m_reportedTime = -1;
@@ -282,6 +284,7 @@ void VLCSourceRenderer::forgetTimeReports(bool seeking)
     m_pausedAfterMs = -1;
     // Under the same lock as the rest: a report of the old place must not come in between.
     m_seekPending = seeking;
+    m_soughtTime = seeking ? soughtMs : -1;
 }
 
 void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
@@ -294,6 +297,7 @@ void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
         // player's picture stands where the pause took effect.
         const qint64 time = event->u.media_player_time_changed.new_time;
         if (time != m_reportedTime && m_pausedAfterMs < 0 && !m_seekPending) {
+            m_soughtTime = -1;
             m_reportedTime = time;
             m_reportedSince.start();
         }

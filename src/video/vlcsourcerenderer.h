@@ -110,7 +110,9 @@ public:
     // time only four times a second, and not when a pause takes effect. The latest report is
     // carried on by the time passed since (at the player's rate) for at most maxCarryMs, up to
     // now or, once paused, up to the moment the pause took effect; a resume carries on from
-    // there. Before the first report after a start or a seek: libvlc's time as it stands.
+    // there. Before the first report after a seek to a time: that time (libvlc's own still
+    // names the place it left until it has taken the seek, which a player that has not shown
+    // its first picture yet takes only once it has); after a start: libvlc's time as it stands.
     qint64 timeNow(qint64 maxCarryMs);
     // Draws into this native window (X11 window id); call before start().
     void setWindow(WId window);
@@ -127,8 +129,9 @@ private:
     void setSmemChain(void *data, SmemPrerenderCallback prerenderCallback, SmemPostrenderCallback postrenderCallback,
                       bool timeSync);
     // A seek, a step or a new start: the reports so far no longer carry on. After a seek the
-    // reports that still come from before libvlc has taken it are left aside too.
-    void forgetTimeReports(bool seeking = false);
+    // reports that still come from before libvlc has taken it are left aside too; soughtMs: the
+    // time it goes to, where it is known.
+    void forgetTimeReports(bool seeking = false, qint64 soughtMs = -1);
     // On libvlc's event thread: notes a time report, a pause or a resume.
     void noteTimeEvent(const libvlc_event_t *event);
     // The latest report carried on (the report lock held); -1 without one.
@@ -164,5 +167,7 @@ private:
     qint64 m_pausedAfterMs = -1;
     // From a seek until libvlc has taken it.
     bool m_seekPending = false;
+    // The time a seek went to, until the first report after it; -1 otherwise.
+    qint64 m_soughtTime = -1;
     double m_rate = 1.0;
 };

@@ -464,7 +464,7 @@ void ConnectedInspection::createLabels()
         }
         if (!segment)
             continue;
-        const LabelEntry key{o.code, o.videoTime, o.distance, keys.at(i)};
+        const LabelEntry key{o.code, courseTime(o.videoTime), o.distance, keys.at(i)};
         auto *label = new Label3D(segment);
         if (mode == 0)
             label->setText(QStringLiteral("%1m %2").arg(QString::number(o.distance, 'f', 2),

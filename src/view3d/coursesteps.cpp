@@ -12,6 +12,11 @@ bool sameMeter(double a, double b)
     return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
 }
 
+QTime courseTime(const QTime &videoTime)
+{
+    return videoTime.isValid() ? videoTime.addMSecs(-videoTime.msec()) : videoTime;
+}
+
 QVector<int> equalKeyIndexes(const QVector<ObservationRecord> &observations)
 {
     QVector<int> indexes(observations.size(), 0);
@@ -19,7 +24,8 @@ QVector<int> equalKeyIndexes(const QVector<ObservationRecord> &observations)
         const ObservationRecord &o = observations.at(i);
         for (int k = 0; k < i; ++k) {
             const ObservationRecord &earlier = observations.at(k);
-            if (earlier.code == o.code && earlier.videoTime == o.videoTime && sameMeter(earlier.distance, o.distance))
+            if (earlier.code == o.code && courseTime(earlier.videoTime) == courseTime(o.videoTime)
+                && sameMeter(earlier.distance, o.distance))
                 ++indexes[i];
         }
     }
@@ -91,7 +97,7 @@ CourseStep stepOf(const Investigation *investigation, int index, const Observati
     step.value = value;
     step.position = position;
     step.code = o.code;
-    step.timecode = o.videoTime;
+    step.timecode = courseTime(o.videoTime);
     step.meter = o.distance;
     if (kind == CourseStep::Bend || kind == CourseStep::Branch)
         step.text = QStringLiteral("%1m %2 %3")

@@ -26,6 +26,11 @@ struct CourseStep
 // Metres equal up to 1e-12 relative (exactly equal for zero).
 bool sameMeter(double a, double b);
 
+// An observation's video time as the 3D file keeps it (hhmmss): its whole second. An observation
+// keeps its time to the millisecond, so that its row shows its photo's picture; its course
+// objects and labels are found by the second the file holds.
+QTime courseTime(const QTime &videoTime);
+
 // For each observation, how many observations before it have the same code, video time and
 // distance: 0 for the first of such a key. Observations recorded while the video stood still
 // can share all three (two laterals at one metre); this number tells them apart.

@@ -29,6 +29,7 @@
 #include "support/testfiles.h"
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
+#include "video/stillpicture.h"
 #include "video/stillview.h"
 #include "video/videoform.h"
 
@@ -963,6 +964,73 @@ private slots:
             QCOMPARE(TestFiles::readAll(path), before);
             QVERIFY(QDir(files).entryList({QStringLiteral("*.jpg")}, QDir::Files).isEmpty());
         }
+    }
+
+    // The exchange files keep an observation's time in whole seconds; a click on its row in the
+    // file opened again shows the picture of its exact time, kept beside the file, unless the file
+    // no longer holds that time's second (another program changed it) or nothing was kept.
+    void rowJumpShowsTheObservationsPicture_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("side"); // "kept", "file changed elsewhere", "no side file"
+        const QVector<QPair<int, QString>> kinds{{NormEN135082, QStringLiteral("EN 13508-2")},
+                                                 {NormDWAM1492, QStringLiteral("DWA-M 149-2")},
+                                                 {NormIsybau2006, QStringLiteral("ISYBAU 2006")},
+                                                 {NormIsybau2001, QStringLiteral("ISYBAU 2001")},
+                                                 {NormATV, QStringLiteral("ATV M-143-2")},
+                                                 {NormDanDas, QStringLiteral("DanDas")}};
+        const QStringList sides{QStringLiteral("kept"), QStringLiteral("file changed elsewhere"),
+                                QStringLiteral("no side file")};
+        for (const auto &kind : kinds) {
+            for (const QString &side : sides)
+                QTest::newRow(qPrintable(kind.second + QStringLiteral(", ") + side)) << kind.first << side;
+        }
+    }
+
+    void rowJumpShowsTheObservationsPicture()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, side);
+        const QString numbered = TestVideos::numbered(videos, QStringLiteral("numbered.mpg"), 4);
+        QVERIFY(!numbered.isEmpty());
+        QVERIFY(QFile::copy(numbered, files + QStringLiteral("/K1.mpg")));
+        // Pictures 1/25 s apart: 2,360 ms is the time of picture 59, in the second of picture 50.
+        const auto written = [kind](const QString &folder, const QTime &time) {
+            return writeInspection(kind, folder, QStringLiteral("K1"),
+                                   {observation(1.0, QStringLiteral("BAB"), time, QStringLiteral("img_000002_1.jpg"))});
+        };
+        const QString path = written(files, QTime(0, 0, 2, 360));
+        QVERIFY(!path.isEmpty());
+        // The file holds the time as it did: what it holds for the whole second.
+        const QString whole = written(files + QStringLiteral("/whole"), QTime(0, 0, 2));
+        QVERIFY(!whole.isEmpty());
+        QCOMPARE(TestFiles::readAll(path), TestFiles::readAll(whole));
+        const QString sidePath = path.left(path.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".dat");
+        QVERIFY(QFileInfo::exists(sidePath));
+        qint64 expectedMs = 2360;
+        if (side == QLatin1String("file changed elsewhere")) {
+            // Another program wrote the exchange file alone, with another time.
+            const QString other = written(files + QStringLiteral("/other"), QTime(0, 0, 1));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::copy(other, path));
+            expectedMs = 1000;
+        } else if (side == QLatin1String("no side file")) {
+            QVERIFY(QFile::remove(sidePath));
+            expectedMs = 2000;
+        }
+
+        openFile(path);
+        QVERIFY(window->currentInspection());
+        QVERIFY(capture->errors().isEmpty());
+        QCOMPARE(table()->observations()->rowCount(), 1);
+        const QRect row = table()->visualRect(table()->observations()->index(0, 0));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, row.center());
+        const StillPicture still = video()->still();
+        QCOMPARE(still.positionMs(), expectedMs);
+        const QList<int> shown =
+            TestVideos::expectedAt25(TestVideos::frameTimes(numbered), TestVideos::frameNumbers(numbered));
+        QCOMPARE(TestVideos::pictureNumber(still.image), shown.value(int(expectedMs / 40), -1));
+        QCOMPARE(video()->position(), QTime(0, 0).addMSecs(int(expectedMs)));
     }
 
     // A photo that could not be written, as on a full disk: the user is told, no file is left,

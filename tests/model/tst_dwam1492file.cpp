@@ -177,11 +177,13 @@ private slots:
         QCOMPARE(reader.namespaceDeclarations().first().namespaceUri().toString(),
                  QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"));
 
-        // Saving again gives the same file; the side file holds the client.
+        // Saving again gives the same file; the side file holds the client and the observations'
+        // times to the millisecond (the file holds whole seconds).
         const QByteArray first = readAll(path);
         QVERIFY(inv.save());
         QCOMPARE(readAll(path), first);
-        QCOMPARE(readAll(dir->path() + QStringLiteral("/H12.dat")), QByteArray("Stadtwerke\r\n"));
+        QCOMPARE(readAll(dir->path() + QStringLiteral("/H12.dat")),
+                 QByteArray("Stadtwerke\r\nvideoTimes=5000,62500,3723000,,720000\r\n"));
     }
 
     void emptyFieldsAreLeftOut()
@@ -258,7 +260,8 @@ private slots:
             QCOMPARE(y.continuousDefectNumber, x.continuousDefectNumber);
             QCOMPARE(y.photoFile, x.photoFile);
             QCOMPARE(y.damageClass, x.damageClass);
-            QCOMPARE(y.videoTime, x.videoTime.isValid() ? QTime(x.videoTime.hour(), x.videoTime.minute(), x.videoTime.second()) : QTime(0, 0));
+            // The file keeps whole seconds, the side file the milliseconds.
+            QCOMPARE(y.videoTime, x.videoTime.isValid() ? x.videoTime : QTime(0, 0));
         }
 
         // A load-save cycle without edits leaves the file as it was.

@@ -146,8 +146,10 @@ private slots:
         const QByteArray first = readAll(path);
         QVERIFY(inv.save());
         QCOMPARE(readAll(path), first);
-        // The side file holds the client.
-        QCOMPARE(readAll(dir->path() + QStringLiteral("/H12.dat")), QByteArray("Stadtwerke\r\n"));
+        // The side file holds the client and the observations' times to the millisecond (the file
+        // holds whole seconds).
+        QCOMPARE(readAll(dir->path() + QStringLiteral("/H12.dat")),
+                 QByteArray("Stadtwerke\r\nvideoTimes=5000,62500,3723000,,720000\r\n"));
     }
 
     // The file has no field for the inspection length: the side file keeps it after the client,
@@ -163,7 +165,7 @@ private slots:
         inv.setFileName(QStringLiteral("H12.xml"));
         QVERIFY(inv.save());
         const QString side = dir->path() + QStringLiteral("/H12.dat");
-        QCOMPARE(readAll(side), QByteArray("Stadtwerke\r\ninspectionLength=20.00\r\n"));
+        QCOMPARE(readAll(side), QByteArray("Stadtwerke\r\ninspectionLength=20.00\r\nvideoTimes=5000,62500,3723000,,720000\r\n"));
         EN135082 back(QStringLiteral("de"));
         QVERIFY(back.load(path));
         QCOMPARE(back.mainData().inspectionLength, 20.0);
@@ -271,7 +273,8 @@ private slots:
             QCOMPARE(y.continuousDefect, x.continuousDefect);
             QCOMPARE(y.continuousDefectNumber, x.continuousDefectNumber);
             QCOMPARE(y.photoFile, x.photoFile);
-            QCOMPARE(y.videoTime, x.videoTime.isValid() ? QTime(x.videoTime.hour(), x.videoTime.minute(), x.videoTime.second()) : QTime(0, 0));
+            // The file keeps whole seconds, the side file the milliseconds.
+            QCOMPARE(y.videoTime, x.videoTime.isValid() ? x.videoTime : QTime(0, 0));
             QCOMPARE(y.damageClass, 0); // not stored in this format
         }
 

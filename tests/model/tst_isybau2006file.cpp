@@ -279,11 +279,13 @@ private slots:
         QCOMPARE(reader.namespaceUri().toString(), QLatin1String(Isybau2006::NamespaceUri));
         file.close();
 
-        // Saving again gives the same file (on the same day); the side file holds the client.
+        // Saving again gives the same file (on the same day); the side file holds the client and
+        // the observations' times to the millisecond (the file holds whole seconds).
         const QByteArray first = readAll(path);
         QVERIFY(inv.save());
         QCOMPARE(readAll(path), first);
-        QCOMPARE(readAll(dir->path() + QStringLiteral("/H12.dat")), QByteArray("Stadtwerke\r\n"));
+        QCOMPARE(readAll(dir->path() + QStringLiteral("/H12.dat")),
+                 QByteArray("Stadtwerke\r\nvideoTimes=5000,62500,3723000,40000,\r\n"));
     }
 
     void emptyFieldsAreLeftOut()
@@ -429,7 +431,8 @@ private slots:
             QCOMPARE(y.photoFile, x.photoFile);
             QCOMPARE(y.damageClass, x.damageClass);
             // Video positions are read back in whole seconds.
-            QCOMPARE(y.videoTime, QTime(0, 0).addSecs(x.videoTime.isValid() ? x.videoTime.msecsSinceStartOfDay() / 1000 : 0));
+            // The file keeps whole seconds, the side file the milliseconds.
+            QCOMPARE(y.videoTime, x.videoTime.isValid() ? x.videoTime : QTime(0, 0));
         }
 
         // A load-save cycle without edits leaves the file as it was. The video is found by the
@@ -545,8 +548,9 @@ private slots:
         QVERIFY(inv.save());
         QCOMPARE(values(parse(path), kRecord + QStringLiteral("Frame")), frames);
         QCOMPARE(values(parse(path), kRecord + QStringLiteral("Timecode")), timeCodes);
+        // The file holds the whole second, the side file the milliseconds.
         QVERIFY(inv.load(path));
-        QCOMPARE(inv.observations().first().videoTime, QTime(0, 1, 5));
+        QCOMPARE(inv.observations().first().videoTime, QTime(0, 1, 5, 480));
     }
 
     // The manual class of operational safety is taken wherever it stands among the classes.

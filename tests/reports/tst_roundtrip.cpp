@@ -706,8 +706,8 @@ ObservationRecord expectedObservation(ObservationRecord o, const FormatRule &rul
     o.distance = rounded(o.distance, rule.distanceDecimals);
     o.quantity1 = rounded(o.quantity1, rule.quantity1Decimals);
     o.quantity2 = rounded(o.quantity2, rule.quantity2Decimals);
-    const QTime t = o.videoTime;
-    o.videoTime = QTime(t.hour(), t.minute(), t.second());
+    // The file holds the time's whole second, the side file beside it the milliseconds: the time
+    // comes back as entered.
     if (!rule.keepsDamageClass)
         o.damageClass = 0;
     if (rule.fixedColumns) {

@@ -112,6 +112,7 @@ private slots:
     void saveLoadSave();
     void unmatchedBranch();
     void equalKeysArePlacedApart();
+    void labelsOfExactTimesComeBack();
     void equalKeysFromAnOlderFile();
     void entries();
     void labelUnderMouse();
@@ -359,6 +360,40 @@ void TestConnectedInspection::saveLoadSave()
     QCOMPARE(branches[0].second->labels()[1]->offset(), QPointF(5, 6));
     QVERIFY(!branches[1].second->labels()[0]->isVisible());
     QCOMPARE(saved(loaded), first);
+}
+
+// Observations keep their times to the millisecond, the file whole seconds: a label is found again
+// by the second, two in one second and at one metre by their order.
+void TestConnectedInspection::labelsOfExactTimesComeBack()
+{
+    InspectionList project;
+    ObservationRecord first = at(2, "BAB");
+    first.videoTime = first.videoTime.addMSecs(360);
+    ObservationRecord second = at(2, "BAB");
+    second.videoTime = second.videoTime.addMSecs(720);
+    ObservationRecord third = at(4, "BDB");
+    third.videoTime = third.videoTime.addMSecs(40);
+    Investigation *inspection = enInspection("e.xml", 200, 20, {first, second, third});
+    project.addInspection(inspection);
+    QString written;
+    {
+        ConnectedInspection course(inspection, new ManipulatedSystem3D, nullptr);
+        course.build(0.0);
+        QCOMPARE(course.labels().size(), 3);
+        course.labels()[1]->setOffset(QPointF(5, 6));
+        course.labels()[2]->setVisible(false);
+        written = saved(course);
+    }
+    QDomDocument document;
+    QVERIFY(document.setContent(written));
+    ConnectedInspection loaded;
+    loaded.load(document.documentElement(), &project, {});
+    QCOMPARE(loaded.labels().size(), 3);
+    QCOMPARE(loaded.labels()[0]->offset(), QPointF());
+    QCOMPARE(loaded.labels()[1]->offset(), QPointF(5, 6));
+    QVERIFY(loaded.labels()[1]->isVisible());
+    QVERIFY(!loaded.labels()[2]->isVisible());
+    QCOMPARE(saved(loaded), written);
 }
 
 void TestConnectedInspection::unmatchedBranch()

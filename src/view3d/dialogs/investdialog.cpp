@@ -66,7 +66,7 @@ void InvestDialog::fillLabelRows()
         QString text = label->text();
         for (int i = 0; i < observations.size(); ++i) {
             const ObservationRecord &o = observations.at(i);
-            if (taken.at(i) || !key.matches(LabelEntry{o.code, o.videoTime, o.distance, keys.at(i)}))
+            if (taken.at(i) || !key.matches(LabelEntry{o.code, courseTime(o.videoTime), o.distance, keys.at(i)}))
                 continue;
             taken[i] = true;
             text = QStringLiteral("%1m %2").arg(QString::number(o.distance, 'f', 2),
