@@ -1650,6 +1650,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>Kommentaren indeholder tegn, som filen ikke kan gemme: %1
 Erstat dem.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>En fri tekst kræver en kommentar: indtast den.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

@@ -1650,6 +1650,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>The comment contains characters that the file cannot store: %1
 Please replace them.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>A free text needs a comment: please enter it.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

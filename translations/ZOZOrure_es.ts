@@ -1650,6 +1650,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>El comentario contiene caracteres que el archivo no puede guardar: %1
 Reemplácelos.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>Un texto libre necesita un comentario: introdúzcalo.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

@@ -1650,6 +1650,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>Kommentti sisältää merkkejä, joita tiedostoon ei voi tallentaa: %1
 Korvaa ne.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>Vapaa teksti tarvitsee kommentin: anna se.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

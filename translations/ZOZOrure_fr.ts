@@ -1650,6 +1650,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>Le commentaire contient des caractères que le fichier ne peut pas enregistrer : %1
 Veuillez les remplacer.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>Un texte libre a besoin d&apos;un commentaire : veuillez le saisir.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

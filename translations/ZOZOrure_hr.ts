@@ -1651,6 +1651,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>Komentar sadrži znakove koje datoteka ne može spremiti: %1
 Zamijenite ih.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>Slobodni tekst treba komentar: unesite ga.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

@@ -1650,6 +1650,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>Kommentaren inneholder tegn som filen ikke kan lagre: %1
 Erstatt dem.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>En fri tekst trenger en kommentar: skriv den inn.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

@@ -1651,6 +1651,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>Komentarz zawiera znaki, których plik nie może zapisać: %1
 Zastąp je.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>Tekst swobodny wymaga komentarza: wprowadź go.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

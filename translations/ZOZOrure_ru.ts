@@ -1651,6 +1651,10 @@ Bitte ersetzen Sie sie.</source>
         <translation>Комментарий содержит символы, которые файл не может сохранить: %1
 Замените их.</translation>
     </message>
+    <message>
+        <source>Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein.</source>
+        <translation>Свободному тексту нужен комментарий: введите его.</translation>
+    </message>
 </context>
 <context>
     <name>Isybau2001MainDialog</name>

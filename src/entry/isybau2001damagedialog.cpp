@@ -20,6 +20,7 @@
 namespace {
 
 const QString kPhotoCode = QStringLiteral("FOTO");
+const QString kFreeTextCode = QStringLiteral("II");
 // Continuous-defect markers by the index of their choice; index 0 is none.
 const char *const kMarkers[] = {"", "A", "E", "G", "R"};
 
@@ -438,6 +439,14 @@ void Isybau2001DamageDialog::on_accept_clicked()
                          "Bitte ersetzen Sie sie.")
                           .arg(lost.join(QLatin1Char(' '))),
                       MessageDialog::Ok, MessageDialog::NoTimeout, this)
+            .exec();
+        ui->commentary->setFocus();
+        return;
+    }
+    // A free text is its remark alone: without one the file would keep nothing of it.
+    if (m_record.code == kFreeTextCode && m_record.remark.trimmed().isEmpty()) {
+        MessageDialog(tr("Ein freier Text braucht einen Kommentar: bitte geben Sie ihn ein."), MessageDialog::Ok,
+                      MessageDialog::NoTimeout, this)
             .exec();
         ui->commentary->setFocus();
         return;

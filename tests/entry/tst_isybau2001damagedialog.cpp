@@ -142,6 +142,7 @@ private slots:
     void oneMeasureOffersWhatBothColumnsHold_data();
     void oneMeasureOffersWhatBothColumnsHold();
     void remarkLettersTheFileLacks();
+    void freeTextWithoutRemark();
     void codedValues();
     void sanitationCodeFindsItsUnit();
     void continuousDefect_data();
@@ -422,6 +423,44 @@ void TestIsybau2001DamageDialog::remarkLettersTheFileLacks()
     QVERIFY(answerer.unexpected().isEmpty());
     QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
     QCOMPARE(form.record().remark, QStringLiteral("Lodz, ul. Zólta €"));
+}
+
+// A free text ("II") is its remark alone: without one the file has nothing to keep, so the form
+// asks for it before the observation is taken, and the inspection then saves and reads it back.
+void TestIsybau2001DamageDialog::freeTextWithoutRemark()
+{
+    Form form;
+    form.show();
+    form.type(QStringLiteral("ii"));
+    form.meter->setValue(2);
+    form.commentary->setPlainText(QStringLiteral("  \n "));
+    {
+        ModalAnswerer answerer;
+        answerer.message(MessageDialog::Ok);
+        form.clickAccept();
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.texts().size(), 1);
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral("Kommentar")), qPrintable(answerer.texts().first()));
+    }
+    QVERIFY(form.dialog.isVisible());
+    QCOMPARE(form.dialog.focusWidget(), form.commentary);
+
+    form.commentary->setPlainText(QStringLiteral("Schacht überstaut"));
+    ModalAnswerer answerer;
+    form.clickAccept();
+    QVERIFY(answerer.unexpected().isEmpty());
+    QCOMPARE(form.dialog.result(), int(QDialog::Accepted));
+    TestEnvironment env;
+    Investigation &inspection = *form.inspection;
+    inspection.setFolder(env.root() + QLatin1Char('/'));
+    inspection.setFileName(QStringLiteral("H1.lh"));
+    inspection.setObservations({form.record()});
+    ReporterCapture capture;
+    QVERIFY2(inspection.save(), qPrintable(capture.errors().join(QLatin1Char('\n'))));
+    auto read = makeInspection(NormIsybau2001);
+    QVERIFY(read->load(inspection.filePath()));
+    QCOMPARE(read->observations().size(), 1);
+    QCOMPARE(read->observations().at(0).remark, QStringLiteral("Schacht überstaut"));
 }
 
 void TestIsybau2001DamageDialog::codedValues()

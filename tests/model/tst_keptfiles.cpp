@@ -7,6 +7,7 @@
 // thousands), the seed ZZ_KEPT_SEED; a failing case names both, so that it can be run alone.
 
 #include "model/standards.h"
+#include "support/model/fixedcolumnentry.h"
 #include "support/model/foreignfiles.h"
 #include "support/model/headerhelpers.h"
 #include "support/model/inspections.h"
@@ -958,13 +959,20 @@ QString typedRemark(Rng &rng)
     return text;
 }
 
+// The entry rules' draws from the generator: numbers evenly spread between their bounds.
+FixedColumnEntry::Draw drawFrom(Rng &rng)
+{
+    return {[&rng](int n) { return int(rng.bounded(n)); },
+            [&rng](double low, double high, int decimals) {
+                const double scale = std::pow(10.0, decimals);
+                return std::round((low + rng.generateDouble() * (high - low)) * scale) / scale;
+            }};
+}
+
 double inColumn(Rng &rng, Isybau2001::NumberField field, double low, double high)
 {
-    const Isybau2001::NumberColumn c = Isybau2001::numberColumn(field);
-    low = std::max(low, c.minimum);
-    high = std::min(high, c.maximum);
-    const double scale = std::pow(10.0, c.decimals);
-    return std::round((low + rng.generateDouble() * (high - low)) * scale) / scale;
+    FixedColumnEntry::Draw draw = drawFrom(rng);
+    return FixedColumnEntry::inColumn(draw, field, low, high);
 }
 
 QVector<FixedEdit> fixedHeaderEdits()
@@ -1077,16 +1085,7 @@ QVector<QPair<const char *, FixedObservationEdit>> fixedObservationEdits()
              if (codes.isEmpty())
                  return false;
              o.code = pick(rng, codes);
-             if (inv.codeGroup(o.code) == 0) {
-                 o.damageClass = 0;
-                 o.continuousDefect.clear();
-             }
-             if (inv.hasOneMeasure(o.code) || (!inv.hasNumAdd1(o.code) && !inv.hasSnumAdd1(o.code)))
-                 o.quantity2 = 0;
-             if (!inv.hasNumAdd1(o.code) && !inv.hasSnumAdd1(o.code))
-                 o.quantity1 = 0;
-             if (inv.positionKind(o.code) == 0)
-                 o.clockFrom = o.clockTo = 0;
+             FixedColumnEntry::takeCode(o, inv);
              return true;
          }},
         {"distance",
@@ -1098,20 +1097,13 @@ QVector<QPair<const char *, FixedObservationEdit>> fixedObservationEdits()
          }},
         {"value 1",
          [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
-             if (!inv.hasNumAdd1(o.code))
-                 return false;
-             o.quantity1 = inColumn(rng, inv.hasOneMeasure(o.code) ? F::OneMeasure : F::Value1, -1e9, 1e9);
-             // One measure is kept in both numbers.
-             if (inv.hasOneMeasure(o.code))
-                 o.quantity2 = o.quantity1;
-             return true;
+             FixedColumnEntry::Draw draw = drawFrom(rng);
+             return FixedColumnEntry::drawValue1(o, inv, draw);
          }},
         {"value 2",
          [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
-             if (!inv.hasNumAdd1(o.code) || inv.hasOneMeasure(o.code))
-                 return false;
-             o.quantity2 = inColumn(rng, F::Value2, -1e9, 1e9);
-             return true;
+             FixedColumnEntry::Draw draw = drawFrom(rng);
+             return FixedColumnEntry::drawValue2(o, inv, draw);
          }},
         {"clock",
          [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
@@ -1121,11 +1113,10 @@ QVector<QPair<const char *, FixedObservationEdit>> fixedObservationEdits()
              o.clockTo = o.clockFrom > 0 ? rng.bounded(13) : 0;
              return true;
          }},
-        // A free text ("II") without a comment is refused by its name: the user gives one.
         {"remark",
          [](O &o, Rng &rng, const Isybau2001 &, double, double) {
              o.remark = typedRemark(rng);
-             return o.code != QLatin1String("II") || !o.remark.trimmed().isEmpty();
+             return FixedColumnEntry::remarkTaken(o);
          }},
         {"damage class",
          [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
@@ -1136,12 +1127,8 @@ QVector<QPair<const char *, FixedObservationEdit>> fixedObservationEdits()
          }},
         {"continuous defect",
          [](O &o, Rng &rng, const Isybau2001 &inv, double, double) {
-             if (inv.codeGroup(o.code) == 0)
-                 return false;
-             static const char *const markers[] = {"", "A", "E", "G", "R"};
-             o.continuousDefect = QLatin1String(markers[rng.bounded(5)]);
-             o.continuousDefectNumber = o.continuousDefect.isEmpty() || o.code.startsWith(QLatin1Char('K')) ? 0 : rng.bounded(10);
-             return true;
+             FixedColumnEntry::Draw draw = drawFrom(rng);
+             return FixedColumnEntry::drawContinuousDefect(o, inv, draw, 10);
          }}};
 }
 

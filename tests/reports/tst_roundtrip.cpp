@@ -3,7 +3,8 @@
 // observation dialogs make, within the limits of their fields) are saved and read back into a fresh
 // inspection, saved into a project and opened with it, and printed; what comes back must be what
 // was entered, except where the table of format rules below says the format changes a value on
-// purpose. A save the program refuses with a message is a valid outcome; a silent change is not.
+// purpose. What the dialogs let through must save: a refused save fails the case with the
+// program's message, as a silent change does.
 //
 // ZZ_ROUNDTRIP_CASES sets the number of cases per standard (the suite runs a few hundred; a long
 // run also needs QTEST_FUNCTION_TIMEOUT, in milliseconds, above the five minutes of the default),
@@ -22,6 +23,7 @@
 #include "reports/printjobs.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
+#include "support/model/fixedcolumnentry.h"
 #include "support/model/inspections.h"
 #include "support/model/recordfields.h"
 #include "support/reportpdf.h"
@@ -392,7 +394,6 @@ struct ObservationLimits
     int numberMax = 99;        // continuous defects, as shown (1-based) in the EN family
     QStringList classTexts;    // the damage class choices
     int markerCount = 0;       // continuous-defect choices, the first "none"
-    double value1Min = 0, value1Max = 0, value2Min = 0, value2Max = 0;
     int value1Decimals = 2, value2Decimals = 2;
     QHash<QString, QPair<double, double>> quantityMax; // EN family: by code
     QHash<QString, QPair<int, int>> quantityDecimals;   // EN family: by code
@@ -404,18 +405,11 @@ ObservationLimits readLimits(Investigation *inspection)
     if (auto *atv = qobject_cast<Isybau2001 *>(inspection)) {
         Q_UNUSED(atv)
         Isybau2001DamageDialog dialog(inspection);
+        // The fields of the numbers change with the code: the entry rules give them by code.
         auto *meter = formChild<QDoubleSpinBox>(dialog, "meter");
-        auto *num1 = formChild<QDoubleSpinBox>(dialog, "num1");
-        auto *num2 = formChild<QDoubleSpinBox>(dialog, "num2");
         limits.distanceMin = meter->minimum();
         limits.distanceMax = meter->maximum();
         limits.distanceDecimals = meter->decimals();
-        limits.value1Min = num1->minimum();
-        limits.value1Max = num1->maximum();
-        limits.value1Decimals = num1->decimals();
-        limits.value2Min = num2->minimum();
-        limits.value2Max = num2->maximum();
-        limits.value2Decimals = num2->decimals();
         limits.clockMax = formChild<QSpinBox>(dialog, "posClock1")->maximum();
         limits.classTexts = comboItems(formChild<QComboBox>(dialog, "damageClass"));
         limits.markerCount = formChild<QComboBox>(dialog, "sectionDamage")->count();
@@ -533,33 +527,18 @@ void danDasObservation(const DanDas &dandas, const ObservationLimits &limits, Ra
 
 void atvObservation(const Isybau2001 &atv, const ObservationLimits &limits, Random &random, ObservationRecord &o)
 {
-    const QString &code = o.code;
-    const bool damage = atv.codeGroup(code) != 0;
-    if (atv.hasNumAdd1(code)) {
-        o.quantity1 = random.number(limits.value1Min, limits.value1Max, limits.value1Decimals);
-        if (atv.hasNumAdd2(code) && atv.numAdd2Text(code) != atv.numAdd1Text(code))
-            o.quantity2 = random.number(limits.value2Min, limits.value2Max, limits.value2Decimals);
-        else
-            o.quantity2 = o.quantity1; // one measure: the second number follows the first
-    }
-    if (atv.hasSnumAdd1(code)) {
-        const int count = atv.snumAdd1List(code).size();
-        o.quantity1 = atv.snumAdd1Value(code, random.below(count)).toDouble();
-        o.quantity2 = o.quantity1;
-    }
-    if (atv.positionKind(code) != 0) {
+    FixedColumnEntry::Draw draw{[&random](int n) { return random.below(n); },
+                                [&random](double low, double high, int decimals) { return random.number(low, high, decimals); }};
+    FixedColumnEntry::drawValue1(o, atv, draw);
+    FixedColumnEntry::drawValue2(o, atv, draw);
+    FixedColumnEntry::drawCodedValue(o, atv, draw);
+    if (atv.positionKind(o.code) != 0) {
         o.clockFrom = random.between(0, limits.clockMax);
         o.clockTo = random.between(0, limits.clockMax);
     }
-    if (damage) {
-        static const char *const markers[] = {"", "A", "E", "G", "R"};
+    if (atv.codeGroup(o.code) != 0)
         o.damageClass = random.below(limits.classTexts.size());
-        const int marker = random.below(qMin(limits.markerCount, 5));
-        o.continuousDefect = QLatin1String(markers[marker]);
-        // The renovation codes carry no number of their own.
-        if (marker > 0 && !code.startsWith(QLatin1Char('K')))
-            o.continuousDefectNumber = random.below(limits.numberMax);
-    }
+    FixedColumnEntry::drawContinuousDefect(o, atv, draw, limits.numberMax);
 }
 
 // What one standard offers, gathered once.
@@ -678,12 +657,17 @@ Case makeCase(Offer &offer, Random &random)
             enObservation(entry, offer.limits, random, o);
         if (random.chance(60)) {
             o.remark = randomText(random, 8, true);
-            // The observation dialog refuses letters the file cannot hold; mostly the user
-            // replaces them, sometimes the save is asked to keep them (and must refuse).
-            if (qobject_cast<Isybau2001 *>(&entry) && random.chance(80)) {
-                for (const QString &letter : Isybau2001::charactersOutsideFile(o.remark))
-                    o.remark.remove(letter);
-            }
+            if (qobject_cast<Isybau2001 *>(&entry))
+                o.remark = FixedColumnEntry::takenRemark(o.remark);
+        }
+        if (qobject_cast<Isybau2001 *>(&entry)) {
+            while (!FixedColumnEntry::remarkTaken(o))
+                o.remark = FixedColumnEntry::takenRemark(randomText(random, 8, true));
+            // A photo or free text at the place of the observation before would be read as part
+            // of it: the save refuses that and asks for another distance, which the user gives.
+            const QVector<ObservationRecord> before = entry.observations();
+            if (!before.isEmpty() && FixedColumnEntry::joinsBefore(before.last(), o))
+                o.distance = o.distance + 0.01 <= offer.limits.distanceMax ? o.distance + 0.01 : o.distance - 0.01;
         }
         if (o.code == offer.photoCode || random.chance(30))
             o.photoFile = photoFileName(entry, ObservationRecord(), o.videoTime);
@@ -809,9 +793,9 @@ QString scratchTemplate()
     return root + QStringLiteral("/zz-roundtrip-XXXXXX");
 }
 
-// The inspection of the case, saved into folder (made for it).
-std::unique_ptr<Investigation> saved(const Offer &offer, const Case &c, const QString &folder, bool &refused,
-                                     QString &message)
+// The inspection of the case, saved into folder (made for it). refusal: empty when the save
+// succeeded, else why it did not, in the program's words.
+std::unique_ptr<Investigation> saved(const Offer &offer, const Case &c, const QString &folder, QString &refusal)
 {
     auto inspection = offer.standard.make();
     inspection->setFolder(folder);
@@ -820,31 +804,29 @@ std::unique_ptr<Investigation> saved(const Offer &offer, const Case &c, const QS
     inspection->setObservations(c.observations);
     ReporterCapture capture;
     const bool ok = inspection->save();
-    refused = !ok || !capture.errors().isEmpty();
-    message = capture.errors().join(QLatin1Char(' '));
+    refusal.clear();
+    if (!ok || !capture.errors().isEmpty()) {
+        const QString message = capture.errors().join(QLatin1Char('\n'));
+        refusal = QStringLiteral("the save was refused: ")
+            + (message.isEmpty() ? QStringLiteral("(without a message)") : message);
+    }
     return inspection;
 }
 
-// What went wrong in one way back; empty when the case came back as entered or the save was
-// refused with a message.
-QString problemsOf(const Offer &offer, const Case &c, Way way, int *refusals = nullptr)
+// What went wrong in one way back, a refused save included; empty when the case came back as
+// entered.
+QString problemsOf(const Offer &offer, const Case &c, Way way)
 {
     QTemporaryDir dir(scratchTemplate());
     dir.setAutoRemove(qEnvironmentVariableIsEmpty("ZZ_KEEP"));
     const QString base = QStringLiteral("H1");
+    QString refusal;
     if (way == Way::File) {
-        bool refused = false;
-        QString message;
         const QString folder = dir.filePath(base);
         QDir().mkpath(folder);
-        auto inspection = saved(offer, c, folder, refused, message);
-        if (refused) {
-            if (message.isEmpty())
-                return QStringLiteral("the save failed without a message");
-            if (refusals)
-                ++*refusals;
-            return QString();
-        }
+        auto inspection = saved(offer, c, folder, refusal);
+        if (!refusal.isEmpty())
+            return refusal;
         auto back = offer.standard.make();
         ReporterCapture capture;
         back->load(inspection->filePath());
@@ -856,11 +838,9 @@ QString problemsOf(const Offer &offer, const Case &c, Way way, int *refusals = n
             return QStringLiteral("no project");
         const QString folder = project->folder() + QLatin1Char('/') + base;
         QDir().mkpath(folder);
-        bool refused = false;
-        QString message;
-        auto inspection = saved(offer, c, folder, refused, message);
-        if (refused)
-            return message.isEmpty() ? QStringLiteral("the save failed without a message") : QString();
+        auto inspection = saved(offer, c, folder, refusal);
+        if (!refusal.isEmpty())
+            return refusal;
         project->addInspection(inspection.release());
         ReporterCapture capture;
         if (!project->save())
@@ -873,15 +853,13 @@ QString problemsOf(const Offer &offer, const Case &c, Way way, int *refusals = n
             return QStringLiteral("the reopened project lacks the inspection");
         return differences(offer, c, *back).join(QLatin1Char('\n'));
     }
-    // The report of the inspection as saved and opened again: what the file lost is the file's
-    // fault, the report must show what the inspection holds.
-    auto inspection = offer.standard.make();
+    // The report of the inspection as saved: what the file loses is the file's fault, found in
+    // the other ways; the report must show what the inspection holds.
     const QString folder = dir.filePath(base);
     QDir().mkpath(folder);
-    inspection->setFolder(folder);
-    inspection->setFileName(QLatin1String(ruleOf(offer.standard.kind).fileName));
-    inspection->setMainData(c.header);
-    inspection->setObservations(c.observations);
+    auto inspection = saved(offer, c, folder, refusal);
+    if (!refusal.isEmpty())
+        return refusal;
     QVector<PrintPage> pages;
     for (const PrintJob &job : collectInspectionJobs(inspection.get(), true, false))
         pages += Printer::runInspectionPages(job, false);
@@ -956,6 +934,8 @@ Case shrunk(const Offer &offer, Case c, Way way)
                 if (value.isEmpty() || (field == 1 && o.code == offer.photoCode))
                     continue;
                 value.clear();
+                if (qobject_cast<Isybau2001 *>(offer.entry.get()) && !FixedColumnEntry::remarkTaken(o))
+                    continue;
                 if (fails(smaller)) {
                     c = smaller;
                     progress = true;
@@ -1019,11 +999,10 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        int refusals = 0;
         for (int i = 0; i < cases; ++i) {
             Random random(seed * 1000003u + quint64(standard) * 100000u + quint64(i));
             const Case c = makeCase(*offer, random);
-            const QString problems = problemsOf(*offer, c, Way(way), &refusals);
+            const QString problems = problemsOf(*offer, c, Way(way));
             if (problems.isEmpty())
                 continue;
             const Case minimal = shrunk(*offer, c, Way(way));
@@ -1036,8 +1015,7 @@ private slots:
                                  .arg(problems.left(3000), caseText(*offer, minimal),
                                       problemsOf(*offer, minimal, Way(way)))));
         }
-        qInfo("%s: %d cases in %lld ms, %d saves refused with a message", qPrintable(st.name), cases,
-              timer.elapsed(), refusals);
+        qInfo("%s: %d cases saved and compared in %lld ms", qPrintable(st.name), cases, timer.elapsed());
     }
 
 private:
