@@ -30,7 +30,7 @@ QVector<ObservationRow> Investigation::observationRows(RowTexts texts) const
         row.side = sideFlag(o.clockFrom, o.clockTo);
         row.category = codeGroup(o.code);
         row.damageClass = o.damageClass;
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }

@@ -525,7 +525,7 @@ QVector<ObservationRow> Isybau2001::observationRows(RowTexts texts) const
         row.side = lowerSide ? 0 : 1;
         row.category = codeGroup(o.code);
         row.damageClass = o.damageClass;
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }
