@@ -38,6 +38,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QPointer>
 
 #include <memory>
 
@@ -155,9 +156,14 @@ void MainWindow::updateObservationTable()
         return;
     }
     // The rows come in distance order, each knowing its observation's index in the
-    // inspection's list. The table fits a row to its text only once it shows it.
+    // inspection's list. The table describes and fits a row only once it shows it; a row asked
+    // for after its inspection went shows no text rather than another's.
     qDebug() << "Fill damages list.";
-    table->observations()->setRows(investigation->observationRows());
+    const QPointer<const Investigation> described(investigation);
+    table->observations()->setRows(investigation->observationRows(Investigation::RowTexts::Later),
+                                   [described](int observation) {
+                                       return described ? described->observationText(observation, false) : QString();
+                                   });
     showObservationHeaders();
     qDebug() << "Adjust column widths.";
     // Wide enough for the usual distances and codes, and for the column's title.

@@ -2,11 +2,22 @@
 
 #include <QHeaderView>
 
-void ObservationTableModel::setRows(QVector<ObservationRow> rows)
+void ObservationTableModel::setRows(QVector<ObservationRow> rows, Describer describe)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_describe = std::move(describe);
+    m_described.fill(false, m_describe ? m_rows.size() : 0);
     endResetModel();
+}
+
+QString ObservationTableModel::text(int row) const
+{
+    if (m_describe && !m_described.testBit(row)) {
+        m_described.setBit(row);
+        m_rows[row].text = m_describe(m_rows.at(row).index);
+    }
+    return m_rows.at(row).text;
 }
 
 void ObservationTableModel::setHeaders(const QStringList &headers)
@@ -45,7 +56,7 @@ QVariant ObservationTableModel::data(const QModelIndex &index, int role) const
     case 1:
         return row.label;
     case 2:
-        return row.text;
+        return text(index.row());
     default:
         return QVariant();
     }

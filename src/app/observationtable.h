@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QVector>
 
+#include <functional>
+
 // The rows of the main window's observation table: one per observation, along the pipe, with
 // the distance ("%1m", two decimals), the code with its characterisations and the description.
 // The first column's Qt::UserRole holds the observation's index in the inspection's list, which
@@ -17,9 +19,15 @@ class ObservationTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // The description of the observation of an index in the inspection's list.
+    using Describer = std::function<QString(int observation)>;
+
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setRows(QVector<ObservationRow> rows);
+    // With a describer, the rows' descriptions are asked of it when a row is first shown (or
+    // read), once each: describing a hundred thousand observations up front took most of the
+    // time to open a long inspection, and the table shows a few dozen of them.
+    void setRows(QVector<ObservationRow> rows, Describer describe = {});
     void setHeaders(const QStringList &headers);
     // The index in the inspection's list of the observation that row shows; -1 for none.
     int observationAt(int row) const;
@@ -30,7 +38,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QVector<ObservationRow> m_rows;
+    QString text(int row) const;
+
+    // Described rows take their text when first asked: the cache of what is shown.
+    mutable QVector<ObservationRow> m_rows;
+    mutable QBitArray m_described;
+    Describer m_describe;
     QStringList m_headers;
 };
 

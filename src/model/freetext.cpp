@@ -34,7 +34,7 @@ QVector<PrintJob> Freetext::photoJobs()
 
 QVector<PrintJob> Freetext::printJobs() { return {}; }
 QStringList Freetext::photoFiles() const { return {}; }
-QVector<ObservationRow> Freetext::observationRows() const { return {}; }
+QVector<ObservationRow> Freetext::observationRows(RowTexts) const { return {}; }
 QList<PipeMarker> Freetext::pipeMarkers() const { return {}; }
 TocEntry Freetext::summaryRow() { return TocEntry(); }
 bool Freetext::hasStructuralDamage() const { return false; }

@@ -17,7 +17,7 @@ public:
     QVector<PrintJob> photoJobs() override;
     QVector<PrintJob> printJobs() override;
     QStringList photoFiles() const override;
-    QVector<ObservationRow> observationRows() const override;
+    QVector<ObservationRow> observationRows(RowTexts texts = RowTexts::Described) const override;
     QList<PipeMarker> pipeMarkers() const override;
     TocEntry summaryRow() override;
     bool hasStructuralDamage() const override;

@@ -105,8 +105,11 @@ public:
     // The observations as report rows in distance order (stable: equal distances keep the
     // list's order); each row's index names its observation in observations(). Reads only:
     // the list keeps its order. The print jobs and the main window's table call it; ISYBAU 2001
-    // and free text override it.
-    virtual QVector<ObservationRow> observationRows() const;
+    // and free text override it. The window's table shows only the rows in view: with Later
+    // the rows' texts stay empty, for the table to ask observationText() for the rows it shows,
+    // and opening a long inspection does not describe every observation first.
+    enum class RowTexts { Described, Later };
+    virtual QVector<ObservationRow> observationRows(RowTexts texts = RowTexts::Described) const;
     // The markers of the pipe graphic in the reports, in distance order; empty by default. The
     // EN family, ISYBAU 2001 and free text override it.
     virtual QList<PipeMarker> pipeMarkers() const;

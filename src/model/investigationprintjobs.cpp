@@ -14,7 +14,7 @@
 // table of contents. These only read the header, the observations and the standard's virtual
 // texts.
 
-QVector<ObservationRow> Investigation::observationRows() const
+QVector<ObservationRow> Investigation::observationRows(RowTexts texts) const
 {
     QVector<ObservationRow> rows;
     rows.reserve(m_observations.size());
@@ -25,11 +25,12 @@ QVector<ObservationRow> Investigation::observationRows() const
         row.distance = o.distance;
         row.videoTime = o.videoTime;
         row.label = o.code + o.character1 + o.character2;
-        row.text = observationText(i, false);
+        if (texts == RowTexts::Described)
+            row.text = observationText(i, false);
         row.side = sideFlag(o.clockFrom, o.clockTo);
         row.category = codeGroup(o.code);
         row.damageClass = o.damageClass;
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }

@@ -507,7 +507,7 @@ QList<PipeMarker> Isybau2001::pipeMarkers() const
     return markers;
 }
 
-QVector<ObservationRow> Isybau2001::observationRows() const
+QVector<ObservationRow> Isybau2001::observationRows(RowTexts texts) const
 {
     QVector<ObservationRow> rows;
     rows.reserve(observations().size());
@@ -518,13 +518,14 @@ QVector<ObservationRow> Isybau2001::observationRows() const
         row.distance = o.distance;
         row.videoTime = o.videoTime;
         row.label = o.code;
-        row.text = observationText(i, false);
+        if (texts == RowTexts::Described)
+            row.text = observationText(i, false);
         const bool lowerSide = o.code.size() == 4
                                && (o.code.endsWith(QLatin1Char('U')) || o.code.endsWith(QLatin1Char('L')));
         row.side = lowerSide ? 0 : 1;
         row.category = codeGroup(o.code);
         row.damageClass = o.damageClass;
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }

@@ -43,7 +43,7 @@ public:
     Isybau2001();
 
     bool load(const QString &path) override;
-    QVector<ObservationRow> observationRows() const override;
+    QVector<ObservationRow> observationRows(RowTexts texts = RowTexts::Described) const override;
     QList<PipeMarker> pipeMarkers() const override;
     TocEntry summaryRow() override;
     bool hasStructuralDamage() const override;

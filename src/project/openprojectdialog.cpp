@@ -17,6 +17,7 @@
 #include "project/exportprojectsdialog.h"
 #include "project/importdialog.h"
 #include "project/project.h"
+#include "project/projectopening.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -397,8 +398,17 @@ Investigation *OpenProjectDialog::selectedInspection() const
 
 void OpenProjectDialog::showProject(const QString &name)
 {
-    m_project = std::make_unique<Project>(
-        QStringLiteral("%1/%2/%3").arg(m_currentDir.absolutePath(), name, kProjectFile));
+    // A big project takes a while to read: it is read off the window's thread, behind a window
+    // that shows its progress and can cancel it, and this dialog takes no input meanwhile.
+    std::unique_ptr<Project> read = openProjectWithProgress(
+        QStringLiteral("%1/%2/%3").arg(m_currentDir.absolutePath(), name, kProjectFile), this);
+    if (!read) {
+        // Cancelled: no project is shown, not even one shown before whose file was read anew.
+        if (m_project)
+            back();
+        return;
+    }
+    m_project = std::move(read);
     m_stack->setCurrentIndex(1);
     fillTable();
 }

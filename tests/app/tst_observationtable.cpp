@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 ObservationRow row(double distance, const QString &label, const QString &text, int index)
@@ -49,6 +51,7 @@ private slots:
     void cellsAndHeaders();
     void rowsAreFittedWhenTheyComeIntoView();
     void aNewWidthFitsTheRowsAgain();
+    void rowsAreDescribedWhenTheyAreShown();
 };
 
 // What each column shows, and the observation behind each row.
@@ -128,6 +131,52 @@ void TestObservationTable::aNewWidthFitsTheRowsAgain()
     QCoreApplication::processEvents();
     QCOMPARE(table.rowHeight(1), fittedHeight(table, 1));
     QVERIFY(table.rowHeight(1) < narrow);
+}
+
+// Rows handed over without their texts are described when the table shows or a reader asks for
+// them, each once, by the observation behind the row; rows never shown cost no description. The
+// fitted heights are those of the described texts.
+void TestObservationTable::rowsAreDescribedWhenTheyAreShown()
+{
+    const QVector<ObservationRow> described = mixedRows(3000);
+    QVector<ObservationRow> later = described;
+    for (ObservationRow &r : later)
+        r.text.clear();
+    // The describer answers by observation, which runs against the rows' order.
+    QVector<QString> byObservation(described.size());
+    for (const ObservationRow &r : described)
+        byObservation[r.index] = r.text;
+    QVector<int> asked(described.size());
+    ProbedTable table;
+    table.resize(400, 300);
+    table.horizontalHeader()->setStretchLastSection(true);
+    table.observations()->setRows(later, [&](int observation) {
+        ++asked[observation];
+        return byObservation.at(observation);
+    });
+    table.setColumnWidth(0, 80);
+    table.setColumnWidth(1, 80);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    const int lastShown = table.rowAt(table.viewport()->height() - 1);
+    QVERIFY(lastShown > 0);
+    for (int r = 0; r <= lastShown; ++r) {
+        QCOMPARE(table.rowHeight(r), fittedHeight(table, r));
+        QCOMPARE(table.observations()->index(r, 2).data().toString(), described.at(r).text);
+    }
+    for (int r = 1000; r < 1010; ++r)
+        QCOMPARE(asked.at(described.at(r).index), 0);
+    // A reader of rows never shown gets their texts all the same.
+    for (int r = 0; r < described.size(); ++r)
+        QCOMPARE(table.observations()->index(r, 2).data().toString(), described.at(r).text);
+    QCOMPARE(*std::max_element(asked.begin(), asked.end()), 1);
+    QCOMPARE(*std::min_element(asked.begin(), asked.end()), 1);
+
+    // Rows set anew forget the describer of the rows before.
+    table.observations()->setRows(described);
+    QCOMPARE(table.observations()->index(1, 2).data().toString(), described.at(1).text);
+    QCOMPARE(asked.at(described.at(1).index), 1);
 }
 
 QTEST_MAIN(TestObservationTable)

@@ -17,6 +17,7 @@
 #include "model/investigation.h"
 #include "reports/printdialog.h"
 #include "project/exportprojectsdialog.h"
+#include "project/openprojectdialog.h"
 #include "project/project.h"
 #include "project/project3d.h"
 #include "support/formaccess.h"
@@ -36,6 +37,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
@@ -652,20 +654,25 @@ private slots:
         QVERIFY(QDir(stick).removeRecursively());
     }
 
-    // While a project opens, what reaches the main window (a click on another command, a close,
-    // "Öffnen" once more) starts nothing and closes nothing, and the project opens as it would
-    // have without them, its inspections the window's; "Abbrechen" in the progress window, once
-    // that shows, leaves no project open. Both come while the opening tells of a file it skips,
-    // and neither changes the project's file.
+    // While a project opens, what reaches the windows (a click on another command, a close,
+    // "Öffnen" or "Bearbeiten" once more) starts nothing and closes nothing, and the project
+    // opens as it would have without them, its inspections the window's; "Abbrechen" in the
+    // progress window, once that shows, leaves no project open or shown. Both come while the
+    // opening tells of a file it skips, and neither changes the project's file. The project
+    // browser's "Bearbeiten" reads the project as "Öffnen" does.
     void openingTakesNothingMeanwhile_data()
     {
+        QTest::addColumn<bool>("managed");
         QTest::addColumn<bool>("cancel");
-        QTest::newRow("clicks and a close") << false;
-        QTest::newRow("cancel") << true;
+        QTest::newRow("clicks and a close") << false << false;
+        QTest::newRow("cancel") << false << true;
+        QTest::newRow("managed: clicks and a close") << true << false;
+        QTest::newRow("managed: cancel") << true << true;
     }
 
     void openingTakesNothingMeanwhile()
     {
+        QFETCH(bool, managed);
         QFETCH(bool, cancel);
         const QString name = QStringLiteral("Offen%1").arg(++round);
         const QString file = makeProject(name, {{"A", {}, "", ""}, {"B", {}, "", ""}});
@@ -675,8 +682,11 @@ private slots:
 
         struct Seen
         {
-            bool reported = false, shown = false, closed = false;
+            bool reported = false, shown = false, closed = false, dialogClosed = false;
+            QStringList shownRows;
+            bool browsing = false, inspectionsTheWindows = true;
         } seen;
+        QPointer<QDialog> browser;
         const Reporter::Handler previous = Reporter::setHandler([&](Reporter::Kind kind, const QString &text) {
             previous(kind, text);
             if (seen.reported)
@@ -692,23 +702,56 @@ private slots:
                     ProgressCancel::runningProgress()->findChild<QPushButton *>(QStringLiteral("cancel"))->click();
                 return;
             }
+            if (browser) {
+                QTest::mouseClick(formChild<QPushButton>(*browser, "edit"), Qt::LeftButton);
+                seen.dialogClosed = browser->close();
+            }
             QTest::mouseClick(toolBox()->button(QStringLiteral("Projekte_Schließen")), Qt::LeftButton);
             seen.closed = window->close();
             QTest::mouseClick(toolBox()->button(QStringLiteral("Projekte_Öffnen")), Qt::LeftButton);
         });
         ModalAnswerer answer;
-        answer.expect("OpenProjectDialog", openProjectNamed(name));
-        click(QStringLiteral("Projekte_Öffnen"));
+        if (managed) {
+            answer.expect("OpenProjectDialog", [&](QWidget *dialog) {
+                browser = static_cast<QDialog *>(dialog);
+                auto *list = formChild<QListWidget>(*dialog, "listWidget");
+                list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
+                formChild<QPushButton>(*dialog, "edit")->click();
+                seen.browsing = formChild<QStackedWidget>(*dialog, "stackedWidget")->currentIndex() == 0;
+                auto *table = formChild<QTableWidget>(*dialog, "tableWidget");
+                for (int row = 0; row < table->rowCount(); ++row)
+                    seen.shownRows << table->item(row, 2)->text();
+                if (Project *edited = static_cast<OpenProjectDialog *>(dialog)->project()) {
+                    for (const Investigation *inspection : edited->inspections())
+                        seen.inspectionsTheWindows &= inspection->thread() == window->thread();
+                }
+                browser = nullptr;
+                formChild<QPushButton>(*dialog, "accept")->click();
+            });
+            click(QStringLiteral("Projekte_Verwaltung"));
+        } else {
+            answer.expect("OpenProjectDialog", openProjectNamed(name));
+            click(QStringLiteral("Projekte_Öffnen"));
+        }
         Reporter::setHandler(previous);
         QVERIFY2(answer.done(), qPrintable(answer.unexpected().join(QLatin1Char(','))));
         QVERIFY(seen.reported);
         QCOMPARE(capture->errors().size(), 1);
         QVERIFY2(capture->errors().first().contains(QStringLiteral("B.xml")), qPrintable(capture->errors().first()));
         QVERIFY(!seen.closed);
+        QVERIFY(!seen.dialogClosed);
         QVERIFY(window->isVisible());
         QCOMPARE(TestFiles::readAll(file), before);
-        if (cancel) {
+        if (cancel)
             QVERIFY(seen.shown);
+        if (managed) {
+            QVERIFY(!window->currentProject());
+            QCOMPARE(seen.browsing, cancel);
+            QCOMPARE(seen.shownRows, cancel ? QStringList() : QStringList{QStringLiteral("A.xml")});
+            QVERIFY(seen.inspectionsTheWindows);
+            return;
+        }
+        if (cancel) {
             QVERIFY(!window->currentProject());
             QVERIFY(listed().isEmpty());
             return;
