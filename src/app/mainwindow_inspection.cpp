@@ -44,18 +44,6 @@
 
 namespace {
 
-// The standards a new inspection can be started under, in the order they are offered.
-const char *const kStandardIsybau2006 = "Isybau2006";
-const char *const kStandardDwa = "DWA M-149-2";
-const char *const kStandardEn = "EN-13508-2";
-const char *const kStandardIsybau2001 = "Isybau2001";
-const char *const kStandardAtv = "ATV M-143-2";
-const char *const kStandardDanDas = "DanDas";
-
-// Language indexes of the configuration.
-constexpr int kGerman = 0;
-constexpr int kDanish = 1;
-
 // A photo is tied to the selected observation when the video stands this close to it.
 constexpr int kPhotoTieSeconds = 5;
 
@@ -639,14 +627,10 @@ void MainWindow::finalizeInspection()
 
 QStringList MainWindow::offeredStandards(int languageIndex)
 {
-    const QString en = QString::fromLatin1(kStandardEn);
-    if (languageIndex == kGerman)
-        return {QString::fromLatin1(kStandardIsybau2006), QString::fromLatin1(kStandardDwa), en,
-                QString::fromLatin1(kStandardIsybau2001), QString::fromLatin1(kStandardAtv),
-                QString::fromLatin1(kStandardDanDas)};
-    if (languageIndex == kDanish)
-        return {en, QString::fromLatin1(kStandardDanDas)};
-    return {en};
+    QStringList names;
+    for (const NormKind kind : Standards::offered(Standards::Offer::Start, Config::languageCode(languageIndex)))
+        names << Standards::offeredName(Standards::Offer::Start, kind);
+    return names;
 }
 
 void MainWindow::startInspection()
@@ -664,17 +648,10 @@ void MainWindow::startInspection()
         chosen = dialog.selectedItem();
     }
 
-    // The standards as the list names them.
-    static const struct
-    {
-        const char *name;
-        NormKind kind;
-    } kinds[] = {{kStandardAtv, NormATV},           {kStandardIsybau2001, NormIsybau2001}, {kStandardEn, NormEN135082},
-                 {kStandardDwa, NormDWAM1492},      {kStandardIsybau2006, NormIsybau2006}, {kStandardDanDas, NormDanDas}};
     std::unique_ptr<Investigation> next;
-    for (const auto &standard : kinds) {
-        if (chosen == QLatin1String(standard.name))
-            next = Standards::create(standard.kind, StartNewInvestDialog::catalogueLanguage(language));
+    for (const NormKind kind : Standards::offered(Standards::Offer::Start, Config::languageCode(language))) {
+        if (chosen == Standards::offeredName(Standards::Offer::Start, kind))
+            next = Standards::create(kind, StartNewInvestDialog::catalogueLanguage(language));
     }
     // A standard whose catalogue could not be read in this language has nothing to code with.
     if (!next || next->codes().isEmpty()) {
@@ -730,7 +707,7 @@ void MainWindow::startInspection()
         markInspectionChanged();
     ui->videoWidget->on_stop_clicked();
 
-    const bool isybau2001 = investigation->normKind() == NormATV || investigation->normKind() == NormIsybau2001;
+    const bool isybau2001 = Standards::isFixedColumns(investigation->normKind());
     int result = QDialog::Rejected;
     if (isybau2001) {
         Isybau2001MainDialog header(investigation, this);

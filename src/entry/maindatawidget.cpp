@@ -125,8 +125,7 @@ void MainDataWidget::setHeightLabel()
 
 bool MainDataWidget::hasFreeTexts() const
 {
-    return m_investigation
-           && (m_investigation->normKind() == NormATV || m_investigation->normKind() == NormIsybau2001);
+    return m_investigation && Standards::isFixedColumns(m_investigation->normKind());
 }
 
 void MainDataWidget::on_upButton_clicked()
@@ -296,8 +295,7 @@ void MainDataWidget::on_mainDataButton_clicked()
     if (!m_investigation)
         return;
     int result = QDialog::Rejected;
-    const NormKind kind = m_investigation->normKind();
-    if (kind == NormATV || kind == NormIsybau2001) {
+    if (Standards::isFixedColumns(m_investigation->normKind())) {
         Isybau2001MainDialog dialog(m_investigation, this);
         result = dialog.exec();
     } else {

@@ -5,6 +5,7 @@
 #include "model/en135082structur.h"
 #include "model/investigation.h"
 #include "model/isybau2001.h"
+#include "model/standards.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -32,7 +33,7 @@ NormCatalogDialog::~NormCatalogDialog()
 
 bool NormCatalogDialog::isAtv() const
 {
-    return m_inspection && (m_inspection->normKind() == NormATV || m_inspection->normKind() == NormIsybau2001);
+    return m_inspection && Standards::isFixedColumns(m_inspection->normKind());
 }
 
 QTableWidget *NormCatalogDialog::table(int page) const

@@ -19,13 +19,9 @@
 #include <QDir>
 
 #include <cmath>
-#include <iterator>
 #include <memory>
 
 namespace {
-
-// The rows of the standard list, in their order.
-enum NormRow { RowEN = 0, RowIsybau2006 = 1, RowIsybau2001 = 2, RowDWA = 3, RowATV = 4 };
 
 // The rows of the system combo box and the German words of the catalogues for the first three.
 // The rows, not the texts shown, decide: a translated combo box shows other words.
@@ -62,9 +58,8 @@ StartNewInvestDialog::StartNewInvestDialog(ConnectedInspection *course, Inspecti
             &AngleWidget::setAngle);
 
     // The names of the standards are not translated.
-    ui->normList->addItems({QStringLiteral("DIN EN-13508-2"), QStringLiteral("Isybau2006"),
-                            QStringLiteral("Isybau2001"), QStringLiteral("DWA M-149-2"),
-                            QStringLiteral("ATV M-143-2")});
+    for (const NormKind kind : Standards::offered(Standards::Offer::Wizard))
+        ui->normList->addItem(Standards::offeredName(Standards::Offer::Wizard, kind));
     m_formMaxima[0] = ui->diameter->maximum();
     m_formMaxima[1] = ui->meter->maximum();
     m_formMaxima[2] = ui->width->maximum();
@@ -151,6 +146,12 @@ void StartNewInvestDialog::reject()
     QDialog::reject();
 }
 
+NormKind StartNewInvestDialog::kindOfRow(int row)
+{
+    const QVector<NormKind> kinds = Standards::offered(Standards::Offer::Wizard);
+    return kinds.value(row, kinds.value(0));
+}
+
 bool StartNewInvestDialog::hasStickTwin(const QString &name) const
 {
     // A stick or card holds names that differ only in case, or by a trailing dot, as one: the
@@ -190,10 +191,7 @@ bool StartNewInvestDialog::createInspection()
         return false;
     }
 
-    // The standards in the order of the list.
-    static const NormKind rowKinds[] = {NormEN135082, NormIsybau2006, NormIsybau2001, NormDWAM1492, NormATV};
-    const int row = ui->normList->currentRow();
-    const NormKind kind = row >= 0 && row < int(std::size(rowKinds)) ? rowKinds[row] : NormEN135082;
+    const NormKind kind = kindOfRow(ui->normList->currentRow());
     std::unique_ptr<Investigation> inspection =
         Standards::create(kind, catalogueLanguage(Global::instance()->config()->language()));
     inspection->setFileName(name + Standards::suffix(kind));
@@ -295,7 +293,7 @@ bool StartNewInvestDialog::writeInspection()
 void StartNewInvestDialog::fitRangesToStandard(int row)
 {
     using Field = Isybau2001::NumberField;
-    const bool fixedColumns = row == RowIsybau2001 || row == RowATV;
+    const bool fixedColumns = Standards::isFixedColumns(kindOfRow(row));
     // The diameter is stored as the profile's height and width, the length as the end node's
     // distance, a new width as the first value of its observation. The spin boxes round a
     // maximum to their decimals, so it is taken down to them first.
@@ -319,7 +317,7 @@ void StartNewInvestDialog::showMessage(const QString &text)
 
 bool StartNewInvestDialog::isIsybau2001Family() const
 {
-    return m_inspection && m_inspection->normKind() <= NormIsybau2001;
+    return m_inspection && Standards::isFixedColumns(m_inspection->normKind());
 }
 
 ObservationRecord StartNewInvestDialog::endNode(double distance) const

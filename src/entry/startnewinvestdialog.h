@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records.h"
 #include "view3d/connectedinspection.h"
 
 #include <QDialog>
@@ -56,6 +57,8 @@ private slots:
 private:
     enum Mode { Idle = 0, BendPending = 1, BranchPending = 2, WidthPending = 3 };
 
+    // The standard of the list's row; the first for no row.
+    static NormKind kindOfRow(int row);
     // Page 0: checks the name, creates the inspection and moves on; false when it stays.
     bool createInspection();
     // Whether the project holds a folder that a stick would take for the same as name.

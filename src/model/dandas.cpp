@@ -1,5 +1,6 @@
 #include "model/dandas.h"
 
+#include "model/exchangevaluereader.h"
 #include "model/headerfields.h"
 #include "model/keptwriting.h"
 #include "model/keptxml.h"
@@ -8,7 +9,6 @@
 #include "model/sharedcatalogue.h"
 #include "model/xmlbytereader.h"
 
-#include "foundation/filehelper.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
 
@@ -20,13 +20,13 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cstring>
 #include <iterator>
 
 namespace {
 
 const QString kCatalogPath = QStringLiteral(":/norm/DanDas_da.xml");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
-const QString kTimeFormat = QStringLiteral("hhmmss");
 
 // Codes that the lookups and the description treat as having no characterisation, class or
 // quantity although the catalogue does not list them.
@@ -86,34 +86,14 @@ const of::Field kObservationRows[] = {
 };
 const of::Table kObservationFields(kObservationRows);
 
-const of::Field *observationField(const QStringRef &name)
+// The row of an element; null for one no row reads.
+const of::Field *observationField(const char *element)
 {
     for (const of::Field *field = kObservationFields.begin; field != kObservationFields.end; ++field) {
-        if (name == QLatin1String(field->element))
+        if (std::strcmp(element, field->element) == 0)
             return field;
     }
     return nullptr;
-}
-
-// The video time "hhmmss". Six digits of a valid time are taken directly: QTime::fromString
-// consults the time zone on every call, and a file holds one time per observation.
-QTime readVideoTime(const QString &text)
-{
-    if (text.size() == 6) {
-        int digits[6] = {};
-        bool plain = true;
-        for (int i = 0; i < 6 && plain; ++i) {
-            const ushort c = text.at(i).unicode();
-            plain = c >= '0' && c <= '9';
-            digits[i] = c - '0';
-        }
-        const int hours = digits[0] * 10 + digits[1];
-        const int minutes = digits[2] * 10 + digits[3];
-        const int seconds = digits[4] * 10 + digits[5];
-        if (plain && QTime::isValid(hours, minutes, seconds))
-            return QTime(hours, minutes, seconds);
-    }
-    return QTime::fromString(text, kTimeFormat);
 }
 
 QString location(const QXmlStreamReader &reader)
@@ -713,6 +693,23 @@ void DanDas::readObservations(QXmlStreamReader &reader)
 {
     int headers = 0;
     int number = 0;
+    ExchangeValueReader values(reader, [this](const QString &problem) { noteReadProblem(problem); });
+    // The fields are read as in the other exchange files; a problem names the observation.
+    values.setWording([&](ExchangeValueReader::Problem problem, const char *element, const QString &text, const QString &detail) {
+        const QString where = tr("Feststellung %1, %2 (%3)").arg(number).arg(QLatin1String(element), location(reader));
+        switch (problem) {
+        case ExchangeValueReader::Problem::OutOfRange:
+            return tr("%1: %2").arg(where, detail);
+        case ExchangeValueReader::Problem::PhotoOutside:
+            return tr("%1: der Fotoname \"%2\" führt aus dem Ordner der Untersuchung und wird nicht übernommen").arg(where, text);
+        case ExchangeValueReader::Problem::NoValue:
+            break;
+        }
+        const of::Field *field = observationField(element);
+        if (field && field->kind == of::Kind::VideoTime)
+            return tr("%1: \"%2\" ist keine Zeit").arg(where, text);
+        return tr("%1: \"%2\" ist keine Zahl").arg(where, text);
+    });
     QVector<ObservationRecord> read;
     QVector<qint64> places;
     bool complete = true;
@@ -733,58 +730,7 @@ void DanDas::readObservations(QXmlStreamReader &reader)
         ++number;
         const qint64 place = reader.characterOffset();
         ObservationRecord o;
-        while (reader.readNextStartElement()) {
-            // The row is found before its text is read, which moves the reader on; no name is
-            // copied for each of the many fields of a long file.
-            const of::Field *field = observationField(reader.name());
-            if (!field) {
-                reader.skipCurrentElement();
-                continue;
-            }
-            QString text;
-            ModelUtils::readTextElement(reader, text);
-            // Built only for a problem: formatting it for every field made reading slow.
-            const auto where = [&] {
-                return tr("Feststellung %1, %2 (%3)").arg(number).arg(QLatin1String(field->element), location(reader));
-            };
-            switch (field->kind) {
-            case of::Kind::Text:
-                o.*field->text = text;
-                break;
-            case of::Kind::VideoTime:
-                o.videoTime = readVideoTime(text);
-                if (!text.isEmpty() && !o.videoTime.isValid())
-                    noteReadProblem(tr("%1: \"%2\" ist keine Zeit").arg(where(), text));
-                break;
-            case of::Kind::Number: {
-                bool inRange = true;
-                QString problem;
-                if (!text.isEmpty())
-                    o.*field->number = ModelUtils::checkedNumber(text, -ModelUtils::kMaxFileNumber, ModelUtils::kMaxFileNumber,
-                                                                 &inRange, &problem);
-                if (!inRange)
-                    noteReadProblem(tr("%1: %2").arg(where(), problem));
-                break;
-            }
-            case of::Kind::Integer: {
-                bool ok = true;
-                o.*field->integer = text.isEmpty() ? 0 : text.toInt(&ok);
-                if (!ok)
-                    noteReadProblem(tr("%1: \"%2\" ist keine Zahl").arg(where(), text));
-                break;
-            }
-            case of::Kind::Photo:
-                // A photo lies in the inspection's folder; a name leading elsewhere is refused.
-                if (!text.isEmpty() && !FileHelper::isPlainFileName(text))
-                    noteReadProblem(tr("%1: der Fotoname \"%2\" führt aus dem Ordner der Untersuchung und wird nicht übernommen")
-                                        .arg(where(), text));
-                else
-                    o.photoFile = text;
-                break;
-            default:
-                break;
-            }
-        }
+        ObservationFields::read(reader, values, o, kObservationFields);
         if (reader.hasError()) {
             complete = false; // a record cut off by a broken document is not kept
             break;

@@ -124,6 +124,10 @@ QString ExchangeValueReader::text()
 
 void ExchangeValueReader::badValue(const char *element, const QString &text)
 {
+    if (m_wording) {
+        m_sink(m_wording(Problem::NoValue, element, text, QString()));
+        return;
+    }
     m_sink(tr("Zeile %1: \"%2\" ist kein gültiger Wert für %3.")
                .arg(m_reader.lineNumber())
                .arg(text, QLatin1String(element)));
@@ -179,6 +183,10 @@ void ExchangeValueReader::outOfRange(const char *element, const QString &text, d
 {
     QString problem;
     ModelUtils::checkedNumber(text, min, max, nullptr, &problem);
+    if (m_wording) {
+        m_sink(m_wording(Problem::OutOfRange, element, text, problem));
+        return;
+    }
     m_sink(tr("Zeile %1: %2 (%3).").arg(m_reader.lineNumber()).arg(problem, QLatin1String(element)));
 }
 
@@ -221,11 +229,15 @@ QTime ExchangeValueReader::videoPosition(const char *element)
     return QTime(0, 0);
 }
 
-QString ExchangeValueReader::photoName()
+QString ExchangeValueReader::photoName(const char *element)
 {
     const QString value = text();
     if (value.isEmpty() || FileHelper::isPlainFileName(value))
         return value;
+    if (m_wording) {
+        m_sink(m_wording(Problem::PhotoOutside, element, value, QString()));
+        return QString();
+    }
     m_sink(tr("Zeile %1: Der Fotoname \"%2\" verweist aus dem Inspektionsordner heraus und wurde nicht übernommen.")
                .arg(m_reader.lineNumber())
                .arg(value));

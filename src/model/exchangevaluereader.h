@@ -17,6 +17,15 @@ class ExchangeValueReader
 {
 public:
     using ProblemSink = std::function<void(const QString &problem)>;
+    // What is wrong with a value, for a format that words its problems in its own way.
+    enum class Problem {
+        NoValue,     // the text is no value of the element's kind
+        OutOfRange,  // a number beyond its element's range
+        PhotoOutside // a photo name that leads out of the inspection folder
+    };
+    // The message of a problem: the element, its text as read and, for a number out of range,
+    // what is wrong in this reader's words.
+    using Wording = std::function<QString(Problem problem, const char *element, const QString &text, const QString &detail)>;
 
     ExchangeValueReader(QXmlStreamReader &reader, ProblemSink sink);
 
@@ -33,9 +42,11 @@ public:
     // A position in the video; "00:00:00" when the text is none (see parseVideoPosition).
     QTime videoPosition(const char *element);
     // A photo file name; a name that leads out of the inspection folder is refused.
-    QString photoName();
+    QString photoName(const char *element = "");
     // Notes a text that is not a value of the element.
     void badValue(const char *element, const QString &text);
+    // Words the problems noted from now on; the sink still takes them.
+    void setWording(Wording wording) { m_wording = std::move(wording); }
 
     // A position in the video in the forms real files write: "hhmmss" and "hhmmssff" (with a
     // frame count), "h:mm:ss" and "hh:mm:ss" (also with ":ff"); frames are dropped. Invalid
@@ -50,6 +61,7 @@ private:
 
     QXmlStreamReader &m_reader;
     ProblemSink m_sink;
+    Wording m_wording;
     QString m_scratch;
     bool m_scratchHeldText = false;
     // The short texts read so far (codes and characterisations repeat from record to record),

@@ -137,7 +137,7 @@ void readRow(const Field &field, ExchangeValueReader &values, ObservationRecord 
         o.*field.integer = values.integer(field.element, 0, ModelUtils::kMaxClock);
         return;
     case Kind::Photo:
-        o.photoFile = values.photoName();
+        o.photoFile = values.photoName(field.element);
         return;
     case Kind::VideoTime:
         o.videoTime = values.videoPosition(field.element);

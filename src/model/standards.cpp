@@ -7,6 +7,8 @@
 #include "model/isybau2001.h"
 #include "model/isybau2006.h"
 
+#include <algorithm>
+
 namespace Standards {
 
 namespace {
@@ -26,17 +28,22 @@ std::unique_ptr<Investigation> makeEN(const QString &language)
 
 const QVector<Standard> &all()
 {
+    // The lists differ in their order, and in the EN standard's name, which "Untersuchung starten"
+    // shows without its "DIN".
+    static const QStringList german{QStringLiteral("de")};
     static const QVector<Standard> standards{
-        {NormATV, ".h", {QStringLiteral("de")}, &makeOne<Isybau2001>, {QStringLiteral("0")}},
-        {NormIsybau2001, ".lh", {QStringLiteral("de")}, &makeOne<Isybau2001>, {QStringLiteral("0")}},
+        {NormATV, ".h", german, &makeOne<Isybau2001>, {QStringLiteral("0")}, "ATV M-143-2", nullptr, 4, 4, german},
+        {NormIsybau2001, ".lh", german, &makeOne<Isybau2001>, {QStringLiteral("0")}, "Isybau2001", nullptr, 2, 3, german},
         {NormEN135082, ".xml",
          {QStringLiteral("de"), QStringLiteral("da"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"),
           QStringLiteral("fr"), QStringLiteral("hr"), QStringLiteral("nb"), QStringLiteral("pl"), QStringLiteral("ru")},
-         &makeEN, {QStringLiteral("A")}},
-        {NormIsybau2006, ".xml", {QStringLiteral("de")}, &makeOne<Isybau2006>, {QStringLiteral("0"), QStringLiteral("4")}},
-        {NormDWAM1492, ".xml", {QStringLiteral("de")}, &makeOne<DWAM1492>, {QStringLiteral("DN")}},
-        {NormDanDas, ".xml", {QStringLiteral("da")}, &makeOne<DanDas>, {QStringLiteral("A")}},
-        {NormFreetext, "", {}, &makeOne<Freetext>},
+         &makeEN, {QStringLiteral("A")}, "DIN EN-13508-2", "EN-13508-2", 0, 2},
+        {NormIsybau2006, ".xml", german, &makeOne<Isybau2006>, {QStringLiteral("0"), QStringLiteral("4")}, "Isybau2006",
+         nullptr, 1, 0, german},
+        {NormDWAM1492, ".xml", german, &makeOne<DWAM1492>, {QStringLiteral("DN")}, "DWA M-149-2", nullptr, 3, 1, german},
+        {NormDanDas, ".xml", {QStringLiteral("da")}, &makeOne<DanDas>, {QStringLiteral("A")}, "DanDas", nullptr, -1, 5,
+         {QStringLiteral("de"), QStringLiteral("da")}},
+        {NormFreetext, "", {}, &makeOne<Freetext>, {}, "Video"},
     };
     return standards;
 }
@@ -67,6 +74,45 @@ bool isCircularProfile(NormKind kind, const QString &profile)
 {
     const Standard *standard = find(kind);
     return standard && standard->circularProfiles.contains(profile);
+}
+
+QString name(NormKind kind)
+{
+    const Standard *standard = find(kind);
+    return QLatin1String(standard ? standard->name : find(NormFreetext)->name);
+}
+
+QVector<NormKind> offered(Offer offer, const QString &uiLanguage)
+{
+    QVector<const Standard *> rows;
+    for (const Standard &standard : all()) {
+        const int row = offer == Offer::Wizard ? standard.wizardRow : standard.startRow;
+        if (row < 0)
+            continue;
+        if (offer == Offer::Start && !standard.startLanguages.isEmpty() && !standard.startLanguages.contains(uiLanguage))
+            continue;
+        rows << &standard;
+    }
+    std::sort(rows.begin(), rows.end(), [offer](const Standard *a, const Standard *b) {
+        return offer == Offer::Wizard ? a->wizardRow < b->wizardRow : a->startRow < b->startRow;
+    });
+    QVector<NormKind> kinds;
+    for (const Standard *standard : qAsConst(rows))
+        kinds << standard->kind;
+    return kinds;
+}
+
+QString offeredName(Offer offer, NormKind kind)
+{
+    const Standard *standard = find(kind);
+    if (offer == Offer::Start && standard && standard->startName)
+        return QLatin1String(standard->startName);
+    return name(kind);
+}
+
+bool isFixedColumns(NormKind kind)
+{
+    return kind == NormATV || kind == NormIsybau2001;
 }
 
 QString suffix(NormKind kind)

@@ -14,6 +14,7 @@
 #include "foundation/toolbox.h"
 #include "model/investigation.h"
 #include "model/isybau2001.h"
+#include "model/standards.h"
 #include "project/exportprojectsdialog.h"
 #include "project/importdialog.h"
 #include "project/project.h"
@@ -45,19 +46,6 @@ const QString k3DFile = QStringLiteral("project3d.xml");
 QString forbiddenCharacters()
 {
     return QStringLiteral("<>:\"/\\?*|[]=");
-}
-
-QString normName(NormKind kind)
-{
-    switch (kind) {
-    case NormATV: return QStringLiteral("ATV M-143-2");
-    case NormIsybau2001: return QStringLiteral("Isybau2001");
-    case NormEN135082: return QStringLiteral("DIN EN-13508-2");
-    case NormIsybau2006: return QStringLiteral("Isybau2006");
-    case NormDWAM1492: return QStringLiteral("DWA M-149-2");
-    case NormDanDas: return QStringLiteral("DanDas");
-    default: return QStringLiteral("Video");
-    }
 }
 
 // Binds, in a project's 3D file, every course bound to the inspection oldName (the top-level
@@ -370,7 +358,7 @@ void OpenProjectDialog::fillTable()
     for (int row = 0; row < inspections.size(); ++row) {
         const Investigation *inspection = inspections.at(row);
         auto *section = new QTableWidgetItem(inspection->mainData().sectionName);
-        auto *norm = new QTableWidgetItem(normName(inspection->normKind()));
+        auto *norm = new QTableWidgetItem(Standards::name(inspection->normKind()));
         section->setTextAlignment(Qt::AlignCenter);
         norm->setTextAlignment(Qt::AlignCenter);
         m_table->setItem(row, 0, section);

@@ -1200,6 +1200,8 @@ private slots:
         QTest::newRow("ATV M-143-2") << QString("K1.mpg") << QString("ATV M-143-2") << QString("K1.h") << int(NormATV) << false;
         QTest::newRow("ISYBAU 2001") << QString("K1.mpg") << QString("Isybau2001") << QString("K1.lh") << int(NormIsybau2001) << true;
         QTest::newRow("DanDas") << QString("K1.mpg") << QString("DanDas") << QString("K1.xml") << int(NormDanDas) << false;
+        QTest::newRow("ISYBAU 2006") << QString("K1.mpg") << QString("Isybau2006") << QString("K1.xml") << int(NormIsybau2006) << false;
+        QTest::newRow("DWA-M 149-2") << QString("K1.mpg") << QString("DWA M-149-2") << QString("K1.xml") << int(NormDWAM1492) << false;
         QTest::newRow("a name without a dot") << QString("K1") << QString("EN-13508-2") << QString("K1.xml") << int(NormEN135082) << false;
     }
 

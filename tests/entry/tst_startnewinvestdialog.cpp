@@ -8,6 +8,7 @@
 #include "view3d/object3d.h"
 #include "view3d/point.h"
 #include "view3d/viewer3d.h"
+#include "model/standards.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
 #include "support/model/inspections.h"
@@ -381,6 +382,8 @@ void TestStartNewInvestDialog::standards()
     Investigation *created = inspection();
     QCOMPARE(QString::fromLatin1(created->metaObject()->className()), className);
     QCOMPARE(created->normKind(), normKind);
+    // The row shows the standard it made by the name a project's list shows it by.
+    QCOMPARE(formChild<QListWidget>(wizard(), "normList")->item(row)->text(), Standards::name(normKind));
     QCOMPARE(created->fileName(), QStringLiteral("s1") + suffix);
     QCOMPARE(created->folder(), m_root->path() + QStringLiteral("/proj/s1/"));
     QCOMPARE(m_project->inspections(), QList<Investigation *>{created});

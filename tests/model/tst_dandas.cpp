@@ -367,6 +367,37 @@ private slots:
         QCOMPARE(d.observations().at(1).quantity1, 10.0);
     }
 
+    // An observation's fields are read as the other exchange files read theirs: a video time in
+    // the forms other programs write loads, and the file saves unchanged.
+    void fieldsReadAsInTheOtherExchangeFiles_data()
+    {
+        QTest::addColumn<QByteArray>("time");
+        QTest::addColumn<QTime>("read");
+        QTest::newRow("hhmmss") << QByteArray("000130") << QTime(0, 1, 30);
+        QTest::newRow("blanks around") << QByteArray(" 013005 ") << QTime(1, 30, 5);
+        QTest::newRow("hh:mm:ss") << QByteArray("00:01:30") << QTime(0, 1, 30);
+        QTest::newRow("h:mm:ss") << QByteArray("1:30:05") << QTime(1, 30, 5);
+        QTest::newRow("hhmmssff") << QByteArray("01300512") << QTime(1, 30, 5);
+        QTest::newRow("hh:mm:ss:ff") << QByteArray("23:59:59:24") << QTime(23, 59, 59);
+    }
+    void fieldsReadAsInTheOtherExchangeFiles()
+    {
+        QFETCH(QByteArray, time);
+        QFETCH(QTime, read);
+        const QByteArray content = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATA><DZB><AAA>L17</AAA></DZB><DZC><A>RB</A><B>" + time
+                                   + "</B><C>1.50</C></DZC></DATA>";
+        const QString path = folder + QStringLiteral("L17.xml");
+        writeFile(path, content);
+        DanDas d;
+        QVERIFY(d.load(path));
+        QCOMPARE(capture->errors(), QStringList());
+        QCOMPARE(d.observations().size(), 1);
+        QCOMPARE(d.observations().first().videoTime, read);
+        QCOMPARE(d.observations().first().distance, 1.5);
+        QVERIFY(d.save());
+        QCOMPARE(readAll(path), content);
+    }
+
     void malformedFilesLoadWhatTheyCanAndSaySo_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -58,6 +58,49 @@ private slots:
         QCOMPARE(Standards::suffix(42), QString());
     }
 
+    // The lists of new inspections offer the standards by the names and in the orders users know;
+    // the wizard's names are those of a project's list of inspections.
+    void namesAndOffers_data()
+    {
+        QTest::addColumn<int>("offer");
+        QTest::addColumn<QString>("uiLanguage");
+        QTest::addColumn<QStringList>("names");
+        const int wizard = int(Standards::Offer::Wizard);
+        const int start = int(Standards::Offer::Start);
+        const QStringList all{"Isybau2006", "DWA M-149-2", "EN-13508-2", "Isybau2001", "ATV M-143-2", "DanDas"};
+        QTest::newRow("wizard") << wizard << QString()
+                                << QStringList{"DIN EN-13508-2", "Isybau2006", "Isybau2001", "DWA M-149-2", "ATV M-143-2"};
+        QTest::newRow("start, German") << start << "de" << all;
+        QTest::newRow("start, Danish") << start << "da" << QStringList{"EN-13508-2", "DanDas"};
+        for (const char *language : {"en", "es", "fi", "fr", "hr", "nb", "pl", "ru"})
+            QTest::addRow("start, %s", language) << start << language << QStringList{"EN-13508-2"};
+    }
+    void namesAndOffers()
+    {
+        QFETCH(int, offer);
+        QFETCH(QString, uiLanguage);
+        QFETCH(QStringList, names);
+        const auto list = Standards::Offer(offer);
+        QStringList offered;
+        for (const NormKind kind : Standards::offered(list, uiLanguage)) {
+            offered << Standards::offeredName(list, kind);
+            if (list == Standards::Offer::Wizard)
+                QCOMPARE(Standards::offeredName(list, kind), Standards::name(kind));
+        }
+        QCOMPARE(offered, names);
+    }
+
+    void namesByKind()
+    {
+        const QStringList names{"Video", "ATV M-143-2", "Isybau2001", "DIN EN-13508-2", "Isybau2006", "DWA M-149-2",
+                                "Video", "DanDas", "Video"};
+        QStringList byKind;
+        for (NormKind kind = 0; kind < names.size(); ++kind)
+            byKind << Standards::name(kind);
+        QCOMPARE(byKind, names);
+        QCOMPARE(Standards::name(-1), QStringLiteral("Video"));
+    }
+
     // ".h" and ".lh" tell their standard; ".xml" is shared, so its content tells. The fixed-column
     // files are looked for first in a folder.
     void suffixesTellTheirStandards()

@@ -4,6 +4,7 @@
 #include "foundation/global.h"
 #include "foundation/messagedialog.h"
 #include "foundation/toolbox.h"
+#include "model/standards.h"
 #include "project/project.h"
 #include "support/formaccess.h"
 #include "support/modalanswerer.h"
@@ -291,11 +292,13 @@ private slots:
 
     void normColumnNamesEveryStandard()
     {
-        makeProject({QStringLiteral("K1"), QStringLiteral("K2")}, {}, {NormDWAM1492, NormDanDas});
+        makeProject({QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"), QStringLiteral("K4"),
+                     QStringLiteral("K5"), QStringLiteral("K6")},
+                    {}, {NormDWAM1492, NormDanDas, NormATV, NormIsybau2001, NormEN135082, NormIsybau2006});
         OpenProjectDialog dialog(2);
         auto *table = edit(dialog, QStringLiteral("P"));
-        QCOMPARE(column(table, 1), (QStringList{QStringLiteral("DWA M-149-2"), QStringLiteral("DanDas")}));
-        QCOMPARE(column(table, 0), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+        QCOMPARE(column(table, 1), (QStringList{"DWA M-149-2", "DanDas", "ATV M-143-2", "Isybau2001", "DIN EN-13508-2", "Isybau2006"}));
+        QCOMPARE(column(table, 0), (QStringList{"K1", "K2", "K3", "K4", "K5", "K6"}));
     }
 
     // The table shows every name and standard whole.
@@ -696,7 +699,7 @@ private:
             const QString folder = root + QStringLiteral("/P/") + names.at(i);
             QVERIFY(QDir().mkpath(folder));
             inspection->setFolder(folder);
-            inspection->setFileName(names.at(i) + QStringLiteral(".xml"));
+            inspection->setFileName(names.at(i) + Standards::suffix(inspection->normKind()));
             inspection->setMainDataText(&InspectionHeader::sectionName, names.at(i));
             inspection->setMainDataText(&InspectionHeader::videoReference, videoNumbers.value(i));
             QVERIFY(inspection->save());
@@ -704,8 +707,8 @@ private:
         Project project(projectXml());
         QCOMPARE(project.inspectionNames(), [&] {
             QStringList files;
-            for (const QString &name : names)
-                files << name + QStringLiteral(".xml");
+            for (int i = 0; i < names.size(); ++i)
+                files << names.at(i) + Standards::suffix(kinds.value(i, NormDWAM1492));
             return files;
         }());
     }
