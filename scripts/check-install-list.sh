@@ -18,6 +18,9 @@
 # --without PACKAGE  checks as if PACKAGE were not in the install list.
 # --self-check       also shows that the check works: with each package of SELF_CHECK_PACKAGES
 #                    dropped from the list in turn, the check must fail and name that package.
+# --prepare          only works out, and keeps for the check, which packages a fresh machine would
+#                    have with the list (and with each --self-check variant of it); this needs no
+#                    build, and is most of the check's time.
 set -euo pipefail
 export LC_ALL=C # one collation for sort, comm and join
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -48,20 +51,22 @@ SELF_CHECK_PACKAGES=(qttools5-dev ffmpeg libvlc-dev)
 
 without=()
 self_check=0
+prepare=0
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --without) without+=("$2"); shift 2 ;;
     --self-check) self_check=1; shift ;;
+    --prepare) prepare=1; shift ;;
     *) builds+=("$(cd "$1" && pwd)"); shift ;;
   esac
 done
-if [ ${#builds[@]} -eq 0 ]; then
+if [ ${#builds[@]} -eq 0 ] && [ "$prepare" -eq 0 ]; then
   for b in "$root/build" "$root/build-sanitize"; do
     if [ -f "$b/CMakeCache.txt" ]; then builds+=("$b"); fi
   done
 fi
-if [ ${#builds[@]} -eq 0 ]; then
+if [ ${#builds[@]} -eq 0 ] && [ "$prepare" -eq 0 ]; then
   echo "check-install-list: no build to check; build first (scripts/build.sh)" >&2
   exit 2
 fi
@@ -69,10 +74,10 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 # Dependency closures are kept between runs: they change only with the list or the package lists.
-cache="${builds[0]}/install-check"
+cache="${builds[0]:-$root/build}/install-check"
 mkdir -p "$cache"
 
-# --- what the build and the tests use: "path<TAB>why" lines in $work/needed
+# --- what the build and the tests use
 
 outside_trees() { grep -v -e "^$root/" $(printf -- ' -e ^%s/' "${builds[@]}") || true; }
 
@@ -201,17 +206,7 @@ collect_runtime_files() {
   done
 }
 
-: > "$work/drivers"
-: > "$work/libraries"
-{
-  for b in "${builds[@]}"; do collect_build_files "$b"; done
-  resolve_links
-  sort -u "$work/drivers" | while IFS= read -r line; do driver_inputs $line; done
-  collect_programs
-  collect_runtime_files
-} | outside_trees | sort -t $'\t' -k1,1 -u > "$work/needed"
-
-# --- their packages: "package<TAB>path" lines in $work/owners
+# --- the packages of files
 
 owners_of() { # paths on stdin; "package<TAB>path" for those a package holds
   xargs -r -d '\n' dpkg-query -S 2>/dev/null | grep -v '^diversion by' |
@@ -219,22 +214,6 @@ owners_of() { # paths on stdin; "package<TAB>path" for those a package holds
       for p in ${pkgs//,/ }; do printf '%s\t%s\n' "${p%%:*}" "$path"; done
     done || true
 }
-
-cut -f1 "$work/needed" | grep '^/' > "$work/paths" || true
-owners_of < "$work/paths" > "$work/owners"
-# Paths no package holds as written: the file a link or an alternative leads to, or the other
-# side of the merged /usr.
-cut -f2 "$work/owners" | sort -u > "$work/owned"
-sort -u "$work/paths" | comm -23 - "$work/owned" > "$work/unowned"
-while IFS= read -r path; do
-  for alt in "$(readlink -m "$path")" "${path/#\/usr\/lib\//\/lib\/}" "${path/#\/lib\//\/usr\/lib\/}" \
-             "${path/#\/usr\/bin\//\/bin\/}" "${path/#\/bin\//\/usr\/bin\/}" "${path/#\/usr\/sbin\//\/sbin\/}"; do
-    if [ "$alt" != "$path" ]; then printf '%s\t%s\n' "$alt" "$path"; fi
-  done
-done < "$work/unowned" > "$work/alternatives"
-cut -f1 "$work/alternatives" | sort -u | owners_of | sort -t $'\t' -k2,2 > "$work/alt-owners"
-sort -t $'\t' -k1,1 "$work/alternatives" | join -t $'\t' -1 1 -2 2 -o 2.1,1.2 - "$work/alt-owners" >> "$work/owners"
-sort -u -o "$work/owners" "$work/owners"
 
 # --- the packages a fresh machine has with a given install list
 
@@ -298,13 +277,18 @@ install_list() { "$root/scripts/install-deps.sh" --list; }
 
 essential() { dpkg-query -W -f='${Package}\t${Essential}\n' | sed -n 's/\tyes$//p'; }
 
+# The packages a fresh machine has with the install list given on stdin.
+present_with() {
+  { cat; essential; } | sort -u > "$work/start"
+  closure "$work/start" | sort -u
+}
+
 # --- the check
 
 # Checks the needed packages against the list given on stdin; prints the missing ones with what
 # needs them and returns 1 when there are any.
 check_against() {
-  { cat; essential; } | sort -u > "$work/start"
-  closure "$work/start" | sort -u > "$work/present"
+  present_with > "$work/present"
   local failed=0 path why
   # Needs that no package holds: not installed, or not from a package.
   cut -f2 "$work/owners" | sort -u > "$work/owned"
@@ -354,6 +338,43 @@ listed() {
   done
   printf '%s\n' "$list"
 }
+
+if [ "$prepare" -eq 1 ]; then
+  listed | present_with > /dev/null
+  for dropped in "${SELF_CHECK_PACKAGES[@]}"; do
+    listed | grep -v -x -F "$dropped" | present_with > /dev/null
+  done
+  echo "check-install-list: what a fresh machine has with the list is worked out."
+  exit 0
+fi
+
+# What the build and the tests use ("path<TAB>why" lines in $work/needed), and their packages
+# ("package<TAB>path" lines in $work/owners).
+: > "$work/drivers"
+: > "$work/libraries"
+{
+  for b in "${builds[@]}"; do collect_build_files "$b"; done
+  resolve_links
+  sort -u "$work/drivers" | while IFS= read -r line; do driver_inputs $line; done
+  collect_programs
+  collect_runtime_files
+} | outside_trees | sort -t $'\t' -k1,1 -u > "$work/needed"
+
+cut -f1 "$work/needed" | grep '^/' > "$work/paths" || true
+owners_of < "$work/paths" > "$work/owners"
+# Paths no package holds as written: the file a link or an alternative leads to, or the other
+# side of the merged /usr.
+cut -f2 "$work/owners" | sort -u > "$work/owned"
+sort -u "$work/paths" | comm -23 - "$work/owned" > "$work/unowned"
+while IFS= read -r path; do
+  for alt in "$(readlink -m "$path")" "${path/#\/usr\/lib\//\/lib\/}" "${path/#\/lib\//\/usr\/lib\/}" \
+             "${path/#\/usr\/bin\//\/bin\/}" "${path/#\/bin\//\/usr\/bin\/}" "${path/#\/usr\/sbin\//\/sbin\/}"; do
+    if [ "$alt" != "$path" ]; then printf '%s\t%s\n' "$alt" "$path"; fi
+  done
+done < "$work/unowned" > "$work/alternatives"
+cut -f1 "$work/alternatives" | sort -u | owners_of | sort -t $'\t' -k2,2 > "$work/alt-owners"
+sort -t $'\t' -k1,1 "$work/alternatives" | join -t $'\t' -1 1 -2 2 -o 2.1,1.2 - "$work/alt-owners" >> "$work/owners"
+sort -u -o "$work/owners" "$work/owners"
 
 status=0
 if ! listed | check_against > "$work/report"; then
