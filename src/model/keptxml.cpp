@@ -139,19 +139,10 @@ bool KeptXml::index(QString *problem)
                 return fail(size);
             continue; // text
         } else if (kind == '!') {
-            // A document type declaration, with its internal subset in brackets.
-            int depth = 0;
-            for (int i = at + 2; i < size; ++i) {
-                const QChar c = m_text.at(i);
-                if (c == QLatin1Char('['))
-                    ++depth;
-                else if (c == QLatin1Char(']'))
-                    --depth;
-                else if (c == QLatin1Char('>') && depth <= 0) {
-                    next = i + 1;
-                    break;
-                }
-            }
+            // A document type declaration: nothing but it begins so after the start.
+            next = doctypeEnd();
+            if (next <= at)
+                return fail(at);
         } else if (kind == '/') {
             const int end = m_text.indexOf(QLatin1Char('>'), at);
             if (end < 0 || open.isEmpty())
@@ -208,6 +199,22 @@ bool KeptXml::index(QString *problem)
     if (!open.isEmpty() || m_elements.empty())
         return fail(size);
     return true;
+}
+
+// Where the stream reader ends the document type declaration: its internal subset may hold
+// brackets and ">" in quoted text and comments. The reader stops there, before it decodes the
+// rest of the file.
+int KeptXml::doctypeEnd() const
+{
+    XmlByteReader reader(m_bytes);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return int(reader.characterOffset());
+        if (token == QXmlStreamReader::StartElement)
+            break;
+    }
+    return -1;
 }
 
 int KeptXml::elementEndingAt(qint64 offset) const

@@ -90,6 +90,7 @@ private:
     };
 
     bool index(QString *problem);
+    int doctypeEnd() const;
     QString indentOf(int element) const;
     QString childIndent(int element) const;
     QString escaped(const QString &text) const;
