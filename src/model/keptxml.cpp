@@ -1,5 +1,7 @@
 #include "model/keptxml.h"
 
+#include "model/xmlbytereader.h"
+
 #include "foundation/filetext.h"
 
 #include <QCoreApplication>
@@ -55,28 +57,6 @@ QTextCodec *startCodec(const QByteArray &bytes, QByteArray &byteOrderMark)
         mib = 1013;
     }
     return QTextCodec::codecForMib(mib);
-}
-
-// The text of a character or entity reference ("amp", "#38", "#x26"), empty for an unknown one.
-QString referenceText(const QStringRef &name)
-{
-    if (name == QLatin1String("amp"))
-        return QStringLiteral("&");
-    if (name == QLatin1String("lt"))
-        return QStringLiteral("<");
-    if (name == QLatin1String("gt"))
-        return QStringLiteral(">");
-    if (name == QLatin1String("quot"))
-        return QStringLiteral("\"");
-    if (name == QLatin1String("apos"))
-        return QStringLiteral("'");
-    if (name.startsWith(QLatin1Char('#'))) {
-        bool ok = false;
-        const uint code = name.startsWith(QLatin1String("#x")) ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
-        if (ok && code > 0 && code <= 0x10ffff)
-            return QString::fromUcs4(&code, 1);
-    }
-    return QString();
 }
 
 } // namespace
@@ -159,19 +139,10 @@ bool KeptXml::index(QString *problem)
                 return fail(size);
             continue; // text
         } else if (kind == '!') {
-            // A document type declaration, with its internal subset in brackets.
-            int depth = 0;
-            for (int i = at + 2; i < size; ++i) {
-                const QChar c = m_text.at(i);
-                if (c == QLatin1Char('['))
-                    ++depth;
-                else if (c == QLatin1Char(']'))
-                    --depth;
-                else if (c == QLatin1Char('>') && depth <= 0) {
-                    next = i + 1;
-                    break;
-                }
-            }
+            // A document type declaration: nothing but it begins so after the start.
+            next = doctypeEnd();
+            if (next <= at)
+                return fail(at);
         } else if (kind == '/') {
             const int end = m_text.indexOf(QLatin1Char('>'), at);
             if (end < 0 || open.isEmpty())
@@ -228,6 +199,22 @@ bool KeptXml::index(QString *problem)
     if (!open.isEmpty() || m_elements.empty())
         return fail(size);
     return true;
+}
+
+// Where the stream reader ends the document type declaration: its internal subset may hold
+// brackets and ">" in quoted text and comments. The reader stops there, before it decodes the
+// rest of the file.
+int KeptXml::doctypeEnd() const
+{
+    XmlByteReader reader(m_bytes);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return int(reader.characterOffset());
+        if (token == QXmlStreamReader::StartElement)
+            break;
+    }
+    return -1;
 }
 
 int KeptXml::elementEndingAt(qint64 offset) const
@@ -295,30 +282,14 @@ QString KeptXml::text(int element) const
     const Element &e = m_elements.at(element);
     if (!e.children.isEmpty())
         return QString();
+    // The element alone read as a document by the same reader: references resolved, line ends
+    // made one, CDATA taken, comments left out. Its prefix needs no declaration to be read.
+    QXmlStreamReader reader(m_text.midRef(e.tagBegin, e.endEnd - e.tagBegin).toString());
+    reader.setNamespaceProcessing(false);
     QString value;
-    int at = e.tagEnd;
-    while (at < e.endBegin) {
-        const QChar c = m_text.at(at);
-        if (c == QLatin1Char('&')) {
-            const int end = m_text.indexOf(QLatin1Char(';'), at);
-            if (end < 0 || end > e.endBegin)
-                break;
-            value += referenceText(m_text.midRef(at + 1, end - at - 1));
-            at = end + 1;
-        } else if (c == QLatin1Char('<')) {
-            const QStringRef rest = m_text.midRef(at, e.endBegin - at);
-            if (rest.startsWith(QLatin1String("<![CDATA["))) {
-                const int end = m_text.indexOf(QLatin1String("]]>"), at);
-                value += m_text.midRef(at + 9, end - at - 9);
-                at = end + 3;
-            } else {
-                const int end = m_text.indexOf(QLatin1Char('>'), at);
-                at = end + 1; // a comment or an instruction
-            }
-        } else {
-            value += c;
-            ++at;
-        }
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters)
+            value += reader.text();
     }
     return value.trimmed();
 }

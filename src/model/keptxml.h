@@ -39,8 +39,8 @@ public:
     QString localName(int element) const;
     // The namespace prefix with its colon ("p:"), empty for none.
     QString prefix(int element) const;
-    // The element's text as a reader takes it (entities and character references resolved,
-    // comments left out), trimmed; empty for an element with child elements.
+    // The element's text as the stream reader reads it (references resolved, line ends made one,
+    // CDATA taken, comments left out), trimmed; empty for an element with child elements.
     QString text(int element) const;
     // The attributes as the start tag writes them after the name, white space and the "/" of an
     // empty-element tag left out at the ends.
@@ -90,6 +90,7 @@ private:
     };
 
     bool index(QString *problem);
+    int doctypeEnd() const;
     QString indentOf(int element) const;
     QString childIndent(int element) const;
     QString escaped(const QString &text) const;

@@ -1508,6 +1508,85 @@ private slots:
         QCOMPARE(capture->errors(), QStringList());
     }
 
+    // Markup around the values that the format readers take as Qt's stream reader reads it: a
+    // document type whose internal subset holds brackets and ">" in quoted text and comments,
+    // CDATA and an instruction in the observation changed, a character reference in the header.
+    // A change of the street, or of that observation's remark, saves with only that change: every
+    // other byte stays as it was. (A document type declaring entities is refused when the file is
+    // read.)
+    void readersMarkupStaysAsItWas_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("header"); // the street changes, else observation 2's remark
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        struct Holder
+        {
+            const char *name;
+            int kind;
+            const char *fixture;
+            QByteArray root;
+            QByteArray inRecord; // a value of observation 2 other than its remark
+            QByteArray street;
+            QByteArray remark;
+        };
+        const QVector<Holder> holders{
+            {"EN 13508-2", NormEN135082, kRibx, "DATA", "<C>A</C>", "<AAI>Hauptstraße</AAI>", "<F>Riss</F>"},
+            {"DWA-M 149-2", NormDWAM1492, kDwa, "DATA", "<HZ015>A</HZ015>", "<HG102>Lindenstraße</HG102>", "<HZ999>Riss</HZ999>"},
+            {"ISYBAU 2006", NormIsybau2006, kIsybau, "Identifikation", "<Charakterisierung2>B</Charakterisierung2>",
+             "<Strassenname>Lindenstraße</Strassenname>\n          <Ortsteilname>", "<Kommentar>Riss</Kommentar>"}};
+        const QVector<QPair<const char *, QByteArray>> subsets{
+            {"a bracket quoted", "<!ATTLIST Zusatz art CDATA \"[alt\">"},
+            {"brackets and > quoted and in a comment", "<!-- ]> [ --><!ATTLIST Zusatz art CDATA ']>'><!ELEMENT Zusatz ANY>"}};
+        for (const Holder &h : holders) {
+            QByteArray marked = h.fixture;
+            const QByteArray inRecord = QByteArray(h.inRecord).replace(">A<", "><![CDATA[A]]><").replace(">B<", "><![CDATA[B]]><");
+            marked.replace(h.inRecord, inRecord + "<?note <x> ?>").replace("J. ", "J&#46; ");
+            for (const auto &subset : subsets) {
+                QByteArray content = marked;
+                content.insert(content.indexOf("?>") + 2, "\n<!DOCTYPE " + h.root + " [\n  " + subset.second + "\n]>");
+                const QByteArray street = QByteArray(h.street).replace("Hauptstraße", "Am Graben").replace("Lindenstraße", "Am Graben");
+                QTest::addRow("%s, %s, street changed", h.name, subset.first) << h.kind << content << true << h.street << street;
+                QTest::addRow("%s, %s, remark changed", h.name, subset.first)
+                    << h.kind << content << false << h.remark << QByteArray(h.remark).replace("Riss", "Spalt");
+            }
+        }
+    }
+    void readersMarkupStaysAsItWas()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, header);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QCOMPARE(content.count(from), 1);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("H1.xml"));
+        writeFile(path, content);
+        std::unique_ptr<Investigation> inv = Standards::create(NormKind(kind), QStringLiteral("de"));
+        QVERIFY2(inv->load(path), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        QCOMPARE(inv->loadResult(), Investigation::LoadResult::Loaded);
+        QCOMPARE(capture->errors(), QStringList());
+        InspectionHeader h = inv->mainData();
+        ObservationRecord o = inv->observations().value(1);
+        if (header) {
+            h.street = QStringLiteral("Am Graben");
+            inv->setMainData(h);
+        } else {
+            o.remark = QStringLiteral("Spalt");
+            QCOMPARE(inv->replaceObservation(1, o), 1);
+        }
+        QVERIFY2(inv->save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        QCOMPARE(capture->errors(), QStringList());
+        const QByteArray saved = readAll(path);
+        QCOMPARE(QString::fromUtf8(saved), QString::fromUtf8(QByteArray(content).replace(from, to)));
+        std::unique_ptr<Investigation> back = Standards::create(NormKind(kind), QStringLiteral("de"));
+        QVERIFY(back->load(path));
+        QCOMPARE(back->mainData().street, h.street);
+        QCOMPARE(back->observations().value(1).remark, o.remark);
+    }
+
     // Observations added, removed and moved (by a new distance) in a file of another program: a
     // new one is written as this program writes it, in its place among the others; a removed one
     // goes with all it held; a moved one takes along what the program does not read.

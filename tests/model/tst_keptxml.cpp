@@ -15,6 +15,7 @@ const char kDocument[] =
     "  <p:Head kind=\"a > b\">\r\n"
     "    <p:Name>S\xc3\xbc" "d &amp; Nord</p:Name>\r\n"
     "    <p:Empty/>\r\n"
+    "    <p:Lines>a\r\nb\rc&#13;d</p:Lines>\r\n"
     "    <p:Note><!-- keep --><![CDATA[x<y]]></p:Note>\r\n"
     "  </p:Head>\r\n"
     "  <p:Item n=\"1\"><p:V>1</p:V></p:Item>\r\n"
@@ -32,14 +33,39 @@ QByteArray encoded(const QString &text, const char *codec)
     return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
 }
 
-// Each start element the stream reader reads, by where its tag ends.
-QVector<QPair<qint64, QString>> startTags(const QByteArray &bytes)
+struct StartTag
 {
-    QVector<QPair<qint64, QString>> tags;
+    qint64 end;
+    QString name;
+    QString text; // trimmed, of an element without child elements
+    bool leaf;
+};
+
+// Each start element the stream reader reads, by where its tag ends, with the text it reads.
+QVector<StartTag> startTags(const QByteArray &bytes)
+{
+    QVector<StartTag> tags;
+    QVector<int> open;
     QXmlStreamReader reader(bytes);
     while (!reader.atEnd()) {
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            tags.append({reader.characterOffset(), reader.qualifiedName().toString()});
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (!open.isEmpty())
+                tags[open.last()].leaf = false;
+            open << tags.size();
+            tags.append({reader.characterOffset(), reader.qualifiedName().toString(), QString(), true});
+            break;
+        case QXmlStreamReader::Characters:
+            tags[open.last()].text += reader.text();
+            break;
+        case QXmlStreamReader::EndElement: {
+            StartTag &tag = tags[open.takeLast()];
+            tag.text = tag.leaf ? tag.text.trimmed() : QString();
+            break;
+        }
+        default:
+            break;
+        }
     }
     return tags;
 }
@@ -62,8 +88,8 @@ class TestKeptXml : public QObject
     Q_OBJECT
 
 private slots:
-    // In every encoding the reader knows, every element is found where the reader reads it, and
-    // a file without changes comes back byte for byte.
+    // In every encoding the reader knows, every element is found where the reader reads it, with
+    // the text the reader reads, and a file without changes comes back byte for byte.
     void elementsAreFoundWhereTheReaderReadsThem_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -86,12 +112,13 @@ private slots:
         QVERIFY2(kept.parse(bytes, &problem), qPrintable(problem));
         const auto tags = startTags(bytes);
         QVERIFY(!tags.isEmpty());
-        for (const auto &tag : tags) {
-            const int element = kept.elementEndingAt(tag.first);
-            QVERIFY2(element >= 0, qPrintable(tag.second));
-            QCOMPARE(kept.qualifiedName(element), tag.second);
+        for (const StartTag &tag : tags) {
+            const int element = kept.elementEndingAt(tag.end);
+            QVERIFY2(element >= 0, qPrintable(tag.name));
+            QCOMPARE(kept.qualifiedName(element), tag.name);
+            QCOMPARE(kept.text(element), tag.text);
         }
-        QCOMPARE(kept.elementEndingAt(tags.first().first + 1), -1);
+        QCOMPARE(kept.elementEndingAt(tags.first().end + 1), -1);
         QCOMPARE(kept.result(), bytes);
     }
 
