@@ -22,6 +22,10 @@ const std::size_t kRecentFrames = 12;
 // A position this far past the pictures decoded last is reached by decoding on rather than by
 // going back to its key picture: cheaper for short jumps, and a key picture may not be nearer.
 const qint64 kDecodeOnUs = 3000000;
+// Going to a position, the pictures no other picture is decoded from are left undecoded where
+// the codec allows it, up to this many pictures before the position: those after are kept for
+// steps back, with a few to spare for the pictures shown in another order than decoded.
+const qint64 kKeepDecodedFrames = kRecentFrames + 4;
 // The first step back when the key picture met lies after the time asked for; it doubles.
 const qint64 kFirstStepBackUs = 1000000;
 // The end of a stream is looked for in its last bytes.
@@ -147,6 +151,8 @@ bool StillDecoder::open()
         return false;
     }
     m_codec->pkt_timebase = stream->time_base;
+    // As many threads as cores, on frames: measured quicker for a still than one thread, two, or
+    // threads on slices, though a flush after a seek costs each frame thread its tables.
     m_codec->thread_count = 0;
     if (avcodec_open2(m_codec, decoder, nullptr) < 0) {
         m_error = QStringLiteral("the video's decoder cannot be opened");
@@ -164,6 +170,11 @@ bool StillDecoder::open()
         if (!std::isnan(turn))
             m_rotation = static_cast<int>(((std::lround(turn / 90.0) % 4) + 4) % 4) * 90;
     }
+    // The decoders that leave out the pictures no other is decoded from, on their own stamps.
+    m_skippable = stream->codecpar->codec_id == AV_CODEC_ID_H264 || stream->codecpar->codec_id == AV_CODEC_ID_HEVC;
+    m_endUs = m_format->duration > 0 ? m_originUs + m_format->duration : AV_NOPTS_VALUE;
+    const QByteArray format(m_format->iformat->name);
+    m_keyIndex = format.startsWith("mov,") || format.startsWith("matroska") || (format == "avi" && !m_indexMissing);
     m_stretches.clear();
     if (m_format->iformat->flags & AVFMT_TS_DISCONT) {
         findRestarts();
@@ -330,6 +341,8 @@ void StillDecoder::forgetRecent()
     m_given = -1;
     m_draining = false;
     m_drained = false;
+    m_skipBeforeUs = AV_NOPTS_VALUE;
+    m_skippedUpToUs = AV_NOPTS_VALUE;
 }
 
 qint64 StillDecoder::packetUs(const AVPacket *packet) const
@@ -388,6 +401,7 @@ bool StillDecoder::decodeNext()
             return false;
         }
         if (readPacket()) {
+            m_codec->skip_frame = skipsPacket() ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
             // A damaged packet is left out; the decoder goes on with the next one.
             avcodec_send_packet(m_codec, m_packet);
             av_packet_unref(m_packet);
@@ -398,12 +412,31 @@ bool StillDecoder::decodeNext()
     }
     const qint64 us = frameUs(frame);
     m_recent.push_back({frame, us});
-    if (m_recent.size() > kRecentFrames) {
+    // A picture left undecoded may lie between those up to the latest one left out: they are no
+    // neighbours to step between. The last one stays to date the next picture from.
+    while (m_recent.size() > kRecentFrames
+           || (m_recent.size() > 1 && mayPrecedeSkipped(m_recent.front().us))) {
         av_frame_free(&m_recent.front().frame);
         m_recent.pop_front();
         if (m_given >= 0)
             --m_given;
     }
+    return true;
+}
+
+bool StillDecoder::mayPrecedeSkipped(qint64 us) const
+{
+    return m_skippedUpToUs != AV_NOPTS_VALUE && us <= m_skippedUpToUs;
+}
+
+bool StillDecoder::skipsPacket()
+{
+    if (m_skipBeforeUs == AV_NOPTS_VALUE || m_packet->pts == AV_NOPTS_VALUE)
+        return false;
+    const qint64 us = packetUs(m_packet);
+    if (us >= m_skipBeforeUs)
+        return false;
+    m_skippedUpToUs = std::max(m_skippedUpToUs, us);
     return true;
 }
 
@@ -615,14 +648,28 @@ int StillDecoder::locate(qint64 targetUs)
 {
     if (!isOpen())
         return -1;
+    const int index = decodeTo(targetUs, true);
+    // The picture due may have been one left undecoded (a gap in the pictures before a far
+    // position): the way there is decoded whole.
+    if (index < 0 || !mayPrecedeSkipped(m_recent[index].us))
+        return index;
+    forgetRecent();
+    return decodeTo(targetUs, false);
+}
+
+int StillDecoder::decodeTo(qint64 targetUs, bool skipping)
+{
     const bool decodeOn = !m_recent.empty() && m_recent.front().us <= targetUs
-                          && targetUs - m_recent.back().us <= kDecodeOnUs;
+                          && (targetUs - m_recent.back().us <= kDecodeOnUs || keyPassed(targetUs));
     if (!decodeOn && !seekFor(targetUs))
         return -1;
+    if (skipping && m_skippable && m_endUs != AV_NOPTS_VALUE)
+        m_skipBeforeUs = std::min(targetUs, m_endUs) - kKeepDecodedFrames * m_frameUs;
     while (m_recent.empty() || m_recent.back().us <= targetUs) {
         if (!decodeNext())
             break;
     }
+    m_skipBeforeUs = AV_NOPTS_VALUE;
     if (m_recent.empty())
         return -1;
     int index = 0;
@@ -631,6 +678,18 @@ int StillDecoder::locate(qint64 targetUs)
             index = i;
     }
     return index;
+}
+
+bool StillDecoder::keyPassed(qint64 targetUs) const
+{
+    // Only an index read with the file names every key picture; one built while reading knows
+    // none past what was read.
+    if (!m_keyIndex || m_lastPacketPos < 0)
+        return false;
+    AVStream *stream = m_format->streams[m_video];
+    const int entry = av_index_search_timestamp(
+        stream, av_rescale_q(targetUs, kMicroseconds, stream->time_base), AVSEEK_FLAG_BACKWARD);
+    return entry >= 0 && avformat_index_get_entry(stream, entry)->pos <= m_lastPacketPos;
 }
 
 StillPicture StillDecoder::pictureAt(qint64 positionMs)

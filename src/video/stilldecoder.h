@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <limits>
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -113,6 +114,15 @@ private:
     // Of the recent pictures, the last at or before targetUs (on the file's clock), decoded from
     // wherever that takes least, with the one after it where there is one; -1: none.
     int locate(qint64 targetUs);
+    // locate() in one go, leaving out the pictures well before the target where skipping.
+    int decodeTo(qint64 targetUs, bool skipping);
+    // The key picture at or before targetUs has been read already: decoding on is cheaper than
+    // going back to it.
+    bool keyPassed(qint64 targetUs) const;
+    // Whether the packet read last is to be left undecoded where the decoder can (see
+    // m_skipBeforeUs); notes it.
+    bool skipsPacket();
+    bool mayPrecedeSkipped(qint64 us) const;
     // Sends the reader to the key picture at or before targetUs, and decodes the first picture.
     bool seekFor(qint64 targetUs);
     bool rewind();
@@ -162,6 +172,19 @@ private:
     // The decoder has been given every packet and put out every picture: nothing follows m_recent.
     bool m_draining = false;
     bool m_drained = false;
+    // No time (libavutil's AV_NOPTS_VALUE).
+    static constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
     // Decoding began at the start of the file (not after a jump into it).
     bool m_fromStart = true;
+    // Where the file's index names every key picture (read with the file, not while reading it).
+    bool m_keyIndex = false;
+    // The decoder can leave out the pictures no other one is decoded from; where the file says
+    // its pictures end (on its clock; kNoTime: it does not say).
+    bool m_skippable = false;
+    qint64 m_endUs = kNoTime;
+    // Packets stamped before this are decoded without the pictures no other is decoded from
+    // (kNoTime: none); the latest stamp of those since the last seek. The pictures
+    // before that have gaps and are not kept as neighbours.
+    qint64 m_skipBeforeUs = kNoTime;
+    qint64 m_skippedUpToUs = kNoTime;
 };

@@ -20,6 +20,26 @@ int firstFrameFrom(const QList<double> &times, qint64 positionMs)
     return int(times.size()) - 1;
 }
 
+// A picture as the decoder gives it: its time and its pixels, to be compared exactly.
+struct Decoded
+{
+    qint64 timeUs = -1;
+    QByteArray pixels;
+
+    bool operator==(const Decoded &other) const { return timeUs == other.timeUs && pixels == other.pixels; }
+};
+
+Decoded decoded(const StillPicture &picture)
+{
+    // A 4K picture weighs 33 MB: a digest of 64 bits stands for it.
+    const QImage &image = picture.image;
+    const auto digest = [&](uint seed) {
+        return QByteArray::number(qHashBits(image.constBits(), static_cast<size_t>(image.sizeInBytes()), seed));
+    };
+    return {picture.timeUs, digest(1) + ' ' + digest(2) + ' ' + QByteArray::number(image.width()) + 'x'
+                                + QByteArray::number(image.height())};
+}
+
 } // namespace
 
 // The picture of a position over every kind of video cameras write: whatever way the decoder
@@ -34,6 +54,8 @@ private slots:
     void initTestCase();
     void everyPositionGivesItsFrame_data();
     void everyPositionGivesItsFrame();
+    void everyWayToAPictureGivesTheSame_data();
+    void everyWayToAPictureGivesTheSame();
     void picturesStandAsTheyAreShown_data();
     void picturesStandAsTheyAreShown();
     void anInterlacedPictureShowsOneMoment();
@@ -133,6 +155,100 @@ void TestStillDecoder::everyPositionGivesItsFrame()
         check(picture, frame, step);
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+void TestStillDecoder::everyWayToAPictureGivesTheSame_data()
+{
+    everyPositionGivesItsFrame_data();
+}
+
+// The shortcuts a decoder takes from where it stands (decoding on past far positions, leaving
+// out pictures well before the one wanted) give the very picture, to the pixel, and the time
+// that decoding every picture from the start gives.
+void TestStillDecoder::everyWayToAPictureGivesTheSame()
+{
+    QFETCH(TestVideos::SourceKind, kind);
+    const QString video = TestVideos::numberedSource(m_dir.path(), kind);
+    QVERIFY(!video.isEmpty());
+
+    // The sure way: every picture in turn from the first, nothing sought, nothing left out.
+    QList<Decoded> pictures;
+    {
+        StillDecoder walker(video);
+        QVERIFY2(walker.isOpen(), qPrintable(walker.errorString()));
+        for (StillPicture picture = walker.firstPicture(); !picture.isNull(); picture = walker.nextPicture()) {
+            if (!pictures.isEmpty() && picture.timeUs == pictures.last().timeUs)
+                break;
+            pictures << decoded(picture);
+        }
+    }
+    QVERIFY(pictures.size() > 1);
+    const qint64 endMs = FramePosition::msOf(pictures.last().timeUs) + 500;
+    // The last picture due by positionUs (the first one before it), and the first from it on
+    // (the last one after the end).
+    const auto dueBy = [&](qint64 positionUs) {
+        int index = 0;
+        while (index + 1 < pictures.size() && pictures.at(index + 1).timeUs <= positionUs)
+            ++index;
+        return index;
+    };
+    const auto shownFrom = [&](qint64 positionUs) {
+        int index = 0;
+        while (index + 1 < pictures.size() && pictures.at(index).timeUs < positionUs)
+            ++index;
+        return index;
+    };
+
+    StillDecoder decoder(video);
+    QRandomGenerator random(qHash(kind.name) ^ 0x5eed);
+    // None given yet: the first step on or back gives the first picture.
+    int at = -1;
+    for (int round = 0; round < 16; ++round) {
+        QString step;
+        StillPicture picture;
+        const qint64 fromMs = at < 0 ? 0 : FramePosition::msOf(pictures.at(at).timeUs);
+        switch (random.bounded(5)) {
+        case 0: {
+            const qint64 ms = random.bounded(int(endMs) + 1);
+            step = QStringLiteral("%1 ms").arg(ms);
+            picture = decoder.pictureAt(ms);
+            at = dueBy(ms * 1000);
+            break;
+        }
+        case 1: {
+            // Forward by any distance: within the key picture's reach or past the next one.
+            const qint64 ms = fromMs + random.bounded(int(endMs - fromMs) + 1);
+            step = QStringLiteral("forward to %1 ms").arg(ms);
+            picture = decoder.pictureAt(ms);
+            at = dueBy(ms * 1000);
+            break;
+        }
+        case 2: {
+            static const int jumps[] = {-5000, -1000, 1000, 5000};
+            const qint64 ms = qBound<qint64>(0, fromMs + jumps[random.bounded(4)], endMs);
+            step = QStringLiteral("jump to %1 ms").arg(ms);
+            picture = decoder.pictureFrom(ms);
+            at = shownFrom(ms * 1000);
+            break;
+        }
+        case 3:
+            step = QStringLiteral("next after %1 ms").arg(fromMs);
+            picture = decoder.nextPicture();
+            at = at < 0 ? 0 : qMin(at + 1, int(pictures.size()) - 1);
+            break;
+        default:
+            step = QStringLiteral("previous before %1 ms").arg(fromMs);
+            picture = decoder.previousPicture();
+            at = qMax(at - 1, 0);
+            break;
+        }
+        QVERIFY2(decoded(picture) == pictures.at(at),
+                 qPrintable(QStringLiteral("%1: picture at %2 us, expected the one at %3 us%4")
+                                .arg(step)
+                                .arg(picture.timeUs)
+                                .arg(pictures.at(at).timeUs)
+                                .arg(picture.timeUs == pictures.at(at).timeUs ? QStringLiteral(", other pixels") : QString())));
     }
 }
 
