@@ -758,6 +758,9 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
     // The lines of each observation now: those of the file where nothing changed, else the file's
     // with the fields that changed, else (more or fewer lines) as the writer puts them.
     QVector<QStringList> written(now.size());
+    // Whether written[i] holds the lines of the file's record one for one: each then stays where
+    // it stood, lines of other records or of none between them included.
+    QVector<bool> lineForLine(now.size(), false);
     const bool sameSection = header().sectionName == headerAsRead().sectionName;
     for (int i = 0; i < now.size(); ++i) {
         QStringList mine;
@@ -768,15 +771,19 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             continue;
         }
         const QVector<int> &at = m_kept.observationLines.at(source);
-        // A record as it was read, in the same section, has the lines it had.
-        const bool asRead = sameSection && now.at(i) == read.at(source);
+        // A record as it was read, in the same section, has the lines it had, also where the
+        // writer would make more or fewer of them (a photo line without a photo, a line broken
+        // in two): they are what it was read from.
+        if (sameSection && now.at(i) == read.at(source)) {
+            for (const int line : at)
+                written[i] << original.at(line);
+            lineForLine[i] = true;
+            continue;
+        }
         QStringList theirs;
-        if (asRead)
-            theirs = mine;
-        else
-            appendObservationLines(theirs, read.at(source), headerAsRead().sectionName);
+        appendObservationLines(theirs, read.at(source), headerAsRead().sectionName);
         const QVector<LineKind> kinds = observationLineKinds(now.at(i));
-        if (theirs.size() == at.size() && mine.size() == at.size() && (asRead || kinds == observationLineKinds(read.at(source)))) {
+        if (theirs.size() == at.size() && mine.size() == at.size() && kinds == observationLineKinds(read.at(source))) {
             for (int k = 0; k < at.size(); ++k) {
                 QString line = original.at(at.at(k));
                 takeChangedFields(line, theirs.at(k), mine.at(k), kinds.at(k));
@@ -786,6 +793,7 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
                     line = line.leftJustified(kLineLength, QLatin1Char(' '));
                 written[i] << line;
             }
+            lineForLine[i] = true;
         } else {
             written[i] = mine;
             const QVector<LineKind> readKinds = observationLineKinds(read.at(source));
@@ -835,10 +843,15 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             continue;
         }
         const int i = stayingAt.at(owner);
-        if (i >= 0 && m_kept.observationLines.at(owner).first() == line) {
+        if (i < 0)
+            continue;
+        const QVector<int> &at = m_kept.observationLines.at(owner);
+        if (lineForLine.at(i))
+            result << written.at(i).at(at.indexOf(line));
+        else if (at.first() == line)
             result += written.at(i);
+        if (line == (lineForLine.at(i) ? at.last() : at.first()))
             result += behind.at(i);
-        }
     }
     if (firstLine >= original.size())
         result += behind.at(now.size());
