@@ -163,7 +163,7 @@ private:
     QStringList unreadableObservations() const;
     // Photos the file cannot name again (it holds a photo's number only), one line each.
     QStringList unnamedPhotos() const;
-    // Whether a photo's name is the one the file gives it back: "img_<hhmmss>_<n>.jpg".
+    // Whether a photo's name is one the file gives back: "img_<hhmmss>_<n>.jpg", "img__<n>.jpg".
     static bool isNumberedPhoto(const QString &name);
     // Code, damage class and section marker as the code field holds them.
     QString codeField(const ObservationRecord &observation) const;

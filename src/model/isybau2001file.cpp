@@ -526,7 +526,8 @@ QStringList Isybau2001::unnamedPhotos() const
 
 bool Isybau2001::isNumberedPhoto(const QString &name)
 {
-    static const QRegularExpression numbered(QStringLiteral("^img_\\d{6}_\\d+\\.jpg$"));
+    // A photo line without a time names its photo without one.
+    static const QRegularExpression numbered(QStringLiteral("^img_(\\d{6})?_\\d+\\.jpg$"));
     return numbered.match(name).hasMatch();
 }
 

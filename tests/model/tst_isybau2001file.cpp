@@ -665,16 +665,20 @@ private slots:
             << QByteArray("H 06ji\r\nH\r\nHI 115.03.2024Mu \r\nHI 2 \r\nHI 3un\r\n"
                           "HI 4Haltung 10  3.50    00011000     keis \xff\xff\xff\xff\xff\xff\xff\xff\r\n"
                           "HI 4Hkeisng 10  3.50    00011000                 II e\r\n");
+        const QByteArray atvHeader = "H 0601                                                        01.01.2000        \r\n"
+                                     "H                                                                               \r\n"
+                                     "HI 115.03.2024Musterstadt                   Test                              \r\n"
+                                     "HI 2Haltung 10     Am langen Graben                                             \r\n"
+                                     "HI 3Haltung 10S100 0       2 4\r\n";
+        QTest::newRow("photo line without a time")
+            << int(NormATV)
+            << atvHeader + "HI 4Haltung 10  0.00    00000500                 HA        0.00    0.0          \r\n"
+                           "HI 4Haltung                                       FOTO      0.00                 \r\n";
         QTest::newRow("line broken in two")
             << int(NormATV)
-            << QByteArray("H 0601                                                        01.01.2000        \r\n"
-                          "H                                                                               \r\n"
-                          "HI 115.03.2024Musterstadt                   Test                              \r\n"
-                          "HI 2Haltung 10     Am langen Graben                                             \r\n"
-                          "HI 3Haltung 10S100 0       2 4\r\n"
-                          "HI 4Haltung 10  3.50    00011000                 II     Riss an der Muffe, \r\n"
-                          "ehr \r\n"
-                          "HI 4Haltung 10  3.50    00011000                 II     breit;1Wurzeln sichtbar \r\n");
+            << atvHeader + "HI 4Haltung 10  3.50    00011000                 II     Riss an der Muffe, \r\n"
+                           "ehr \r\n"
+                           "HI 4Haltung 10  3.50    00011000                 II     breit;1Wurzeln sichtbar \r\n";
     }
     void unchangedRecordsKeepTheirLines()
     {
