@@ -161,6 +161,10 @@ private:
     // Observations that a reload would read as part of another one, as another code, or not at
     // all, one line per observation with why and what to change.
     QStringList unreadableObservations() const;
+    // For each observation, whether a save puts it down in the lines it was read from (unchanged,
+    // in a file kept, under the same section): those read back as they did, whatever the writer
+    // would have made of the record.
+    QVector<bool> writtenAsRead() const;
     // Photos the file cannot name again (it holds a photo's number only), one line each.
     QStringList unnamedPhotos() const;
     // Whether a photo's name is one the file gives back: "img_<hhmmss>_<n>.jpg", "img__<n>.jpg".

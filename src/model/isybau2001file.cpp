@@ -484,8 +484,9 @@ QStringList Isybau2001::unreadableObservations() const
                             .arg(name(owner), row.record.code);
         }
     }
+    const QVector<bool> asRead = writtenAsRead();
     for (int i = 0; i < observations().size(); ++i) {
-        if (!read.at(i) && !told.at(i))
+        if (!read.at(i) && !told.at(i) && !asRead.at(i))
             problems << tr("%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben "
                            "Sie einen Kommentar ein oder löschen Sie die Beobachtung.")
                             .arg(name(i));
@@ -506,12 +507,29 @@ QStringList Isybau2001::unwritableValues() const
     return problems;
 }
 
+QVector<bool> Isybau2001::writtenAsRead() const
+{
+    const QVector<ObservationRecord> &now = observations();
+    const QVector<ObservationRecord> &read = observationsAsRead();
+    QVector<bool> asRead(now.size(), false);
+    if (!keepsFile() || m_kept.lines.size() < 5 || m_kept.observationLines.size() != read.size()
+        || header().sectionName != headerAsRead().sectionName)
+        return asRead;
+    const QVector<int> &sources = observationSources();
+    for (int i = 0; i < now.size(); ++i)
+        asRead[i] = sources.at(i) >= 0 && now.at(i) == read.at(sources.at(i));
+    return asRead;
+}
+
 QStringList Isybau2001::unnamedPhotos() const
 {
     QStringList problems;
     const QVector<ObservationRecord> &list = observations();
+    const QVector<bool> asRead = writtenAsRead();
     for (int i = 0; i < list.size(); ++i) {
         const ObservationRecord &o = list.at(i);
+        if (asRead.at(i))
+            continue;
         if (!o.photoFile.isEmpty() && !isNumberedPhoto(o.photoFile))
             problems << tr("Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es "
                            "img_<Zeit>_<Nummer>.jpg, nicht \"%3\".")
@@ -762,7 +780,7 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
     // Whether written[i] holds the lines of the file's record one for one: each then stays where
     // it stood, lines of other records or of none between them included.
     QVector<bool> lineForLine(now.size(), false);
-    const bool sameSection = header().sectionName == headerAsRead().sectionName;
+    const QVector<bool> asRead = writtenAsRead();
     for (int i = 0; i < now.size(); ++i) {
         QStringList mine;
         appendObservationLines(mine, now.at(i), header().sectionName);
@@ -772,10 +790,9 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             continue;
         }
         const QVector<int> &at = m_kept.observationLines.at(source);
-        // A record as it was read, in the same section, has the lines it had, also where the
-        // writer would make more or fewer of them (a photo line without a photo, a line broken
-        // in two): they are what it was read from.
-        if (sameSection && now.at(i) == read.at(source)) {
+        // A record as it was read has the lines it had, also where the writer would make more or
+        // fewer of them (a photo line without a photo, a line broken in two).
+        if (asRead.at(i)) {
             for (const int line : at)
                 written[i] << original.at(line);
             lineForLine[i] = true;

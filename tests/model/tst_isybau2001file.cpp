@@ -660,6 +660,10 @@ private slots:
         QTest::newRow("photo line at its own time")
             << int(NormIsybau2001)
             << kIsybauHeader + isybauObservation("2.00", "000020", "BAAO") + isybauObservation("2.00", "000025", "FOTO", "4.00");
+        QTest::newRow("free text of a byte the encoding lacks")
+            << int(NormIsybau2001)
+            << kIsybauHeader + isybauObservation("1.00", "000010", "RLAO")
+                   + isybauRemark("3.00", "000030", QStringLiteral("X")).replace('X', '\x8d');
         QTest::newRow("text beside the fields")
             << int(NormATV)
             << QByteArray("H 06ji\r\nH\r\nHI 115.03.2024Mu \r\nHI 2 \r\nHI 3un\r\n"
