@@ -199,7 +199,9 @@ private:
         QStringList lines;                   // without their line ends
         QVector<QVector<int>> observationLines; // for each observation read, the lines it was read from
         bool utf8 = false;
-        QString lineEnd = QStringLiteral("\r\n");
+        QString lineEnd = QStringLiteral("\r\n"); // of the lines the writer makes
+        QStringList lineEnds;                // each line's own; the last line's is a CR or nothing
+                                             // when no line break follows it
         bool finalLineEnd = true;
         bool endMark = false;                // Ctrl-Z after the last line
     };

@@ -850,14 +850,25 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             break;
         }
     }
+    // Each line with the end it had in the file; lines the writer makes end as the file's first.
     QStringList result;
+    QVector<int> fromLine; // for each line of result, the file's line it stands for, or -1
     result.reserve(original.size() + now.size());
+    fromLine.reserve(original.size() + now.size());
+    const auto keep = [&](int line, const QString &text) {
+        result << text;
+        fromLine << line;
+    };
+    const auto add = [&](const QStringList &made) {
+        result += made;
+        fromLine.insert(fromLine.size(), made.size(), -1);
+    };
     for (int line = 0; line < original.size(); ++line) {
         if (line == firstLine)
-            result += behind.at(now.size());
+            add(behind.at(now.size()));
         const int owner = ownerOfLine.at(line);
         if (owner < 0) {
-            result << lines.at(line);
+            keep(line, lines.at(line));
             continue;
         }
         const int i = stayingAt.at(owner);
@@ -865,16 +876,27 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             continue;
         const QVector<int> &at = m_kept.observationLines.at(owner);
         if (lineForLine.at(i))
-            result << written.at(i).at(at.indexOf(line));
+            keep(line, written.at(i).at(at.indexOf(line)));
         else if (at.first() == line)
-            result += written.at(i);
+            add(written.at(i));
         if (line == (lineForLine.at(i) ? at.last() : at.first()))
-            result += behind.at(i);
+            add(behind.at(i));
     }
     if (firstLine >= original.size())
-        result += behind.at(now.size());
+        add(behind.at(now.size()));
 
-    const QString text = result.join(m_kept.lineEnd) + (m_kept.finalLineEnd ? m_kept.lineEnd : QString());
+    // The file's last line keeps what it ended in (nothing, or a CR) only where it stays last.
+    const int lastLine = original.size() - 1;
+    QString text;
+    for (int k = 0; k < result.size(); ++k) {
+        text += result.at(k);
+        const int from = fromLine.at(k);
+        const bool ownEnd = from >= 0 && (from < lastLine || m_kept.finalLineEnd);
+        if (k + 1 < result.size() || m_kept.finalLineEnd)
+            text += ownEnd ? m_kept.lineEnds.at(from) : m_kept.lineEnd;
+        else if (from == lastLine)
+            text += m_kept.lineEnds.at(from);
+    }
     bytes = m_kept.utf8 ? text.toUtf8() : windows1252()->fromUnicode(text);
     if (m_kept.endMark)
         bytes += kEndMark;
@@ -979,13 +1001,24 @@ bool Isybau2001::load(const QString &path)
         else
             m_kept.lineEnd = lines.size() > 1 && lines.first().endsWith(QLatin1Char('\r')) ? QStringLiteral("\r\n")
                                                                                           : QStringLiteral("\n");
+        // A file put together from others may end its lines in more than one way.
+        m_kept.lineEnds.reserve(lines.size());
         for (QString &line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
+            const bool cr = breakChar == QLatin1Char('\n') && line.endsWith(QLatin1Char('\r'));
+            if (cr)
                 line.chop(1);
+            m_kept.lineEnds << (breakChar == QLatin1Char('\r') ? QStringLiteral("\r")
+                                : cr                           ? QStringLiteral("\r\n")
+                                                               : QStringLiteral("\n"));
         }
         m_kept.finalLineEnd = !lines.isEmpty() && lines.last().isEmpty();
-        if (m_kept.finalLineEnd)
+        if (m_kept.finalLineEnd) {
             lines.removeLast(); // after the last line end
+            m_kept.lineEnds.removeLast();
+        } else if (!m_kept.lineEnds.isEmpty()) {
+            // No line break follows the last line: what it ended in is a CR or nothing.
+            m_kept.lineEnds.last() = m_kept.lineEnds.last() == QLatin1String("\r\n") ? QStringLiteral("\r") : QString();
+        }
         readHeaderLines(lines);
         QVector<Row> rows = readObservationLines(lines);
         joinRows(rows, QFileInfo(path).absolutePath() + QLatin1Char('/'));

@@ -646,9 +646,10 @@ private slots:
     }
 
     // Records another program wrote in lines the writer would make otherwise (a remark cut after
-    // its text and broken in two, a photo line at a time of its own, text beside the fields, a
-    // line broken by a bare line feed) come back as they stood when they did not change: saved
-    // under another name the file is the same, and a changed header changes its line only.
+    // its text and broken in two, a photo line at a time of its own or without one, a byte the
+    // encoding lacks, text beside the fields, a line broken by a bare line feed in a file of CR LF
+    // lines, a last line cut after its CR) come back as they stood when they did not change: saved under another name the file
+    // is the same, and a changed header changes its line only.
     void unchangedRecordsKeepTheirLines_data()
     {
         QTest::addColumn<int>("normKind");
@@ -678,9 +679,11 @@ private slots:
             << int(NormATV)
             << atvHeader + "HI 4Haltung 10  0.00    00000500                 HA        0.00    0.0          \r\n"
                            "HI 4Haltung                                       FOTO      0.00                 \r\n";
-        QTest::newRow("line broken in two")
+        QTest::newRow("file cut after a CR")
+            << int(NormATV) << atvHeader + "HI 4Haltung 10  0.00    00000500                 HA        0.00    0.0          \r";
+        QTest::newRow("line broken by a line feed")
             << int(NormATV)
-            << atvHeader + "HI 4Haltung 10  3.50    00011000                 II     Riss an der Muffe, \r\n"
+            << atvHeader + "HI 4Haltung 10  3.50    00011000                 II     Riss an der Muffe, \n"
                            "ehr \r\n"
                            "HI 4Haltung 10  3.50    00011000                 II     breit;1Wurzeln sichtbar \r\n";
     }
