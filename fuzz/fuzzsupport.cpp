@@ -16,6 +16,7 @@ namespace Fuzz {
 
 namespace {
 QTemporaryDir *tempDir = nullptr;
+QString lastReport;
 }
 
 void init()
@@ -30,7 +31,8 @@ void init()
     static char name[] = "fuzz";
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
-    Reporter::setHandler([](Reporter::Kind, const QString &) {});
+    // Kept, not shown: a violated property prints the last one, which usually says why.
+    Reporter::setHandler([](Reporter::Kind, const QString &text) { lastReport = text; });
     // The readers warn about what they skip in a damaged file, and nearly every input is one:
     // writing each warning took a tenth of some targets' time. Only what is critical is shown.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
@@ -84,6 +86,8 @@ void check(bool condition, const char *what)
 {
     if (!condition) {
         std::fprintf(stderr, "property violated: %s\n", what);
+        if (!lastReport.isEmpty())
+            std::fprintf(stderr, "last report: %s\n", qPrintable(lastReport));
         std::abort();
     }
 }

@@ -12,15 +12,7 @@ if [ -z "${CC:-}" ] && [ -z "${CXX:-}" ] && command -v clang++ >/dev/null; then
   export CC=clang CXX=clang++
 fi
 if command -v ccache >/dev/null; then
-  # Several checkouts of this tree share one compiler cache: paths below the checkout are hashed
-  # relative to it. The precompiled headers are made in the same build that uses them, so their
-  # time stamps and the definitions they were made with cannot differ from what the cache saw.
-  # The cache learns an object's headers from the compiler's own dependency list instead of a
-  # preprocessor run of its own, which read each precompiled header a second time per object.
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
-  export CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
-  options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  options+=(-DCMAKE_C_COMPILER_LAUNCHER="$root/scripts/compile.sh" -DCMAKE_CXX_COMPILER_LAUNCHER="$root/scripts/compile.sh")
 fi
 # Ninja starts the next job as soon as one ends and checks what is out of date far faster than
 # make; a build folder made with another generator keeps it.

@@ -161,9 +161,13 @@ private:
     // Observations that a reload would read as part of another one, as another code, or not at
     // all, one line per observation with why and what to change.
     QStringList unreadableObservations() const;
+    // For each observation, whether a save puts it down in the lines it was read from (unchanged,
+    // in a file kept, under the same section): those read back as they did, whatever the writer
+    // would have made of the record.
+    QVector<bool> writtenAsRead() const;
     // Photos the file cannot name again (it holds a photo's number only), one line each.
     QStringList unnamedPhotos() const;
-    // Whether a photo's name is the one the file gives it back: "img_<hhmmss>_<n>.jpg".
+    // Whether a photo's name is one the file gives back: "img_<hhmmss>_<n>.jpg", "img__<n>.jpg".
     static bool isNumberedPhoto(const QString &name);
     // Code, damage class and section marker as the code field holds them.
     QString codeField(const ObservationRecord &observation) const;
@@ -195,7 +199,9 @@ private:
         QStringList lines;                   // without their line ends
         QVector<QVector<int>> observationLines; // for each observation read, the lines it was read from
         bool utf8 = false;
-        QString lineEnd = QStringLiteral("\r\n");
+        QString lineEnd = QStringLiteral("\r\n"); // of the lines the writer makes
+        QStringList lineEnds;                // each line's own; the last line's is a CR or nothing
+                                             // when no line break follows it
         bool finalLineEnd = true;
         bool endMark = false;                // Ctrl-Z after the last line
     };

@@ -484,8 +484,9 @@ QStringList Isybau2001::unreadableObservations() const
                             .arg(name(owner), row.record.code);
         }
     }
+    const QVector<bool> asRead = writtenAsRead();
     for (int i = 0; i < observations().size(); ++i) {
-        if (!read.at(i) && !told.at(i))
+        if (!read.at(i) && !told.at(i) && !asRead.at(i))
             problems << tr("%1 hat keinen Text im Kommentar: ein freier Text ohne Kommentar steht nicht in der Datei. Geben "
                            "Sie einen Kommentar ein oder löschen Sie die Beobachtung.")
                             .arg(name(i));
@@ -506,12 +507,29 @@ QStringList Isybau2001::unwritableValues() const
     return problems;
 }
 
+QVector<bool> Isybau2001::writtenAsRead() const
+{
+    const QVector<ObservationRecord> &now = observations();
+    const QVector<ObservationRecord> &read = observationsAsRead();
+    QVector<bool> asRead(now.size(), false);
+    if (!keepsFile() || m_kept.lines.size() < 5 || m_kept.observationLines.size() != read.size()
+        || header().sectionName != headerAsRead().sectionName)
+        return asRead;
+    const QVector<int> &sources = observationSources();
+    for (int i = 0; i < now.size(); ++i)
+        asRead[i] = sources.at(i) >= 0 && now.at(i) == read.at(sources.at(i));
+    return asRead;
+}
+
 QStringList Isybau2001::unnamedPhotos() const
 {
     QStringList problems;
     const QVector<ObservationRecord> &list = observations();
+    const QVector<bool> asRead = writtenAsRead();
     for (int i = 0; i < list.size(); ++i) {
         const ObservationRecord &o = list.at(i);
+        if (asRead.at(i))
+            continue;
         if (!o.photoFile.isEmpty() && !isNumberedPhoto(o.photoFile))
             problems << tr("Beobachtung %1 (%2): Die Datei hält von einem Foto nur seine Nummer; beim Öffnen heißt es "
                            "img_<Zeit>_<Nummer>.jpg, nicht \"%3\".")
@@ -526,7 +544,8 @@ QStringList Isybau2001::unnamedPhotos() const
 
 bool Isybau2001::isNumberedPhoto(const QString &name)
 {
-    static const QRegularExpression numbered(QStringLiteral("^img_\\d{6}_\\d+\\.jpg$"));
+    // A photo line without a time names its photo without one.
+    static const QRegularExpression numbered(QStringLiteral("^img_(\\d{6})?_\\d+\\.jpg$"));
     return numbered.match(name).hasMatch();
 }
 
@@ -758,7 +777,10 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
     // The lines of each observation now: those of the file where nothing changed, else the file's
     // with the fields that changed, else (more or fewer lines) as the writer puts them.
     QVector<QStringList> written(now.size());
-    const bool sameSection = header().sectionName == headerAsRead().sectionName;
+    // Whether written[i] holds the lines of the file's record one for one: each then stays where
+    // it stood, lines of other records or of none between them included.
+    QVector<bool> lineForLine(now.size(), false);
+    const QVector<bool> asRead = writtenAsRead();
     for (int i = 0; i < now.size(); ++i) {
         QStringList mine;
         appendObservationLines(mine, now.at(i), header().sectionName);
@@ -768,15 +790,18 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             continue;
         }
         const QVector<int> &at = m_kept.observationLines.at(source);
-        // A record as it was read, in the same section, has the lines it had.
-        const bool asRead = sameSection && now.at(i) == read.at(source);
+        // A record as it was read has the lines it had, also where the writer would make more or
+        // fewer of them (a photo line without a photo, a line broken in two).
+        if (asRead.at(i)) {
+            for (const int line : at)
+                written[i] << original.at(line);
+            lineForLine[i] = true;
+            continue;
+        }
         QStringList theirs;
-        if (asRead)
-            theirs = mine;
-        else
-            appendObservationLines(theirs, read.at(source), headerAsRead().sectionName);
+        appendObservationLines(theirs, read.at(source), headerAsRead().sectionName);
         const QVector<LineKind> kinds = observationLineKinds(now.at(i));
-        if (theirs.size() == at.size() && mine.size() == at.size() && (asRead || kinds == observationLineKinds(read.at(source)))) {
+        if (theirs.size() == at.size() && mine.size() == at.size() && kinds == observationLineKinds(read.at(source))) {
             for (int k = 0; k < at.size(); ++k) {
                 QString line = original.at(at.at(k));
                 takeChangedFields(line, theirs.at(k), mine.at(k), kinds.at(k));
@@ -786,6 +811,7 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
                     line = line.leftJustified(kLineLength, QLatin1Char(' '));
                 written[i] << line;
             }
+            lineForLine[i] = true;
         } else {
             written[i] = mine;
             const QVector<LineKind> readKinds = observationLineKinds(read.at(source));
@@ -824,26 +850,53 @@ bool Isybau2001::writeKept(QByteArray &bytes, QStringList &lost)
             break;
         }
     }
+    // Each line with the end it had in the file; lines the writer makes end as the file's first.
     QStringList result;
+    QVector<int> fromLine; // for each line of result, the file's line it stands for, or -1
     result.reserve(original.size() + now.size());
+    fromLine.reserve(original.size() + now.size());
+    const auto keep = [&](int line, const QString &text) {
+        result << text;
+        fromLine << line;
+    };
+    const auto add = [&](const QStringList &made) {
+        result += made;
+        fromLine.insert(fromLine.size(), made.size(), -1);
+    };
     for (int line = 0; line < original.size(); ++line) {
         if (line == firstLine)
-            result += behind.at(now.size());
+            add(behind.at(now.size()));
         const int owner = ownerOfLine.at(line);
         if (owner < 0) {
-            result << lines.at(line);
+            keep(line, lines.at(line));
             continue;
         }
         const int i = stayingAt.at(owner);
-        if (i >= 0 && m_kept.observationLines.at(owner).first() == line) {
-            result += written.at(i);
-            result += behind.at(i);
-        }
+        if (i < 0)
+            continue;
+        const QVector<int> &at = m_kept.observationLines.at(owner);
+        if (lineForLine.at(i))
+            keep(line, written.at(i).at(at.indexOf(line)));
+        else if (at.first() == line)
+            add(written.at(i));
+        if (line == (lineForLine.at(i) ? at.last() : at.first()))
+            add(behind.at(i));
     }
     if (firstLine >= original.size())
-        result += behind.at(now.size());
+        add(behind.at(now.size()));
 
-    const QString text = result.join(m_kept.lineEnd) + (m_kept.finalLineEnd ? m_kept.lineEnd : QString());
+    // The file's last line keeps what it ended in (nothing, or a CR) only where it stays last.
+    const int lastLine = original.size() - 1;
+    QString text;
+    for (int k = 0; k < result.size(); ++k) {
+        text += result.at(k);
+        const int from = fromLine.at(k);
+        const bool ownEnd = from >= 0 && (from < lastLine || m_kept.finalLineEnd);
+        if (k + 1 < result.size() || m_kept.finalLineEnd)
+            text += ownEnd ? m_kept.lineEnds.at(from) : m_kept.lineEnd;
+        else if (from == lastLine)
+            text += m_kept.lineEnds.at(from);
+    }
     bytes = m_kept.utf8 ? text.toUtf8() : windows1252()->fromUnicode(text);
     if (m_kept.endMark)
         bytes += kEndMark;
@@ -948,13 +1001,24 @@ bool Isybau2001::load(const QString &path)
         else
             m_kept.lineEnd = lines.size() > 1 && lines.first().endsWith(QLatin1Char('\r')) ? QStringLiteral("\r\n")
                                                                                           : QStringLiteral("\n");
+        // A file put together from others may end its lines in more than one way.
+        m_kept.lineEnds.reserve(lines.size());
         for (QString &line : lines) {
-            if (line.endsWith(QLatin1Char('\r')))
+            const bool cr = breakChar == QLatin1Char('\n') && line.endsWith(QLatin1Char('\r'));
+            if (cr)
                 line.chop(1);
+            m_kept.lineEnds << (breakChar == QLatin1Char('\r') ? QStringLiteral("\r")
+                                : cr                           ? QStringLiteral("\r\n")
+                                                               : QStringLiteral("\n"));
         }
         m_kept.finalLineEnd = !lines.isEmpty() && lines.last().isEmpty();
-        if (m_kept.finalLineEnd)
+        if (m_kept.finalLineEnd) {
             lines.removeLast(); // after the last line end
+            m_kept.lineEnds.removeLast();
+        } else if (!m_kept.lineEnds.isEmpty()) {
+            // No line break follows the last line: what it ended in is a CR or nothing.
+            m_kept.lineEnds.last() = m_kept.lineEnds.last() == QLatin1String("\r\n") ? QStringLiteral("\r") : QString();
+        }
         readHeaderLines(lines);
         QVector<Row> rows = readObservationLines(lines);
         joinRows(rows, QFileInfo(path).absolutePath() + QLatin1Char('/'));

@@ -645,6 +645,79 @@ private slots:
         QCOMPARE(in.observations().at(1).remark, changed.remark);
     }
 
+    // Records another program wrote in lines the writer would make otherwise (a remark cut after
+    // its text and broken in two, a photo line at a time of its own or without one, a byte the
+    // encoding lacks, text beside the fields, a line broken by a bare line feed in a file of CR LF
+    // lines, a last line cut after its CR) come back as they stood when they did not change: saved under another name the file
+    // is the same, and a changed header changes its line only.
+    void unchangedRecordsKeepTheirLines_data()
+    {
+        QTest::addColumn<int>("normKind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("remark cut and broken") << int(NormIsybau2001)
+                                               << kIsybauHeader + isybauObservation("1.00", "000010", "RLAO")
+                                                      + isybauRemark("1.00", "000010", "Riss ").trimmed() + "\r\n"
+                                                      + isybauRemark("1.00", "000010", "breit");
+        QTest::newRow("photo line at its own time")
+            << int(NormIsybau2001)
+            << kIsybauHeader + isybauObservation("2.00", "000020", "BAAO") + isybauObservation("2.00", "000025", "FOTO", "4.00");
+        QTest::newRow("free text of a byte the encoding lacks")
+            << int(NormIsybau2001)
+            << kIsybauHeader + isybauObservation("1.00", "000010", "RLAO")
+                   + isybauRemark("3.00", "000030", QStringLiteral("X")).replace('X', '\x8d');
+        QTest::newRow("text beside the fields")
+            << int(NormATV)
+            << QByteArray("H 06ji\r\nH\r\nHI 115.03.2024Mu \r\nHI 2 \r\nHI 3un\r\n"
+                          "HI 4Haltung 10  3.50    00011000     keis \xff\xff\xff\xff\xff\xff\xff\xff\r\n"
+                          "HI 4Hkeisng 10  3.50    00011000                 II e\r\n");
+        const QByteArray atvHeader = "H 0601                                                        01.01.2000        \r\n"
+                                     "H                                                                               \r\n"
+                                     "HI 115.03.2024Musterstadt                   Test                              \r\n"
+                                     "HI 2Haltung 10     Am langen Graben                                             \r\n"
+                                     "HI 3Haltung 10S100 0       2 4\r\n";
+        QTest::newRow("photo line without a time")
+            << int(NormATV)
+            << atvHeader + "HI 4Haltung 10  0.00    00000500                 HA        0.00    0.0          \r\n"
+                           "HI 4Haltung                                       FOTO      0.00                 \r\n";
+        QTest::newRow("file cut after a CR")
+            << int(NormATV) << atvHeader + "HI 4Haltung 10  0.00    00000500                 HA        0.00    0.0          \r";
+        QTest::newRow("line broken by a line feed")
+            << int(NormATV)
+            << atvHeader + "HI 4Haltung 10  3.50    00011000                 II     Riss an der Muffe, \n"
+                           "ehr \r\n"
+                           "HI 4Haltung 10  3.50    00011000                 II     breit;1Wurzeln sichtbar \r\n";
+    }
+    void unchangedRecordsKeepTheirLines()
+    {
+        QFETCH(int, normKind);
+        QFETCH(QByteArray, content);
+        const QString suffix = normKind == NormATV ? QStringLiteral(".h") : QStringLiteral(".lh");
+        const QString path = folder + QStringLiteral("H1") + suffix;
+        writeFile(path, content);
+        Isybau2001 copy;
+        copy.setNormKind(normKind);
+        QVERIFY2(copy.load(path), qPrintable(copy.loadError()));
+        copy.setFileName(QStringLiteral("H2") + suffix);
+        QVERIFY2(copy.save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        QCOMPARE(readAll(copy.filePath()).split('\n'), content.split('\n'));
+
+        Isybau2001 edited;
+        edited.setNormKind(normKind);
+        QVERIFY(edited.load(path));
+        InspectionHeader header = edited.mainData();
+        header.inspector = QStringLiteral("Neu");
+        edited.setMainData(header);
+        QVERIFY2(edited.save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        const QList<QByteArray> before = content.split('\n');
+        const QList<QByteArray> after = readAll(path).split('\n');
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i) {
+            if (i != 2)
+                QCOMPARE(after.at(i), before.at(i));
+        }
+        QVERIFY(after.at(2).contains("Neu"));
+    }
+
     void malformedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");
