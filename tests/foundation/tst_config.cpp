@@ -1,6 +1,7 @@
 #include "foundation/config.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -362,7 +363,7 @@ private slots:
     void fuzzedFiles_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(ZZ_TEST_SOURCE_DIR "/regressions/config"));
+        const QDir dir(TestSource::folder() + QStringLiteral("/regressions/config"));
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
     }

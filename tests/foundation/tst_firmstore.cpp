@@ -2,6 +2,7 @@
 #include "foundation/records/printelement.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QDir>
 #include <QFile>
@@ -697,7 +698,7 @@ void TestFirmStore::fuzzedFiles_data()
     // Inputs found by fuzzing, in the fuzz target's form: the first byte chooses a company file
     // (odd) or the store (even). Names starting "bad-" must be refused, the others read.
     QTest::addColumn<QString>("path");
-    const QDir dir(QStringLiteral(ZZ_TEST_SOURCE_DIR "/regressions/firmfile"));
+    const QDir dir(TestSource::folder() + QStringLiteral("/regressions/firmfile"));
     for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
         QTest::newRow(qPrintable(name)) << dir.filePath(name);
 }

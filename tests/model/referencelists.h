@@ -3,6 +3,8 @@
 // Reads the public reference lists kept beside the tests (tests/model/reference) and the option
 // lists of the embedded catalogues, for the tests that compare the two.
 
+#include "support/testsource.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QHash>
@@ -15,12 +17,12 @@ namespace ReferenceLists {
 
 inline QString referenceFolder()
 {
-    return QStringLiteral(ZZ_TEST_SOURCE_DIR "/reference");
+    return TestSource::folder() + QStringLiteral("/reference");
 }
 
 inline QString normFolder()
 {
-    return QStringLiteral(ZZ_TEST_SOURCE_DIR "/../../resources/norm");
+    return TestSource::folder() + QStringLiteral("/../../resources/norm");
 }
 
 // A CSV file as rows of named fields (quoted fields may hold commas, doubled quotes and line breaks).

@@ -14,6 +14,7 @@
 // - BDE: the inflow height in % of the connection; BDF: gas readings in % by volume or ppm.
 
 #include "model/en135082structur.h"
+#include "support/testsource.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -154,7 +155,7 @@ QStringList disagreements(const EN135082Structur &structure, bool enLayout)
     return problems;
 }
 
-const QString kNormFolder = QStringLiteral(ZZ_TEST_SOURCE_DIR "/../../resources/norm");
+const QString kNormFolder = TestSource::folder() + QStringLiteral("/../../resources/norm");
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ using namespace TestFiles;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/dandas/");
+const QString kFixtures = TestSource::folder() + QStringLiteral("/fixtures/dandas/");
 
 ObservationRecord observation(const QString &code, const QString &character1 = QString(), int damageClass = 0)
 {

@@ -3,6 +3,7 @@
 #include "support/model/observations.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -466,7 +467,7 @@ private slots:
     void severalInspections()
     {
         QFETCH(QString, fixture);
-        const QByteArray content = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/") + fixture);
+        const QByteArray content = readAll(TestSource::folder() + QStringLiteral("/fixtures/") + fixture);
         QVERIFY(!content.isEmpty());
         writeFile(path, content);
 
@@ -490,7 +491,7 @@ private slots:
     // A file written by another program: its header and observations as it holds them.
     void foreignFile()
     {
-        const QString source = QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/dwa/two-sections.xml");
+        const QString source = TestSource::folder() + QStringLiteral("/fixtures/dwa/two-sections.xml");
         writeFile(path, readAll(source));
         DWAM1492 inv;
         inv.load(path);

@@ -1,10 +1,11 @@
 #include "model/en135082structur.h"
+#include "support/testsource.h"
 
 #include <QtTest>
 
 namespace {
 
-const QString kFixture = QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/en/catalogue.xml");
+const QString kFixture = TestSource::folder() + QStringLiteral("/fixtures/en/catalogue.xml");
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "model/en135082structur.h"
 #include "support/model/cataloguechecks.h"
+#include "support/testsource.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -16,7 +17,7 @@ using namespace CatalogueChecks;
 
 namespace {
 
-const QString kNormFolder = QStringLiteral(ZZ_TEST_SOURCE_DIR "/../../resources/norm");
+const QString kNormFolder = TestSource::folder() + QStringLiteral("/../../resources/norm");
 
 const QStringList kRoots{QStringLiteral("DIN_EN_13508_2"), QStringLiteral("DWA_M149_2"), QStringLiteral("Isybau_2006")};
 
@@ -305,7 +306,7 @@ private slots:
     void enRulesFindFaults()
     {
         Loaded fixture;
-        QVERIFY(load(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/en/catalogue.xml"), kENLists, fixture));
+        QVERIFY(load(TestSource::folder() + QStringLiteral("/fixtures/en/catalogue.xml"), kENLists, fixture));
         QStringList problems;
         checkEN(fixture, QStringLiteral("de"), problems);
         const QString all = problems.join(QLatin1Char('\n'));
@@ -318,7 +319,7 @@ private slots:
     void dwaRulesFindFaults()
     {
         Loaded fixture;
-        QVERIFY(load(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/dwa/catalogue.xml"), kDWALists, fixture));
+        QVERIFY(load(TestSource::folder() + QStringLiteral("/fixtures/dwa/catalogue.xml"), kDWALists, fixture));
         QStringList problems;
         checkDWA(fixture, problems);
         const QString all = problems.join(QLatin1Char('\n'));
@@ -332,7 +333,7 @@ private slots:
     void isybauRulesFindFaults()
     {
         Loaded fixture;
-        QVERIFY(load(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2006/catalogue.xml"), kIsybauLists, fixture));
+        QVERIFY(load(TestSource::folder() + QStringLiteral("/fixtures/isybau2006/catalogue.xml"), kIsybauLists, fixture));
         QStringList problems;
         checkIsybau(fixture, problems);
         const QString all = problems.join(QLatin1Char('\n'));
@@ -342,7 +343,7 @@ private slots:
             QVERIFY2(all.contains(QLatin1String(expected)), qPrintable(QStringLiteral("expected: %1\nfound:\n%2").arg(QLatin1String(expected), all)));
         // A catalogue without BDC "Z" is found as well.
         Loaded other;
-        QVERIFY(load(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/dwa/catalogue.xml"), kIsybauLists, other));
+        QVERIFY(load(TestSource::folder() + QStringLiteral("/fixtures/dwa/catalogue.xml"), kIsybauLists, other));
         problems.clear();
         checkIsybau(other, problems);
         QVERIFY2(problems.join(QLatin1Char('\n')).contains(QStringLiteral("BDC needs characterisation 1 \"Z\"")), qPrintable(problems.join(QLatin1Char('\n'))));

@@ -3,6 +3,7 @@
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,7 @@ using namespace TestFiles;
 
 namespace {
 
-const QString kFixtures = QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/");
+const QString kFixtures = TestSource::folder() + QStringLiteral("/fixtures/isybau2001/");
 
 void writeJpeg(const QString &path)
 {

@@ -3,6 +3,7 @@
 #include "support/model/observations.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -604,7 +605,7 @@ private slots:
     // A file written by another program: its header, observations and film as it holds them.
     void foreignFile()
     {
-        const QString source = QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2006/single.xml");
+        const QString source = TestSource::folder() + QStringLiteral("/fixtures/isybau2006/single.xml");
         writeFile(path, readAll(source));
         Isybau2006 inv;
         QVERIFY(inv.load(path));
@@ -643,7 +644,7 @@ private slots:
     // observations, the rest is reported, and the file is not saved over.
     void severalObjects()
     {
-        const QByteArray content = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2006/delivery.xml"));
+        const QByteArray content = readAll(TestSource::folder() + QStringLiteral("/fixtures/isybau2006/delivery.xml"));
         QVERIFY(!content.isEmpty());
         writeFile(path, content);
 
@@ -671,7 +672,7 @@ private slots:
 
     void manholeOnly()
     {
-        const QByteArray content = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2006/manhole.xml"));
+        const QByteArray content = readAll(TestSource::folder() + QStringLiteral("/fixtures/isybau2006/manhole.xml"));
         writeFile(path, content);
         Isybau2006 inv;
         QVERIFY(!inv.load(path));

@@ -5,6 +5,7 @@
 #include "model/isybau2006.h"
 #include "support/model/inspections.h"
 #include "support/testenv.h"
+#include "support/testsource.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString kSchema = QStringLiteral(ZZ_TEST_SOURCE_DIR "/reference/isybau-xml-2013-schema/1302-metadaten.xsd");
+const QString kSchema = TestSource::folder() + QStringLiteral("/reference/isybau-xml-2013-schema/1302-metadaten.xsd");
 
 ObservationRecord observation(double distance, const QString &code, const QString &c1 = QString(), const QString &c2 = QString())
 {

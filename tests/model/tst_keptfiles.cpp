@@ -16,6 +16,7 @@
 
 #include "foundation/filehelper.h"
 #include "foundation/reporter.h"
+#include "support/testsource.h"
 
 #include <QDomDocument>
 #include <QFileInfo>
@@ -1695,7 +1696,7 @@ private slots:
         // An ISYBAU 2001 file with a record this program does not read, converted to ATV.
         asked.clear();
         const QString fixed = dir.filePath(QStringLiteral("H2.lh"));
-        QByteArray lines = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/isybau.lh"));
+        QByteArray lines = readAll(TestSource::folder() + QStringLiteral("/fixtures/isybau2001/isybau.lh"));
         lines += "LI 9HALTUNG-123456 Messprotokoll 17                                            \r\n";
         writeFile(fixed, lines);
         Isybau2001 isybau;
@@ -1744,7 +1745,7 @@ private slots:
         QFETCH(bool, utf8);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("H1.lh"));
-        QString text = QString::fromLatin1(readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/isybau.lh")));
+        QString text = QString::fromLatin1(readAll(TestSource::folder() + QStringLiteral("/fixtures/isybau2001/isybau.lh")));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         if (lines.last().isEmpty())
             lines.removeLast();
@@ -1805,8 +1806,8 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, fixture);
         const bool atv = kind == NormATV;
-        const QByteArray original = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/") + fixture);
-        const QByteArray side = readAll(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/isybau2001/")
+        const QByteArray original = readAll(TestSource::folder() + QStringLiteral("/fixtures/isybau2001/") + fixture);
+        const QByteArray side = readAll(TestSource::folder() + QStringLiteral("/fixtures/isybau2001/")
                                         + QFileInfo(fixture).completeBaseName() + QStringLiteral(".dat"));
         QVERIFY(!original.isEmpty());
         const QVector<FixedEdit> headerEdits = fixedHeaderEdits();

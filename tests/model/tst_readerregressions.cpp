@@ -4,6 +4,7 @@
 #include "model/isybau2001.h"
 #include "model/isybau2006.h"
 #include "support/testenv.h"
+#include "support/testsource.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("path");
-        const QDir root(QStringLiteral(ZZ_TEST_SOURCE_DIR "/regressions"));
+        const QDir root(TestSource::folder() + QStringLiteral("/regressions"));
         for (const QString &kind : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
             const QDir dir(root.filePath(kind));
             for (const QString &name : dir.entryList(QDir::Files, QDir::Name))

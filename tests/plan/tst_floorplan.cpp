@@ -9,6 +9,7 @@
 #include "plantestdata.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QApplication>
 #include <QDir>
@@ -235,7 +236,7 @@ void TestFloorPlan::writesTheGoldenFile()
     FloorPlan plan(&scene);
     fillGoldenPlan(plan);
     QVERIFY(plan.save(path(QStringLiteral("plan.tkp"))));
-    compareWithGolden(path(QStringLiteral("plan.tkp")), QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/plan.tkp"));
+    compareWithGolden(path(QStringLiteral("plan.tkp")), TestSource::folder() + QStringLiteral("/fixtures/plan.tkp"));
 }
 
 void TestFloorPlan::readsEveryElementBack()
@@ -302,7 +303,7 @@ void TestFloorPlan::readsEveryElementBack()
 void TestFloorPlan::savedWallsKeepTheirWidth()
 {
     const QString file = path(QStringLiteral("plan.tkp"));
-    QVERIFY(QFile::copy(QStringLiteral(ZZ_TEST_SOURCE_DIR "/fixtures/plan.tkp"), file));
+    QVERIFY(QFile::copy(TestSource::folder() + QStringLiteral("/fixtures/plan.tkp"), file));
     for (const char *round : {"opened", "saved and opened again"}) {
         GraphicsScene scene;
         FloorPlan plan(&scene);
@@ -609,7 +610,7 @@ void TestFloorPlan::boxesWithoutSizeAreNormalised()
 void TestFloorPlan::fuzzedFiles_data()
 {
     QTest::addColumn<QString>("input");
-    const QDir dir(QStringLiteral(ZZ_TEST_SOURCE_DIR "/regressions/plan"));
+    const QDir dir(TestSource::folder() + QStringLiteral("/regressions/plan"));
     for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
         QTest::newRow(qPrintable(name)) << dir.filePath(name);
 }

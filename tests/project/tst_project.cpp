@@ -7,6 +7,7 @@
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -566,7 +567,7 @@ private slots:
     void fuzzedFiles_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(ZZ_TEST_SOURCE_DIR "/regressions/project"));
+        const QDir dir(TestSource::folder() + QStringLiteral("/regressions/project"));
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
     }

@@ -4,6 +4,7 @@
 
 #include "plan/floorplan.h"
 #include "plan/graphicsscene.h"
+#include "support/testsource.h"
 #include "view3d/camera.h"
 #include "view3d/connectedinspection.h"
 #include "view3d/dimensionnote.h"
@@ -713,7 +714,7 @@ private slots:
     void fuzzedFiles_data()
     {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(ZZ_TEST_SOURCE_DIR "/regressions/project3d"));
+        const QDir dir(TestSource::folder() + QStringLiteral("/regressions/project3d"));
         for (const QString &name : dir.entryList(QDir::Files, QDir::Name))
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
     }

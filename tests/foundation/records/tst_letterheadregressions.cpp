@@ -1,4 +1,5 @@
 #include "foundation/records/printelement.h"
+#include "support/testsource.h"
 
 #include <QDir>
 #include <QGraphicsScene>
@@ -17,7 +18,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("valid");
         // Expected validity by name prefix: "bad-" and "far-" inputs must be refused.
-        const QDir dir(QStringLiteral(ZZ_TEST_SOURCE_DIR "/regressions/letterhead"));
+        const QDir dir(TestSource::folder() + QStringLiteral("/regressions/letterhead"));
         const QStringList names = dir.entryList(QDir::Files, QDir::Name);
         QVERIFY(!names.isEmpty());
         for (const QString &name : names) {

@@ -7,6 +7,7 @@
 #include "support/model/inspections.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
+#include "support/testsource.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,7 +27,7 @@ namespace FormatContract {
 
 namespace {
 
-const QString kFixtures = QStringLiteral(ZZ_MODEL_FIXTURES_DIR "/");
+const QString kFixtures = TestSource::checkout() + QStringLiteral("/tests/model/fixtures/");
 
 using Result = Investigation::LoadResult;
 

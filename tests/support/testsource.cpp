@@ -1,0 +1,10 @@
+#include "testsource.h"
+
+namespace TestSource {
+
+QString checkout()
+{
+    return QStringLiteral(ZZ_CHECKOUT);
+}
+
+} // namespace TestSource
