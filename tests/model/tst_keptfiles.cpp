@@ -1177,18 +1177,31 @@ QStringList fixedLines(const QByteArray &bytes)
     return lines;
 }
 
-// The variants of a fixture that other programs write: their line ends, an end mark, blanks
-// after column 80.
+// The end of each line of a fixed-column file, in order.
+QStringList fixedLineEnds(const QByteArray &bytes)
+{
+    QStringList ends;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\r\n|\r|\n")).globalMatch(QString::fromLatin1(bytes));
+    while (it.hasNext())
+        ends << it.next().captured();
+    return ends;
+}
+
+// The variants of a fixture that other programs write: their line ends (one kind, or CR LF and
+// LF mixed as in a file put together from others), an end mark, blanks after column 80.
 QByteArray fixedVariant(const QByteArray &fixture, Rng &rng)
 {
     QStringList lines = fixedLines(fixture);
     static const char *const ends[] = {"\r\n", "\n", "\r"};
-    const QString end = QLatin1String(ends[rng.bounded(3)]);
+    const int kind = rng.bounded(4);
     if (rng.bounded(4) == 0) {
         for (QString &line : lines)
             line = line.leftJustified(80) + QStringLiteral("   ");
     }
-    QByteArray bytes = (lines.join(end) + end).toLatin1();
+    QString text;
+    for (const QString &line : qAsConst(lines))
+        text += line + QLatin1String(ends[kind < 3 ? kind : rng.bounded(2)]);
+    QByteArray bytes = text.toLatin1();
     if (rng.bounded(4) == 0)
         bytes += '\x1a';
     return bytes;
@@ -1880,10 +1893,15 @@ private slots:
                                 .arg(where, what, headerEdit ? QString() : fixedObservationText(o), capture->errors().join(QLatin1Char('\n')));
                 continue;
             }
-            const QStringList after = fixedLines(readAll(path));
+            const QByteArray saved = readAll(path);
+            const QStringList after = fixedLines(saved);
+            const QStringList endsBefore = fixedLineEnds(content);
+            const QStringList endsAfter = fixedLineEnds(saved);
             QStringList differ;
             if (headerEdit) {
                 differ = fixedDifferences(before, after, allowed);
+                if (endsAfter != endsBefore)
+                    differ << QStringLiteral("line ends changed");
             } else {
                 // Only the changed observation's lines differ: the lines before and after them stay.
                 const QPair<int, int> block = blocks.at(index);
@@ -1891,6 +1909,9 @@ private slots:
                 if (after.size() < block.first + tail || after.mid(0, block.first) != before.mid(0, block.first)
                     || after.mid(after.size() - tail) != before.mid(block.second))
                     differ << QStringLiteral("lines outside the observation's:\n%1\n%2").arg(before.join(QLatin1Char('\n')), after.join(QLatin1Char('\n')));
+                else if (endsAfter.mid(0, block.first) != endsBefore.mid(0, block.first)
+                         || endsAfter.mid(endsAfter.size() - tail) != endsBefore.mid(endsBefore.size() - tail))
+                    differ << QStringLiteral("line ends outside the observation's changed");
             }
             // The inspection reopened holds the value set and every other as it was.
             auto back = open(path);
