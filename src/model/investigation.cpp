@@ -692,7 +692,10 @@ void Investigation::readSideFile(const QString &path)
     }
     if (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
-    m_header.client = line;
+    // The side file holds the client on one line. Where the inspection file holds it with its
+    // line breaks, that line is the same client, not another one: the file's value stays.
+    if (line != FileText::forLine(m_header.client))
+        m_header.client = line;
 
     const QString lengthPrefix = QLatin1String(kInspectionLengthKey) + QLatin1Char('=');
     for (const QString &entry : qAsConst(further)) {

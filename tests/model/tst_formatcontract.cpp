@@ -298,6 +298,16 @@ private slots:
         checkTextsWithoutUncarriedCharacters(FormatContract::format(format));
     }
 
+    void lineBreaksInTexts_data()
+    {
+        resavesUnchanged_data();
+    }
+    void lineBreaksInTexts()
+    {
+        QFETCH(QString, format);
+        checkLineBreaksInTexts(FormatContract::format(format));
+    }
+
     // Other programs write the XML formats in any encoding the XML reader knows.
     void xmlReadInOtherEncodings_data()
     {

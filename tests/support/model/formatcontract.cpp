@@ -671,6 +671,36 @@ void checkTextsWithoutUncarriedCharacters(const Format &f)
     check(QStringLiteral("remark"), in->observations().at(0).remark);
 }
 
+void checkLineBreaksInTexts(const Format &f)
+{
+    const QString written = QStringLiteral("Stadtwerke\nAbteilung  Tiefbau\n3. OG");
+    const QString oneLine = QString(written).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QVector<QString InspectionHeader::*> fields{&InspectionHeader::client, &InspectionHeader::street,
+                                                      &InspectionHeader::town, &InspectionHeader::inspector};
+    Place place;
+    const QString path = place.folder + f.fileName;
+    placeFixture(f, path);
+    std::unique_ptr<Investigation> out = makeInspection(f.normKind);
+    QVERIFY(out->load(path));
+    for (const auto field : fields)
+        out->setMainDataText(field, written);
+    QVERIFY2(out->save(), qPrintable(place.capture.errors().join(QLatin1Char('\n'))));
+
+    std::unique_ptr<Investigation> in = makeInspection(f.normKind);
+    QVERIFY(in->load(path));
+    for (const auto field : fields) {
+        const QString read = in->mainData().*field;
+        QVERIFY2(read == written || read == oneLine, qPrintable(QString::fromLatin1(read.toUtf8().toPercentEncoding())));
+    }
+    // Read as the program shows it, it is a fixed point: saved again, it loads the same.
+    in->setFileName(QStringLiteral("zweite") + f.fileName);
+    QVERIFY2(in->save(), qPrintable(place.capture.errors().join(QLatin1Char('\n'))));
+    std::unique_ptr<Investigation> again = makeInspection(f.normKind);
+    QVERIFY(again->load(place.folder + QStringLiteral("zweite") + f.fileName));
+    for (const auto field : fields)
+        QCOMPARE(again->mainData().*field, in->mainData().*field);
+}
+
 void checkReadInEncoding(const Format &f, const QByteArray &encoding, bool byteOrderMark)
 {
     Place place;

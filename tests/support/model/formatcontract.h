@@ -76,6 +76,10 @@ void checkWhatCanBeReadIsKept(const Format &format);
 // office program, an escape), U+FFFE, U+FFFF and a lone surrogate are saved, and the file loads
 // again with each of those characters left out or replaced by a blank, the rest as written.
 void checkTextsWithoutUncarriedCharacters(const Format &format);
+// Header texts holding line breaks, as other programs' files hold them, are saved; they load
+// again as written, or on one line where the place that holds them has one line only, and what
+// loads saves again and comes back the same.
+void checkLineBreaksInTexts(const Format &format);
 // An XML file this program wrote, with umlauts in its header and in an observation, loads as it
 // was when another program has written it in another encoding the XML reader knows: the encoding
 // given by name ("UTF-16LE", "UTF-16BE", "UTF-8"), with a byte-order mark or without one, and
