@@ -235,11 +235,15 @@ bool StreamCheck::pen()
     quint32 dashes = 0;
     if (!u32(dashes) || qint64(dashes) > remaining() / 8)
         return false;
+    double pattern = 0;
     for (quint32 i = 0; i < dashes; ++i) {
         double dash = 0;
         if (!finiteDouble(&dash) || dash < 0)
             return false;
+        pattern += dash;
     }
+    if (dashes > 0 && !(pattern >= MinDashPattern))
+        return false;
     quint8 defaultWidth = 0;
     return finiteDouble() && u8(defaultWidth);
 }

@@ -20,6 +20,9 @@ public:
     // wide, and a dashed outline millions of pages long would keep the painter busy for hours.
     static constexpr double MaxMagnitude = 1e6;
     static bool isSane(double value) { return std::isfinite(value) && std::fabs(value) <= MaxMagnitude; }
+    // A dash pattern (in pen widths) whose dashes and gaps together are shorter than this draws
+    // as a solid line to any eye, while Qt's dasher may step through it nearly forever.
+    static constexpr double MinDashPattern = 1e-3;
 
     StreamCheck(const QByteArray &bytes, qint64 pos);
 

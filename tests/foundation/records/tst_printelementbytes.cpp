@@ -564,6 +564,7 @@ void TestPrintElementBytes::implausibleQtFormsAreRefused_data()
     QTest::newRow("pen negative width") << Form::Pen << pen(1, -2, u32(0));
     QTest::newRow("pen huge dash count") << Form::Pen << pen(6, 1, u32(0x7fffffff) + QByteArray(64, 0));
     QTest::newRow("pen dash not finite") << Form::Pen << pen(6, 1, u32(2) + f64(1) + f64(qInf()));
+    QTest::newRow("pen dashes of almost nothing") << Form::Pen << pen(6, 1.5, u32(4) + f64(1e-300) + f64(0) + f64(5e-116) + f64(0));
 
     using E = QPair<qint32, QPointF>;
     QTest::newRow("path negative count") << Form::Path << i32(-1) + i32(0) + i32(0);
