@@ -96,7 +96,7 @@ bool KeptXml::parse(const QByteArray &bytes, QString *problem)
     }
     const int newline = m_text.indexOf(QLatin1Char('\n'));
     m_lineEnd = newline > 0 && m_text.at(newline - 1) == QLatin1Char('\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    return index(problem);
+    return declaresEntities() ? indexAsRead(problem) : index(problem);
 }
 
 bool KeptXml::index(QString *problem)
@@ -215,6 +215,108 @@ int KeptXml::doctypeEnd() const
             break;
     }
     return -1;
+}
+
+bool KeptXml::declaresEntities() const
+{
+    // Only the document type declaration declares entities; it stands before the root element.
+    const int doctype = m_text.indexOf(QLatin1String("<!DOCTYPE"));
+    if (doctype < 0)
+        return false;
+    const int end = doctypeEnd();
+    return end > doctype && m_text.midRef(doctype, end - doctype).contains(QLatin1String("<!ENTITY"));
+}
+
+bool KeptXml::indexAsRead(QString *problem)
+{
+    // The elements as the readers of the formats see them: read by the same stream reader, each
+    // found in the text by the offsets it reports. A tag ends where the reader stands after it;
+    // it begins at the last "<" before that (no attribute value holds one), which the reader may
+    // have taken already with the token before.
+    const auto fail = [&](qint64 at) {
+        if (problem)
+            *problem = tr("Das Markup ist an Zeichen %1 unvollständig.").arg(at);
+        m_elements.clear();
+        return false;
+    };
+    // Where a tag named name begins at (after "<" or "</"), as the reader reported it.
+    const auto named = [this](int at, const QStringRef &name) {
+        return at >= 0 && m_text.midRef(at).startsWith(name)
+               && (at + name.size() >= m_text.size() || isNameEnd(m_text.at(at + name.size())));
+    };
+    QVector<int> open;
+    // Elements an entity's replacement text put into the content: they have no tags of their own
+    // in the file, and stand for markup of the element holding the reference.
+    int replaced = 0;
+    int lastTagEnd = 0;
+    XmlByteReader reader(m_bytes);
+    m_elements.reserve(std::size_t(m_text.count(QLatin1Char('<'))) / 2 + 1);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const int tokenEnd = int(reader.characterOffset());
+        if (tokenEnd > m_text.size())
+            return fail(tokenEnd); // not the text the reader reads
+        switch (token) {
+        case QXmlStreamReader::StartElement: {
+            const int tagBegin = replaced > 0 || tokenEnd < 2 ? -1 : m_text.lastIndexOf(QLatin1Char('<'), tokenEnd - 1);
+            if (tagBegin < lastTagEnd || m_text.at(tokenEnd - 1) != QLatin1Char('>')
+                || !named(tagBegin + 1, reader.qualifiedName())) {
+                if (open.isEmpty())
+                    return fail(tokenEnd);
+                m_elements[std::size_t(open.last())].markup = true;
+                ++replaced;
+                break;
+            }
+            Element element;
+            element.tagBegin = tagBegin;
+            element.tagEnd = tokenEnd;
+            element.nameLength = reader.qualifiedName().size();
+            element.parent = open.isEmpty() ? -1 : open.last();
+            const int index = int(m_elements.size());
+            if (element.parent >= 0)
+                m_elements[std::size_t(element.parent)].children.append(index);
+            if (m_text.at(tokenEnd - 2) == QLatin1Char('/')) {
+                element.endBegin = element.tagEnd;
+                element.endEnd = element.tagEnd;
+            }
+            m_elements.push_back(std::move(element));
+            open.append(index);
+            lastTagEnd = tokenEnd;
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            if (replaced > 0) {
+                --replaced;
+                break;
+            }
+            if (open.isEmpty())
+                return fail(tokenEnd);
+            Element &element = m_elements[std::size_t(open.takeLast())];
+            if (element.endEnd == element.tagEnd && element.endBegin == element.tagEnd && tokenEnd == element.tagEnd)
+                break; // an empty-element tag
+            const int endBegin = tokenEnd < 3 ? -1 : m_text.lastIndexOf(QLatin1String("</"), tokenEnd - 1);
+            if (endBegin < lastTagEnd || m_text.at(tokenEnd - 1) != QLatin1Char('>')
+                || !named(endBegin + 2, reader.qualifiedName()))
+                return fail(tokenEnd);
+            element.endBegin = endBegin;
+            element.endEnd = tokenEnd;
+            lastTagEnd = tokenEnd;
+            break;
+        }
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (!open.isEmpty())
+                m_elements[std::size_t(open.last())].markup = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return fail(reader.characterOffset());
+    if (!open.isEmpty() || m_elements.empty())
+        return fail(m_text.size());
+    return true;
 }
 
 int KeptXml::elementEndingAt(qint64 offset) const

@@ -89,7 +89,13 @@ private:
         int order;
     };
 
+    // The elements, found by scanning the text for its markup: as the stream reader finds them
+    // in every file that declares no entities.
     bool index(QString *problem);
+    // The elements as the stream reader reads them: of a file that declares entities, whose
+    // replacement texts may hold elements the text has no tags for.
+    bool indexAsRead(QString *problem);
+    bool declaresEntities() const;
     int doctypeEnd() const;
     QString indentOf(int element) const;
     QString childIndent(int element) const;

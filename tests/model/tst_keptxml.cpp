@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("UTF-16BE") << encoded(QString::fromUtf8(document("UTF-16BE")), "UTF-16BE");
         QTest::newRow("UTF-16BE with byte-order mark") << QByteArray("\xfe\xff", 2) + encoded(utf16, "UTF-16BE");
         QTest::newRow("one line, no declaration") << QByteArray("<a><b x='1'>2</b><c/></a>");
+        QByteArray declaring = utf8;
+        declaring.insert(declaring.indexOf('\n') + 1, "<!DOCTYPE p:Root [<!ENTITY t \"<x/>\">]>\r\n");
+        QTest::newRow("declaring entities") << declaring;
     }
     void elementsAreFoundWhereTheReaderReadsThem()
     {
@@ -227,6 +230,37 @@ private slots:
             QVERIFY2(result == wanted, qPrintable(QStringLiteral("changes%1:\n%2\ninstead of\n%3")
                                                        .arg(changes, QString::fromUtf8(result), QString::fromUtf8(wanted))));
         }
+    }
+
+    // An entity whose replacement text holds elements: they have no tags in the file. The
+    // element holding the reference holds markup (its value cannot be replaced without losing
+    // them), and every element with tags of its own is found where the reader reads it.
+    void entityHoldingElements()
+    {
+        const QByteArray bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE DATA [<!ENTITY e \"<x><y>1</y></x>\">]>\n"
+                                 "<DATA>\n  <A>&e;</A>\n  <B>2</B>\n  <C>&e;<D/></C>\n</DATA>\n";
+        KeptXml kept;
+        QString problem;
+        QVERIFY2(kept.parse(bytes, &problem), qPrintable(problem));
+        const int a = kept.child(kept.root(), QStringLiteral("A"));
+        const int b = kept.child(kept.root(), QStringLiteral("B"));
+        const int c = kept.child(kept.root(), QStringLiteral("C"));
+        QVERIFY(a >= 0 && b >= 0 && c >= 0);
+        QVERIFY(kept.holdsMarkup(a));
+        QVERIFY(kept.children(a).isEmpty());
+        QCOMPARE(kept.children(c).size(), 1);
+        int found = 0;
+        for (const StartTag &tag : startTags(bytes)) {
+            if (tag.name == QLatin1String("x") || tag.name == QLatin1String("y"))
+                continue;
+            const int element = kept.elementEndingAt(tag.end);
+            QVERIFY2(element >= 0, qPrintable(tag.name));
+            QCOMPARE(kept.qualifiedName(element), tag.name);
+            ++found;
+        }
+        QCOMPARE(found, 5);
+        kept.setText(b, QStringLiteral("3"));
+        QCOMPARE(kept.result(), QByteArray(bytes).replace("<B>2</B>", "<B>3</B>"));
     }
 
     void brokenMarkupIsNoKeptFile_data()
