@@ -614,14 +614,19 @@ bool DanDas::writeKept(QByteArray &bytes, QStringList &lost)
     if (!document.parse(keptBytes()))
         return false;
     const int group = document.elementEndingAt(readAnchor(HeaderAnchor));
-    if (group < 0)
-        return false;
     static const KeptWriting::HeaderPart part{"DZB", kHeaderFields, {}, {}};
-    KeptWriting::header(document, group, part, headerAsRead(), header(), lost);
+    if (group >= 0) {
+        KeptWriting::header(document, group, part, headerAsRead(), header(), lost);
+    } else {
+        // A file without a header group gets one before the observations, as this program
+        // writes it, once the header holds a value.
+        static const KeptWriting::HeaderPart data{"DATA", {}, {part}, {QStringLiteral("DZC")}};
+        KeptWriting::header(document, document.root(), data, headerAsRead(), header(), lost);
+    }
     // The observations stand beside the header group.
     KeptWriting::ObservationPlace place;
     const int first = readPlaces().isEmpty() ? -1 : document.elementEndingAt(readPlaces().first());
-    place.container = first >= 0 ? document.parent(first) : document.parent(group);
+    place.container = first >= 0 ? document.parent(first) : group >= 0 ? document.parent(group) : document.root();
     place.table = kObservationFields;
     place.newElement = observationMarkup(document);
     return writeKeptObservations(document, place, bytes, lost);

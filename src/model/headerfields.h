@@ -76,6 +76,11 @@ struct Table
     const Field *begin;
     const Field *end;
 
+    constexpr Table()
+        : begin(nullptr)
+        , end(nullptr)
+    {
+    }
     template<std::size_t N>
     constexpr Table(const Field (&rows)[N])
         : begin(rows)

@@ -510,6 +510,32 @@ private slots:
         QCOMPARE(readAll(path), others);
     }
 
+    // A file without a header group keeps what its observations hold; a header value entered
+    // gets a group of its own before them.
+    void fileWithoutHeaderGroup()
+    {
+        const QByteArray original = "<?xml version=\"1.0\"?>\n<DATA>\n  <DZA><A2>da</A2></DZA>\n"
+                                    "  <DZC>\n    <A>RB</A>\n    <F>L</F>\n    <X>kept</X>\n    <F>M</F>\n  </DZC>\n</DATA>\n";
+        const QString path = folder + QStringLiteral("L17.xml");
+        writeFile(path, original);
+        DanDas d;
+        QVERIFY(d.load(path));
+        QCOMPARE(d.observations().size(), 1);
+        d.setFileName(QStringLiteral("L18.xml"));
+        QVERIFY2(d.save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        QCOMPARE(readAll(folder + QStringLiteral("L18.xml")), original);
+
+        d.setMainDataText(&InspectionHeader::town, QStringLiteral("Vejle"));
+        QVERIFY2(d.save(), qPrintable(capture->errors().join(QLatin1Char('\n'))));
+        const QByteArray written = readAll(folder + QStringLiteral("L18.xml"));
+        QVERIFY2(written.contains("</DZA>\n  <DZB>\n    <AAF>Vejle</AAF>\n  </DZB>\n  <DZC>"), written.constData());
+        QCOMPARE(QByteArray(written).replace("  <DZB>\n    <AAF>Vejle</AAF>\n  </DZB>\n", ""), original);
+        DanDas again;
+        QVERIFY(again.load(folder + QStringLiteral("L18.xml")));
+        QCOMPARE(again.mainData().town, QStringLiteral("Vejle"));
+        QCOMPARE(again.observations().size(), 1);
+    }
+
     void unknownCodesAreKeptAndNamed()
     {
         const QString path = folder + QStringLiteral("L17.xml");
