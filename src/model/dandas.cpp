@@ -22,6 +22,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -718,9 +719,15 @@ void DanDas::readObservations(QXmlStreamReader &reader)
     QVector<ObservationRecord> read;
     QVector<qint64> places;
     bool complete = true;
+    bool root = true;
     while (complete && !reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement())
+            continue;
+        // Records stand inside the document's element: a record that is the document itself
+        // is no DanDas file, and there is no place to keep it in.
+        const bool isRoot = std::exchange(root, false);
+        if (isRoot)
             continue;
         if (reader.name() == QLatin1String("DZB")) {
             if (++headers > 1) {

@@ -536,6 +536,23 @@ private slots:
         QCOMPARE(again.observations().size(), 1);
     }
 
+    // The records stand inside the document's element; a record that is the document itself is
+    // no DanDas file.
+    void recordAsTheDocumentIsRefused()
+    {
+        const QString path = folder + QStringLiteral("L17.xml");
+        for (const QByteArray &content : {QByteArray("<DZC/>"), QByteArray("<DZC><A>RB</A><C>1.5</C></DZC>")}) {
+            writeFile(path, content);
+            capture->clear();
+            DanDas d;
+            QVERIFY(!d.load(path));
+            QVERIFY(d.loadFailed());
+            QCOMPARE(d.observations().size(), 0);
+            QCOMPARE(capture->errors().size(), 1);
+            QVERIFY2(capture->errors().first().contains(QStringLiteral("keine Feststellung")), qPrintable(capture->errors().first()));
+        }
+    }
+
     void unknownCodesAreKeptAndNamed()
     {
         const QString path = folder + QStringLiteral("L17.xml");
