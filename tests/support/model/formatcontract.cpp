@@ -170,6 +170,7 @@ Format isybau2006()
     f.fileName = QStringLiteral("H12.xml");
     f.fixture = kFixtures + QStringLiteral("isybau2006/inspection.xml");
     f.sideFixture = kFixtures + QStringLiteral("isybau2006/inspection.dat");
+    f.oneLineTexts = {&InspectionHeader::client}; // the side file's line
     // The collective carries the day it was written.
     f.maskWritingDate = [](QByteArray bytes) {
         static const QRegularExpression written(QStringLiteral("<(Erstellungsdatum|Bearbeitungsstand)>[^<]*</"));
@@ -215,6 +216,8 @@ Format fixedColumns(int normKind)
     f.normKind = normKind;
     f.fileName = atv ? QStringLiteral("H1.h") : QStringLiteral("H1.lh");
     f.notStored = QStringList{QStringLiteral("time")};
+    f.oneLineTexts = {&InspectionHeader::client, &InspectionHeader::street, &InspectionHeader::town,
+                      &InspectionHeader::inspector};
     f.fixture = kFixtures + (atv ? QStringLiteral("isybau2001/atv.h") : QStringLiteral("isybau2001/isybau.lh"));
     f.sideFixture = kFixtures + (atv ? QStringLiteral("isybau2001/atv.dat") : QStringLiteral("isybau2001/isybau.dat"));
     // The first record carries the day it was written.
@@ -690,7 +693,8 @@ void checkLineBreaksInTexts(const Format &f)
     QVERIFY(in->load(path));
     for (const auto field : fields) {
         const QString read = in->mainData().*field;
-        QVERIFY2(read == written || read == oneLine, qPrintable(QString::fromLatin1(read.toUtf8().toPercentEncoding())));
+        const QString expected = f.oneLineTexts.contains(field) ? oneLine : written;
+        QVERIFY2(read == expected, qPrintable(QString::fromLatin1(read.toUtf8().toPercentEncoding())));
     }
     // Read as the program shows it, it is a fixed point: saved again, it loads the same.
     in->setFileName(QStringLiteral("zweite") + f.fileName);

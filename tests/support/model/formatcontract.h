@@ -46,6 +46,9 @@ struct Format
     QString sideFixture;
     // Header fields the file does not hold, which a load sets to the time of loading.
     QStringList notStored;
+    // Header texts it holds on one line only (fixed columns, the side file's line): a line break
+    // in them comes back as a blank.
+    QVector<QString InspectionHeader::*> oneLineTexts;
     // What a save writes anew each time (the date of writing), blanked so that files compare.
     std::function<QByteArray(QByteArray)> maskWritingDate = [](QByteArray bytes) { return bytes; };
     // Files that are refused: nothing or part of them is read, and they are not saved over.
@@ -77,8 +80,8 @@ void checkWhatCanBeReadIsKept(const Format &format);
 // again with each of those characters left out or replaced by a blank, the rest as written.
 void checkTextsWithoutUncarriedCharacters(const Format &format);
 // Header texts holding line breaks, as other programs' files hold them, are saved; they load
-// again as written, or on one line where the place that holds them has one line only, and what
-// loads saves again and comes back the same.
+// again as written, or with blanks for the breaks where the format holds them on one line only,
+// and what loads saves again and comes back the same.
 void checkLineBreaksInTexts(const Format &format);
 // An XML file this program wrote, with umlauts in its header and in an observation, loads as it
 // was when another program has written it in another encoding the XML reader knows: the encoding
