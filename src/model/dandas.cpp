@@ -724,10 +724,10 @@ void DanDas::readObservations(QXmlStreamReader &reader)
         reader.readNext();
         if (!reader.isStartElement())
             continue;
-        // Records stand inside the document's element: a record that is the document itself
-        // is no DanDas file, and there is no place to keep it in.
+        // Observations stand inside the document's element: an observation that is the
+        // document itself is no DanDas file, and there is no place to keep it in.
         const bool isRoot = std::exchange(root, false);
-        if (isRoot)
+        if (isRoot && reader.name() == QLatin1String("DZC"))
             continue;
         if (reader.name() == QLatin1String("DZB")) {
             if (++headers > 1) {

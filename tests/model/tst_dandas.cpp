@@ -551,6 +551,13 @@ private slots:
             QCOMPARE(capture->errors().size(), 1);
             QVERIFY2(capture->errors().first().contains(QStringLiteral("keine Feststellung")), qPrintable(capture->errors().first()));
         }
+        // A header group as the document still reads as one.
+        writeFile(path, "<DZB><AAA>L17</AAA></DZB>");
+        capture->clear();
+        DanDas header;
+        QVERIFY(header.load(path));
+        QCOMPARE(header.mainData().sectionName, QStringLiteral("L17"));
+        QVERIFY(capture->errors().isEmpty());
     }
 
     void unknownCodesAreKeptAndNamed()
