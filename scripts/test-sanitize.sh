@@ -7,11 +7,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${SANITIZE_BUILD_DIR:-$root/build-sanitize}"
 CC=clang CXX=clang++ BUILD_DIR="$build" "$root/scripts/build.sh" -DZZ_FUZZ=ON
 cd "$build"
-# The videos the tests make are the same in both builds: the sanitizer run takes those the
-# normal build's tests made, where that build is there.
-if [ -z "${ZZ_TEST_VIDEO_CACHE:-}" ] && [ -d "$root/build/test-videos" ]; then
-  export ZZ_TEST_VIDEO_CACHE="$root/build/test-videos"
-fi
 # intercept_tls_get_addr=0: the sanitizer runtime of this clang takes a block of dynamic
 # thread-local storage whose address lies 16 bytes into a page for one with the header of glibcs
 # older than 2.25 and reads the two words before it as that block's place and size; the leak check's

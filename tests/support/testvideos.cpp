@@ -20,10 +20,11 @@
 namespace {
 
 // Made videos and what ffmpeg read of them are kept in the build tree, so that the test programs
-// that use the same source kinds make and read each only once. Keyed by what made them (the
-// arguments) or by their bytes; written under a temporary name and renamed, as test programs run
-// side by side. $ZZ_TEST_VIDEO_CACHE names another folder: ffmpeg makes the same videos for
-// every build, so a second build of the tree (the sanitizer build) takes the first one's.
+// that use the same source kinds make and read each only once. Keyed by what made them (ffmpeg's
+// version and arguments) or by their bytes and what read them (ffmpeg's version and the readers'
+// code); written under a temporary name and renamed, as test programs run side by side.
+// $ZZ_TEST_VIDEO_CACHE names another folder: ffmpeg makes the same videos for every build and
+// checkout, so the test scripts keep them in one folder for all.
 QString cacheFolder()
 {
     const QString shared = qEnvironmentVariable("ZZ_TEST_VIDEO_CACHE");
@@ -38,7 +39,8 @@ QString cacheFolder()
 
 QString cacheEntry(const QByteArray &key, const QString &suffix)
 {
-    if (cacheFolder().isEmpty() || !QDir().mkpath(cacheFolder()))
+    // No key (a file that could not be read): nothing to keep it under.
+    if (key.isEmpty() || cacheFolder().isEmpty() || !QDir().mkpath(cacheFolder()))
         return QString();
     return cacheFolder() + QLatin1Char('/')
            + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()) + QLatin1Char('.') + suffix;
@@ -51,18 +53,52 @@ void keep(const QString &entry, const QByteArray &bytes)
         file.commit();
 }
 
+// The ffmpeg that makes and reads the videos: another version makes other bytes and may read
+// other frames.
+QByteArray ffmpegVersion()
+{
+    static const QByteArray version = [] {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-version")});
+        if (!ffmpeg.waitForFinished(30000))
+            return QByteArray();
+        const QByteArray output = ffmpeg.readAllStandardOutput();
+        return output.left(output.indexOf('\n'));
+    }();
+    return version;
+}
+
 // The bytes of a small file, as the key of what was read from it.
 QByteArray contentKey(const QString &path, const char *what)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || ffmpegVersion().isEmpty())
         return QByteArray();
-    return QByteArray(what) + '\n' + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    return QByteArray(what) + '\n' + ffmpegVersion() + '\n' + ZZ_TEST_VIDEO_READERS + '\n'
+           + QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+// What makes a video: ffmpeg and its arguments, an input made before named by its bytes (it lies
+// in another folder in every run); empty without ffmpeg.
+QByteArray generationKey(const QStringList &arguments)
+{
+    QByteArray key = ffmpegVersion();
+    if (key.isEmpty())
+        return key;
+    for (int i = 0; i < arguments.size(); ++i) {
+        key += '\n';
+        QFile input(arguments.at(i));
+        if (i > 0 && arguments.at(i - 1) == QLatin1String("-i") && input.open(QIODevice::ReadOnly))
+            key += "file " + QCryptographicHash::hash(input.readAll(), QCryptographicHash::Sha1).toHex();
+        else
+            key += arguments.at(i).toUtf8();
+    }
+    return key;
 }
 
 QString generate(const QString &path, const QStringList &arguments)
 {
-    const QString cached = cacheEntry(arguments.join(QLatin1Char('\n')).toUtf8(), QFileInfo(path).suffix());
+    const QString cached = cacheEntry(generationKey(arguments), QFileInfo(path).suffix());
     if (!cached.isEmpty() && QFile::exists(cached)) {
         QFile::remove(path);
         if (QFile::copy(cached, path))
