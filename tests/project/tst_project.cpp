@@ -802,6 +802,58 @@ private slots:
         }
     }
 
+    // A project file names its inspections as its document tree reads: each entry's own "Name"
+    // and "Position" (the first thing in them, blanks alone being nothing), in the order of the
+    // positions, a later entry of a position in place of the earlier; the last properties count.
+    void entriesReadAsTheDocumentTreeReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("inspections");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("title");
+        const auto entry = [](const char *name, const char *position) {
+            return QByteArray("<Inspection><Name>") + name + "</Name><Position>" + position + "</Position></Inspection>\n";
+        };
+        QTest::newRow("positions out of order") << entry("A.h", "2") + entry("B.h", "0") + entry("C.h", "1")
+                                                << QStringList{"B.h", "C.h", "A.h"} << "Titel";
+        QTest::newRow("a later entry of a position in place of the earlier")
+            << entry("A.h", "0") + entry("B.h", "0") << QStringList{"B.h"} << "Titel";
+        QTest::newRow("blanks, comments and elements around the fields")
+            << QByteArray("<Inspection>\n  <!-- eins -->\n  <Note><Name>C.h</Name></Note>\n  <Name>A.h</Name>\n"
+                          "  <Position>1</Position>\n</Inspection>\n"
+                          "<Inspection><Position>0</Position><Name><![CDATA[B.h]]></Name><Other/></Inspection>\n")
+            << QStringList{"B.h", "A.h"} << "Titel";
+        QTest::newRow("names with prefixes are other elements")
+            << QByteArray("<Inspection xmlns:p=\"urn:x\"><p:Name>C.h</p:Name><Name>A.h</Name><Position>0</Position>"
+                          "</Inspection>\n")
+            << QStringList{"A.h"} << "Titel";
+        QTest::newRow("references in a name") << entry("&#65;.h", "1") + entry("B&#x2e;h", "0")
+                                              << QStringList{"B.h", "A.h"} << "Titel";
+        QTest::newRow("entries without a position, properties twice")
+            << QByteArray("<Inspection><Name>C.h</Name></Inspection>\n</Inspections>\n<Properties PrintTitle=\"Neu\" PrintCommentary=\"Zweiter\"/>\n"
+                          "<Inspections>\n")
+                   + entry("A.h", "3")
+            << QStringList{"C.h", "A.h"} << "Neu";
+    }
+    void entriesReadAsTheDocumentTreeReadsThem()
+    {
+        QFETCH(QByteArray, inspections);
+        QFETCH(QStringList, names);
+        QFETCH(QString, title);
+        for (const char *name : {"A.h", "B.h", "C.h"})
+            saveInspection(NormATV, QLatin1String(name));
+        const QString file = folder + QStringLiteral("/project.xml");
+        QByteArray content = projectFile(QStringLiteral("P"), {});
+        content.insert(content.indexOf("</Inspections>"), inspections);
+        writeFile(file, content);
+        Project p(file);
+        QVERIFY(!p.loadFailed());
+        QCOMPARE(p.inspectionNames(), names);
+        QCOMPARE(p.printTitle(), title);
+        // The properties come together: the last element gives both.
+        QCOMPARE(p.printCommentary(), title == QLatin1String("Neu") ? QStringLiteral("Zweiter") : QStringLiteral("Kommentar"));
+        QVERIFY(capture->errors().isEmpty());
+    }
+
     // Texts typed or pasted with characters XML cannot carry, and such characters a file gave as
     // references, are saved without them, so the file loads again.
     void textsLoseWhatXmlCannotCarry()
