@@ -27,8 +27,6 @@
 #include <cmath>
 #include <cstring>
 #include <numeric>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -220,20 +218,11 @@ void Investigation::addCodes(const QStringList &codes)
 
 QVector<int> Investigation::distanceOrder() const
 {
-    // Sorted as pairs of distance and index: a comparison through the indexes reads two records
-    // from anywhere in a list of a hundred thousand, which took most of the sort's time. A list
-    // kept along the pipe, as most are, is only checked.
-    std::vector<std::pair<double, int>> keys;
-    keys.reserve(size_t(m_observations.size()));
-    for (int i = 0; i < m_observations.size(); ++i)
-        keys.emplace_back(m_observations.at(i).distance, i);
-    const auto lessByKey = [](const std::pair<double, int> &a, const std::pair<double, int> &b) { return a.first < b.first; };
-    if (!std::is_sorted(keys.begin(), keys.end(), lessByKey))
-        std::stable_sort(keys.begin(), keys.end(), lessByKey);
-    QVector<int> order;
-    order.reserve(m_observations.size());
-    for (const auto &key : keys)
-        order.append(key.second);
+    QVector<int> order(m_observations.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return lessByDistance(m_observations.at(a), m_observations.at(b));
+    });
     return order;
 }
 

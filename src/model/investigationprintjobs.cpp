@@ -24,8 +24,7 @@ QVector<ObservationRow> Investigation::observationRows(RowTexts texts) const
         row.index = i;
         row.distance = o.distance;
         row.videoTime = o.videoTime;
-        // Most codes stand without characterisations: the label then shares the code's text.
-        row.label = o.character1.isEmpty() && o.character2.isEmpty() ? o.code : o.code + o.character1 + o.character2;
+        row.label = o.code + o.character1 + o.character2;
         if (texts == RowTexts::Described)
             row.text = observationText(i, false);
         row.side = sideFlag(o.clockFrom, o.clockTo);
