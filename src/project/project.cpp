@@ -390,8 +390,8 @@ struct ProjectEntries
 };
 
 // The value of a "Name" or "Position" element as a document tree gives it: the value of its first
-// child node (a text, of which blanks alone are no node, a comment or an instruction; none for an
-// element). The reader stands behind the element's start tag and is left on its end tag.
+// child node (a text, of which blanks alone are no node, a CDATA section, a comment or an
+// instruction; none for an element). The reader stands behind the element's start tag and is left on its end tag.
 QString fieldValue(QXmlStreamReader &reader)
 {
     QString value;
@@ -407,11 +407,18 @@ QString fieldValue(QXmlStreamReader &reader)
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::Characters && depth == 0) {
+        if (token == QXmlStreamReader::Characters && depth == 0 && !reader.isCDATA()) {
             text += reader.text();
             continue;
         }
         endText();
+        // A CDATA section is a node of its own, blanks alone included.
+        if (token == QXmlStreamReader::Characters && depth == 0) {
+            if (!decided)
+                value = reader.text().toString();
+            decided = true;
+            continue;
+        }
         if (token == QXmlStreamReader::StartElement) {
             // Deeper than a tree is let to nest: refused by the caller, as a tree's read would be.
             if (++depth > ReadGuard::MaxTreeDepth)
