@@ -1,16 +1,19 @@
 // Times opening an inspection of many observations in the program's main window as a user does:
 // a double-click on it in the project's inspection list, up to the first paint of its
 // observation table (the header panel, the video panel and the table filled, the table shown and
-// painted). The project's open read the inspection already: the double-click reads no file. Its
-// floor is the same table made bare from the observations in memory: their order along the pipe
-// (a stable sort by distance), a row each with its distance, its codes and a description (its
-// code's text looked up in a table made beforehand, and its remark), set into a plain model of a
-// bare table view of the same size, shown already, up to that view's first paint. Printed are
-// both times and the ratio (open to paint / floor; the goal is at most 1.5) round by round
-// (median, min-max), at the given number of observations and at ten times as many.
+// painted, with the rest of the window that changed). The project's open read the inspection
+// already: the double-click reads no file. Its floor does the same work bare: the rows made from
+// the observations in memory (their order along the pipe, a stable sort by distance; a row each
+// with its distance, its codes and a description: its code's text looked up in a table made
+// beforehand, and its remark), set into a plain model, and the part of the window that the open
+// painted painted once more as it stands, at once. Printed are both times and the ratio (open to
+// paint / floor; the goal is at most 1.5) round by round (median, min-max), at the given number
+// of observations and at ten times as many, each round timed on a window whose events are
+// through, so that neither is charged with what the other left to paint.
 //
-// Each round checks what it opened and what the floor made: both tables list every observation,
-// and their first and last rows show the nearest and the farthest observation.
+// Each round checks what it opened and what the floor made: both list every observation, their
+// first and last rows show the nearest and the farthest observation, and the floor paints the
+// whole observation table among what the open painted.
 //
 // Usage (on a display of its own, as the program's tests run):
 //   scripts/with-xvfb.sh build/bench/bench_inspectionopen [observations] [rounds]
@@ -25,6 +28,7 @@
 #include "model/en135082.h"
 #include "project/project.h"
 #include "support/dialoganswers.h"
+#include "video/videoplatform.h"
 #include "../benchcheck.h"
 #include "../benchsupport.h"
 #include "../consolereporter.h"
@@ -35,7 +39,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QRegion>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -43,6 +49,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 #include <cstdlib>
 #include <random>
@@ -79,20 +86,63 @@ void click(MainWindow *window, const QString &key)
         button->click();
 }
 
-// The double-click on the list's first row, up to the table's first paint.
-qint64 openFromTheList(MainWindow *window)
+// Lets the window do whatever its last change left to do (layouts, paints), untimed.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QTest::qWait(10);
+    }
+}
+
+// Notes the part of a window that paints, in the window's coordinates.
+class PaintedRegion : public QObject
+{
+public:
+    explicit PaintedRegion(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintedRegion() override { qApp->removeEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(object);
+            if (widget->window() == m_window)
+                region += static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(m_window, QPoint()));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// The double-click on the list's first row, up to the table's first paint; with painted, the part
+// of the window that painted on the way is noted there.
+qint64 openFromTheList(MainWindow *window, QRegion *painted = nullptr)
 {
     auto *list = window->findChild<QTableWidget *>(QStringLiteral("investList"));
     auto *table = window->findChild<ObservationTable *>(QStringLiteral("tableWidget"));
     const QPoint at = list->visualItemRect(list->item(0, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    settle();
+    std::unique_ptr<PaintedRegion> region(painted ? new PaintedRegion(window) : nullptr);
     QElapsedTimer timer;
     timer.start();
     PaintWatch watch(table->viewport());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return timer.nsecsElapsed();
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (painted)
+        *painted = region->region;
+    return elapsed;
 }
 
 // The floor's plain model: the rows' texts, nothing else.
@@ -120,13 +170,14 @@ private:
     QVector<ObservationRow> m_rows;
 };
 
-// The floor: the rows of the observations in memory, in order along the pipe, set into the bare
-// view, up to its first paint.
-qint64 bareTable(const Investigation &inspection, const QHash<QString, QString> &codeTexts, BareRows &model, QTableView &view)
+// The floor: the rows of the observations in memory, in order along the pipe, set into the plain
+// model, and the part of the window that the open painted painted as it stands.
+qint64 bareTable(const Investigation &inspection, const QHash<QString, QString> &codeTexts, BareRows &model,
+                 QWidget *window, const QRegion &painted)
 {
+    settle();
     QElapsedTimer timer;
     timer.start();
-    PaintWatch watch(view.viewport());
     const QVector<ObservationRecord> &observations = inspection.observations();
     QVector<int> order(observations.size());
     std::iota(order.begin(), order.end(), 0);
@@ -145,9 +196,7 @@ qint64 bareTable(const Investigation &inspection, const QHash<QString, QString> 
         rows.append(row);
     }
     model.setRows(std::move(rows));
-    view.scrollToTop();
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    window->repaint(painted);
     return timer.nsecsElapsed();
 }
 
@@ -178,17 +227,13 @@ Result measure(MainWindow *window, const QString &root, int count, int rounds)
             codeTexts.insert(opened->observations().at(i).code, opened->observationText(i, false));
     }
     BareRows bareRows;
-    QTableView bareView;
-    bareView.setModel(&bareRows);
-    // Below the main window, never covered by it: a window covered whole is not painted.
-    bareView.move(0, window->frameGeometry().bottom() + 8);
-    bareView.show();
-    BenchCheck::check(QTest::qWaitForWindowExposed(&bareView), QStringLiteral("the floor's table does not show"));
 
     std::vector<qint64> openTimes, floorTimes;
     std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
-        openTimes.push_back(openFromTheList(window));
+    QRegion painted;
+    // The first round, untimed, notes what the open paints.
+    for (int round = -1; round < rounds; ++round) {
+        const qint64 openTime = openFromTheList(window, round < 0 ? &painted : nullptr);
         const ObservationTableModel *rows = table->observations();
         BenchCheck::check(window->currentInspection() && rows->rowCount() == count
                               && rows->index(0, 0).data().toString() == QStringLiteral("0.00m")
@@ -198,19 +243,22 @@ Result measure(MainWindow *window, const QString &root, int count, int rounds)
                               .arg(rows->rowCount())
                               .arg(rows->index(0, 0).data().toString(), rows->index(rows->rowCount() - 1, 0).data().toString())
                               .arg(count));
-        click(window, QStringLiteral("Untersuchung_Schließen"));
+        const QRect tableRect(table->viewport()->mapTo(window, QPoint()), table->viewport()->size());
+        BenchCheck::check(painted.intersected(tableRect) == QRegion(tableRect),
+                          QStringLiteral("the part of the window the floor paints leaves out the observation table"));
 
         bareRows.setRows({});
-        // As large as the program's table, which has its size once it was shown.
-        if (bareView.size() != table->size())
-            bareView.resize(table->size());
-        QCoreApplication::processEvents();
-        floorTimes.push_back(bareTable(*opened, codeTexts, bareRows, bareView));
+        const qint64 floorTime = bareTable(*opened, codeTexts, bareRows, window, painted);
+        click(window, QStringLiteral("Untersuchung_Schließen"));
         BenchCheck::check(bareRows.rowCount() == count && bareRows.index(0, 0).data().toString() == QStringLiteral("0.00m")
                               && bareRows.index(count - 1, 0).data().toString()
                                      == QStringLiteral("%1m").arg((count - 1) * 0.1, 0, 'f', 2),
                           QStringLiteral("the floor's table shows %1 rows of %2 observations").arg(bareRows.rowCount()).arg(count));
-        ratios.push_back(double(openTimes.back()) / double(floorTimes.back()));
+        if (round < 0)
+            continue;
+        openTimes.push_back(openTime);
+        floorTimes.push_back(floorTime);
+        ratios.push_back(double(openTime) / double(floorTime));
     }
     click(window, QStringLiteral("Projekte_Schließen"));
     Result result;
@@ -221,7 +269,8 @@ Result measure(MainWindow *window, const QString &root, int count, int rounds)
         return QStringLiteral("%1 (%2-%3)").arg(median(values) / 1e6, 0, 'f', 1).arg(*minMax.first / 1e6, 0, 'f', 1).arg(*minMax.second / 1e6, 0, 'f', 1);
     };
     std::printf("observations %d, rounds %d, median (min-max)\n", count, rounds);
-    std::printf("  open from the list to the painted table: %s ms   floor (the same rows in a bare table, painted): %s ms\n",
+    std::printf("  open from the list to the painted table: %s ms   floor (the same rows made bare, the same part of the window "
+                "painted): %s ms\n",
                 qPrintable(range(openTimes)), qPrintable(range(floorTimes)));
     std::printf("  ratio open/floor, round by round: %.2f (%.2f-%.2f) (goal at most 1.5)\n", median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
@@ -233,6 +282,8 @@ Result measure(MainWindow *window, const QString &root, int count, int rounds)
 
 int main(int argc, char **argv)
 {
+    // As the program's main() does, before any thread exists.
+    VideoPlatform::limitAllocatorArenas();
     QTemporaryDir home;
     isolateHome(home);
     QApplication app(argc, argv);

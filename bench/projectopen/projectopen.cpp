@@ -361,6 +361,8 @@ double openInTheWindow(MainWindow *window, const QString &name)
     ModalAnswerer answer;
     const ModalAnswerer::Action choose = DialogAnswers::openProjectNamed(name);
     answer.expect("OpenProjectDialog", [&](QWidget *dialog) {
+        // A user chooses in a dialog they see: its own first paint is no part of the open.
+        BenchCheck::check(QTest::qWaitForWindowExposed(dialog), QStringLiteral("the open dialog does not show"));
         choose(dialog);
         timer.start();
     });

@@ -379,6 +379,152 @@ std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QStr
     }
 }
 
+// What a project file holds: the name of its root element, its print properties, and the file
+// names of its inspections by position (a later entry of a position replaces the earlier).
+struct ProjectEntries
+{
+    QString root;
+    QString printCommentary;
+    QString printTitle;
+    QMap<int, QString> byPosition;
+};
+
+// The value of a "Name" or "Position" element as a document tree gives it: the value of its first
+// child node (a text, of which blanks alone are no node, a CDATA section, a comment or an
+// instruction; none for an element). The reader stands behind the element's start tag and is left on its end tag.
+QString fieldValue(QXmlStreamReader &reader)
+{
+    QString value;
+    QString text; // the run of text being read
+    bool decided = false;
+    const auto endText = [&] {
+        if (!decided && !text.trimmed().isEmpty()) {
+            value = text;
+            decided = true;
+        }
+        text.clear();
+    };
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters && depth == 0 && !reader.isCDATA()) {
+            text += reader.text();
+            continue;
+        }
+        endText();
+        // A CDATA section is a node of its own, blanks alone included.
+        if (token == QXmlStreamReader::Characters && depth == 0) {
+            if (!decided)
+                value = reader.text().toString();
+            decided = true;
+            continue;
+        }
+        if (token == QXmlStreamReader::StartElement) {
+            // Deeper than a tree is let to nest: refused by the caller, as a tree's read would be.
+            if (++depth > ReadGuard::MaxTreeDepth)
+                return value;
+            decided = true;
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth-- == 0)
+                break;
+        } else if (depth == 0 && !decided && token == QXmlStreamReader::Comment) {
+            value = reader.text().toString();
+            decided = true;
+        } else if (depth == 0 && !decided && token == QXmlStreamReader::ProcessingInstruction) {
+            value = reader.processingInstructionData().toString();
+            decided = true;
+        }
+    }
+    return value;
+}
+
+// The entries of a project file, read in one pass of the stream reader: a document tree of the
+// file took as long to build and to free again as a tenth of the inspections it names took to
+// read. False where the reader gives up on the bytes, or they nest deeper than a tree is let to.
+bool readEntries(const QByteArray &bytes, ProjectEntries &entries)
+{
+    QXmlStreamReader reader(bytes);
+    // Names as the file writes them, prefixes and all, as a tree without namespaces gives them.
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    QString section; // the element of the root's that is read
+    bool inInspection = false;
+    QString name;
+    int position = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            if (depth == 3 && inInspection)
+                entries.byPosition.insert(position, name);
+            inInspection = inInspection && depth != 3;
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (++depth > ReadGuard::MaxTreeDepth)
+            return false;
+        const QStringRef tag = reader.qualifiedName();
+        if (depth == 1) {
+            entries.root = tag.toString();
+        } else if (depth == 2) {
+            section = tag.toString();
+            if (section == QLatin1String("Properties")) {
+                entries.printCommentary = reader.attributes().value(QLatin1String("PrintCommentary")).toString();
+                entries.printTitle = reader.attributes().value(QLatin1String("PrintTitle")).toString();
+            }
+        } else if (depth == 3 && section == QLatin1String("Inspections") && tag == QLatin1String("Inspection")) {
+            inInspection = true;
+            name.clear();
+            position = 0;
+        } else if (depth == 4 && inInspection && (tag == QLatin1String("Name") || tag == QLatin1String("Position"))) {
+            const bool isName = tag == QLatin1String("Name");
+            const QString value = fieldValue(reader);
+            if (reader.tokenType() != QXmlStreamReader::EndElement)
+                return false;
+            --depth; // fieldValue() read the end tag
+            if (isName)
+                name = value;
+            else
+                position = value.toInt();
+        }
+    }
+    return !reader.hasError();
+}
+
+// The same, of a document tree, which reads on where the stream reader gives up (older saves left
+// references to characters XML cannot carry). Empty, or why the bytes are no XML.
+QString readEntriesAsTree(const QByteArray &bytes, ProjectEntries &entries)
+{
+    QDomDocument document;
+    QString error;
+    int line = 0;
+    if (!document.setContent(bytes, &error, &line))
+        return Project::tr("Zeile %1: %2").arg(line).arg(error);
+    entries.root = document.documentElement().tagName();
+    for (QDomElement child = document.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("Properties")) {
+            entries.printCommentary = child.attribute(QStringLiteral("PrintCommentary"));
+            entries.printTitle = child.attribute(QStringLiteral("PrintTitle"));
+        } else if (child.tagName() == QLatin1String("Inspections")) {
+            for (QDomElement entry = child.firstChildElement(QStringLiteral("Inspection")); !entry.isNull();
+                 entry = entry.nextSiblingElement(QStringLiteral("Inspection"))) {
+                QString name;
+                int position = 0;
+                for (QDomElement field = entry.firstChildElement(); !field.isNull(); field = field.nextSiblingElement()) {
+                    if (field.tagName() == QLatin1String("Name"))
+                        name = field.firstChild().nodeValue();
+                    else if (field.tagName() == QLatin1String("Position"))
+                        position = field.firstChild().nodeValue().toInt();
+                }
+                entries.byPosition.insert(position, name);
+            }
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 // --- construction and persistence
@@ -494,23 +640,27 @@ bool Project::openFolder(WorkProgress &work)
 
 bool Project::readFile(WorkProgress &work)
 {
-    QDomDocument document;
     QByteArray bytes;
     QString error;
-    int line = 0;
     // Looked at before the read: a change in between then shows as a change.
     m_fileStamp = FileStamp::of(m_path);
-    const bool read = ReadGuard::readXml(m_path, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Tree, bytes, error);
-    if (read && !document.setContent(bytes, &error, &line))
-        error = tr("Zeile %1: %2").arg(line).arg(error);
+    ProjectEntries entries;
+    bool guarded = ReadGuard::readXml(m_path, ReadGuard::SmallFileLimit, ReadGuard::XmlUse::Stream, bytes, error);
+    // What the stream reader gives up on is read as a tree, within the tree's guard.
+    if (guarded && !readEntries(bytes, entries)) {
+        entries = ProjectEntries();
+        error = ReadGuard::xmlRefusal(bytes, ReadGuard::XmlUse::Tree);
+        guarded = error.isEmpty();
+        if (guarded)
+            error = readEntriesAsTree(bytes, entries);
+    }
     // Only content read whole tells the file: a refused one is noted by what the system says.
-    if (read)
+    if (guarded)
         m_fileStamp.setContent(bytes);
     // Another program's document under this name would open as an empty project, and the next
     // save would put one in its place.
-    if (error.isEmpty() && document.documentElement().tagName() != kRootTag)
-        error = tr("Die Datei ist keine Projektdatei: ihr Wurzelelement ist \"%1\" statt \"%2\".")
-                    .arg(document.documentElement().tagName(), kRootTag);
+    if (error.isEmpty() && entries.root != kRootTag)
+        error = tr("Die Datei ist keine Projektdatei: ihr Wurzelelement ist \"%1\" statt \"%2\".").arg(entries.root, kRootTag);
     if (!error.isEmpty()) {
         m_loadFailed = true;
         m_loadError = error;
@@ -518,29 +668,9 @@ bool Project::readFile(WorkProgress &work)
                             .arg(QDir::toNativeSeparators(m_path), error));
         return true;
     }
-
-    QMap<int, QString> byPosition;
-    for (QDomElement child = document.documentElement().firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        if (child.tagName() == QLatin1String("Properties")) {
-            m_printCommentary = child.attribute(QStringLiteral("PrintCommentary"));
-            m_printTitle = child.attribute(QStringLiteral("PrintTitle"));
-        } else if (child.tagName() == QLatin1String("Inspections")) {
-            for (QDomElement entry = child.firstChildElement(QStringLiteral("Inspection")); !entry.isNull();
-                 entry = entry.nextSiblingElement(QStringLiteral("Inspection"))) {
-                QString name;
-                int position = 0;
-                for (QDomElement field = entry.firstChildElement(); !field.isNull(); field = field.nextSiblingElement()) {
-                    if (field.tagName() == QLatin1String("Name"))
-                        name = field.firstChild().nodeValue();
-                    else if (field.tagName() == QLatin1String("Position"))
-                        position = field.firstChild().nodeValue().toInt();
-                }
-                byPosition.insert(position, name); // a later entry of a position replaces the earlier
-            }
-        }
-    }
-    return readInspections(byPosition.values(), work);
+    m_printCommentary = entries.printCommentary;
+    m_printTitle = entries.printTitle;
+    return readInspections(entries.byPosition.values(), work);
 }
 
 bool Project::readInspections(const QStringList &fileNames, WorkProgress &work)

@@ -15,6 +15,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 using namespace TestFiles;
 
 namespace {
@@ -567,6 +571,51 @@ private slots:
         QCOMPARE(rows.at(0).category, 4);
         QCOMPARE(rows.at(1).damageClass, 3);
         QVERIFY(!rows.at(1).color.isValid());
+    }
+
+    // Lists of every order: each row is the observation a stable sort along the pipe puts there,
+    // labelled with its code and whichever characterisations it has.
+    void rowsFollowAStableSortAlongThePipe_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addRow("shuffled, many equal distances") << "shuffled";
+        QTest::addRow("kept along the pipe") << "ascending";
+        QTest::addRow("against the pipe") << "descending";
+        QTest::addRow("all at one distance") << "equal";
+    }
+
+    void rowsFollowAStableSortAlongThePipe()
+    {
+        QFETCH(QString, order);
+        std::mt19937 random(8311);
+        QVector<ObservationRecord> list;
+        for (int i = 0; i < 2000; ++i) {
+            const double distance = order == QLatin1String("equal") ? 4.5
+                                    : order == QLatin1String("shuffled") ? int(random() % 300) * 0.25
+                                    : order == QLatin1String("ascending") ? i * 0.1 + int(i % 3 == 0) * 0.05
+                                                                          : (2000 - i) * 0.1;
+            ObservationRecord o = observation(distance, QStringLiteral("B%1").arg(i));
+            o.character1 = random() % 2 ? QStringLiteral("A") : QString();
+            o.character2 = random() % 3 ? QString() : QStringLiteral("C");
+            list << o;
+        }
+        // Equal neighbours in a list kept along the pipe, so that it is sorted with ties.
+        if (order == QLatin1String("ascending"))
+            list[11].distance = list[10].distance;
+        TestInvestigation inv;
+        inv.setObservations(list);
+        QVector<int> expected(list.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&list](int a, int b) { return lessByDistance(list.at(a), list.at(b)); });
+        const QVector<ObservationRow> rows = inv.observationRows(Investigation::RowTexts::Later);
+        QCOMPARE(rows.size(), list.size());
+        for (int row = 0; row < rows.size(); ++row) {
+            const ObservationRecord &o = list.at(expected.at(row));
+            QCOMPARE(rows.at(row).index, expected.at(row));
+            QCOMPARE(rows.at(row).distance, o.distance);
+            QCOMPARE(rows.at(row).label, o.code + o.character1 + o.character2);
+        }
     }
 
     // The edits of the observations keep a list in distance order, an observation at a distance

@@ -11,9 +11,11 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <fstream>
@@ -799,6 +801,134 @@ private slots:
             p.allowOverwrite();
             QVERIFY(p.save());
             QCOMPARE(readAll(file + QStringLiteral(".bak")), content);
+        }
+    }
+
+    // A project file names its inspections as its document tree reads: each entry's own "Name"
+    // and "Position" (the first thing in them, blanks alone being nothing), in the order of the
+    // positions, a later entry of a position in place of the earlier; the last properties count.
+    void entriesReadAsTheDocumentTreeReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("inspections");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("title");
+        const auto entry = [](const char *name, const char *position) {
+            return QByteArray("<Inspection><Name>") + name + "</Name><Position>" + position + "</Position></Inspection>\n";
+        };
+        QTest::newRow("positions out of order") << entry("A.h", "2") + entry("B.h", "0") + entry("C.h", "1")
+                                                << QStringList{"B.h", "C.h", "A.h"} << "Titel";
+        QTest::newRow("a later entry of a position in place of the earlier")
+            << entry("A.h", "0") + entry("B.h", "0") << QStringList{"B.h"} << "Titel";
+        QTest::newRow("blanks, comments and elements around the fields")
+            << QByteArray("<Inspection>\n  <!-- eins -->\n  <Note><Name>C.h</Name></Note>\n  <Name>A.h</Name>\n"
+                          "  <Position>1</Position>\n</Inspection>\n"
+                          "<Inspection><Position>0</Position><Name><![CDATA[B.h]]></Name><Other/></Inspection>\n")
+            << QStringList{"B.h", "A.h"} << "Titel";
+        QTest::newRow("names with prefixes are other elements")
+            << QByteArray("<Inspection xmlns:p=\"urn:x\"><p:Name>C.h</p:Name><Name>A.h</Name><Position>0</Position>"
+                          "</Inspection>\n")
+            << QStringList{"A.h"} << "Titel";
+        QTest::newRow("references in a name") << entry("&#65;.h", "1") + entry("B&#x2e;h", "0")
+                                              << QStringList{"B.h", "A.h"} << "Titel";
+        QTest::newRow("entries without a position, properties twice")
+            << QByteArray("<Inspection><Name>C.h</Name></Inspection>\n</Inspections>\n<Properties PrintTitle=\"Neu\" PrintCommentary=\"Zweiter\"/>\n"
+                          "<Inspections>\n")
+                   + entry("A.h", "3")
+            << QStringList{"C.h", "A.h"} << "Neu";
+    }
+    void entriesReadAsTheDocumentTreeReadsThem()
+    {
+        QFETCH(QByteArray, inspections);
+        QFETCH(QStringList, names);
+        QFETCH(QString, title);
+        for (const char *name : {"A.h", "B.h", "C.h"})
+            saveInspection(NormATV, QLatin1String(name));
+        const QString file = folder + QStringLiteral("/project.xml");
+        QByteArray content = projectFile(QStringLiteral("P"), {});
+        content.insert(content.indexOf("</Inspections>"), inspections);
+        writeFile(file, content);
+        Project p(file);
+        QVERIFY(!p.loadFailed());
+        QCOMPARE(p.inspectionNames(), names);
+        QCOMPARE(p.printTitle(), title);
+        // The properties come together: the last element gives both.
+        QCOMPARE(p.printCommentary(), title == QLatin1String("Neu") ? QStringLiteral("Zweiter") : QStringLiteral("Kommentar"));
+        QVERIFY(capture->errors().isEmpty());
+    }
+
+    // The same at random (fixed seed): entries made of the pieces hand-edited and foreign files
+    // hold (blanks, comments, instructions, CDATA, references, nested and prefixed elements, fields
+    // twice or missing), each file loaded as the project and compared with a plain file of the
+    // entries its document tree holds.
+    void entriesReadAsTheDocumentTreeReadsThemAtRandom()
+    {
+        for (const char *name : {"A.h", "B.h", "AB.h"})
+            saveInspection(NormATV, QLatin1String(name));
+        QRandomGenerator random(83);
+        const auto piece = [&random](bool field) -> QByteArray {
+            static const char *const values[] = {"A.h", "B.h", "A", ".h", "AB.h", "&#65;.h", "B&#x2e;h", " 1 ", "2", "-1", "x"};
+            switch (random.bounded(field ? 9 : 5)) {
+            case 0: return "  \n ";
+            case 1: return "<!-- " + QByteArray(values[random.bounded(11)]) + " -->";
+            case 2: return "<?pi " + QByteArray(values[random.bounded(11)]) + "?>";
+            case 3: return "<Note>" + QByteArray(values[random.bounded(11)]) + "</Note>";
+            case 4: return "<p:Name xmlns:p=\"urn:x\">A.h</p:Name>";
+            case 5: return "<![CDATA[" + QByteArray(values[random.bounded(11)]) + "]]>";
+            default: return values[random.bounded(11)];
+            }
+        };
+        const auto field = [&](const char *tag) {
+            QByteArray value;
+            for (int i = random.bounded(1, 4); i > 0; --i)
+                value += piece(true);
+            return "<" + QByteArray(tag) + ">" + value + "</" + tag + ">";
+        };
+        const QString file = folder + QStringLiteral("/project.xml");
+        for (int round = 0; round < 200; ++round) {
+            QByteArray inspections;
+            for (int entry = random.bounded(1, 6); entry > 0; --entry) {
+                inspections += "<Inspection>";
+                for (int part = random.bounded(0, 5); part > 0; --part) {
+                    const int kind = random.bounded(4);
+                    inspections += kind == 0 ? field("Name") : kind == 1 ? field("Position") : piece(false);
+                }
+                inspections += "</Inspection>\n";
+            }
+            QByteArray content = projectFile(QStringLiteral("P"), {});
+            content.insert(content.indexOf("</Inspections>"), inspections);
+
+            // The entries as the document tree holds them: each entry's first node of its last
+            // "Name" and "Position".
+            QDomDocument document;
+            QVERIFY2(document.setContent(content), content.constData());
+            QList<QPair<QString, QString>> entries;
+            for (QDomElement entry = document.documentElement().firstChildElement(QStringLiteral("Inspections"))
+                                         .firstChildElement(QStringLiteral("Inspection"));
+                 !entry.isNull(); entry = entry.nextSiblingElement(QStringLiteral("Inspection"))) {
+                QString name;
+                QString position;
+                for (QDomElement f = entry.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
+                    if (f.tagName() == QLatin1String("Name"))
+                        name = f.firstChild().nodeValue();
+                    else if (f.tagName() == QLatin1String("Position"))
+                        position = QString::number(f.firstChild().nodeValue().toInt());
+                }
+                entries << qMakePair(name.toHtmlEscaped(), position.isEmpty() ? QStringLiteral("0") : position);
+            }
+            writeFile(file, projectFile(QStringLiteral("P"), entries));
+            QStringList expected;
+            {
+                Project plain(file);
+                QVERIFY(!plain.loadFailed());
+                expected = plain.inspectionNames();
+            }
+            writeFile(file, content);
+            Project p(file);
+            QVERIFY2(!p.loadFailed(), content.constData());
+            QVERIFY2(p.inspectionNames() == expected,
+                     qPrintable(QStringLiteral("%1\nread %2, the tree holds %3")
+                                    .arg(QString::fromUtf8(inspections), p.inspectionNames().join(QLatin1Char('|')),
+                                         expected.join(QLatin1Char('|')))));
         }
     }
 
