@@ -3286,18 +3286,6 @@ Den overskrives ikke.</translation>
         <translation>Færdiggørelsen blev afbrudt.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>Videofilen består af flere sammensatte optagelser (dens tid starter forfra) og kan ikke færdiggøres. Færdiggør optagelserne enkeltvis.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>Videofilen er klippet ud af en længere optagelse ved kopiering (den indeholder billeder før sin start) og kan ikke færdiggøres.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>Videofilen mangler sit indeks (optagelsen blev ikke afsluttet korrekt); den kan ikke færdiggøres.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>Videofilen blev slettet eller flyttet under færdiggørelsen.</translation>
     </message>

@@ -3286,18 +3286,6 @@ It is not overwritten.</translation>
         <translation>Finalizing was cancelled.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>The video file consists of several recordings joined together (its time starts anew) and cannot be finalized. Finalize the recordings one by one.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>The video file was cut from a longer recording by copying (it holds pictures before its start) and cannot be finalized.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>The video file lacks its index (the recording was not ended properly); it cannot be finalized.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>The video file was deleted or moved while it was being finalized.</translation>
     </message>

@@ -3286,18 +3286,6 @@ No se sobrescribe.</translation>
         <translation>Se canceló la finalización.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>El archivo de vídeo consta de varias grabaciones unidas (su tiempo vuelve a empezar) y no se puede finalizar. Finalice las grabaciones por separado.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>El archivo de vídeo se recortó de una grabación más larga copiándolo (contiene imágenes anteriores a su inicio) y no se puede finalizar.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>Al archivo de vídeo le falta su índice (la grabación no se terminó correctamente); no se puede finalizar.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>El archivo de vídeo se eliminó o se movió durante la finalización.</translation>
     </message>

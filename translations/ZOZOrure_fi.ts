@@ -3286,18 +3286,6 @@ Sitä ei korvata.</translation>
         <translation>Viimeistely keskeytettiin.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>Videotiedosto koostuu useista yhteen liitetyistä tallenteista (sen aika alkaa alusta) eikä sitä voi viimeistellä. Viimeistele tallenteet yksitellen.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>Videotiedosto on leikattu pidemmästä tallenteesta kopioimalla (se sisältää kuvia ennen alkuaan) eikä sitä voi viimeistellä.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>Videotiedostosta puuttuu hakemisto (tallennusta ei lopetettu oikein); sitä ei voi viimeistellä.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>Videotiedosto poistettiin tai siirrettiin viimeistelyn aikana.</translation>
     </message>

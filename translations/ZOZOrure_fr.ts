@@ -3286,18 +3286,6 @@ Il ne sera pas écrasé.</translation>
         <translation>La finalisation a été annulée.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>Le fichier vidéo se compose de plusieurs enregistrements mis bout à bout (son temps recommence) et ne peut pas être finalisé. Finalisez les enregistrements un par un.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>Le fichier vidéo a été découpé dans un enregistrement plus long par copie (il contient des images avant son début) et ne peut pas être finalisé.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>Il manque l&apos;index du fichier vidéo (l&apos;enregistrement n&apos;a pas été terminé correctement) ; il ne peut pas être finalisé.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>Le fichier vidéo a été supprimé ou déplacé pendant la finalisation.</translation>
     </message>

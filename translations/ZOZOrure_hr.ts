@@ -3287,18 +3287,6 @@ Neće se prebrisati.</translation>
         <translation>Dovršavanje je prekinuto.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>Videodatoteka se sastoji od više spojenih snimki (njezino vrijeme počinje ispočetka) i ne može se dovršiti. Dovršite snimke pojedinačno.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>Videodatoteka je izrezana iz dulje snimke kopiranjem (sadrži slike prije svojeg početka) i ne može se dovršiti.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>Videodatoteci nedostaje indeks (snimanje nije ispravno završeno); ne može se dovršiti.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>Videodatoteka je izbrisana ili premještena tijekom dovršavanja.</translation>
     </message>

@@ -3286,18 +3286,6 @@ Den overskrives ikke.</translation>
         <translation>Ferdigstillingen ble avbrutt.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>Videofilen består av flere sammenføyde opptak (tiden begynner på nytt) og kan ikke ferdigstilles. Ferdigstill opptakene hver for seg.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>Videofilen er klippet ut av et lengre opptak ved kopiering (den inneholder bilder før starten) og kan ikke ferdigstilles.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>Videofilen mangler indeksen sin (opptaket ble ikke avsluttet riktig); den kan ikke ferdigstilles.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>Videofilen ble slettet eller flyttet under ferdigstillingen.</translation>
     </message>

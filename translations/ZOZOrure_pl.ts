@@ -3287,18 +3287,6 @@ Nie zostanie nadpisany.</translation>
         <translation>Finalizacja została przerwana.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>Plik wideo składa się z kilku połączonych nagrań (jego czas zaczyna się od nowa) i nie może zostać sfinalizowany. Sfinalizuj nagrania pojedynczo.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>Plik wideo został wycięty z dłuższego nagrania przez kopiowanie (zawiera obrazy sprzed swojego początku) i nie może zostać sfinalizowany.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>W pliku wideo brakuje indeksu (nagranie nie zostało poprawnie zakończone); nie może zostać sfinalizowany.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>Plik wideo został usunięty lub przeniesiony podczas finalizowania.</translation>
     </message>

@@ -3287,18 +3287,6 @@ Sie wird nicht überschrieben.</source>
         <translation>Завершение было прервано.</translation>
     </message>
     <message>
-        <source>Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln.</source>
-        <translation>Видеофайл состоит из нескольких склеенных записей (его время начинается заново) и не может быть завершён. Завершите записи по отдельности.</translation>
-    </message>
-    <message>
-        <source>Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor ihrem Anfang) und kann nicht finalisiert werden.</source>
-        <translation>Видеофайл вырезан из более длинной записи копированием (он содержит кадры до своего начала) и не может быть завершён.</translation>
-    </message>
-    <message>
-        <source>Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht finalisiert werden.</source>
-        <translation>У видеофайла нет индекса (запись не была правильно завершена); он не может быть завершён.</translation>
-    </message>
-    <message>
         <source>Die Videodatei wurde während des Finalisierens gelöscht oder verschoben.</source>
         <translation>Видеофайл был удалён или перемещён во время завершения.</translation>
     </message>

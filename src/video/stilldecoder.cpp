@@ -12,6 +12,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -715,11 +716,66 @@ StillPicture StillDecoder::nextPicture()
 {
     if (m_given < 0)
         return firstPicture();
-    if (m_given + 1 < static_cast<int>(m_recent.size()))
-        return answer(m_given + 1);
-    if (decodeNext())
-        return answer(static_cast<int>(m_recent.size()) - 1);
+    advance();
     return answer(m_given);
+}
+
+bool StillDecoder::advance()
+{
+    if (m_given + 1 < static_cast<int>(m_recent.size())) {
+        ++m_given;
+        return true;
+    }
+    if (!decodeNext())
+        return false;
+    m_given = static_cast<int>(m_recent.size()) - 1;
+    return true;
+}
+
+bool StillDecoder::readAt(qint64 positionMs, qint64 *timeUs)
+{
+    const int index = locate(m_originUs + positionMs * 1000);
+    if (index < 0)
+        return false;
+    m_given = index;
+    *timeUs = m_recent[index].us - m_originUs;
+    return true;
+}
+
+bool StillDecoder::readNext(qint64 *timeUs)
+{
+    if (m_given < 0)
+        return readAt(0, timeUs);
+    if (!advance())
+        return false;
+    *timeUs = m_recent[m_given].us - m_originUs;
+    return true;
+}
+
+std::size_t StillDecoder::scaledBytes(int width, int height, const QString &chroma)
+{
+    const AVPixelFormat format = chroma == QLatin1String("I420")   ? AV_PIX_FMT_YUV420P
+                                 : chroma == QLatin1String("RV32") ? AV_PIX_FMT_RGB32
+                                                                   : AV_PIX_FMT_NONE;
+    const int bytes = format == AV_PIX_FMT_NONE ? 0 : av_image_get_buffer_size(format, width, height, 1);
+    return bytes > 0 ? static_cast<std::size_t>(bytes) : 0;
+}
+
+bool StillDecoder::scaleInto(quint8 *buffer, int width, int height, const QString &chroma)
+{
+    if (m_given < 0 || scaledBytes(width, height, chroma) == 0)
+        return false;
+    const AVFrame *frame = m_recent[m_given].frame;
+    if (frame->width <= 0 || frame->height <= 0)
+        return false;
+    const AVPixelFormat format = chroma == QLatin1String("I420") ? AV_PIX_FMT_YUV420P : AV_PIX_FMT_RGB32;
+    SwsContext *scaler = scalerFor(frame, width, height, format);
+    uint8_t *target[4] = {};
+    int targetStride[4] = {};
+    if (!scaler || av_image_fill_arrays(target, targetStride, buffer, format, width, height, 1) < 0)
+        return false;
+    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride);
+    return true;
 }
 
 StillPicture StillDecoder::previousPicture()
@@ -754,22 +810,15 @@ QImage StillDecoder::toImage(const AVFrame *frame)
     const int height = frame->height;
     if (width <= 0 || height <= 0)
         return QImage();
-    bool fullRange = false;
-    const AVPixelFormat format = withoutRange(static_cast<AVPixelFormat>(frame->format), &fullRange);
-    m_scaler = sws_getCachedContext(m_scaler, width, height, format, width, height, AV_PIX_FMT_RGB32,
-                                    SWS_BICUBIC, nullptr, nullptr, nullptr);
-    if (!m_scaler)
+    SwsContext *scaler = scalerFor(frame, width, height, AV_PIX_FMT_RGB32);
+    if (!scaler)
         return QImage();
-    const int colorSpace = frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
-    sws_setColorspaceDetails(m_scaler, sws_getCoefficients(colorSpace),
-                             fullRange || frame->color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT), 1,
-                             0, 1 << 16, 1 << 16);
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
     uint8_t *target[4] = {image.bits(), nullptr, nullptr, nullptr};
     const int targetStride[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
-    sws_scale(m_scaler, frame->data, frame->linesize, 0, height, target, targetStride);
+    sws_scale(scaler, frame->data, frame->linesize, 0, height, target, targetStride);
     if (frame->interlaced_frame)
         deinterlace(image, frame->top_field_first);
     // Pixels that are not square are drawn wider or taller; no detail is lost.
@@ -783,4 +832,23 @@ QImage StillDecoder::toImage(const AVFrame *frame)
     if (m_rotation != 0)
         image = image.transformed(QTransform().rotate(m_rotation));
     return image;
+}
+
+SwsContext *StillDecoder::scalerFor(const AVFrame *frame, int width, int height, int format)
+{
+    bool fullRange = false;
+    const AVPixelFormat from = withoutRange(static_cast<AVPixelFormat>(frame->format), &fullRange);
+    const auto to = static_cast<AVPixelFormat>(format);
+    m_scaler = sws_getCachedContext(m_scaler, frame->width, frame->height, from, width, height, to, SWS_BICUBIC,
+                                    nullptr, nullptr, nullptr);
+    if (!m_scaler)
+        return nullptr;
+    // RGB takes the whole range; YUV for an encoder the range MPEG video keeps.
+    const AVPixFmtDescriptor *target = av_pix_fmt_desc_get(to);
+    const bool rgb = target && (target->flags & AV_PIX_FMT_FLAG_RGB);
+    const int colorSpace = frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+    sws_setColorspaceDetails(m_scaler, sws_getCoefficients(colorSpace),
+                             fullRange || frame->color_range == AVCOL_RANGE_JPEG, sws_getCoefficients(SWS_CS_DEFAULT),
+                             rgb ? 1 : 0, 0, 1 << 16, 1 << 16);
+    return m_scaler;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <deque>
 #include <limits>
 
@@ -46,6 +47,21 @@ public:
     // again at the start); the first picture when none was given yet.
     StillPicture nextPicture();
     StillPicture previousPicture();
+
+    // Reading pictures without making images, as a copy of the whole file reads them: the picture
+    // due at positionMs (as pictureAt() names it), or the one after the picture read or given
+    // last (the first when none was). False where there is none: past the last picture, or where
+    // nothing more can be decoded. timeUs receives its display time in µs from the start of the
+    // file, on the clock of the stills; scaleInto() gives the picture.
+    bool readAt(qint64 positionMs, qint64 *timeUs);
+    bool readNext(qint64 *timeUs);
+    // The picture read or given last, as stored (neither turned nor deinterlaced), scaled to
+    // width x height pixels into buffer, packed without padding: "I420" (three planes, the colour
+    // ones half as wide and high) or "RV32" (four bytes a pixel, as QImage::Format_RGB32). False,
+    // writing nothing, for another chroma or without a picture.
+    bool scaleInto(quint8 *buffer, int width, int height, const QString &chroma);
+    // The bytes scaleInto() writes for that size and chroma; 0 for another chroma.
+    static std::size_t scaledBytes(int width, int height, const QString &chroma);
 
     // The picture's size as shown (display shape, turned upright); invalid before the first picture.
     QSize displaySize() const { return m_displaySize; }
@@ -130,6 +146,12 @@ private:
     bool decodeNext();
     bool readPacket();
     StillPicture answer(int index);
+    // Makes the picture after the one given last the one given (decoding it where it is not kept
+    // yet); false, giving none, at the end.
+    bool advance();
+    // The scaler from the frame's size and format to width x height in format, its colours read
+    // as the frame names them and written as the target's kind takes them (null where there is none).
+    SwsContext *scalerFor(const AVFrame *frame, int width, int height, int format);
     void forgetRecent();
     QImage toImage(const AVFrame *frame);
     qint64 frameUs(const AVFrame *frame);

@@ -2,6 +2,7 @@
 
 #include "video/clip.h"
 #include "video/cliphelper.h"
+#include "video/libavsourcerenderer.h"
 #include "video/media.h"
 #include "video/videoframe.h"
 #include "video/vlcbackend.h"
@@ -28,6 +29,14 @@ const qint64 kOutputFrameUs = static_cast<qint64>(1000000 / ClipWorkflow::kOutpu
 // A picture that starts after the sound by less than this starts with the copy: decoders and
 // muxers offset the two by a few pictures anyway.
 const qint64 kLeastOffsetUs = 500000;
+
+// Whether libvlc's decoding chain reads the file otherwise than its clock says: it drops the
+// recordings after the first restart of a stream's clock, shows the pictures an edit list hides
+// (garbled), and reads an AVI file without its index only in part when it is decoded twice.
+bool libvlcMisreads(const VLCSource *source)
+{
+    return source->clockRestarts() > 0 || source->hiddenPictures() > 0 || source->indexMissing();
+}
 
 } // namespace
 
@@ -74,11 +83,18 @@ bool VideoClipWorkflow::copyEndFound() const
 
 std::unique_ptr<VLCSourceRenderer> VideoClipWorkflow::createRenderer(VLCRendererEventWatcher *watcher)
 {
+    m_decodedOnce = false;
     if (!m_wholeFileCopy)
         return ClipWorkflow::createRenderer(watcher);
+    const QString path = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath();
+    if (libvlcMisreads(source())) {
+        // Decoded once, on the clock of the file's still pictures; its end is where the decoder
+        // has handed out its last picture.
+        m_decodedOnce = true;
+        return std::make_unique<LibavSourceRenderer>(path, watcher);
+    }
     // A program stream is read whole by libvlc's own reader (libavformat's loses its last
     // picture, also from a list).
-    const QString path = m_clipHelper->getClip()->getMedia()->getFileInfo().absoluteFilePath();
     if (isProgramStream(path))
         return ClipWorkflow::createRenderer(watcher);
     if (m_concatLocation.isEmpty()) {
@@ -319,9 +335,9 @@ VideoFrame *VideoClipWorkflow::getCopyOutput(QMutexLocker &lock, qint64 currentF
         const bool through = state == EndReached || boundary >= 0;
         while (boundary >= 0 && !m_computedBuffers.isEmpty() && m_computedBuffers.last()->index >= boundary)
             recycle(m_computedBuffers.takeLast());
-        const qint64 settled = boundary >= 0 ? boundary
-                               : state == EndReached ? m_pictureIndex
-                                                     : m_passes.settledBefore();
+        const qint64 settled = boundary >= 0                        ? boundary
+                               : state == EndReached || m_decodedOnce ? m_pictureIndex
+                                                                      : m_passes.settledBefore();
         // Every picture due by now; the last of them is shown.
         while (!m_computedBuffers.isEmpty() && m_computedBuffers.first()->index < settled
                && m_computedBuffers.first()->timeUs <= target + kToleranceUs) {
@@ -361,13 +377,21 @@ void VideoClipWorkflow::placeCopyFrame(VideoFrame *frame, qint64 pts)
         recycle(frame);
         return;
     }
-    // The decoder is never paused here: its stamps run on one clock.
-    const FrameTimeline::Placement placed = m_timeline->place(pts);
+    if (m_pictureIndex == 0)
+        m_firstPtsUs = pts;
+    // The decoder is never paused here: its stamps run on one clock. libvlc's are mended by the
+    // timeline; a file decoded once comes on the clock of its still pictures, which needs no
+    // mending: each picture lies where that clock puts it.
+    const qint64 sinceFirstUs = pts - m_firstPtsUs;
+    const FrameTimeline::Placement placed = m_decodedOnce ? FrameTimeline::Placement{sinceFirstUs, sinceFirstUs, false}
+                                                          : m_timeline->place(pts);
     // A picture lasts until the next one; the last one as long as the one before it did.
     frame->ptsDiff = m_pictureIndex == 0 ? std::llround(m_timeline->frameUs()) : placed.timeUs - m_previousTimeUs;
     m_previousTimeUs = placed.timeUs;
     frame->timeUs = placed.timeUs;
     frame->index = m_pictureIndex++;
+    if (m_decodedOnce)
+        return;
     const bool hashed = frame->index < SecondPassFinder::kRemembered || placed.pastLength;
     m_passes.add(frame->index, hashed ? SecondPassFinder::hash(frame->buffer.get(), frame->nbBytes) : 0, placed.pastLength);
     if (m_passes.boundary() >= 0) {

@@ -26,7 +26,10 @@ class QTemporaryDir;
 // and black before a picture that starts after the sound. libvlc's decoding chain into memory
 // keeps the last pictures it holds at the end of a file; the file is therefore decoded twice in
 // a row (through a list of libavformat's "concat" reader), which makes it hand them out, and the
-// second pass is recognised and dropped.
+// second pass is recognised and dropped. A file libvlc reads otherwise than its clock says (a
+// stream whose clock starts anew, an edit list, an AVI file without its index) is decoded once
+// by libavcodec instead (see LibavSourceRenderer), and each picture is placed where the clock of
+// the file's still pictures puts it.
 class VideoClipWorkflow : public ClipWorkflow
 {
     Q_OBJECT
@@ -112,12 +115,16 @@ private:
 
     // The whole-file copy (under the render lock, unless atomic).
     bool m_wholeFileCopy = false;
+    // The copy's decoder goes through the file once and hands out every picture (no second pass).
+    bool m_decodedOnce = false;
     qint64 m_copyLengthUs = 0;
     std::unique_ptr<QTemporaryDir> m_concatFolder;
     QString m_concatLocation;
     std::unique_ptr<FrameTimeline> m_timeline;
     SecondPassFinder m_passes;
     qint64 m_pictureIndex = 0;
+    // The stamp of the first picture, where a file decoded once begins its copy.
+    qint64 m_firstPtsUs = 0;
     qint64 m_previousTimeUs = 0;
     // Where the first picture lies on the output's timeline; -1 until measured. The measurement
     // runs beside the decoder from its start.

@@ -242,27 +242,6 @@ void VideoFinalyzer::finalize()
         fail(tooShort());
         return;
     }
-    // libvlc reads such files otherwise than their clock says: it drops the recordings after the
-    // first restart of the clock, shows the pictures an edit list hides (garbled), and reads an
-    // AVI file without its index only in part when it is decoded twice in a row.
-    if (source->clockRestarts() > 0) {
-        media.reset();
-        fail(tr("Die Videodatei besteht aus mehreren aneinandergehängten Aufnahmen (ihre Zeit beginnt neu) und kann "
-                "nicht finalisiert werden. Finalisieren Sie die Aufnahmen einzeln."));
-        return;
-    }
-    if (source->hiddenPictures() > 0) {
-        media.reset();
-        fail(tr("Die Videodatei wurde durch Kopieren aus einer längeren Aufnahme geschnitten (sie enthält Bilder vor "
-                "ihrem Anfang) und kann nicht finalisiert werden."));
-        return;
-    }
-    if (source->indexMissing()) {
-        media.reset();
-        fail(tr("Der Videodatei fehlt ihr Index (die Aufnahme wurde nicht ordnungsgemäß beendet); sie kann nicht "
-                "finalisiert werden."));
-        return;
-    }
     Media *clipMedia = media.get();
     m_clip = std::make_unique<Clip>(std::move(media), 0, -1);
     clipMedia->setBaseClip(m_clip.get());

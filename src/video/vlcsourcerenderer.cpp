@@ -75,6 +75,12 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCMemorySource *memor
     initPlayer();
 }
 
+VLCSourceRenderer::VLCSourceRenderer(VLCRendererEventWatcher *watcher)
+    : m_backend(nullptr)
+    , m_watcher(watcher)
+{
+}
+
 void VLCSourceRenderer::initPlayer()
 {
     m_player = std::make_unique<VLCMediaPlayer>(m_backend->vlcInstance());
@@ -84,6 +90,8 @@ void VLCSourceRenderer::initPlayer()
 
 VLCSourceRenderer::~VLCSourceRenderer()
 {
+    if (!m_player)
+        return;
     m_player->unregisterEvents(&VLCSourceRenderer::eventCallback, this);
     m_media.reset();
     m_player->stop();
@@ -144,6 +152,9 @@ void VLCSourceRenderer::setSmemChain(void *data, SmemPrerenderCallback prerender
                                      SmemPostrenderCallback postrenderCallback, bool timeSync)
 {
     m_optionFlags |= SmemOutput;
+    m_smemData = data;
+    m_smemPrerender = prerenderCallback;
+    m_smemPostrender = postrenderCallback;
     m_smemOptions = QStringLiteral(":smem{%1,video-data=%2,video-prerender-callback=%3,video-postrender-callback=%4}")
                         .arg(timeSync ? QStringLiteral("time-sync") : QStringLiteral("no-time-sync"), pointerText(data),
                              functionText(prerenderCallback), functionText(postrenderCallback));

@@ -123,6 +123,20 @@ public:
     // libvlc's event callback: passes the player's events on to the watcher.
     static void eventCallback(const libvlc_event_t *event, void *renderer);
 
+protected:
+    // A renderer that decodes without libvlc: it has no player and no media, overrides the four
+    // controls, and serves only the memory output (setupSmem and the output's size and codec).
+    explicit VLCSourceRenderer(VLCRendererEventWatcher *watcher);
+
+    VLCRendererEventWatcher *watcher() const { return m_watcher; }
+    // What setupSmem and the output's settings asked for.
+    void *smemData() const { return m_smemData; }
+    SmemPrerenderCallback smemPrerender() const { return m_smemPrerender; }
+    SmemPostrenderCallback smemPostrender() const { return m_smemPostrender; }
+    QString outputVideoCodec() const { return m_outputVideoCodec; }
+    unsigned outputWidth() const { return m_outputWidth; }
+    unsigned outputHeight() const { return m_outputHeight; }
+
 private:
     void initPlayer();
     // The memory output's chain element.
@@ -149,6 +163,9 @@ private:
     VLCRendererEventWatcher *m_watcher;
     QString m_outputFile;
     QString m_smemOptions;
+    void *m_smemData = nullptr;
+    SmemPrerenderCallback m_smemPrerender = nullptr;
+    SmemPostrenderCallback m_smemPostrender = nullptr;
     QString m_outputVideoCodec;
     unsigned m_outputWidth = 0;
     unsigned m_outputHeight = 0;

@@ -35,11 +35,12 @@ void TestFinalizerKinds::copiesEveryKindOfVideo_data()
     }
 }
 
-// Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then (or the
-// finalize is refused with the reason, for the kinds libvlc cannot read as their clock says):
-// every picture of a 25 fps source once and in order (its first and last ones too), of 30 and
-// 29.97 fps sources one in six left out evenly, of a variable rate the slow pictures repeated,
-// and black where the picture starts after the sound; upright where the file is stored turned.
+// Whatever a camera wrote, the copy shows at each 1/25 s the picture the source shows then:
+// every picture of a 25 fps source once and in order (its first and last ones too, across a clock
+// that starts anew, from the first one an edit list shows, up to where a file without its index
+// was cut off), of 30 and 29.97 fps sources one in six left out evenly, of a variable rate the
+// slow pictures repeated, and black where the picture starts after the sound; upright where the
+// file is stored turned.
 // A source whose picture starts with its sound, give or take the half second audio and video are
 // often apart, starts with its picture.
 void TestFinalizerKinds::copiesEveryKindOfVideo()
@@ -60,17 +61,6 @@ void TestFinalizerKinds::copiesEveryKindOfVideo()
     const QList<int> pictures = TestVideos::expectedAt25(times, numbers);
 
     const FinalizeRun run = finalizeAndWait(video);
-    // Files libvlc reads otherwise than their clock says are refused, saying why.
-    const QString refusal = kind.gluedFromTwo ? QStringLiteral("mehreren aneinandergehängten Aufnahmen")
-                            : kind.editListCutSeconds > 0 ? QStringLiteral("durch Kopieren aus einer längeren Aufnahme geschnitten")
-                            : kind.withoutIndex           ? QStringLiteral("fehlt ihr Index")
-                                                          : QString();
-    if (!refusal.isEmpty()) {
-        QVERIFY(!run.succeeded);
-        QVERIFY2(run.errorString.contains(refusal), qPrintable(run.errorString));
-        QVERIFY(!QFile::exists(VideoFinalyzer::outputPath(video)));
-        return;
-    }
     QVERIFY2(run.succeeded, qPrintable(run.errorString));
     QString errors;
     const QList<int> copied = TestVideos::frameNumbers(VideoFinalyzer::outputPath(video), &errors);

@@ -20,6 +20,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -121,10 +122,11 @@ QMap<QString, QByteArray> folderContents(const QString &folder)
     return files;
 }
 
-// The threads the process runs.
-int threadCount()
+// The threads the process runs, by their ids.
+QSet<QString> threadIds()
 {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
 }
 
 quint32 u32At(const QByteArray &bytes, qint64 pos)
@@ -640,11 +642,14 @@ void TestVideoFinalyzer::aCancelLeavesTheFolderAsItWas_data()
     // first event, while the video's properties are read.
     QTest::addColumn<int>("at");
     QTest::addColumn<bool>("earlier");
-    QTest::newRow("while the video is read") << -2 << true;
-    QTest::newRow("right after the start") << -1 << true;
-    QTest::newRow("at 30 %") << 30 << true;
-    QTest::newRow("at 30 %, no earlier copy") << 30 << false;
-    QTest::newRow("at 90 %") << 90 << true;
+    // A stream whose clock starts anew, which is decoded otherwise than the PAL video.
+    QTest::addColumn<bool>("glued");
+    QTest::newRow("while the video is read") << -2 << true << false;
+    QTest::newRow("right after the start") << -1 << true << false;
+    QTest::newRow("at 30 %") << 30 << true << false;
+    QTest::newRow("at 30 %, no earlier copy") << 30 << false << false;
+    QTest::newRow("at 90 %") << 90 << true << false;
+    QTest::newRow("at 30 %, two recordings glued") << 30 << true << true;
 }
 
 // A cancel ends the run wherever it comes: once, as cancelled and not as a success, its threads
@@ -654,21 +659,25 @@ void TestVideoFinalyzer::aCancelLeavesTheFolderAsItWas()
 {
     QFETCH(int, at);
     QFETCH(bool, earlier);
+    QFETCH(bool, glued);
     QTemporaryDir dir;
-    const QString pal = palCopy(dir.path(), QStringLiteral("stopped.mpg"));
-    QVERIFY(!pal.isEmpty());
+    const QList<TestVideos::SourceKind> kinds = TestVideos::sourceKinds();
+    const auto gluedKind = std::find_if(kinds.begin(), kinds.end(), [](const TestVideos::SourceKind &kind) { return kind.gluedFromTwo; });
+    QVERIFY(gluedKind != kinds.end());
+    const QString video = glued ? TestVideos::numberedSource(dir.path(), *gluedKind) : palCopy(dir.path(), QStringLiteral("stopped.mpg"));
+    QVERIFY(!video.isEmpty());
     if (earlier) {
-        QFile file(dir.filePath(QStringLiteral("stopped_finalized.avi")));
+        QFile file(VideoFinalyzer::outputPath(video));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("an earlier good file");
     }
     const QMap<QString, QByteArray> before = folderContents(dir.path());
-    const int threads = threadCount();
+    const QSet<QString> threads = threadIds();
     WorkProgress work;
     if (at == -2)
         QTimer::singleShot(0, [&work] { work.cancel(); });
     const FinalizeRun run = finalizeAndWait(
-        pal,
+        video,
         [&work, at](VideoFinalyzer &finalyzer) {
             if (at == -1)
                 work.cancel();
@@ -689,7 +698,8 @@ void TestVideoFinalyzer::aCancelLeavesTheFolderAsItWas()
     QCOMPARE(folderContents(dir.path()), before);
     // Gone with the finalizer, but for a reading of the video's properties it gave up: that
     // ends on its own a moment later, on a loaded machine as late as the reader's own limit.
-    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), threads, 90000);
+    // (Idle pooled threads of earlier runs may end meanwhile too.)
+    QTRY_VERIFY_WITH_TIMEOUT(threadIds().subtract(threads).isEmpty(), 90000);
 }
 
 void TestVideoFinalyzer::readsWhatAnAviFileHolds_data()
