@@ -5,7 +5,7 @@
 set -uo pipefail
 # The videos the tests make are the same for every build and checkout (the sanitizer build's, a
 # new clone's): they are made once and kept with the user's other caches, keyed by what made them.
-export ZZ_TEST_VIDEO_CACHE="${ZZ_TEST_VIDEO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zozorure/test-videos}"
+export ZZ_TEST_VIDEO_CACHE="${ZZ_TEST_VIDEO_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/zozorure/test-videos}"
 ctest --output-on-failure -j "$(nproc)" "$@"
 status=$?
 if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
