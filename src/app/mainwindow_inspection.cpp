@@ -47,6 +47,35 @@ namespace {
 // A photo is tied to the selected observation when the video stands this close to it.
 constexpr int kPhotoTieSeconds = 5;
 
+// Lays out at once what the window's last changes left to lay out. A changed size hint climbs
+// the layouts one level per round of events, and the window repainted between the rounds:
+// opening an inspection painted the window four to six times before its table showed.
+void layOutNow()
+{
+    class Delivered : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::LayoutRequest ? 1 : 0;
+            return false;
+        }
+    };
+    Delivered delivered;
+    QCoreApplication::instance()->installEventFilter(&delivered);
+    // A layout that keeps asking for itself again would not hold the window for long.
+    for (int level = 0; level < 32; ++level) {
+        delivered.count = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (delivered.count == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&delivered);
+}
+
 } // namespace
 
 void MainWindow::registerInspectionCommands()
@@ -157,9 +186,8 @@ void MainWindow::updateObservationTable()
     // Wide enough for the usual distances and codes, and for the column's title.
     const QFontMetrics metrics(table->font());
     const QHeaderView *header = table->horizontalHeader();
-    table->setColumnWidth(0, qMax(metrics.horizontalAdvance(QStringLiteral("  +000.00m")), header->sectionSizeHint(0)));
-    table->setColumnWidth(1, qMax(metrics.horizontalAdvance(QStringLiteral("ABCDEFGH")), header->sectionSizeHint(1)));
-    table->setColumnWidth(2, 300);
+    table->setColumnWidths({qMax(metrics.horizontalAdvance(QStringLiteral("  +000.00m")), header->sectionSizeHint(0)),
+                            qMax(metrics.horizontalAdvance(QStringLiteral("ABCDEFGH")), header->sectionSizeHint(1)), 300});
 }
 
 void MainWindow::showObservationHeaders()
@@ -195,6 +223,7 @@ void MainWindow::on_investList_itemDoubleClicked(QTableWidgetItem *item)
     openInspectionByName(named ? named->data(Qt::UserRole).toString() : QString());
     if (investigation && !investigation->observations().isEmpty() && ui->fileWidget->count() > 1)
         ui->fileWidget->setCurrentIndex(1);
+    layOutNow();
 }
 
 void MainWindow::on_tableWidget_clicked(const QModelIndex &cell)

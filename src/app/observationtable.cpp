@@ -1,6 +1,7 @@
 #include "app/observationtable.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 
 void ObservationTableModel::setRows(QVector<ObservationRow> rows, Describer describe)
 {
@@ -94,6 +95,20 @@ int ObservationTable::currentObservation() const
     return m_model->observationAt(currentRow());
 }
 
+void ObservationTable::setColumnWidths(const QVector<int> &widths)
+{
+    {
+        // Told of each width by its header, the view lays itself out again on a timer of its
+        // own, once the window has painted: the window painted a second time.
+        const QSignalBlocker quiet(horizontalHeader());
+        for (int column = 0; column < widths.size(); ++column)
+            setColumnWidth(column, widths.at(column));
+    }
+    forgetRowSizes();
+    updateGeometries();
+    viewport()->update();
+}
+
 void ObservationTable::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);
@@ -129,16 +144,33 @@ void ObservationTable::sizeShownRows()
     if (m_sizing)
         return;
     m_sizing = true;
+    // New rows leave the view to lay itself out when it next paints, and to paint again then:
+    // laid out first, the rows are fitted to where they stand, and the table paints once.
+    executeDelayedItemsLayout();
     const int rows = m_model->rowCount();
     if (m_sized.size() != rows)
         m_sized.fill(false, rows);
     const int height = viewport()->height();
-    // Rows fitted above the last one in view move the others; the loop follows them.
-    for (int row = std::max(0, rowAt(0)); row < rows && rowViewportPosition(row) < height; ++row) {
-        if (m_sized.testBit(row))
-            continue;
-        m_sized.setBit(row);
-        resizeRowToContents(row);
+    bool fitted = false;
+    {
+        // Told of each fitted row by its header, the view lays itself out again on a timer of
+        // its own, once the window has painted: the window painted a second time. Laid out
+        // here, it paints once.
+        const QSignalBlocker quiet(verticalHeader());
+        // Rows fitted above the last one in view move the others; the loop follows them.
+        for (int row = std::max(0, rowAt(0)); row < rows && rowViewportPosition(row) < height; ++row) {
+            if (m_sized.testBit(row))
+                continue;
+            m_sized.setBit(row);
+            resizeRowToContents(row);
+            fitted = true;
+        }
     }
     m_sizing = false;
+    // Outside the fitting: a scroll bar that changes its range scrolls, and the rows it brings
+    // into view are fitted in turn.
+    if (fitted) {
+        updateGeometries();
+        viewport()->update();
+    }
 }

@@ -65,6 +65,8 @@ public:
     void setCurrentCell(int row, int column);
     // The observation the current row shows, -1 when there is none.
     int currentObservation() const;
+    // Gives the first columns these widths, laid out at once.
+    void setColumnWidths(const QVector<int> &widths);
 
 protected:
     void scrollContentsBy(int dx, int dy) override;

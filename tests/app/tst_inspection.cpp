@@ -110,6 +110,31 @@ ModalAnswerer::Action enterObservation(const ObservationRecord &record)
     };
 }
 
+// Counts the paints of each widget of a window.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    int of(const QWidget *widget) const { return m_counts.value(widget); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() && static_cast<QWidget *>(object)->window() == m_window)
+            ++m_counts[static_cast<QWidget *>(object)];
+        return false;
+    }
+
+private:
+    const QWidget *m_window;
+    QHash<const QWidget *, int> m_counts;
+};
+
 // The observation dialog as it came, with its photo box unticked, accepted.
 void dropPhoto(QWidget *w)
 {
@@ -500,6 +525,34 @@ private slots:
             Investigation *first = window->currentProject()->inspectionByName(QStringLiteral("K1.xml"));
             QCOMPARE(first->mainData().street, answer == MessageDialog::Yes ? QStringLiteral("Weg") : QString());
         }
+    }
+
+    // A double-click lays the window out before it paints the inspection it opened: the layouts
+    // that the new header and rows change, from the panel up to the window, and the table with
+    // its fitted rows and columns; not over several rounds of events with a paint after each.
+    void aDoubleClickLaysTheWindowOutBeforeItPaints()
+    {
+        const QString name = QStringLiteral("Paint%1").arg(round);
+        QVector<ObservationRecord> observations;
+        for (int i = 0; i < 200; ++i)
+            observations << observation(i * 0.5, QStringLiteral("BAB"), QTime(0, 0, i % 60));
+        QVERIFY(!writeInspection(NormEN135082, root + QLatin1Char('/') + name + QStringLiteral("/K1"), QStringLiteral("K1"),
+                                 observations)
+                     .isEmpty());
+        openProject(name, {});
+        QTest::qWait(100);
+
+        PaintCount paints(window);
+        doubleClick(0);
+        QTest::qWait(300);
+        QCOMPARE(window->currentInspection()->fileName(), QStringLiteral("K1.xml"));
+        QCOMPARE(fileWidget()->currentIndex(), 1);
+        QCOMPARE(table()->observations()->rowCount(), observations.size());
+        QCOMPARE(cell(0, 0), QStringLiteral("0.00m"));
+        QCOMPARE(formChild<QLineEdit>(*mainData(), "inspectionName")->text(), QStringLiteral("K1"));
+        // Once for the inspection; at most once more where the panel's choice box that fits its
+        // width to its entries fits itself, a moment later, on a timer of Qt's own.
+        QVERIFY2(paints.of(table()->viewport()) <= 2, qPrintable(QString::number(paints.of(table()->viewport()))));
     }
 
     // The dialog follows the standard; it leaves the video as it found it.

@@ -33,6 +33,22 @@ class ProbedTable : public ObservationTable
 {
 public:
     using ObservationTable::sizeHintForRow;
+    using ObservationTable::updateGeometries;
+};
+
+// Counts the paints of a widget.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
 };
 
 // The height a row takes when fitted to its contents.
@@ -52,6 +68,7 @@ private slots:
     void rowsAreFittedWhenTheyComeIntoView();
     void aNewWidthFitsTheRowsAgain();
     void rowsAreDescribedWhenTheyAreShown();
+    void newRowsAndWidthsPaintOnceLaidOut();
 };
 
 // What each column shows, and the observation behind each row.
@@ -177,6 +194,38 @@ void TestObservationTable::rowsAreDescribedWhenTheyAreShown()
     table.observations()->setRows(described);
     QCOMPARE(table.observations()->index(1, 2).data().toString(), described.at(1).text);
     QCOMPARE(asked.at(described.at(1).index), 1);
+}
+
+// New rows, or new column widths, are fitted and laid out before the table paints: it paints
+// once, its scroll bar already spanning the fitted rows, not a second time when the view lays
+// itself out on a timer of its own.
+void TestObservationTable::newRowsAndWidthsPaintOnceLaidOut()
+{
+    ProbedTable table;
+    table.resize(400, 300);
+    // The range of a scroll bar by pixels follows the height of every row.
+    table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Rows before, so that the scroll bar is there already: its coming paints the table again.
+    table.observations()->setRows(mixedRows(30));
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTest::qWait(50);
+    const int standard = table.verticalHeader()->defaultSectionSize();
+    for (const bool widths : {false, true}) {
+        PaintCount paints(table.viewport());
+        table.observations()->setRows(mixedRows(widths ? 60 : 40));
+        if (widths)
+            table.setColumnWidths({90, 70, 150});
+        QTest::qWait(100);
+        QCOMPARE(paints.count, 1);
+        QVERIFY(table.rowHeight(1) > standard);
+        QCOMPARE(table.rowHeight(1), fittedHeight(table, 1));
+        if (widths)
+            QCOMPARE(table.columnWidth(2), 150);
+        const int range = table.verticalScrollBar()->maximum();
+        table.updateGeometries();
+        QCOMPARE(table.verticalScrollBar()->maximum(), range);
+    }
 }
 
 QTEST_MAIN(TestObservationTable)
