@@ -813,14 +813,17 @@ QImage StillDecoder::toImage(const AVFrame *frame)
     SwsContext *scaler = scalerFor(frame, width, height, AV_PIX_FMT_RGB32);
     if (!scaler)
         return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
+    QImage &converted = imageToFill(width, height);
+    if (converted.isNull())
         return QImage();
-    uint8_t *target[4] = {image.bits(), nullptr, nullptr, nullptr};
-    const int targetStride[4] = {static_cast<int>(image.bytesPerLine()), 0, 0, 0};
+    // Written while only this decoder holds it: bits() and scanLine() copy nothing (a picture a
+    // caller still holds would be copied first, never written under the caller).
+    uint8_t *target[4] = {converted.bits(), nullptr, nullptr, nullptr};
+    const int targetStride[4] = {static_cast<int>(converted.bytesPerLine()), 0, 0, 0};
     sws_scale(scaler, frame->data, frame->linesize, 0, height, target, targetStride);
     if (frame->interlaced_frame)
-        deinterlace(image, frame->top_field_first);
+        deinterlace(converted, frame->top_field_first);
+    QImage image = converted;
     // Pixels that are not square are drawn wider or taller; no detail is lost.
     const AVRational shape = av_guess_sample_aspect_ratio(m_format, m_format->streams[m_video], const_cast<AVFrame *>(frame));
     if (shape.num > 0 && shape.den > 0 && shape.num != shape.den) {
@@ -832,6 +835,27 @@ QImage StillDecoder::toImage(const AVFrame *frame)
     if (m_rotation != 0)
         image = image.transformed(QTransform().rotate(m_rotation));
     return image;
+}
+
+QImage &StillDecoder::imageToFill(int width, int height)
+{
+    const auto free = [this](int slot) { return m_converted[slot].isDetached(); };
+    int slot = -1;
+    for (int i = 0; i < 2 && slot < 0; ++i) {
+        if (free(i) && m_converted[i].size() == QSize(width, height))
+            slot = i;
+    }
+    if (slot < 0) {
+        for (int i = 0; i < 2 && slot < 0; ++i) {
+            if (m_converted[i].isNull() || free(i))
+                slot = i;
+        }
+        if (slot < 0)
+            slot = m_olderConverted;
+        m_converted[slot] = QImage(width, height, QImage::Format_RGB32);
+    }
+    m_olderConverted = 1 - slot;
+    return m_converted[slot];
 }
 
 SwsContext *StillDecoder::scalerFor(const AVFrame *frame, int width, int height, int format)

@@ -154,6 +154,9 @@ private:
     SwsContext *scalerFor(const AVFrame *frame, int width, int height, int format);
     void forgetRecent();
     QImage toImage(const AVFrame *frame);
+    // A picture of width x height to convert into: a kept one that nobody else holds any more, or
+    // a new one kept in place of one that is free or, failing that, the older of the two.
+    QImage &imageToFill(int width, int height);
     qint64 frameUs(const AVFrame *frame);
     qint64 packetUs(const AVPacket *packet) const;
     // Where the clock starts anew in a program or transport stream (see Stretch).
@@ -181,6 +184,13 @@ private:
     qint64 m_frameUs = 40000;
     int m_rotation = 0;
     QSize m_displaySize;
+    // The pictures converted into last. Where the allocator maps every large block afresh
+    // (pictures of 4K and more; every picture in a build with the address sanitizer), a new
+    // picture is new memory from the system each time, and the first writes into fresh pages
+    // cost as much as the conversion itself. Two, because a caller stepping on still holds the
+    // picture before while it asks for the next.
+    QImage m_converted[2];
+    int m_olderConverted = 0;
     // One per clock of a stream whose clock starts anew, in the order of their bytes; empty
     // where the file has one clock.
     std::vector<Stretch> m_stretches;
