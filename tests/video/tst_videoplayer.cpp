@@ -755,6 +755,10 @@ void TestVideoPlayer::theSoundGoesOnWithThePicture()
         QVERIFY(!m_beeping.isEmpty());
     }
     if (m_plainOffsetsUs.isEmpty()) {
+        // The first stream a sound server just started plays is no measure: on a loaded machine
+        // its sound was seen to lag its pictures 160 ms throughout, against 30-50 ms in every play
+        // after it, moves included. A sound server of a user's has long been running.
+        soundAfter(Move::BeforeFirstPlay, 0);
         const SoundOffsets plain = soundAfter(Move::BeforeFirstPlay, 0);
         QVERIFY2(plain.shownSeconds.size() >= 2 && plain.heardSeconds == plain.shownSeconds, qPrintable(plain.trace));
         m_plainOffsetsUs = plain.offsetsUs;
