@@ -233,47 +233,6 @@ XmlContent examineXml(const QString &path, Examine examine)
     return examineBytes(bytes, examine);
 }
 
-// Takes the messages meant for the user until pass() hands them on or the object goes (then
-// they are dropped); the handler it replaced is restored either way.
-class CaughtMessages
-{
-public:
-    CaughtMessages()
-        : m_previous(Reporter::setHandler([this](Reporter::Kind kind, const QString &text) {
-            m_messages.append({kind, text});
-        }))
-    {
-    }
-    ~CaughtMessages() { restore(); }
-    CaughtMessages(const CaughtMessages &) = delete;
-    CaughtMessages &operator=(const CaughtMessages &) = delete;
-
-    void pass()
-    {
-        restore();
-        for (const auto &message : qAsConst(m_messages)) {
-            if (message.first == Reporter::Kind::Notice)
-                Reporter::notice(message.second);
-            else
-                Reporter::error(message.second);
-        }
-        m_messages.clear();
-    }
-
-private:
-    void restore()
-    {
-        if (m_restored)
-            return;
-        m_restored = true;
-        Reporter::setHandler(m_previous);
-    }
-
-    Reporter::Handler m_previous;
-    QList<QPair<Reporter::Kind, QString>> m_messages;
-    bool m_restored = false;
-};
-
 // Only a parse to the end tells an ISYBAU 2006 file from one of no known kind, and its load parses
 // it to the end anyway. So the load goes first with its messages held back; a load that found no
 // fault settles the kind. Only where it found one is the file scanned on its own: an ISYBAU 2006
@@ -290,16 +249,8 @@ std::unique_ptr<Investigation> loadIsybau2006UnlessBroken(const QString &path, c
     const auto kind = [&path, bytes] {
         return (bytes ? examineBytes(*bytes, Examine::Kind) : examineXml(path, Examine::Kind)).kind;
     };
-    if (Reporter::isHeld()) {
-        // Held messages never reach a handler, so they could not be held back here.
-        if (kind() != NormIsybau2006)
-            return nullptr;
-        auto inspection = Standards::create(NormIsybau2006);
-        load(inspection.get());
-        return inspection;
-    }
     auto inspection = Standards::create(NormIsybau2006);
-    CaughtMessages messages;
+    Reporter::Collector messages;
     load(inspection.get());
     if (inspection->loadResult() != Investigation::LoadResult::Loaded && kind() != NormIsybau2006)
         return nullptr;
