@@ -378,11 +378,13 @@ int machineReaders()
 // What a read throws is thrown again here, by the take of its index.
 bool readInOrder(int count, int readers, const std::function<void(int)> &read, const std::function<bool(int)> &take)
 {
+    const int helpers = std::min(readers, count) - 1;
     std::mutex mutex;
     std::condition_variable ended;
     // Guarded by mutex.
     int next = 0;
     bool stop = false;
+    int helping = std::max(0, helpers);
     std::vector<char> done(size_t(count), 0);
     std::vector<std::exception_ptr> failures(static_cast<size_t>(count));
 
@@ -401,31 +403,29 @@ bool readInOrder(int count, int readers, const std::function<void(int)> &read, c
         ended.notify_all();
     };
     QThreadPool pool;
-    const int helpers = std::min(readers, count) - 1;
     pool.setMaxThreadCount(std::max(1, helpers));
     for (int h = 0; h < helpers; ++h) {
         QtConcurrent::run(&pool, [&] {
-            for (;;) {
-                int i;
-                {
-                    const std::lock_guard<std::mutex> lock(mutex);
-                    i = claim();
-                }
-                if (i < 0)
-                    return;
+            std::unique_lock<std::mutex> lock(mutex);
+            for (int i = claim(); i >= 0; i = claim()) {
+                lock.unlock();
                 readOne(i);
+                lock.lock();
             }
+            --helping;
+            ended.notify_all();
         });
     }
+    // Every way out waits here until no helper touches this frame any more, under the lock
+    // the helpers take last (the pool's own wait would do, but happens inside Qt, where the
+    // thread sanitizer cannot see it).
+    const auto stopReading = [&](bool early) {
+        std::unique_lock<std::mutex> lock(mutex);
+        stop = stop || early;
+        ended.wait(lock, [&] { return helping == 0; });
+    };
     // This thread reads too while the entry next in order is not read yet: it never waits for
     // an entry no thread has begun.
-    const auto stopReading = [&] {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            stop = true;
-        }
-        pool.waitForDone();
-    };
     for (int i = 0; i < count; ++i) {
         std::unique_lock<std::mutex> lock(mutex);
         while (!done[size_t(i)]) {
@@ -441,14 +441,15 @@ bool readInOrder(int count, int readers, const std::function<void(int)> &read, c
         const std::exception_ptr failure = failures[size_t(i)];
         lock.unlock();
         if (failure) {
-            stopReading();
+            stopReading(true);
             std::rethrow_exception(failure);
         }
         if (!take(i)) {
-            stopReading();
+            stopReading(true);
             return false;
         }
     }
+    stopReading(false);
     return true;
 }
 
