@@ -51,12 +51,15 @@ QList<QPair<Reporter::Kind, QString>> &waiting()
     return messages;
 }
 
+// Where the innermost collector of this thread puts what it takes; null without one.
+thread_local QVector<Reporter::Message> *t_collected = nullptr;
+
 // Shown on the GUI thread whoever reports: work running on a worker reports as the GUI thread
 // does, and waits until the user has read it.
-void deliver(Reporter::Kind kind, const QString &text)
+void show(Reporter::Kind kind, const QString &text)
 {
     if (!GuiThread::isCurrent()) {
-        GuiThread::call([kind, text] { deliver(kind, text); });
+        GuiThread::call([kind, text] { show(kind, text); });
         return;
     }
     if (held) {
@@ -67,6 +70,17 @@ void deliver(Reporter::Kind kind, const QString &text)
         current()(kind, text);
     else
         showDefault(kind, text);
+}
+
+// A collector of the thread that reports takes the message first; one of the GUI thread never
+// takes what another thread reported.
+void deliver(Reporter::Kind kind, const QString &text)
+{
+    if (t_collected) {
+        t_collected->append({kind, text});
+        return;
+    }
+    show(kind, text);
 }
 
 } // namespace
@@ -90,6 +104,33 @@ void error(const QString &text)
     deliver(Kind::Error, text);
 }
 
+void report(const QVector<Message> &messages)
+{
+    for (const Message &message : messages)
+        deliver(message.kind, message.text);
+}
+
+Collector::Collector()
+    : m_outer(t_collected)
+{
+    t_collected = &m_messages;
+}
+
+Collector::~Collector()
+{
+    finish();
+}
+
+QVector<Message> Collector::finish()
+{
+    if (m_collecting) {
+        Q_ASSERT(t_collected == &m_messages);
+        t_collected = m_outer;
+        m_collecting = false;
+    }
+    return std::move(m_messages);
+}
+
 void hold()
 {
     held = true;
@@ -102,7 +143,7 @@ void release()
     // messages come (and are shown at once) or start-up holds again.
     while (!held && !waiting().isEmpty()) {
         const auto message = waiting().takeFirst();
-        deliver(message.first, message.second);
+        show(message.first, message.second);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 
 // Messages that model and store code shows to the user (notices, error boxes) go through one
@@ -27,6 +28,39 @@ void hold();
 void release();
 bool isHeld();
 void error(const QString &text);
+
+struct Message
+{
+    Kind kind;
+    QString text;
+};
+
+// Hands each message on in order, as notice() and error() would.
+void report(const QVector<Message> &messages);
+
+// Takes the messages reported on the thread that made it, while it lives, before any handler
+// or hold sees them: a load that may turn out not to concern the user keeps its messages to
+// itself, and loads on several threads at once each keep their own, to be handed on in the
+// order of their files. Collectors on one thread nest: the innermost one takes the messages.
+// Made, finished and destroyed on one thread, the inner one before the outer.
+class Collector
+{
+public:
+    Collector();
+    ~Collector();
+    Collector(const Collector &) = delete;
+    Collector &operator=(const Collector &) = delete;
+
+    // Stops taking messages and gives those taken; later messages go where they went before.
+    QVector<Message> finish();
+    // finish(), and the messages handed on (to an enclosing collector, if there is one).
+    void pass() { report(finish()); }
+
+private:
+    QVector<Message> m_messages;
+    QVector<Message> *m_outer = nullptr; // the messages of the enclosing collector
+    bool m_collecting = true;
+};
 
 // A file that a save is about to replace was changed by someone else (another instance of the
 // program, another window) since this program read or last wrote it. The question answers

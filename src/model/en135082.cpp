@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -26,6 +24,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 
 using namespace ModelUtils;
 
@@ -163,9 +162,9 @@ const hf::Table kHeaderFields(kHeaderRows);
 // the language of the program's texts, and for a language without a translation file.
 const QTranslator *catalogueTranslator(const QString &language)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static std::map<QString, std::unique_ptr<QTranslator>> translators;
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     const auto found = translators.find(language);
     if (found != translators.end())
         return found->second.get();

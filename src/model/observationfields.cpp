@@ -5,7 +5,6 @@
 
 #include "foundation/filetext.h"
 
-#include <QMutex>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -15,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace ObservationFields {
@@ -32,9 +32,9 @@ struct ReadIndex
 
 const ReadIndex &readIndex(Table table)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static std::map<std::pair<const Field *, const Field *>, ReadIndex> indexes;
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     const auto found = indexes.find({table.begin, table.end});
     if (found != indexes.end())
         return found->second;

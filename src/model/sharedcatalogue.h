@@ -2,8 +2,9 @@
 
 #include <QHash>
 #include <QMap>
-#include <QMutex>
 #include <QString>
+
+#include <mutex>
 
 namespace ModelUtils {
 
@@ -28,9 +29,9 @@ template <class Catalogue, class Read>
 void loadSharedCatalogue(const QString &resource, Catalogue &catalogue,
                          const QHash<QString, QMap<QString, QString> *> &lists, Read read)
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     static QHash<QString, CatalogueSnapshot<Catalogue>> store;
-    QMutexLocker lock(&mutex);
+    const std::lock_guard<std::mutex> lock(mutex);
     auto found = store.constFind(resource);
     if (found == store.constEnd()) {
         read();

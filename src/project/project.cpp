@@ -4,6 +4,7 @@
 #include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/global.h"
+#include "foundation/platform/platform.h"
 #include "foundation/readguard.h"
 #include "foundation/reporter.h"
 #include "foundation/workprogress.h"
@@ -20,13 +21,22 @@
 #include <QMap>
 #include <QSet>
 #include <QTextCodec>
+#include <QThread>
+#include <QThreadPool>
 #include <QXmlStreamReader>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -233,47 +243,6 @@ XmlContent examineXml(const QString &path, Examine examine)
     return examineBytes(bytes, examine);
 }
 
-// Takes the messages meant for the user until pass() hands them on or the object goes (then
-// they are dropped); the handler it replaced is restored either way.
-class CaughtMessages
-{
-public:
-    CaughtMessages()
-        : m_previous(Reporter::setHandler([this](Reporter::Kind kind, const QString &text) {
-            m_messages.append({kind, text});
-        }))
-    {
-    }
-    ~CaughtMessages() { restore(); }
-    CaughtMessages(const CaughtMessages &) = delete;
-    CaughtMessages &operator=(const CaughtMessages &) = delete;
-
-    void pass()
-    {
-        restore();
-        for (const auto &message : qAsConst(m_messages)) {
-            if (message.first == Reporter::Kind::Notice)
-                Reporter::notice(message.second);
-            else
-                Reporter::error(message.second);
-        }
-        m_messages.clear();
-    }
-
-private:
-    void restore()
-    {
-        if (m_restored)
-            return;
-        m_restored = true;
-        Reporter::setHandler(m_previous);
-    }
-
-    Reporter::Handler m_previous;
-    QList<QPair<Reporter::Kind, QString>> m_messages;
-    bool m_restored = false;
-};
-
 // Only a parse to the end tells an ISYBAU 2006 file from one of no known kind, and its load parses
 // it to the end anyway. So the load goes first with its messages held back; a load that found no
 // fault settles the kind. Only where it found one is the file scanned on its own: an ISYBAU 2006
@@ -290,16 +259,8 @@ std::unique_ptr<Investigation> loadIsybau2006UnlessBroken(const QString &path, c
     const auto kind = [&path, bytes] {
         return (bytes ? examineBytes(*bytes, Examine::Kind) : examineXml(path, Examine::Kind)).kind;
     };
-    if (Reporter::isHeld()) {
-        // Held messages never reach a handler, so they could not be held back here.
-        if (kind() != NormIsybau2006)
-            return nullptr;
-        auto inspection = Standards::create(NormIsybau2006);
-        load(inspection.get());
-        return inspection;
-    }
     auto inspection = Standards::create(NormIsybau2006);
-    CaughtMessages messages;
+    Reporter::Collector messages;
     load(inspection.get());
     if (inspection->loadResult() != Investigation::LoadResult::Loaded && kind() != NormIsybau2006)
         return nullptr;
@@ -377,6 +338,119 @@ std::unique_ptr<Investigation> inspectionForFile(const QString &path, const QStr
                             .arg(QDir::toNativeSeparators(path)));
         return nullptr;
     }
+}
+
+// What reading one entry of a project gives: its inspection (null for a file of no known kind),
+// whether its file was too large for the memory left, and the messages of its load, kept back
+// until the entry is taken.
+struct EntryRead
+{
+    std::unique_ptr<Investigation> inspection;
+    bool outOfMemory = false;
+    QVector<Reporter::Message> messages;
+};
+
+// Reads the entry name of the project in projectFolder with its video, on any thread; the
+// inspection is handed to owner.
+void readEntry(const QString &projectFolder, const QString &name, QThread *owner, EntryRead &entry)
+{
+    Reporter::Collector messages;
+    const QString inspectionFolder = projectFolder + QLatin1Char('/') + baseName(name);
+    // The folder's entries of the inspection's own name, listed once: its video is found among
+    // them.
+    const FileHelper::NamedEntries own(inspectionFolder, baseName(name));
+    entry.inspection = inspectionForFile(inspectionFolder + QLatin1Char('/') + name, inspectionFolder, &entry.outOfMemory, &own);
+    if (entry.inspection && entry.inspection->thread() != owner)
+        entry.inspection->moveToThread(owner);
+    entry.messages = messages.finish();
+}
+
+// The threads a project's inspections are read on: as many as the processors the program may
+// use, two at the least, since reading waits for the disk now and then.
+int machineReaders()
+{
+    return std::max(2, Platform::usableProcessors());
+}
+
+// Calls read(i) for every i from 0 to count - 1 on up to readers threads, this one among them,
+// and take(i) on this thread in the order of i, each once its read has ended. When take gives
+// false no read starts any more, the reads under way are waited for, and the result is false.
+// What a read throws is thrown again here, by the take of its index.
+bool readInOrder(int count, int readers, const std::function<void(int)> &read, const std::function<bool(int)> &take)
+{
+    const int helpers = std::min(readers, count) - 1;
+    std::mutex mutex;
+    std::condition_variable ended;
+    // Guarded by mutex.
+    int next = 0;
+    bool stop = false;
+    int helping = std::max(0, helpers);
+    std::vector<char> done(size_t(count), 0);
+    std::vector<std::exception_ptr> failures(static_cast<size_t>(count));
+
+    // The next index no thread has claimed yet, or -1; called under the lock.
+    const auto claim = [&] { return stop || next >= count ? -1 : next++; };
+    const auto readOne = [&](int i) {
+        std::exception_ptr failure;
+        try {
+            read(i);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::lock_guard<std::mutex> lock(mutex);
+        failures[size_t(i)] = failure;
+        done[size_t(i)] = 1;
+        ended.notify_all();
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, helpers));
+    for (int h = 0; h < helpers; ++h) {
+        QtConcurrent::run(&pool, [&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            for (int i = claim(); i >= 0; i = claim()) {
+                lock.unlock();
+                readOne(i);
+                lock.lock();
+            }
+            --helping;
+            ended.notify_all();
+        });
+    }
+    // Every way out waits here until no helper touches this frame any more, under the lock
+    // the helpers take last (the pool's own wait would do, but happens inside Qt, where the
+    // thread sanitizer cannot see it).
+    const auto stopReading = [&](bool early) {
+        std::unique_lock<std::mutex> lock(mutex);
+        stop = stop || early;
+        ended.wait(lock, [&] { return helping == 0; });
+    };
+    // This thread reads too while the entry next in order is not read yet: it never waits for
+    // an entry no thread has begun.
+    for (int i = 0; i < count; ++i) {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!done[size_t(i)]) {
+            const int mine = claim();
+            if (mine < 0) {
+                ended.wait(lock);
+                continue;
+            }
+            lock.unlock();
+            readOne(mine);
+            lock.lock();
+        }
+        const std::exception_ptr failure = failures[size_t(i)];
+        lock.unlock();
+        if (failure) {
+            stopReading(true);
+            std::rethrow_exception(failure);
+        }
+        if (!take(i)) {
+            stopReading(true);
+            return false;
+        }
+    }
+    stopReading(false);
+    return true;
 }
 
 // What a project file holds: the name of its root element, its print properties, and the file
@@ -536,11 +610,12 @@ Project::Project(const QString &path)
     static_cast<void>(read(unfollowed));
 }
 
-std::unique_ptr<Project> Project::open(const QString &path, WorkProgress &work)
+std::unique_ptr<Project> Project::open(const QString &path, WorkProgress &work, int readers)
 {
     // The private constructor is out of make_unique's reach.
     std::unique_ptr<Project> project(new Project);
     project->m_path = path;
+    project->m_readers = readers;
     if (!project->read(work))
         return nullptr;
     return project;
@@ -675,48 +750,64 @@ bool Project::readFile(WorkProgress &work)
 
 bool Project::readInspections(const QStringList &fileNames, WorkProgress &work)
 {
-    QStringList refused;
-    // The names taken so far, of the inspections and of the entries skipped: a project of
-    // hundreds of inspections would otherwise search its list for each entry.
+    // Which entries are read is decided by their names before any is read (a load names its
+    // inspection after its file, so an inspection read takes the entry's name): each name once,
+    // none the project holds already. The names taken so far, of the inspections and of the
+    // entries skipped: a project of hundreds of inspections would otherwise search its list for
+    // each entry.
     QSet<QString> taken;
     for (const Investigation *inspection : qAsConst(m_inspections))
         taken.insert(inspection->fileName());
     for (const QString &name : qAsConst(m_skipped))
         taken.insert(name);
+    enum class Plan { Pass, Refuse, Read };
+    QVector<Plan> plans(fileNames.size(), Plan::Pass);
+    for (int i = 0; i < fileNames.size(); ++i) {
+        const QString &name = fileNames.at(i);
+        if (name.isEmpty() || taken.contains(name))
+            continue;
+        taken.insert(name);
+        // Its folder is the name up to its last dot: "...mpg" would name the folder above the
+        // project's, "..mpg" the project folder itself.
+        const bool plain = FileHelper::isPlainFileName(name) && FileHelper::isPlainFileName(baseName(name));
+        plans[i] = plain ? Plan::Read : Plan::Refuse;
+    }
+
     const QString projectFolder = folder();
+    QThread *const thisThread = QThread::currentThread();
+    std::vector<EntryRead> reads(size_t(fileNames.size()));
+    const auto read = [&](int i) {
+        if (plans.at(i) == Plan::Read)
+            readEntry(projectFolder, fileNames.at(i), thisThread, reads[size_t(i)]);
+    };
+    QStringList refused;
     work.setTotal(fileNames.size());
-    for (const QString &name : fileNames) {
+    // Taken in the order of the file, as if read one after the other: the messages of each read
+    // are handed on before the next entry is taken.
+    const auto take = [&](int i) {
         if (work.isCancelled())
             return false;
         work.advance();
-        if (name.isEmpty() || taken.contains(name))
-            continue;
-        // Its folder is the name up to its last dot: "...mpg" would name the folder above the
-        // project's, "..mpg" the project folder itself.
-        if (!FileHelper::isPlainFileName(name) || !FileHelper::isPlainFileName(baseName(name))) {
+        const QString &name = fileNames.at(i);
+        if (plans.at(i) == Plan::Refuse) {
             refused << name;
             m_skipped << name;
-            taken.insert(name);
-            continue;
+        } else if (plans.at(i) == Plan::Read) {
+            EntryRead &entry = reads[size_t(i)];
+            Reporter::report(entry.messages);
+            if (entry.outOfMemory)
+                m_tooLarge << name;
+            if (entry.inspection) {
+                entry.inspection->setWriteFolder(projectFolder);
+                m_inspections << entry.inspection.release();
+            } else {
+                m_skipped << name;
+            }
         }
-        const QString inspectionFolder = projectFolder + QLatin1Char('/') + baseName(name);
-        const QString path = inspectionFolder + QLatin1Char('/') + name;
-        // The folder's entries of the inspection's own name, listed once: its video is found
-        // among them.
-        const FileHelper::NamedEntries own(inspectionFolder, baseName(name));
-        bool outOfMemory = false;
-        std::unique_ptr<Investigation> inspection = inspectionForFile(path, inspectionFolder, &outOfMemory, &own);
-        if (outOfMemory)
-            m_tooLarge << name;
-        if (inspection) {
-            taken.insert(inspection->fileName());
-            inspection->setWriteFolder(projectFolder);
-            m_inspections << inspection.release();
-        } else {
-            m_skipped << name;
-            taken.insert(name);
-        }
-    }
+        return true;
+    };
+    if (!readInOrder(fileNames.size(), m_readers > 0 ? m_readers : machineReaders(), read, take))
+        return false;
     if (!refused.isEmpty())
         Reporter::error(tr("Die Projektdatei %1 nennt Haltungen außerhalb ihrer Ordner; sie werden nicht geöffnet:\n%2")
                             .arg(QDir::toNativeSeparators(m_path), refused.join(QLatin1Char('\n'))));

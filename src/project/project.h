@@ -61,7 +61,12 @@ public:
     // the inspection's video and side file are looked up in that listing. Null once work is
     // cancelled: nothing is written then, not even the file of a converted folder. Touches no
     // widget, so it may run on any thread; messages go to the Reporter.
-    static std::unique_ptr<Project> open(const QString &path, WorkProgress &work);
+    //
+    // The entries of a "project.xml" are read on up to readers threads at once (0: as many as
+    // the machine runs, two at the least; 1: one after the other on the calling thread); the
+    // inspections, the messages and the progress come in the order of the file all the same,
+    // and the inspections belong to the calling thread.
+    static std::unique_ptr<Project> open(const QString &path, WorkProgress &work, int readers = 0);
     ~Project() override;
     Project(const Project &) = delete;
     Project &operator=(const Project &) = delete;
@@ -195,4 +200,6 @@ private:
     QSet<QString> m_tooLarge;
     // project.xml as last read or written, for the check before a save replaces it.
     FileStamp m_fileStamp;
+    // The threads the entries are read on (see open()).
+    int m_readers = 0;
 };

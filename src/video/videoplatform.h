@@ -17,10 +17,11 @@ void initThreads();
 bool isHeadless();
 
 // libvlc decodes and draws on threads that come and go with each video. The C library gives such
-// threads allocator arenas of their own and keeps what they freed, so that every video played
-// would leave tens of MB resident. Makes all threads share one arena; call it first thing in
-// main(), before any thread exists (the video engine calls it again when it starts, for programs
-// that did not: arenas made before stay).
+// threads allocator arenas of their own, up to eight per processor, and keeps what they freed, so
+// that every video played would leave tens of MB resident. Makes all threads share three arenas
+// (see limitAllocatorArenas in the source for why three). Call it first thing in main(), before
+// any thread exists (the video engine calls it again when it starts, for programs that did not:
+// arenas made before stay).
 void limitAllocatorArenas();
 
 // Hands the memory freed by a closed video's threads back to the system (once the arenas are

@@ -4,7 +4,10 @@
 #include "foundation/workprogress.h"
 
 #include "support/filesizelimit.h"
+#include "support/model/formatcontract.h"
+#include "support/model/headerhelpers.h"
 #include "support/model/inspections.h"
+#include "support/model/recordfields.h"
 #include "support/testenv.h"
 #include "support/testfiles.h"
 #include "support/testsource.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QtTest>
 
 #include <fstream>
@@ -66,6 +70,36 @@ QStringList entryNames(const QString &projectXml)
             names << element.second;
     }
     return names;
+}
+
+// What a project holds after it opened, to compare two openings: each inspection with its kind,
+// names, video, what its load gave and everything it read, then the entries it skipped. The
+// header fields named in unstored take the time of the load where the file holds none: only
+// their names are kept.
+QStringList projectContent(const Project &project, const QStringList &unstored)
+{
+    QStringList lines;
+    for (const Investigation *inspection : project.inspections(true)) {
+        lines << QStringLiteral("inspection %1 of kind %2 in %3, video %4, written into %5")
+                     .arg(inspection->fileName())
+                     .arg(inspection->normKind())
+                     .arg(inspection->folder(), inspection->videoFile(), inspection->writeFolder());
+        lines << QStringLiteral("load %1: %2").arg(int(inspection->loadResult())).arg(inspection->loadError());
+        lines << QStringLiteral("catalogue %1 of %2 codes").arg(inspection->catalogueLanguage()).arg(inspection->codes().size());
+        lines << QStringLiteral("stamps %1 %2")
+                     .arg(QString::fromLatin1(inspection->fileStamp().toBytes().toHex()),
+                          QString::fromLatin1(inspection->sideFileStamp().toBytes().toHex()));
+        lines << (inspection->thread() == QThread::currentThread() ? QStringLiteral("of this thread") : QStringLiteral("of another thread"));
+        for (const QString &field : HeaderHelpers::headerFields(inspection->mainData())) {
+            const QString name = field.left(field.indexOf(QLatin1Char('=')));
+            lines << (unstored.contains(name) ? name : field);
+        }
+        for (int i = 0; i < inspection->observations().size(); ++i)
+            lines << recordFields(inspection->observations().at(i)).join(QLatin1Char('|')) + QLatin1Char('|')
+                         + inspection->observationText(i, /*raw=*/false);
+    }
+    lines << QStringLiteral("skipped: ") + project.skippedInspections().join(QLatin1Char(','));
+    return lines;
 }
 
 QStringList entryPositions(const QString &projectXml)
@@ -530,6 +564,106 @@ private slots:
         QCOMPARE(project->inspectionByName(QStringLiteral("H3.xml"))->videoFile(), QString());
         QCOMPARE(entryNames(file), project->inspectionNames());
         QVERIFY(capture->errors().isEmpty());
+    }
+
+    // The entries of a project read on several threads give what reading them one after the
+    // other gives: the same inspections in the same order, each with all it read, its load's
+    // result, its video and its file stamps, the same entries skipped, and the same messages in
+    // the same order. Each format's file as the program writes it with its side file, files of it
+    // read in part and refused files, several of each; beside them videos, ".xml" files of no
+    // known kind or of a catalogue language of their own, names outside their folder and names
+    // twice; the entries in orders drawn from a fixed seed. Read on threads first, so that run
+    // alone the test also builds the catalogues on several threads at once.
+    void readingOnThreadsGivesWhatReadingInTurnGives_data()
+    {
+        QTest::addColumn<QStringList>("formats");
+        QStringList all;
+        for (const FormatContract::Format &format : FormatContract::formats()) {
+            QTest::newRow(qPrintable(format.name)) << QStringList{format.name};
+            all << format.name;
+        }
+        QTest::newRow("every format") << all;
+    }
+    void readingOnThreadsGivesWhatReadingInTurnGives()
+    {
+        QFETCH(QStringList, formats);
+        const quint32 seed = 83;
+        QRandomGenerator random(seed);
+        QList<QPair<QString, QString>> entries;
+        QStringList unstored;
+        int made = 0;
+        const auto addFile = [&](const QString &suffix, const QByteArray &content, const QByteArray &side) {
+            const QString base = QStringLiteral("E%1").arg(made++, 3, 10, QLatin1Char('0'));
+            QVERIFY(QDir().mkpath(folder + QLatin1Char('/') + base));
+            if (!content.isNull())
+                writeFile(folder + QLatin1Char('/') + base + QLatin1Char('/') + base + suffix, content);
+            if (!side.isNull())
+                writeFile(folder + QLatin1Char('/') + base + QLatin1Char('/') + base + QStringLiteral(".dat"), side);
+            // Every third one has its video.
+            if (made % 3 == 0)
+                writeFile(folder + QLatin1Char('/') + base + QLatin1Char('/') + base + QStringLiteral(".mpg"), "x");
+            entries << qMakePair(base + suffix, QString());
+        };
+        for (const QString &name : qAsConst(formats)) {
+            const FormatContract::Format format = FormatContract::format(name);
+            const QString suffix = format.fileName.mid(format.fileName.lastIndexOf(QLatin1Char('.')));
+            unstored << format.notStored;
+            QVector<FormatContract::Sample> samples = format.broken + format.escapingNames + format.outOfRange;
+            samples << format.partial;
+            for (int copy = 0; copy < 4; ++copy) {
+                addFile(suffix, readAll(format.fixture), readAll(format.sideFixture));
+                for (const FormatContract::Sample &sample : qAsConst(samples))
+                    addFile(suffix, sample.content, QByteArray());
+            }
+        }
+        for (int copy = 0; copy < 3; ++copy) {
+            addFile(QStringLiteral(".xml"), kEnWithFd, QByteArray());
+            addFile(QStringLiteral(".xml"), QByteArray(kEnWithFd).replace("fr", "en"), QByteArray());
+            addFile(QStringLiteral(".xml"), "<Identifikation><Admin", QByteArray()); // of no known kind
+            addFile(QStringLiteral(".xml"), "<Doc><Kopf/></Doc>", QByteArray());     // ISYBAU 2006 that fails
+            addFile(QStringLiteral(".mpg"), "x", QByteArray());                      // free text
+        }
+        entries << qMakePair(QStringLiteral("...mpg"), QString()) << qMakePair(QStringLiteral("../P.xml"), QString());
+        entries << entries.first() << entries.at(entries.size() / 2);
+        const QString file = folder + QStringLiteral("/project.xml");
+
+        // Notices and errors in the one order they came in.
+        QStringList messages;
+        struct Listening
+        {
+            Reporter::Handler previous;
+            ~Listening() { Reporter::setHandler(previous); }
+        } listening{Reporter::setHandler([&messages](Reporter::Kind kind, const QString &text) {
+            messages << (kind == Reporter::Kind::Notice ? QStringLiteral("notice: ") : QStringLiteral("error: ")) + text;
+        })};
+        const auto open = [&](int readers, QStringList &content, QStringList &said) {
+            messages.clear();
+            WorkProgress work;
+            const std::unique_ptr<Project> project = Project::open(file, work, readers);
+            QVERIFY(project);
+            QCOMPARE(work.done(), qint64(entries.size()));
+            content = projectContent(*project, unstored);
+            said = messages;
+        };
+        for (int round = 0; round < 4; ++round) {
+            std::shuffle(entries.begin(), entries.end(), random);
+            QList<QPair<QString, QString>> positioned;
+            for (int i = 0; i < entries.size(); ++i)
+                positioned << qMakePair(entries.at(i).first, QString::number(i));
+            writeFile(file, projectFile(QStringLiteral("P"), positioned));
+            QStringList onThreads, onThreadsSaid, inTurn, inTurnSaid;
+            open(4, onThreads, onThreadsSaid);
+            open(1, inTurn, inTurnSaid);
+            if (QTest::currentTestFailed())
+                break;
+            const QString where = QStringLiteral("seed %1, round %2").arg(seed).arg(round);
+            QVERIFY2(onThreads.size() > entries.size(), qPrintable(where));
+            QVERIFY2(!inTurnSaid.isEmpty(), qPrintable(where));
+            for (int i = 0; i < std::min(onThreads.size(), inTurn.size()); ++i)
+                QVERIFY2(onThreads.at(i) == inTurn.at(i), qPrintable(where + QStringLiteral(", line %1:\n%2\n%3").arg(i).arg(onThreads.at(i), inTurn.at(i))));
+            QCOMPARE(onThreads.size(), inTurn.size());
+            QCOMPARE(onThreadsSaid, inTurnSaid);
+        }
     }
 
     // The order list of an older folder is a count and the names: a damaged count must neither

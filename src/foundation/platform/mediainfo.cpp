@@ -1,13 +1,12 @@
 #include "foundation/platform/mediainfo.h"
 
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <cstddef>
 #include <dlfcn.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace Platform {
@@ -38,7 +37,7 @@ const char *const kDefaultLibrary = "libmediainfo.so.0";
 const int kInfoName = 0;
 const int kInfoText = 1;
 
-QMutex loaderMutex;
+std::mutex loaderMutex;
 QString libraryNameOverride;
 // Loaded libraries stay loaded: handles made from them may outlive a change of the name.
 // A failed load is kept as a null entry, so a missing library is not searched for every video.
@@ -71,7 +70,7 @@ QString currentLibraryName()
 // Loads the library named now, once per name; null when it or one of its functions is missing.
 static const MediaInfo::Api *loadApi()
 {
-    QMutexLocker lock(&loaderMutex);
+    const std::lock_guard<std::mutex> lock(loaderMutex);
     const QString name = currentLibraryName();
     const auto it = loadedApis.find(name);
     if (it != loadedApis.end())
@@ -151,13 +150,13 @@ bool MediaInfo::libraryAvailable()
 
 void MediaInfo::setLibraryName(const QString &fileName)
 {
-    QMutexLocker lock(&loaderMutex);
+    const std::lock_guard<std::mutex> lock(loaderMutex);
     libraryNameOverride = fileName;
 }
 
 QString MediaInfo::libraryName()
 {
-    QMutexLocker lock(&loaderMutex);
+    const std::lock_guard<std::mutex> lock(loaderMutex);
     return currentLibraryName();
 }
 

@@ -10,12 +10,14 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
 
 #include <cerrno>
 #include <csignal>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +174,15 @@ unsigned int registerMessage(const QString &name)
     const unsigned int id = 0xC000u + static_cast<unsigned int>(ids.size());
     ids.insert(name, id);
     return id;
+}
+
+int usableProcessors()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1, QThread::idealThreadCount());
 }
 
 QByteArray searchPathWith(const QByteArray &path, const QString &dir)

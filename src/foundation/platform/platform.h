@@ -59,6 +59,11 @@ void setVideoSysfsRoot(const QString &folder); // an empty string restores the d
 // give different ids, all in 0xC000..0xFFFF (0 once that range is used up). Thread-safe.
 unsigned int registerMessage(const QString &name);
 
+// The processors this process may run on: those its affinity allows (a machine shared by
+// pinning work to some of its processors, a container), at least 1. Qt's idealThreadCount()
+// counts every processor of the machine.
+int usableProcessors();
+
 // A program search path (the form of PATH) with dir appended after the platform's list separator.
 // An empty or missing path gives dir alone: an empty element would mean the current folder.
 QByteArray searchPathWith(const QByteArray &path, const QString &dir);

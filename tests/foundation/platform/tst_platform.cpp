@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sched.h>
+#include <thread>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &content)
@@ -33,6 +36,7 @@ private slots:
     void mediaInfoLibrary();
     void searchPath_data();
     void searchPath();
+    void usableProcessorsFollowTheAffinity();
 };
 
 void TestPlatform::freeSpace()
@@ -146,6 +150,34 @@ void TestPlatform::searchPath()
     const QByteArray after = qgetenv("PATH");
     qputenv("PATH", saved);
     QCOMPARE(after, expected);
+}
+
+// A process pinned to some processors of the machine (by taskset, a container) counts those only,
+// however many the machine has. Pinned here on a thread of its own, which gives up nothing the
+// rest of the test runs on.
+void TestPlatform::usableProcessorsFollowTheAffinity()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    QCOMPARE(::sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+    QCOMPARE(Platform::usableProcessors(), CPU_COUNT(&allowed));
+    QVector<int> processors;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed))
+            processors << cpu;
+    }
+    QVector<int> counted;
+    std::thread pinned([&] {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (int n = 0; n < processors.size() && n < 2; ++n) {
+            CPU_SET(processors.at(n), &some);
+            if (::sched_setaffinity(0, sizeof(some), &some) == 0)
+                counted << Platform::usableProcessors();
+        }
+    });
+    pinned.join();
+    QCOMPARE(counted, (QVector<int>{1, 2}).mid(0, std::min(2, int(processors.size()))));
 }
 
 QTEST_MAIN(TestPlatform)
