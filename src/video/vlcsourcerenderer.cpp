@@ -44,7 +44,8 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCSource *source, VLC
     : m_backend(backend)
     , m_watcher(watcher)
 {
-    m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), source->getMedia()->mrl());
+    m_location = source->getMedia()->mrl();
+    m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), m_location);
     initPlayer();
     addLoggedOption(fileDemuxOption());
     // A decoder that falls behind (a run at several times the speed) must not drop pictures
@@ -58,6 +59,7 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, const QString &locatio
     : m_backend(backend)
     , m_watcher(watcher)
 {
+    m_location = location;
     m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), location);
     initPlayer();
     addLoggedOption(demuxOption.isNull() ? fileDemuxOption() : demuxOption);
@@ -196,9 +198,40 @@ QString VLCSourceRenderer::soutOption() const
     return option;
 }
 
+namespace {
+
+const QString kStartTimeOption = QStringLiteral(":start-time=");
+
+} // namespace
+
+void VLCSourceRenderer::setStartTime(qint64 ms)
+{
+    m_startTime = qMax<qint64>(0, ms);
+    if (m_startTime > 0)
+        addLoggedOption(kStartTimeOption + QString::number(m_startTime / 1000.0, 'f', 3));
+}
+
+void VLCSourceRenderer::playAnewAt(qint64 ms)
+{
+    if (!m_player)
+        return;
+    m_options.erase(std::remove_if(m_options.begin(), m_options.end(),
+                                   [](const QString &option) { return option.startsWith(kStartTimeOption); }),
+                    m_options.end());
+    m_media = std::make_unique<VLCMedia>(m_backend->vlcInstance(), m_location);
+    for (const QString &option : qAsConst(m_options))
+        m_media->addOption(option);
+    setStartTime(ms);
+    forgetTimeReports(m_startTime > 0, m_startTime > 0 ? m_startTime : -1);
+    m_player->setMedia(m_media.get());
+    m_player->play();
+    m_media.reset();
+}
+
 void VLCSourceRenderer::start()
 {
-    forgetTimeReports();
+    // Until libvlc reports from the place it starts at, that place is the time.
+    forgetTimeReports(m_startTime > 0, m_startTime > 0 ? m_startTime : -1);
     if (m_media) {
         const QString sout = soutOption();
         if (!sout.isEmpty())

@@ -94,6 +94,16 @@ public:
     // The transcode option start() adds: empty for a plain player or a memory input alone.
     QString soutOption() const;
 
+    // Where start() makes libvlc begin: its input opens at the picture shown at ms (ms > 0), and
+    // picture and sound start there together, as a play from the beginning starts them. Call
+    // before start(); a later start() begins there again.
+    void setStartTime(qint64 ms);
+    // Plays the file anew from ms in the same player (started before): a new input with the same
+    // options opens there, so that picture and sound start there together, while the window keeps
+    // its last picture until the first one from there. libvlc moved within an input (a seek while
+    // playing, or while paused and then resumed) lets the sound run apart from the picture: by up
+    // to a second, with gaps of half a second between what it plays.
+    void playAnewAt(qint64 ms);
     // Hands the media with its options to the player and plays. A later start() plays the same
     // media again from its beginning. The four player controls the workflows use are virtual, so
     // a test can drive a workflow without a decoder.
@@ -184,6 +194,10 @@ private:
     qint64 m_pausedAfterMs = -1;
     // From a seek until libvlc has taken it.
     bool m_seekPending = false;
+    // Where start() begins (0: at the beginning).
+    qint64 m_startTime = 0;
+    // The location played, for playAnewAt().
+    QString m_location;
     // The time a seek went to, until the first report after it; -1 otherwise.
     qint64 m_soughtTime = -1;
     double m_rate = 1.0;
