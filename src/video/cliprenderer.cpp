@@ -121,9 +121,7 @@ void ClipRenderer::startAt(qint64 fromMs)
     updateInfos(m_selectedClip);
     m_stills.cancel();
     if (sameClip) {
-        m_replacingInput = true;
         m_sourceRenderer->playAnewAt(fromMs);
-        m_replacingInput = false;
     } else {
         VLCSource *source = m_selectedClip->getMedia()->getSource();
         // The previous player goes before the next one attaches to the same event watcher.
@@ -256,6 +254,9 @@ void ClipRenderer::moveTo(qint64 ms, void (StillFrames::*request)(qint64))
         return;
     }
     startAt(ms);
+    // libvlc's window shows nothing from there until its first picture: the picture there stands
+    // in for it.
+    (m_stills.*request)(ms);
 }
 
 void ClipRenderer::stop()
@@ -428,10 +429,12 @@ void ClipRenderer::reportPlayingFrame()
     }
 }
 
-void ClipRenderer::playerReported(qlonglong timeMs)
+void ClipRenderer::playerReported()
 {
-    // libvlc reports the place it starts at before its first picture from there has come.
-    if (m_starting && isPlaying() && timeMs > m_startedAtMs) {
+    // libvlc reports the place it starts at before its first picture from there has come. Asked
+    // of the renderer, not taken from the report: reports of an input replaced since may still
+    // be on their way.
+    if (m_starting && isPlaying() && m_sourceRenderer && m_sourceRenderer->reportedTimeMs() > m_startedAtMs) {
         m_starting = false;
         m_stills.cancel();
         if (m_stillView)
@@ -442,7 +445,8 @@ void ClipRenderer::playerReported(qlonglong timeMs)
 
 void ClipRenderer::videoStopped()
 {
-    if (m_replacingInput)
+    // The stop of an input played anew since is no end.
+    if (m_sourceRenderer && m_sourceRenderer->isStopReportStale())
         return;
     m_playingTimer.stop();
     if (m_isRendering && m_paused) {

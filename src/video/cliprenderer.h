@@ -102,7 +102,7 @@ private slots:
     // Reports the frame on screen while playing, when it has changed.
     void reportPlayingFrame();
     // libvlc reported its time: a player just started shows its pictures once its time runs.
-    void playerReported(qlonglong timeMs);
+    void playerReported();
     void videoStopped();
     void videoPlaying();
     void videoFailed();
@@ -152,8 +152,6 @@ private:
     // shows no picture from there until then, so the picture at rest stays.
     bool m_starting = false;
     qint64 m_startedAtMs = 0;
-    // The player takes a new input: libvlc's report that the old one stopped is no end.
-    bool m_replacingInput = false;
     // A picture that takes a while shows a busy cursor until it has come.
     QTimer m_busyTimer;
     bool m_busy = false;

@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QScreen>
@@ -77,6 +78,45 @@ QTime settledPosition(VideoPlayer &player)
     return player.position();
 }
 
+// How long the window's thread was held: the longest of the player's calls made through call(), and
+// the longest time between two turns of its event loop (a 5 ms timer's), from construction on.
+class StallWatch : public QObject
+{
+public:
+    StallWatch()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { note(); });
+        m_sinceTurn.start();
+        m_timer.start();
+    }
+    template <typename Call>
+    void call(Call &&doIt)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        doIt();
+        m_longestCallMs = qMax(m_longestCallMs, timer.elapsed());
+    }
+    void note() { m_longestStallMs = qMax(m_longestStallMs, m_sinceTurn.restart()); }
+    qint64 longestCallMs() const { return m_longestCallMs; }
+    qint64 longestStallMs() const { return m_longestStallMs; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTurn;
+    qint64 m_longestCallMs = 0;
+    qint64 m_longestStallMs = 0;
+};
+
+// What the user does while the window is watched for being held.
+enum class Handling {
+    DragWhilePlaying,
+    PlayAfterPause,
+    MoveAfterPlay,
+    PauseWhileMoving,
+};
+
 // The kinds of move after which the sound must go on with the picture.
 enum class Move {
     BeforeFirstPlay,
@@ -107,6 +147,7 @@ struct SoundOffsets
 } // namespace
 
 Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Handling)
 
 class TestVideoPlayer : public QObject
 {
@@ -138,6 +179,8 @@ private slots:
     void noPictureOfTheVideoBefore();
     void aDialogOverThePausedPictureLeavesItWhole_data();
     void aDialogOverThePausedPictureLeavesItWhole();
+    void theWindowIsNotHeldWhileThePlayerMoves_data();
+    void theWindowIsNotHeldWhileThePlayerMoves();
     void theSoundGoesOnWithThePicture_data();
     void theSoundGoesOnWithThePicture();
 
@@ -618,6 +661,83 @@ void TestVideoPlayer::whatCannotPlayIsReportedAtOnce()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), path);
     QVERIFY(!m_player->clipRenderer()->isPlaying());
+}
+
+void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves_data()
+{
+    QTest::addColumn<Handling>("handling");
+    QTest::newRow("slider dragged while playing") << Handling::DragWhilePlaying;
+    QTest::newRow("pause and play at once, three times") << Handling::PlayAfterPause;
+    QTest::newRow("a jump just after a play from a pause") << Handling::MoveAfterPlay;
+    QTest::newRow("pause as the slider is let go") << Handling::PauseWhileMoving;
+}
+
+// libvlc stops an input it replaces on the thread that asks, and one that has not shown its first
+// picture yet only once it has: half a second and more, at every step of a drag while playing and
+// at every play after a pause, when asked on the window's thread. Neither the player's calls nor
+// anything else hold the window's event loop as long as that (a player that moves within its input
+// held it 13 ms at most), and the player ends where it was sent last.
+void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves()
+{
+    QFETCH(Handling, handling);
+    const QString video = TestVideos::beeping(m_dir.path(), QStringLiteral("beeping.mpg"), 12);
+    QVERIFY(!video.isEmpty());
+    ClipRenderer *renderer = m_player->clipRenderer();
+    m_player->setFile(video);
+    m_player->play();
+    QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 1000, kWatchdogMs);
+
+    StallWatch watch;
+    switch (handling) {
+    case Handling::DragWhilePlaying:
+        // The slider moves a second at each step, a step every 60 ms.
+        for (int second = 2; second <= 8; ++second) {
+            watch.call([&] { m_player->seek(at(second)); });
+            QTest::qWait(60);
+        }
+        QVERIFY(renderer->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 8500, kWatchdogMs);
+        break;
+    case Handling::PlayAfterPause:
+        // Paused and played again at once, as a key pressed twice does: the play before has not
+        // shown its first picture yet.
+        for (int i = 0; i < 3; ++i) {
+            watch.call([&] { m_player->pause(); });
+            QTest::qWait(150);
+            watch.call([&] { m_player->play(); });
+            QTest::qWait(150);
+        }
+        QVERIFY(renderer->isPlaying());
+        break;
+    case Handling::MoveAfterPlay:
+        watch.call([&] { m_player->pause(); });
+        QTest::qWait(300);
+        watch.call([&] { m_player->play(); });
+        QTest::qWait(100);
+        watch.call([&] { m_player->seekRelative(5000); });
+        QVERIFY(renderer->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 6500, kWatchdogMs);
+        break;
+    case Handling::PauseWhileMoving:
+        watch.call([&] { m_player->seek(at(6)); });
+        watch.call([&] { m_player->pause(); });
+        QTest::qWait(500);
+        break;
+    }
+    const qint64 longestCallMs = watch.longestCallMs();
+    const qint64 longestStallMs = watch.longestStallMs();
+    const QString measured = QStringLiteral("longest call %1 ms, longest stall %2 ms").arg(longestCallMs).arg(longestStallMs);
+    qInfo() << qPrintable(measured);
+    QVERIFY2(longestCallMs < 100, qPrintable(measured));
+    QVERIFY2(longestStallMs < 100, qPrintable(measured));
+    if (handling == Handling::PauseWhileMoving) {
+        // At rest on the picture of the place the slider went to, as a move there at rest shows.
+        QVERIFY(!renderer->isPlaying());
+        const QTime paused = settledPosition(*m_player);
+        m_player->seekToPicture(at(6));
+        QCOMPARE(settledPosition(*m_player), paused);
+    }
+    m_player->stop();
 }
 
 SoundOffsets TestVideoPlayer::soundAfter(Move move, int fromSecond)
