@@ -35,7 +35,7 @@ ClipRenderer::ClipRenderer(QObject *parent)
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::errorEncountered, this, &ClipRenderer::videoFailed);
-    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::playerReported);
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::timeChanged, this, &ClipRenderer::reportPlayingFrame);
     m_playingTimer.setInterval(kPlayingReportMs);
     connect(&m_playingTimer, &QTimer::timeout, this, &ClipRenderer::reportPlayingFrame);
     connect(&m_stills, &StillFrames::pictureReady, this, &ClipRenderer::showStill);
@@ -278,6 +278,10 @@ void ClipRenderer::stop()
 
 void ClipRenderer::restAtStart()
 {
+    // A picture at rest not on screen (libvlc's window was shown) names no position any more:
+    // until the first picture has come, the position is the start, where the player rests.
+    if (!m_stillView || !m_stillView->isVisible())
+        m_stills.forgetCurrent();
     // The next play starts from the beginning: that is where it rests.
     m_stills.requestFirst();
     m_busyTimer.start();
@@ -422,6 +426,7 @@ void ClipRenderer::reportPlayingFrame()
     // where it is.
     if (!isPlaying() || !m_selectedClip)
         return;
+    showPlayerOnceItRuns();
     const qint64 frame = getCurrentFrame();
     if (frame < m_end && frame != m_reportedFrame) {
         m_reportedFrame = frame;
@@ -429,18 +434,17 @@ void ClipRenderer::reportPlayingFrame()
     }
 }
 
-void ClipRenderer::playerReported()
+void ClipRenderer::showPlayerOnceItRuns()
 {
     // libvlc reports the place it starts at before its first picture from there has come. Asked
-    // of the renderer, not taken from the report: reports of an input replaced since may still
-    // be on their way.
-    if (m_starting && isPlaying() && m_sourceRenderer && m_sourceRenderer->reportedTimeMs() > m_startedAtMs) {
-        m_starting = false;
-        m_stills.cancel();
-        if (m_stillView)
-            m_stillView->hide();
-    }
-    reportPlayingFrame();
+    // of the renderer, not taken from a report: reports of an input replaced since may still be
+    // on their way.
+    if (!m_starting || !isPlaying() || !m_sourceRenderer || m_sourceRenderer->reportedTimeMs() <= m_startedAtMs)
+        return;
+    m_starting = false;
+    m_stills.cancel();
+    if (m_stillView)
+        m_stillView->hide();
 }
 
 void ClipRenderer::videoStopped()

@@ -101,8 +101,6 @@ public slots:
 private slots:
     // Reports the frame on screen while playing, when it has changed.
     void reportPlayingFrame();
-    // libvlc reported its time: a player just started shows its pictures once its time runs.
-    void playerReported();
     void videoStopped();
     void videoPlaying();
     void videoFailed();
@@ -128,6 +126,9 @@ private:
     void moveTo(qint64 ms, void (StillFrames::*request)(qint64));
     void setBusy(bool busy);
     StillView *stillView();
+    // A player just started: the picture at rest stands in for libvlc's window until libvlc's
+    // time runs from the place it started at.
+    void showPlayerOnceItRuns();
 
     bool m_clipLoaded = false;
     // Not owned.
