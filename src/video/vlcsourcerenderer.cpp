@@ -328,20 +328,17 @@ void VLCSourceRenderer::handOver()
             m_awaitingFirstReport = false;
             m_placesWhileOpening = m_inputAsked != input;
         }
-        if (!m_quitHandOver && m_pauseAsked != m_pauseDone) {
-            const bool pause = m_pauseAsked;
+        // Tells libvlc a pause or a rate asked for and not done yet.
+        const auto bringAbout = [&](auto asked, auto &done, auto tell) {
+            if (m_quitHandOver || asked == done)
+                return;
             lock.unlock();
-            m_player->setPause(pause);
+            tell(asked);
             lock.relock();
-            m_pauseDone = pause;
-        }
-        if (!m_quitHandOver && m_rateAsked != m_rateDone) {
-            const float rate = m_rateAsked;
-            lock.unlock();
-            m_player->setRate(rate);
-            lock.relock();
-            m_rateDone = rate;
-        }
+            done = asked;
+        };
+        bringAbout(m_pauseAsked, m_pauseDone, [this](bool pause) { m_player->setPause(pause); });
+        bringAbout(m_rateAsked, m_rateDone, [this](float rate) { m_player->setRate(rate); });
         m_handingOver = false;
         m_handOverWake.wakeAll();
     }
