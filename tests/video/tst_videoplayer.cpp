@@ -803,14 +803,19 @@ SoundOffsets TestVideoPlayer::soundAfter(Move move, int fromSecond)
 
     // Each whole second after the one played from, from the first of its pictures shown (less the
     // pictures before it, where those came late or not at all), up to a moment before the end.
+    // The pictures of the place left are none of them: a move back while playing leaves a later
+    // picture on screen for a moment (the move returns before libvlc has left it). The count starts
+    // with the first picture of the second played from, or of one before it.
     QMap<int, qint64> shownAt;
+    bool fromThePlace = false;
     result.trace = QStringLiteral("pictures (ms after the move):");
     for (const Shown &shown : watch.changes()) {
         if (shown.atUs < resumedUs)
             continue;
         result.trace += QStringLiteral(" %1@%2").arg(shown.number).arg((shown.atUs - resumedUs) / 1000);
         const int second = shown.number / 25;
-        if (shown.number >= 0 && second > resumedSecond && second <= 12 && shown.atUs < endUs - 400000
+        fromThePlace = fromThePlace || (shown.number >= 0 && second <= resumedSecond);
+        if (fromThePlace && shown.number >= 0 && second > resumedSecond && second <= 12 && shown.atUs < endUs - 400000
             && !shownAt.contains(second))
             shownAt.insert(second, shown.atUs - (shown.number % 25) * 40000);
     }
