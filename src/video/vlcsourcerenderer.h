@@ -101,19 +101,21 @@ public:
     // before start(); a later start() begins there again.
     void setStartTime(qint64 ms);
     // Plays the file anew from ms in the same player (started before): a new input with the same
-    // options opens there, so that picture and sound start there together, while the window keeps
-    // its last picture until the first one from there. libvlc moved within an input (a seek while
-    // playing, or while paused and then resumed) lets the sound run apart from the picture: by up
-    // to a second, with gaps of half a second between what it plays.
+    // options opens there, so that picture and sound start there together. libvlc moved within an
+    // input (a seek while playing, or while paused and then resumed) lets the sound run apart
+    // from the picture: by up to a second, with gaps of half a second between what it plays.
     //
     // Returns at once: the input is handed over on a thread of the renderer's own, since libvlc
     // stops the input it replaces on the calling thread, and an input that has not shown its
-    // first picture yet cannot be stopped before it has (half a second and more). That thread
-    // opens only the latest place asked for: it waits for the first picture of each input it
-    // opens before it takes the next place, and places asked for meanwhile replace each other.
-    // From the first call on, setPause() and setRate() are handed to that thread too, in order,
-    // and the time is the place asked for until the new input reports (see timeNow()); libvlc's
-    // reports of the input replaced are left aside. stop() and the destructor wait for it.
+    // first picture yet cannot be stopped before it has (its start waits for that picture, half
+    // a second and more on a loaded machine). That thread opens only the latest place asked for:
+    // it waits until each input it opens reports a time past its start before it takes the next
+    // place, places asked for meanwhile replace each other, and where some were (a drag) the
+    // latest is opened once none has been asked for a moment. From the first call on, setPause()
+    // and setRate() are handed to that thread too, in order (a pause before the thread took the
+    // place asked for drops that place: the input playing pauses), and the time is the place
+    // asked for until the new input reports (see timeNow()); libvlc's reports of the input
+    // replaced are left aside. stop() and the destructor wait for the thread.
     void playAnewAt(qint64 ms);
     // Whether libvlc's latest report that its input stopped, still on its way to the receivers
     // of the watcher, came from an input that playAnewAt() has replaced since.
