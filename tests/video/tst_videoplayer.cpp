@@ -673,10 +673,10 @@ void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves_data()
 }
 
 // libvlc stops an input it replaces on the thread that asks, and one that has not shown its first
-// picture yet only once it has: half a second and more, at every step of a drag while playing and
-// at every play after a pause, when asked on the window's thread. Neither the player's calls nor
-// anything else hold the window's event loop as long as that (a player that moves within its input
-// held it 13 ms at most), and the player ends where it was sent last.
+// picture yet only once it has: asked on the window's thread, that held it 330-430 ms at a step of
+// a drag while playing, and 145-170 ms at a jump a tenth of a second after a play. Neither the
+// player's calls nor anything else hold the window's event loop as long as that (a player that
+// moves within its input held it 13 ms at most), and the player ends where it was sent last.
 void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves()
 {
     QFETCH(Handling, handling);
