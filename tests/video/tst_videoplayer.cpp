@@ -78,38 +78,7 @@ QTime settledPosition(VideoPlayer &player)
     return player.position();
 }
 
-// How long the window's thread was held: the longest of the player's calls made through call(), and
-// the longest time between two turns of its event loop (a 5 ms timer's), from construction on.
-class StallWatch : public QObject
-{
-public:
-    StallWatch()
-    {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] { note(); });
-        m_sinceTurn.start();
-        m_timer.start();
-    }
-    template <typename Call>
-    void call(Call &&doIt)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        doIt();
-        m_longestCallMs = qMax(m_longestCallMs, timer.elapsed());
-    }
-    void note() { m_longestStallMs = qMax(m_longestStallMs, m_sinceTurn.restart()); }
-    qint64 longestCallMs() const { return m_longestCallMs; }
-    qint64 longestStallMs() const { return m_longestStallMs; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceTurn;
-    qint64 m_longestCallMs = 0;
-    qint64 m_longestStallMs = 0;
-};
-
-// What the user does while the window is watched for being held.
+// What the user does in quick succession while the player plays.
 enum class Handling {
     DragWhilePlaying,
     PlayAfterPause,
@@ -179,8 +148,8 @@ private slots:
     void noPictureOfTheVideoBefore();
     void aDialogOverThePausedPictureLeavesItWhole_data();
     void aDialogOverThePausedPictureLeavesItWhole();
-    void theWindowIsNotHeldWhileThePlayerMoves_data();
-    void theWindowIsNotHeldWhileThePlayerMoves();
+    void quickMovesEndWhereTheLastOneWent_data();
+    void quickMovesEndWhereTheLastOneWent();
     void theSoundGoesOnWithThePicture_data();
     void theSoundGoesOnWithThePicture();
 
@@ -663,7 +632,7 @@ void TestVideoPlayer::whatCannotPlayIsReportedAtOnce()
     QVERIFY(!m_player->clipRenderer()->isPlaying());
 }
 
-void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves_data()
+void TestVideoPlayer::quickMovesEndWhereTheLastOneWent_data()
 {
     QTest::addColumn<Handling>("handling");
     QTest::newRow("slider dragged while playing") << Handling::DragWhilePlaying;
@@ -672,12 +641,11 @@ void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves_data()
     QTest::newRow("pause as the slider is let go") << Handling::PauseWhileMoving;
 }
 
-// libvlc stops an input it replaces on the thread that asks, and one that has not shown its first
-// picture yet only once it has: asked on the window's thread, that held it 330-430 ms at a step of
-// a drag while playing, and 145-170 ms at a jump a tenth of a second after a play. Neither the
-// player's calls nor anything else hold the window's event loop as long as that (a player that
-// moves within its input held it 13 ms at most), and the player ends where it was sent last.
-void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves()
+// The renderer hands libvlc each new input on a thread of its own, so that a drag while playing or a
+// jump just after a play does not hold the window while libvlc stops the input it replaces (how
+// long the window is held is bench_playermoves's measure). Whatever is still under way there, the
+// player ends where it was sent last: playing on from the place, or at rest on its picture.
+void TestVideoPlayer::quickMovesEndWhereTheLastOneWent()
 {
     QFETCH(Handling, handling);
     const QString video = TestVideos::beeping(m_dir.path(), QStringLiteral("beeping.mpg"), 12);
@@ -687,12 +655,11 @@ void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves()
     m_player->play();
     QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 1000, kWatchdogMs);
 
-    StallWatch watch;
     switch (handling) {
     case Handling::DragWhilePlaying:
         // The slider moves a second at each step, a step every 60 ms.
         for (int second = 2; second <= 8; ++second) {
-            watch.call([&] { m_player->seek(at(second)); });
+            m_player->seek(at(second));
             QTest::qWait(60);
         }
         QVERIFY(renderer->isPlaying());
@@ -702,34 +669,28 @@ void TestVideoPlayer::theWindowIsNotHeldWhileThePlayerMoves()
         // Paused and played again at once, as a key pressed twice does: the play before has not
         // shown its first picture yet.
         for (int i = 0; i < 3; ++i) {
-            watch.call([&] { m_player->pause(); });
+            m_player->pause();
             QTest::qWait(150);
-            watch.call([&] { m_player->play(); });
+            m_player->play();
             QTest::qWait(150);
         }
         QVERIFY(renderer->isPlaying());
         break;
     case Handling::MoveAfterPlay:
-        watch.call([&] { m_player->pause(); });
+        m_player->pause();
         QTest::qWait(300);
-        watch.call([&] { m_player->play(); });
+        m_player->play();
         QTest::qWait(100);
-        watch.call([&] { m_player->seekRelative(5000); });
+        m_player->seekRelative(5000);
         QVERIFY(renderer->isPlaying());
         QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 6500, kWatchdogMs);
         break;
     case Handling::PauseWhileMoving:
-        watch.call([&] { m_player->seek(at(6)); });
-        watch.call([&] { m_player->pause(); });
+        m_player->seek(at(6));
+        m_player->pause();
         QTest::qWait(500);
         break;
     }
-    const qint64 longestCallMs = watch.longestCallMs();
-    const qint64 longestStallMs = watch.longestStallMs();
-    const QString measured = QStringLiteral("longest call %1 ms, longest stall %2 ms").arg(longestCallMs).arg(longestStallMs);
-    qInfo() << qPrintable(measured);
-    QVERIFY2(longestCallMs < 100, qPrintable(measured));
-    QVERIFY2(longestStallMs < 100, qPrintable(measured));
     if (handling == Handling::PauseWhileMoving) {
         // At rest on the picture of the place the slider went to, as a move there at rest shows.
         QVERIFY(!renderer->isPlaying());
