@@ -46,17 +46,6 @@ inline QString useProjectsRoot(const QTemporaryDir &home)
     return root;
 }
 
-// The machine's load: the one-minute average of runnable processes; -1 when unknown.
-inline double machineLoad()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1.0;
-    bool ok = false;
-    const double load = file.readLine().split(' ').value(0).toDouble(&ok);
-    return ok ? load : -1.0;
-}
-
 template <typename T>
 T median(std::vector<T> values)
 {
