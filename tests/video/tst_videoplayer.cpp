@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -108,6 +109,7 @@ private slots:
     void noPictureOfTheVideoBefore();
     void aDialogOverThePausedPictureLeavesItWhole_data();
     void aDialogOverThePausedPictureLeavesItWhole();
+    void aLongPlayStartsNoDesktopProgram();
 
 private:
     void loadAndPause(int seconds);
@@ -568,6 +570,34 @@ void TestVideoPlayer::whatCannotPlayIsReportedAtOnce()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().first().toString(), path);
     QVERIFY(!m_player->clipRenderer()->isPlaying());
+}
+
+// libvlc keeps a screen saver away by running the desktop's helper script every 30 s of playing,
+// and the stop of the picture waits for the script to end: under load it took seconds, and once
+// it did not end at all and the window hung on a stop. Nothing the player does runs a program of
+// the desktop: a stand-in for that script, first on the search path, notes every start.
+void TestVideoPlayer::aLongPlayStartsNoDesktopProgram()
+{
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString started = bin.filePath(QStringLiteral("started"));
+    QFile script(bin.filePath(QStringLiteral("xdg-screensaver")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\nsleep 5\n").arg(started).toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+
+    const QString video = TestVideos::cif30(m_dir.path(), QStringLiteral("long.avi"), 34);
+    QVERIFY(!video.isEmpty());
+    m_player->setFile(video);
+    m_player->play();
+    QVERIFY(m_player->isLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(32), 3 * kWatchdogMs);
+    m_player->stop();
+    QVERIFY2(!QFileInfo::exists(started), qPrintable(started));
 }
 
 ZZ_VIDEO_X11_TEST_MAIN(TestVideoPlayer)

@@ -138,7 +138,8 @@ void TestVLCBackend::instanceArguments_data()
     QTest::addColumn<bool>("headless");
     QTest::addColumn<QStringList>("arguments");
 
-    const QStringList always{"--no-skip-frames", "--text-renderer", "dummy", "--no-sub-autodetect-file", "--intf", "dummy", "--quiet"};
+    const QStringList always{"--no-skip-frames", "--text-renderer", "dummy",   "--no-sub-autodetect-file",
+                             "--intf",           "dummy",           "--quiet", "--no-disable-screensaver"};
     QTest::newRow("with a display") << false << always;
     QTest::newRow("headless") << true << always + QStringList{"--vout=dummy", "--aout=dummy"};
 }
