@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <sys/resource.h>
+
 // What the benches that run the program's windows share.
 namespace BenchSupport {
 
@@ -46,6 +48,17 @@ inline QString useProjectsRoot(const QTemporaryDir &home)
     return root;
 }
 
+// The machine's load: the one-minute average of runnable processes; -1 when unknown.
+inline double machineLoad()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1.0;
+    bool ok = false;
+    const double load = file.readLine().split(' ').value(0).toDouble(&ok);
+    return ok ? load : -1.0;
+}
+
 template <typename T>
 T median(std::vector<T> values)
 {
@@ -72,6 +85,34 @@ protected:
 
 private:
     QWidget *m_widget;
+};
+
+// What the process's threads have used so far: processor time (user and system, in ms) and the
+// times one of them was taken off its core while it could have run on (another thread or process
+// wanted the core). The difference over a stretch tells how much work it was, however many cores the
+// machine gave it, and how often it waited for one.
+struct ProcessTimes
+{
+    double cpuMs = 0.0;
+    long preempted = 0;
+
+    static ProcessTimes now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        ProcessTimes times;
+        times.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                      + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+        times.preempted = usage.ru_nivcsw;
+        return times;
+    }
+    ProcessTimes operator-(const ProcessTimes &earlier) const
+    {
+        ProcessTimes difference;
+        difference.cpuMs = cpuMs - earlier.cpuMs;
+        difference.preempted = preempted - earlier.preempted;
+        return difference;
+    }
 };
 
 } // namespace BenchSupport

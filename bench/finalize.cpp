@@ -16,6 +16,7 @@
 //   h264   1920 x 1080 at 25 fps, H.264 with B-frames (x264, preset veryfast), AAC sound, in MP4;
 //   mpeg2  720 x 576 at 25 fps, MPEG-2 at 5 Mbit/s with B-frames, MP2 sound, in a program stream.
 
+#include "benchsupport.h"
 #include "support/framestripes.h"
 #include "video/videofinalyzer.h"
 #include "video/videoplatform.h"
@@ -24,7 +25,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -79,17 +79,6 @@ qint64 cpuMs(int who)
     getrusage(who, &usage);
     return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
            + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
-}
-
-// The machine's load: the one-minute average of runnable processes; -1 when unknown.
-double machineLoad()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1.0;
-    bool ok = false;
-    const double load = file.readLine().split(' ').value(0).toDouble(&ok);
-    return ok ? load : -1.0;
 }
 
 // Milliseconds of one finalize, or -1 when it failed.
@@ -275,7 +264,7 @@ bool benchSource(const Source &source, const QString &folder, int seconds, int r
     std::vector<double> loads;
     for (int number = 0; number < rounds; ++number) {
         Round round;
-        const double load = machineLoad();
+        const double load = BenchSupport::machineLoad();
         const bool oursFirst = number % 2 == 0;
         if (oursFirst) {
             runFinalizer(video, &round);

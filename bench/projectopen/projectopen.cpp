@@ -5,9 +5,12 @@
 // main() makes. The floor is one bare pass that reads the same files: a QXmlStreamReader pass
 // over "project.xml" and every inspection file, each side file read, each inspection folder
 // listed once. It prints both times and their ratio round by round (median, min-max; the goal is
-// at most 1.5) at the given number of inspections and at ten times as many. Each size's first
-// round checks that the window's project holds every inspection as it was written, and every
-// round that the list shows them all and that the floor read every file.
+// at most 1.5) at the given number of inspections and at ten times as many, with the machine's
+// load. Beside the times it prints the processor time the program's threads used for the open and
+// the bare pass used (their ratio is the work the open does beyond the pass, whatever share of the
+// cores the two got), and how often a thread of either was taken off its core while it could have
+// run on. Each size's first round checks that the window's project holds every inspection as it
+// was written, and every round that the list shows them all and that the floor read every file.
 //
 // Then the 3D file of a project ("project3d.xml": a manhole and a pipe course per inspection) is
 // read at four sizes, each twice the one before, against a bare DOM parse of the same file, and the
@@ -352,18 +355,21 @@ private:
 };
 
 // "Öffnen" of the project named in the browser, from the user's choice to the first paint of
-// the list with its rows; the time in ms, negative when it did not open.
-double openInTheWindow(MainWindow *window, const QString &name)
+// the list with its rows; the time in ms, negative when it did not open. used: what the
+// program's threads used meanwhile.
+double openInTheWindow(MainWindow *window, const QString &name, BenchSupport::ProcessTimes &used)
 {
     auto *list = window->findChild<QTableWidget *>(QStringLiteral("investList"));
     RowsPainted watch(list);
     QElapsedTimer timer;
+    BenchSupport::ProcessTimes before;
     ModalAnswerer answer;
     const ModalAnswerer::Action choose = DialogAnswers::openProjectNamed(name);
     answer.expect("OpenProjectDialog", [&](QWidget *dialog) {
         // A user chooses in a dialog they see: its own first paint is no part of the open.
         BenchCheck::check(QTest::qWaitForWindowExposed(dialog), QStringLiteral("the open dialog does not show"));
         choose(dialog);
+        before = BenchSupport::ProcessTimes::now();
         timer.start();
     });
     click(window, QStringLiteral("Projekte_Öffnen"));
@@ -371,12 +377,17 @@ double openInTheWindow(MainWindow *window, const QString &name)
         return -1.0;
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    return ms(timer);
+    const double openMs = ms(timer);
+    used = BenchSupport::ProcessTimes::now() - before;
+    return openMs;
 }
 
 struct OpenTimes
 {
     std::vector<double> open, bare, ratio;
+    // Processor time of the program's threads during the open and during the bare pass, the
+    // ratio of the two, and how often a thread was taken off its core in each.
+    std::vector<double> openCpu, bareCpu, cpuRatio, openPreempted, barePreempted;
 };
 
 // Opens a project of count inspections in the window rounds times, each against the bare pass;
@@ -404,8 +415,10 @@ bool timeOpen(MainWindow *window, const QString &root, int count, int observatio
         sideFiles << folders.last() + QLatin1Char('/') + inspection + QStringLiteral(".dat");
     }
     auto *list = window->findChild<QTableWidget *>(QStringLiteral("investList"));
+    const double loadBefore = BenchSupport::machineLoad();
     for (int round = 0; round <= rounds; ++round) {
-        const double openMs = openInTheWindow(window, name);
+        BenchSupport::ProcessTimes openUsed;
+        const double openMs = openInTheWindow(window, name, openUsed);
         const Project *project = window->currentProject();
         if (!BenchCheck::check(openMs >= 0.0 && project && project->name() == name && list->rowCount() == count,
                                QStringLiteral("round %1: the project %2 did not open with %3 rows in the list")
@@ -419,25 +432,47 @@ bool timeOpen(MainWindow *window, const QString &root, int count, int observatio
             return false;
         click(window, QStringLiteral("Projekte_Schließen"));
 
+        const BenchSupport::ProcessTimes beforeBare = BenchSupport::ProcessTimes::now();
         timer.restart();
         const qint64 characters = bareRead(paths, sideFiles, folders);
         const double bareMs = ms(timer);
+        const BenchSupport::ProcessTimes bareUsed = BenchSupport::ProcessTimes::now() - beforeBare;
         if (!BenchCheck::check(characters > 0, QStringLiteral("the bare pass could not read the project's files")))
             return false;
-        if (round == 0)
-            continue; // warm-up: file cache, catalogues, translators
+        if (round == 0) {
+            // Warm-up: file cache, catalogues, translators. Printed all the same: at the first
+            // size it is the first open after the program started, the one a user meets most.
+            std::printf("warm-up round of %d inspections, not counted: open %.2f ms (processor %.2f ms), bare pass "
+                        "%.2f ms (processor %.2f ms), ratio %.2f\n",
+                        count, openMs, openUsed.cpuMs, bareMs, bareUsed.cpuMs, openMs / bareMs);
+            continue;
+        }
         times.open.push_back(openMs);
         times.bare.push_back(bareMs);
         times.ratio.push_back(openMs / bareMs);
+        times.openCpu.push_back(openUsed.cpuMs);
+        times.bareCpu.push_back(bareUsed.cpuMs);
+        times.cpuRatio.push_back(bareUsed.cpuMs > 0.0 ? openUsed.cpuMs / bareUsed.cpuMs : 0.0);
+        times.openPreempted.push_back(double(openUsed.preempted));
+        times.barePreempted.push_back(double(bareUsed.preempted));
     }
-    const auto range = [](const std::vector<double> &values) {
+    const double loadAfter = BenchSupport::machineLoad();
+    const auto range = [](const std::vector<double> &values, int decimals = 2) {
         const auto minMax = std::minmax_element(values.begin(), values.end());
-        return QStringLiteral("%1 (%2-%3)").arg(median(values), 0, 'f', 2).arg(*minMax.first, 0, 'f', 2).arg(*minMax.second, 0, 'f', 2);
+        return QStringLiteral("%1 (%2-%3)")
+            .arg(median(values), 0, 'f', decimals)
+            .arg(*minMax.first, 0, 'f', decimals)
+            .arg(*minMax.second, 0, 'f', decimals);
     };
-    std::printf("project of %d inspections, median (min-max) of %d rounds:\n", count, rounds);
+    std::printf("project of %d inspections, median (min-max) of %d rounds, machine load %.1f before, %.1f after:\n", count,
+                rounds, loadBefore, loadAfter);
     std::printf("  open in the window to the first list row %s ms, bare pass over the same files %s ms\n",
                 qPrintable(range(times.open)), qPrintable(range(times.bare)));
     std::printf("  ratio open/bare, round by round: %s (goal: at most 1.5)\n", qPrintable(range(times.ratio)));
+    std::printf("  processor time of the program's threads during the open %s ms, of the bare pass %s ms, ratio %s\n",
+                qPrintable(range(times.openCpu)), qPrintable(range(times.bareCpu)), qPrintable(range(times.cpuRatio)));
+    std::printf("  threads taken off a core they could have run on: open %s, bare pass %s\n",
+                qPrintable(range(times.openPreempted, 0)), qPrintable(range(times.barePreempted, 0)));
     std::fflush(stdout);
     return true;
 }
