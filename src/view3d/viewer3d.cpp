@@ -837,15 +837,14 @@ QImage &Viewer3D::renderToImage(QImage &out, int width, int height, WorkProgress
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
                                | QPainter::SmoothPixmapTransform);
         glLineWidth(tiles.lineWidth);
+        // One buffer for the frames of all tiles.
+        QImage grab;
         for (int c = 0; c < tiles.columns && !progress->isCancelled(); ++c) {
             for (int k = 0; k < tiles.rows && !progress->isCancelled(); ++k) {
                 currentTileColumn = c;
                 currentTileRow = k;
                 m_compassTile = c == tiles.compassColumn && k == tiles.compassRow;
-                QImage grab;
-                if (renderInto(PrintTiled, size))
-                    grab = grabFrame();
-                if (!grab.isNull())
+                if (renderInto(PrintTiled, size) && readFrame(grab))
                     painter.drawImage(
                         QPointF(std::trunc(c * width * double(tiles.scale)),
                                 std::trunc(tiles.imageHeight - (k + 1) * height * double(tiles.scale))),

@@ -301,18 +301,33 @@ void Window3D::deletePickingFramebuffer()
 
 QImage Window3D::grabFrame()
 {
+    QImage image;
+    readFrame(image);
+    return image;
+}
+
+bool Window3D::readFrame(QImage &image)
+{
     // A current context keeps the frame buffer it has bound (an off-screen target).
     if (!m_context
-        || (QOpenGLContext::currentContext() != m_context && !m_context->makeCurrent(this)))
-        return QImage();
+        || (QOpenGLContext::currentContext() != m_context && !m_context->makeCurrent(this))) {
+        image = QImage();
+        return false;
+    }
     const QSize pixels = devicePixelSize();
-    // Reading RGBA bytes into an RGBA image keeps the channels right on any byte order.
-    QImage image(pixels, QImage::Format_RGBA8888);
+    // Reading RGBA bytes into an RGBA image keeps the channels right on any byte order. The
+    // buffer of the frame read before is read into again: a fresh one of a print's size for each
+    // tile is memory the system maps, clears and takes back every time. Under AddressSanitizer,
+    // whose allocator maps every large block anew and unmaps it when the block leaves its
+    // quarantine, that took much of a tiled print's time.
+    if (image.size() != pixels || image.depth() != 32
+        || !image.reinterpretAsFormat(QImage::Format_RGBA8888))
+        image = QImage(pixels, QImage::Format_RGBA8888);
     glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-    // OpenGL's first row is the bottom one. Converted and turned over in the buffer read: a
-    // tiled print grabs a frame per tile, and fresh buffers of a frame's size each time cost
-    // more than the conversion itself.
-    return std::move(image).convertToFormat(QImage::Format_ARGB32).mirrored();
+    // OpenGL's first row is the bottom one. Converted and turned over in the same buffer.
+    image.convertTo(QImage::Format_ARGB32);
+    image = std::move(image).mirrored();
+    return true;
 }
 
 void Window3D::tileProjectionMatrix(double out[16], int tileSize, int row, int column) const

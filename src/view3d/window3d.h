@@ -60,6 +60,10 @@ public:
 
     // The window's picture read back from the current frame buffer, top row first.
     virtual QImage grabFrame();
+    // The same into image, whose buffer is written over when it is not shared and has the
+    // frame's size (a tiled print reads one frame per tile); false, and image null, when there
+    // is no context to read from.
+    bool readFrame(QImage &image);
     // The window-sized off-screen frame buffer for picking (colour texture and depth); 0 until
     // the first rendering. Recreated at every resize.
     GLuint pickingFramebuffer() const { return m_pickingFramebuffer; }

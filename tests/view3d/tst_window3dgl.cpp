@@ -124,6 +124,8 @@ private slots:
     void contextHasDepthAndStencil();
     void pickingFramebufferFollowsResize();
     void grabFrameAndDepth();
+    void readFrameWritesOverOnlyItsOwnBufferOfTheFrameSize_data();
+    void readFrameWritesOverOnlyItsOwnBufferOfTheFrameSize();
     void noFrameWhileHidden();
 
 private:
@@ -233,6 +235,48 @@ void TestWindow3DGL::grabFrameAndDepth()
     bool background = true;
     m_window->camera()->pointUnderPixel(QPoint(5, 5), background);
     QVERIFY(!background);
+}
+
+// A frame read into an image gives what grabFrame gives, whatever the image held; the image's
+// buffer is read into again only when it has the frame's size and no other image shares it.
+void TestWindow3DGL::readFrameWritesOverOnlyItsOwnBufferOfTheFrameSize_data()
+{
+    QTest::addColumn<QImage>("before");
+    QTest::addColumn<bool>("shared");
+    QTest::addColumn<bool>("reused");
+    const auto blue = [](const QSize &size, QImage::Format format) {
+        QImage image(size, format);
+        image.fill(Qt::blue);
+        return image;
+    };
+    QTest::newRow("null") << QImage() << false << false;
+    QTest::newRow("another size") << blue(QSize(240, 320), QImage::Format_ARGB32) << false << false;
+    QTest::newRow("another depth") << blue(QSize(320, 240), QImage::Format_RGB16) << false << false;
+    QTest::newRow("the frame read before") << blue(QSize(320, 240), QImage::Format_ARGB32) << false << true;
+    QTest::newRow("shared with another image") << blue(QSize(320, 240), QImage::Format_ARGB32) << true << false;
+}
+
+void TestWindow3DGL::readFrameWritesOverOnlyItsOwnBufferOfTheFrameSize()
+{
+    QFETCH(QImage, before);
+    QFETCH(bool, shared);
+    QFETCH(bool, reused);
+    m_window->renderFrame();
+    const QImage expected = m_window->grabFrame();
+    QVERIFY(!expected.isNull());
+    // A buffer of its own, unless the row shares it.
+    QImage image = before.copy();
+    QImage other;
+    if (shared)
+        other = image;
+    const uchar *buffer = image.constBits();
+
+    QVERIFY(m_window->readFrame(image));
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    QCOMPARE(image, expected);
+    QCOMPARE(buffer && image.constBits() == buffer, reused);
+    if (shared)
+        QCOMPARE(other, before);
 }
 
 int main(int argc, char *argv[])
