@@ -32,6 +32,7 @@ ClipRenderer::ClipRenderer(QObject *parent)
 {
     // The watcher's signals come from libvlc's threads and run here, queued; connected once,
     // whichever player reports to the watcher.
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::endReached, this, &ClipRenderer::videoStopped);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::errorEncountered, this, &ClipRenderer::videoFailed);
@@ -449,8 +450,8 @@ void ClipRenderer::showPlayerOnceItRuns()
 
 void ClipRenderer::videoStopped()
 {
-    // The stop of an input played anew since is no end.
-    if (m_sourceRenderer && m_sourceRenderer->isStopReportStale())
+    // The end of an input played anew since is no end, nor the second report of one end.
+    if (m_sourceRenderer && !m_sourceRenderer->takeEndReport())
         return;
     m_playingTimer.stop();
     if (m_isRendering && m_paused) {

@@ -101,6 +101,7 @@ public slots:
 private slots:
     // Reports the frame on screen while playing, when it has changed.
     void reportPlayingFrame();
+    // libvlc reported that its input ended or stopped (see VLCSourceRenderer::takeEndReport).
     void videoStopped();
     void videoPlaying();
     void videoFailed();

@@ -358,10 +358,13 @@ void VLCSourceRenderer::settleHandOver()
     }
 }
 
-bool VLCSourceRenderer::isStopReportStale() const
+bool VLCSourceRenderer::takeEndReport()
 {
     QMutexLocker lock(&m_reportLock);
-    return m_stoppedInput != m_inputAsked;
+    if (m_endTaken || m_endedInput != m_inputAsked)
+        return false;
+    m_endTaken = true;
+    return true;
 }
 
 qint64 VLCSourceRenderer::reportedTimeMs() const
@@ -390,6 +393,11 @@ void VLCSourceRenderer::stop()
     if (m_handOver.joinable())
         settleHandOver();
     forgetTimeReports();
+    {
+        // The stop asked for is reported, also where the input had ended before.
+        QMutexLocker lock(&m_reportLock);
+        m_endTaken = false;
+    }
     m_player->stop();
 }
 
@@ -514,8 +522,11 @@ bool VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
     // An input asked for is on its way: what the one it replaces reports no longer counts.
     if (m_inputPlayed != m_inputAsked)
         return false;
-    if (event->type == libvlc_MediaPlayerStopped)
-        m_stoppedInput = m_inputPlayed;
+    if ((event->type == libvlc_MediaPlayerEndReached || event->type == libvlc_MediaPlayerStopped)
+        && m_endedInput != m_inputPlayed) {
+        m_endedInput = m_inputPlayed;
+        m_endTaken = false;
+    }
     switch (event->type) {
     case libvlc_MediaPlayerTimeChanged: {
         // A report that repeats the time keeps the moment the time was first reported: at the

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <vlc/vlc.h>
@@ -117,9 +118,13 @@ public:
     // asked for until the new input reports (see timeNow()); libvlc's reports of the input
     // replaced are left aside. stop() and the destructor wait for the thread.
     void playAnewAt(qint64 ms);
-    // Whether libvlc's latest report that its input stopped, still on its way to the receivers
-    // of the watcher, came from an input that playAnewAt() has replaced since.
-    bool isStopReportStale() const;
+    // Called by a receiver of the watcher's endReached() and stopped(): whether the input now
+    // asked for has ended (or stopped), the first time this is asked after libvlc reported it.
+    // libvlc reports the end of an input twice: once its last picture was shown, and again once its
+    // thread has finished, which in the sanitizer build under load came 8-15 s later; either report
+    // is the end, and the other is no second one. A report of an input that playAnewAt() has
+    // replaced since is none; after stop(), the stop it reports counts once more.
+    bool takeEndReport();
     // The time of libvlc's latest report from the input now asked for; -1 before its first.
     qint64 reportedTimeMs() const;
     // Hands the media with its options to the player and plays. A later start() plays the same
@@ -233,10 +238,12 @@ private:
     QString m_location;
 
     // Under m_reportLock: the inputs asked for (each playAnewAt() counts one), and the one libvlc
-    // plays: its reports count only while they are one. The counts of the latest stop reported.
+    // plays: its reports count only while they are one. The input whose end or stop libvlc
+    // reported last, and whether takeEndReport() has answered it.
     quint64 m_inputAsked = 0;
     quint64 m_inputPlayed = 0;
-    quint64 m_stoppedInput = 0;
+    std::optional<quint64> m_endedInput;
+    bool m_endTaken = false;
     // The input the handing-over thread took last (handed to libvlc, or on its way there).
     quint64 m_inputTaken = 0;
     // What the handing-over thread is asked for: the place, the options of the input asked for,
