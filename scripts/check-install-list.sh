@@ -30,7 +30,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 PROGRAMS=(
   cmake ctest make gmake ninja c++ g++ cc gcc clang clang++ ccache pkg-config ld.lld
   lrelease lupdate
-  ffmpeg ffprobe Xvfb xvfb-run xauth
+  ffmpeg ffprobe Xvfb xvfb-run xauth pulseaudio parec
   pdftocairo xmllint xorriso
 )
 # Where program names are looked for.

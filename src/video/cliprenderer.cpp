@@ -32,6 +32,7 @@ ClipRenderer::ClipRenderer(QObject *parent)
 {
     // The watcher's signals come from libvlc's threads and run here, queued; connected once,
     // whichever player reports to the watcher.
+    connect(m_eventWatcher.get(), &VLCRendererEventWatcher::endReached, this, &ClipRenderer::videoStopped);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::stopped, this, &ClipRenderer::videoStopped);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::playing, this, &ClipRenderer::videoPlaying);
     connect(m_eventWatcher.get(), &VLCRendererEventWatcher::errorEncountered, this, &ClipRenderer::videoFailed);
@@ -110,44 +111,45 @@ void ClipRenderer::updateInfos(Clip *clip)
 
 void ClipRenderer::startPreview()
 {
+    startAt(0);
+}
+
+void ClipRenderer::startAt(qint64 fromMs)
+{
     if (!m_selectedClip || m_selectedClip->getLength() == 0)
         return;
+    const bool sameClip = m_clipLoaded && m_sourceRenderer && !m_mediaChanged;
     updateInfos(m_selectedClip);
-    VLCSource *source = m_selectedClip->getMedia()->getSource();
-    // The previous player goes before the next one attaches to the same event watcher.
-    m_sourceRenderer.reset();
-    m_sourceRenderer = source->createRenderer(m_eventWatcher.get());
-    bindRenderWidget();
     m_stills.cancel();
-    m_sourceRenderer->start();
+    if (sameClip) {
+        m_sourceRenderer->playAnewAt(fromMs);
+    } else {
+        VLCSource *source = m_selectedClip->getMedia()->getSource();
+        // The previous player goes before the next one attaches to the same event watcher.
+        m_sourceRenderer.reset();
+        m_sourceRenderer = source->createRenderer(m_eventWatcher.get());
+        bindRenderWidget();
+        m_sourceRenderer->setStartTime(fromMs);
+        m_sourceRenderer->start();
+        if (fromMs <= 0 && m_begin > 0 && source->getNbFrames() > 0)
+            m_sourceRenderer->setPosition(static_cast<float>(m_begin) / source->getNbFrames());
+    }
     // A new player starts at normal speed; the speed chosen stays.
     if (m_rate != 1.0f)
         m_sourceRenderer->setRate(m_rate);
-    if (m_begin > 0 && source->getNbFrames() > 0)
-        m_sourceRenderer->setPosition(static_cast<float>(m_begin) / source->getNbFrames());
     m_clipLoaded = true;
     m_isRendering = true;
     m_paused = false;
-    m_playerAway = false;
     m_inputEnded = false;
     m_mediaChanged = false;
-    if (m_stillView)
-        m_stillView->hide();
+    m_reportedFrame = -1;
+    m_starting = true;
+    m_startedAtMs = fromMs;
 }
 
 bool ClipRenderer::needsToOpen() const
 {
-    return !m_clipLoaded || !m_isRendering || m_inputEnded;
-}
-
-void ClipRenderer::restartAt(qint64 fromMs)
-{
-    m_sourceRenderer->stop();
-    m_sourceRenderer->start();
-    if (m_rate != 1.0f)
-        m_sourceRenderer->setRate(m_rate);
-    if (fromMs > 0)
-        m_sourceRenderer->setTime(fromMs);
+    return !m_clipLoaded || !m_isRendering || m_paused;
 }
 
 qint64 ClipRenderer::startingPointMs()
@@ -164,36 +166,28 @@ void ClipRenderer::togglePlayPause()
     if (!m_clipLoaded) {
         const qint64 from = startingPointMs();
         emit frameChanged(std::llround(from / 1000.0 * countingFps()), Global::RendererAdvanced);
-        startPreview();
-        if (from > 0)
-            m_sourceRenderer->setTime(from);
+        startAt(from);
     } else if (!m_isRendering) {
         // A player that ran to the end keeps its finished input and ignores play until stopped.
-        restartAt(startingPointMs());
-        m_isRendering = true;
-        m_paused = false;
-        m_playerAway = false;
-        m_inputEnded = false;
-        if (m_stillView)
-            m_stillView->hide();
+        startAt(startingPointMs());
     } else if (m_paused) {
         // It plays on from the picture shown, or from where a move still on its way goes.
         const qint64 from = targetTimeMs();
         m_stills.cancel();
         setBusy(false);
-        if (m_inputEnded) {
-            restartAt(from);
-        } else if (m_playerAway && from >= 0) {
-            m_sourceRenderer->setTime(from);
+        // libvlc takes the place anew rather than resuming its paused input: after a pause, a
+        // move or a step, a resumed input let the sound lose a beep or run tens of milliseconds
+        // apart from the picture.
+        if (from >= 0 || m_inputEnded) {
+            startAt(qMax<qint64>(0, from));
+        } else {
+            m_sourceRenderer->setPause(false);
+            m_paused = false;
+            m_reportedFrame = -1;
+            if (m_stillView)
+                m_stillView->hide();
         }
-        m_inputEnded = false;
-        m_playerAway = false;
-        m_sourceRenderer->setPause(false);
-        m_paused = false;
-        m_reportedFrame = -1;
         m_playingTimer.start();
-        if (m_stillView)
-            m_stillView->hide();
     } else {
         pauseHere();
     }
@@ -201,11 +195,11 @@ void ClipRenderer::togglePlayPause()
 
 void ClipRenderer::pauseHere()
 {
+    m_starting = false;
     const qint64 here = playingTimeMs();
     m_sourceRenderer->setPause(true);
     m_playingTimer.stop();
     m_paused = true;
-    m_playerAway = false;
     m_stills.requestAt(here);
     m_busyTimer.start();
 }
@@ -217,7 +211,6 @@ void ClipRenderer::nextFrame()
     if (!m_paused)
         pauseHere();
     m_stills.requestNext();
-    m_playerAway = true;
     m_busyTimer.start();
 }
 
@@ -228,7 +221,6 @@ void ClipRenderer::previousFrame()
     if (!m_paused)
         pauseHere();
     m_stills.requestPrevious();
-    m_playerAway = true;
     m_busyTimer.start();
 }
 
@@ -259,16 +251,19 @@ void ClipRenderer::moveTo(qint64 ms, void (StillFrames::*request)(qint64))
     }
     if (m_paused) {
         (m_stills.*request)(ms);
-        m_playerAway = true;
         m_busyTimer.start();
         return;
     }
-    m_sourceRenderer->setTime(ms);
+    startAt(ms);
+    // libvlc's window shows nothing from there until its first picture: the picture there stands
+    // in for it.
+    (m_stills.*request)(ms);
 }
 
 void ClipRenderer::stop()
 {
     m_playingTimer.stop();
+    m_starting = false;
     if (!m_clipLoaded || !m_isRendering)
         return;
     m_isRendering = false;
@@ -284,8 +279,11 @@ void ClipRenderer::stop()
 
 void ClipRenderer::restAtStart()
 {
+    // A picture at rest not on screen (libvlc's window was shown) names no position any more:
+    // until the first picture has come, the position is the start, where the player rests.
+    if (!m_stillView || !m_stillView->isVisible())
+        m_stills.forgetCurrent();
     // The next play starts from the beginning: that is where it rests.
-    m_playerAway = false;
     m_stills.requestFirst();
     m_busyTimer.start();
 }
@@ -294,10 +292,12 @@ void ClipRenderer::showStill()
 {
     setBusy(false);
     const StillPicture &still = m_stills.current();
-    if (isPlaying() || still.isNull())
+    if (still.isNull() || (isPlaying() && !m_starting))
         return;
     if (StillView *view = stillView())
         view->showPicture(still.image);
+    if (isPlaying())
+        return;
     // A stopped player (or one not started) reports no position, it starts from the beginning;
     // unless it was moved.
     if (m_isRendering || m_movedAtRest)
@@ -427,6 +427,7 @@ void ClipRenderer::reportPlayingFrame()
     // where it is.
     if (!isPlaying() || !m_selectedClip)
         return;
+    showPlayerOnceItRuns();
     const qint64 frame = getCurrentFrame();
     if (frame < m_end && frame != m_reportedFrame) {
         m_reportedFrame = frame;
@@ -434,8 +435,24 @@ void ClipRenderer::reportPlayingFrame()
     }
 }
 
+void ClipRenderer::showPlayerOnceItRuns()
+{
+    // libvlc reports the place it starts at before its first picture from there has come. Asked
+    // of the renderer, not taken from a report: reports of an input replaced since may still be
+    // on their way.
+    if (!m_starting || !isPlaying() || !m_sourceRenderer || m_sourceRenderer->reportedTimeMs() <= m_startedAtMs)
+        return;
+    m_starting = false;
+    m_stills.cancel();
+    if (m_stillView)
+        m_stillView->hide();
+}
+
 void ClipRenderer::videoStopped()
 {
+    // The end of an input played anew since is no end, nor the second report of one end.
+    if (m_sourceRenderer && !m_sourceRenderer->takeEndReport())
+        return;
     m_playingTimer.stop();
     if (m_isRendering && m_paused) {
         // The input ended after a pause (it had been read to its end): the player stays at rest

@@ -18,9 +18,9 @@ class StillView;
 // (paused, stopped, or not started yet) therefore shows a picture it decoded itself (see
 // StillFrames) over libvlc's, and its position is that picture's: a pause, a seek or a step
 // while paused, and a stop each ask for the picture due there, and position and picture change
-// together once it has been decoded. libvlc is not moved while paused; a resume sends it to the
-// picture shown first, where it was moved away from it. While playing, the position is reckoned
-// from libvlc's time reports (see VLCSourceRenderer::timeNow).
+// together once it has been decoded. libvlc is not moved while paused; a resume, like a move
+// while playing, has libvlc open its input anew at the place (see startAt()). While playing, the
+// position is reckoned from libvlc's time reports (see VLCSourceRenderer::timeNow).
 class ClipRenderer : public GenericRenderer
 {
     Q_OBJECT
@@ -66,7 +66,8 @@ public:
     // and is shown, at most timeoutMs; false when it has not by then.
     bool waitUntilSettled(int timeoutMs);
 
-    // Whether the next play makes libvlc open the file (it has not, it stopped, or its input ended).
+    // Whether the next play makes libvlc open the file: it has not, it stopped, or it is paused (a
+    // resume opens the file anew at the picture shown).
     bool needsToOpen() const;
 
 signals:
@@ -100,6 +101,7 @@ public slots:
 private slots:
     // Reports the frame on screen while playing, when it has changed.
     void reportPlayingFrame();
+    // libvlc reported that its input ended or stopped (see VLCSourceRenderer::takeEndReport).
     void videoStopped();
     void videoPlaying();
     void videoFailed();
@@ -117,13 +119,17 @@ private:
     void restAtStart();
     // Where a play that opens the file starts: where a move at rest went, else the beginning.
     qint64 startingPointMs();
-    // Starts the player anew (its input taken again) at the rate set, at fromMs where that lies
-    // past the start.
-    void restartAt(qint64 fromMs);
+    // Plays from fromMs at the rate set: libvlc's input opens there, so that picture and sound
+    // start together (see VLCSourceRenderer::playAnewAt). The player of this clip plays anew,
+    // otherwise a new one starts.
+    void startAt(qint64 fromMs);
     // A move to ms: at rest the picture request asks for shows, while playing libvlc goes there.
     void moveTo(qint64 ms, void (StillFrames::*request)(qint64));
     void setBusy(bool busy);
     StillView *stillView();
+    // A player just started: the picture at rest stands in for libvlc's window until libvlc's
+    // time runs from the place it started at.
+    void showPlayerOnceItRuns();
 
     bool m_clipLoaded = false;
     // Not owned.
@@ -139,13 +145,15 @@ private:
     StillFrames m_stills;
     // A child of the render widget.
     QPointer<StillView> m_stillView;
-    // libvlc, paused, no longer stands where the picture shown is: a resume moves it there.
-    bool m_playerAway = false;
     // libvlc's input ended while paused (it had read to the end before the pause took effect):
     // a resume starts it anew from the picture shown.
     bool m_inputEnded = false;
     // Moved while not playing (before the first play, or after a stop): the play starts there.
     bool m_movedAtRest = false;
+    // libvlc was started at m_startedAtMs and has not reported a time past it yet: its window
+    // shows no picture from there until then, so the picture at rest stays.
+    bool m_starting = false;
+    qint64 m_startedAtMs = 0;
     // A picture that takes a while shows a busy cursor until it has come.
     QTimer m_busyTimer;
     bool m_busy = false;

@@ -37,6 +37,8 @@ public:
     void requestPrevious();
     // Drops the requests not answered yet; the current picture stays.
     void cancel();
+    // Forgets the current picture (it is no longer shown); the requests go on.
+    void forgetCurrent() { m_current = StillPicture(); }
 
     // Whether a request has not been answered yet.
     bool isPending() const { return m_delivered != m_requested; }

@@ -9,6 +9,7 @@
 #include "video/vlcsource.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +45,8 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, VLCSource *source, VLC
     : m_backend(backend)
     , m_watcher(watcher)
 {
-    m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), source->getMedia()->mrl());
+    m_location = source->getMedia()->mrl();
+    m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), m_location);
     initPlayer();
     addLoggedOption(fileDemuxOption());
     // A decoder that falls behind (a run at several times the speed) must not drop pictures
@@ -58,6 +60,7 @@ VLCSourceRenderer::VLCSourceRenderer(VLCBackend *backend, const QString &locatio
     : m_backend(backend)
     , m_watcher(watcher)
 {
+    m_location = location;
     m_media = std::make_unique<VLCMedia>(backend->vlcInstance(), location);
     initPlayer();
     addLoggedOption(demuxOption.isNull() ? fileDemuxOption() : demuxOption);
@@ -90,6 +93,15 @@ void VLCSourceRenderer::initPlayer()
 
 VLCSourceRenderer::~VLCSourceRenderer()
 {
+    if (m_handOver.joinable()) {
+        {
+            QMutexLocker lock(&m_reportLock);
+            m_quitHandOver = true;
+            m_handOverWake.wakeAll();
+        }
+        // An input being handed over is in its place first.
+        m_handOver.join();
+    }
     if (!m_player)
         return;
     m_player->unregisterEvents(&VLCSourceRenderer::eventCallback, this);
@@ -196,9 +208,175 @@ QString VLCSourceRenderer::soutOption() const
     return option;
 }
 
+namespace {
+
+const QString kStartTimeOption = QStringLiteral(":start-time=");
+// The longest the handing-over thread waits for the first report of an input it opened before it
+// takes the next place: the start of an input was seen to take 2.4 s on a loaded machine.
+const int kFirstReportLimitMs = 3000;
+// Places asked for while an input opened come from a drag of the slider (or keys held): the next
+// place is opened once none has been asked for this long, so that a drag opens its first and its
+// last place only. A slider dragged by hand asks every 10-60 ms.
+const int kDragRestMs = 150;
+
+} // namespace
+
+void VLCSourceRenderer::setStartTime(qint64 ms)
+{
+    m_startTime = qMax<qint64>(0, ms);
+    if (m_startTime > 0)
+        addLoggedOption(kStartTimeOption + QString::number(m_startTime / 1000.0, 'f', 3));
+}
+
+QStringList VLCSourceRenderer::optionsFrom(qint64 ms) const
+{
+    QStringList options;
+    for (const QString &option : m_options) {
+        if (!option.startsWith(kStartTimeOption))
+            options << option;
+    }
+    if (ms > 0)
+        options << kStartTimeOption + QString::number(ms / 1000.0, 'f', 3);
+    return options;
+}
+
+void VLCSourceRenderer::playAnewAt(qint64 ms)
+{
+    if (!m_player)
+        return;
+    const qint64 fromMs = qMax<qint64>(0, ms);
+    const QStringList options = optionsFrom(fromMs);
+    {
+        QMutexLocker lock(&m_reportLock);
+        ++m_inputAsked;
+        m_sinceAsked.start();
+        m_askedFromMs = fromMs;
+        m_askedOptions = options;
+        // The new input plays; a pause asked for the one it replaces is done with it.
+        m_pauseAsked = false;
+        m_pauseDone = false;
+        // Until the new input reports, the place asked for is the time (libvlc is not asked: it
+        // would wait for the input lock the handing over holds).
+        forgetTimeReportsLocked(true, fromMs);
+        m_handOverWake.wakeAll();
+    }
+    if (!m_handOver.joinable())
+        m_handOver = std::thread([this] { handOver(); });
+}
+
+bool VLCSourceRenderer::hasWork() const
+{
+    return m_inputPlayed != m_inputAsked || m_pauseAsked != m_pauseDone || m_rateAsked != m_rateDone;
+}
+
+void VLCSourceRenderer::handOver()
+{
+    QMutexLocker lock(&m_reportLock);
+    for (;;) {
+        while (!m_quitHandOver && !hasWork())
+            m_handOverWake.wait(&m_reportLock);
+        if (m_quitHandOver)
+            return;
+        m_handingOver = true;
+        if (m_inputPlayed != m_inputAsked && m_placesWhileOpening) {
+            m_placesWhileOpening = false;
+            while (!m_quitHandOver && !m_interruptWait && m_pauseAsked == m_pauseDone
+                   && m_sinceAsked.elapsed() < kDragRestMs) {
+                m_handOverWake.wait(&m_reportLock, QDeadlineTimer(kDragRestMs - m_sinceAsked.elapsed()));
+            }
+            // What is asked for now, a pause or a stop among it.
+            m_handingOver = false;
+            m_handOverWake.wakeAll();
+            continue;
+        }
+        if (m_inputPlayed != m_inputAsked) {
+            const quint64 input = m_inputAsked;
+            const qint64 fromMs = m_askedFromMs;
+            const QStringList options = m_askedOptions;
+            const float rate = m_rateAsked;
+            m_inputTaken = input;
+            m_interruptWait = false;
+            // libvlc's calls are made without the lock: its event thread takes it in each report.
+            lock.unlock();
+            qDebug() << "playing anew from" << fromMs << "ms";
+            VLCMedia media(m_backend->vlcInstance(), m_location);
+            for (const QString &option : options)
+                media.addOption(option);
+            // Stops the input played so far: once it has shown its first picture, if it has not.
+            m_player->setMedia(&media);
+            lock.relock();
+            // No report of the input replaced comes from here on.
+            m_inputPlayed = input;
+            m_awaitingFirstReport = true;
+            m_firstReportAfterMs = fromMs;
+            lock.unlock();
+            m_player->play();
+            // A new input plays at the player's rate; libvlc is told again all the same.
+            if (rate != 1.0f)
+                m_player->setRate(rate);
+            lock.relock();
+            m_rateDone = rate;
+            m_pauseDone = false;
+            // Stopping an input before its first picture would hold this thread as long: places
+            // asked for until then replace each other, and only the latest is opened. A pause or
+            // a stop does not wait.
+            const QDeadlineTimer deadline(kFirstReportLimitMs);
+            while (m_awaitingFirstReport && !m_interruptWait && !m_quitHandOver && m_pauseAsked == m_pauseDone) {
+                if (!m_handOverWake.wait(&m_reportLock, deadline))
+                    break;
+            }
+            m_awaitingFirstReport = false;
+            m_placesWhileOpening = m_inputAsked != input;
+        }
+        // Tells libvlc a pause or a rate asked for and not done yet.
+        const auto bringAbout = [&](auto asked, auto &done, auto tell) {
+            if (m_quitHandOver || asked == done)
+                return;
+            lock.unlock();
+            tell(asked);
+            lock.relock();
+            done = asked;
+        };
+        bringAbout(m_pauseAsked, m_pauseDone, [this](bool pause) { m_player->setPause(pause); });
+        bringAbout(m_rateAsked, m_rateDone, [this](float rate) { m_player->setRate(rate); });
+        m_handingOver = false;
+        m_handOverWake.wakeAll();
+    }
+}
+
+void VLCSourceRenderer::settleHandOver()
+{
+    QMutexLocker lock(&m_reportLock);
+    // The input playing, or the one being handed over, stays the one asked for.
+    m_inputAsked = m_inputTaken;
+    m_interruptWait = true;
+    m_handOverWake.wakeAll();
+    while (m_handingOver || hasWork()) {
+        if (!m_handOver.joinable())
+            break;
+        m_handOverWake.wait(&m_reportLock);
+    }
+}
+
+bool VLCSourceRenderer::takeEndReport()
+{
+    QMutexLocker lock(&m_reportLock);
+    if (m_endTaken || m_endedInput != m_inputAsked)
+        return false;
+    m_endTaken = true;
+    return true;
+}
+
+qint64 VLCSourceRenderer::reportedTimeMs() const
+{
+    QMutexLocker lock(&m_reportLock);
+    return m_inputPlayed == m_inputAsked ? m_reportedTime : -1;
+}
+
 void VLCSourceRenderer::start()
 {
-    forgetTimeReports();
+    // Until libvlc reports from the place it starts at, that place is the time.
+    forgetTimeReports(m_startTime > 0, m_startTime > 0 ? m_startTime : -1);
     if (m_media) {
         const QString sout = soutOption();
         if (!sout.isEmpty())
@@ -212,7 +390,14 @@ void VLCSourceRenderer::start()
 
 void VLCSourceRenderer::stop()
 {
+    if (m_handOver.joinable())
+        settleHandOver();
     forgetTimeReports();
+    {
+        // The stop asked for is reported, also where the input had ended before.
+        QMutexLocker lock(&m_reportLock);
+        m_endTaken = false;
+    }
     m_player->stop();
 }
 
@@ -223,7 +408,19 @@ void VLCSourceRenderer::togglePause()
 
 void VLCSourceRenderer::setPause(bool pause)
 {
-    m_player->setPause(pause);
+    if (!m_handOver.joinable()) {
+        m_player->setPause(pause);
+        return;
+    }
+    QMutexLocker lock(&m_reportLock);
+    // Paused before the place asked for was taken: the input playing pauses instead, and the
+    // resume opens the place anew anyway.
+    if (pause && m_inputTaken != m_inputAsked) {
+        m_inputAsked = m_inputTaken;
+        m_pauseDone = false;
+    }
+    m_pauseAsked = pause;
+    m_handOverWake.wakeAll();
 }
 
 void VLCSourceRenderer::nextFrame()
@@ -257,6 +454,12 @@ void VLCSourceRenderer::setRate(float rate)
                 m_pausedAfterMs = 0;
         }
         m_rate = rate;
+        m_rateAsked = rate;
+        if (m_handOver.joinable()) {
+            m_handOverWake.wakeAll();
+            return;
+        }
+        m_rateDone = rate;
     }
     m_player->setRate(rate);
 }
@@ -290,6 +493,11 @@ qint64 VLCSourceRenderer::timeNow(qint64 maxCarryMs)
 void VLCSourceRenderer::forgetTimeReports(bool seeking, qint64 soughtMs)
 {
     QMutexLocker lock(&m_reportLock);
+    forgetTimeReportsLocked(seeking, soughtMs);
+}
+
+void VLCSourceRenderer::forgetTimeReportsLocked(bool seeking, qint64 soughtMs)
+{
     m_reportedTime = -1;
     m_reportedSince.invalidate();
     m_pausedAfterMs = -1;
@@ -298,9 +506,27 @@ void VLCSourceRenderer::forgetTimeReports(bool seeking, qint64 soughtMs)
     m_soughtTime = seeking ? soughtMs : -1;
 }
 
-void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
+bool VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
 {
     QMutexLocker lock(&m_reportLock);
+    if (m_awaitingFirstReport) {
+        const bool ended = event->type == libvlc_MediaPlayerStopped || event->type == libvlc_MediaPlayerEndReached
+                           || event->type == libvlc_MediaPlayerEncounteredError;
+        if (ended
+            || (event->type == libvlc_MediaPlayerTimeChanged
+                && event->u.media_player_time_changed.new_time > m_firstReportAfterMs)) {
+            m_awaitingFirstReport = false;
+            m_handOverWake.wakeAll();
+        }
+    }
+    // An input asked for is on its way: what the one it replaces reports no longer counts.
+    if (m_inputPlayed != m_inputAsked)
+        return false;
+    if ((event->type == libvlc_MediaPlayerEndReached || event->type == libvlc_MediaPlayerStopped)
+        && m_endedInput != m_inputPlayed) {
+        m_endedInput = m_inputPlayed;
+        m_endTaken = false;
+    }
     switch (event->type) {
     case libvlc_MediaPlayerTimeChanged: {
         // A report that repeats the time keeps the moment the time was first reported: at the
@@ -335,6 +561,7 @@ void VLCSourceRenderer::noteTimeEvent(const libvlc_event_t *event)
     default:
         break;
     }
+    return true;
 }
 
 void VLCSourceRenderer::setWindow(WId window)
@@ -345,7 +572,8 @@ void VLCSourceRenderer::setWindow(WId window)
 void VLCSourceRenderer::eventCallback(const libvlc_event_t *event, void *data)
 {
     auto *renderer = static_cast<VLCSourceRenderer *>(data);
-    renderer->noteTimeEvent(event);
+    if (!renderer->noteTimeEvent(event))
+        return;
     VLCRendererEventWatcher *watcher = renderer->m_watcher;
     if (!watcher)
         return;

@@ -4,11 +4,14 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 #include <QWidget>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include <vlc/vlc.h>
 
@@ -94,10 +97,42 @@ public:
     // The transcode option start() adds: empty for a plain player or a memory input alone.
     QString soutOption() const;
 
+    // Where start() makes libvlc begin: its input opens at the picture shown at ms (ms > 0), and
+    // picture and sound start there together, as a play from the beginning starts them. Call
+    // before start(); a later start() begins there again.
+    void setStartTime(qint64 ms);
+    // Plays the file anew from ms in the same player (started before): a new input with the same
+    // options opens there, so that picture and sound start there together. libvlc moved within an
+    // input (a seek while playing, or while paused and then resumed) lets the sound run apart
+    // from the picture: by up to a second, with gaps of half a second between what it plays.
+    //
+    // Returns at once: the input is handed over on a thread of the renderer's own, since libvlc
+    // stops the input it replaces on the calling thread, and an input that has not shown its
+    // first picture yet cannot be stopped before it has (its start waits for that picture, half
+    // a second and more on a loaded machine). That thread opens only the latest place asked for:
+    // it waits until each input it opens reports a time past its start before it takes the next
+    // place, places asked for meanwhile replace each other, and where some were (a drag) the
+    // latest is opened once none has been asked for a moment. From the first call on, setPause()
+    // and setRate() are handed to that thread too, in order (a pause before the thread took the
+    // place asked for drops that place: the input playing pauses), and the time is the place
+    // asked for until the new input reports (see timeNow()); libvlc's reports of the input
+    // replaced are left aside. stop() and the destructor wait for the thread.
+    void playAnewAt(qint64 ms);
+    // Called by a receiver of the watcher's endReached() and stopped(): whether the input now
+    // asked for has ended (or stopped), the first time this is asked after libvlc reported it.
+    // libvlc reports the end of an input twice: once its last picture was shown, and again once its
+    // thread has finished, which in the sanitizer build under load came 8-15 s later; either report
+    // is the end, and the other is no second one. A report of an input that playAnewAt() has
+    // replaced since is none; after stop(), the stop it reports counts once more.
+    bool takeEndReport();
+    // The time of libvlc's latest report from the input now asked for; -1 before its first.
+    qint64 reportedTimeMs() const;
     // Hands the media with its options to the player and plays. A later start() plays the same
     // media again from its beginning. The four player controls the workflows use are virtual, so
     // a test can drive a workflow without a decoder.
     virtual void start();
+    // Stops the player, once an input playAnewAt() is handing over is in its place (a place asked
+    // for and not taken yet is dropped).
     virtual void stop();
     void togglePause();
     virtual void setPause(bool pause);
@@ -146,11 +181,23 @@ private:
     // reports that still come from before libvlc has taken it are left aside too; soughtMs: the
     // time it goes to, where it is known.
     void forgetTimeReports(bool seeking = false, qint64 soughtMs = -1);
-    // On libvlc's event thread: notes a time report, a pause or a resume.
-    void noteTimeEvent(const libvlc_event_t *event);
+    // The same, the report lock held.
+    void forgetTimeReportsLocked(bool seeking, qint64 soughtMs);
+    // On libvlc's event thread: notes a time report, a pause or a resume; false for a report of
+    // an input replaced since, which goes no further.
+    bool noteTimeEvent(const libvlc_event_t *event);
     // The latest report carried on (the report lock held); -1 without one.
     qint64 carriedTime(qint64 maxCarryMs) const;
     void addLoggedOption(const QString &option);
+    // The options of a new input that begins at ms.
+    QStringList optionsFrom(qint64 ms) const;
+    // The thread playAnewAt() starts: hands libvlc each input asked for, and the pause and rate
+    // asked for after it.
+    void handOver();
+    // On that thread, the lock held: whether the window's thread asks for something not done yet.
+    bool hasWork() const;
+    // Drops a place asked for and not taken yet, and waits until the thread has done what it does.
+    void settleHandOver();
 
     // Not owned (the backend lives as long as the program).
     VLCBackend *m_backend;
@@ -176,7 +223,8 @@ private:
     QStringList m_options;
 
     // The time the picture was at when the latest report came (or a resume or a change of rate
-    // restarted the reckoning), and since when; written on libvlc's event thread too.
+    // restarted the reckoning), and since when; written on libvlc's event thread too. The lock
+    // also guards what the window's thread and the handing-over thread share (below).
     mutable QMutex m_reportLock;
     qint64 m_reportedTime = -1;
     QElapsedTimer m_reportedSince;
@@ -184,6 +232,44 @@ private:
     qint64 m_pausedAfterMs = -1;
     // From a seek until libvlc has taken it.
     bool m_seekPending = false;
+    // Where start() begins (0: at the beginning).
+    qint64 m_startTime = 0;
+    // The location played, for playAnewAt().
+    QString m_location;
+
+    // Under m_reportLock: the inputs asked for (each playAnewAt() counts one), and the one libvlc
+    // plays: its reports count only while they are one. The input whose end or stop libvlc
+    // reported last, and whether takeEndReport() has answered it.
+    quint64 m_inputAsked = 0;
+    quint64 m_inputPlayed = 0;
+    std::optional<quint64> m_endedInput;
+    bool m_endTaken = false;
+    // The input the handing-over thread took last (handed to libvlc, or on its way there).
+    quint64 m_inputTaken = 0;
+    // What the handing-over thread is asked for: the place, the options of the input asked for,
+    // pause and rate as last asked, and what of that it has done.
+    std::thread m_handOver;
+    QWaitCondition m_handOverWake;
+    qint64 m_askedFromMs = 0;
+    QStringList m_askedOptions;
+    // Since the latest place was asked for.
+    QElapsedTimer m_sinceAsked;
+    // Places were asked for while the input handed over last opened: a drag, whose places are let
+    // rest before the next is opened.
+    bool m_placesWhileOpening = false;
+    bool m_pauseAsked = false;
+    bool m_pauseDone = false;
+    float m_rateAsked = 1.0f;
+    float m_rateDone = 1.0f;
+    // The thread works on something (and will look for more before it waits).
+    bool m_handingOver = false;
+    // The input handed over last has not reported a time past its start, nor ended, yet; the
+    // thread waits for that before it takes the next place (in the meantime the places asked for
+    // replace each other), unless interrupted.
+    bool m_awaitingFirstReport = false;
+    qint64 m_firstReportAfterMs = 0;
+    bool m_interruptWait = false;
+    bool m_quitHandOver = false;
     // The time a seek went to, until the first report after it; -1 otherwise.
     qint64 m_soughtTime = -1;
     double m_rate = 1.0;

@@ -356,6 +356,29 @@ QString numbered(const QString &folder, const QString &name, double seconds, con
                     lavfi(stripes(720, 576, QStringLiteral("25"), seconds)) + programStream() + extraArguments);
 }
 
+QString beeping(const QString &folder, const QString &name, double seconds)
+{
+    // Starting at phase 0 on the second, so that the beep is loud from its first samples on.
+    const QString beeps = QStringLiteral("aevalsrc=exprs='if(lt(t-floor(t),0.06),0.5*sin(2*PI*(500+250*floor(t))*t),0)'"
+                                         ":sample_rate=48000:duration=%1")
+                              .arg(seconds);
+    return generate(folder + QLatin1Char('/') + name,
+                    lavfi(stripes(720, 576, QStringLiteral("25"), seconds)) + lavfi(beeps)
+                        + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-q:v"),
+                                      QStringLiteral("4"), QStringLiteral("-c:a"), QStringLiteral("mp2"), QStringLiteral("-b:a"),
+                                      QStringLiteral("192k"), QStringLiteral("-f"), QStringLiteral("mpeg")});
+}
+
+double beepPitch(int second)
+{
+    return 500 + 250 * second;
+}
+
+int beepSecond(double hz)
+{
+    return static_cast<int>(std::lround((hz - 500) / 250));
+}
+
 QList<SourceKind> sourceKinds()
 {
     const auto options = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };

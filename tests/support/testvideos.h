@@ -28,6 +28,14 @@ QString shortPal(const QString &folder, const QString &name, double seconds);
 // the output (for example "-aspect 16:9").
 QString numbered(const QString &folder, const QString &name, double seconds,
                  const QStringList &extraArguments = QStringList());
+// A numbered() program stream with MP2 sound that beeps for 60 ms at each whole second of the
+// file's clock, its pitch naming the second (see beepPitch()), silent between the beeps.
+QString beeping(const QString &folder, const QString &name, double seconds);
+// The pitch in Hz of the beep at second s of a beeping() video, 250 Hz apart from one second to
+// the next.
+double beepPitch(int second);
+// The second a beep of that pitch belongs to (the nearest).
+int beepSecond(double hz);
 
 // A kind of video as cameras and recorders write them, its frames numbered like numbered()'s.
 struct SourceKind

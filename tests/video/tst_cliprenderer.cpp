@@ -189,6 +189,9 @@ void TestClipRenderer::playsAgainAfterTheEnd()
     QVERIFY(m_renderer->isRendering());
     QTRY_VERIFY_WITH_TIMEOUT(m_renderer->getCurrentFrame() > 0, kWatchdogMs);
     QVERIFY(m_renderer->getCurrentFrame() < 30);
+    // libvlc reported that end twice (its last picture shown, then its input's thread gone): one
+    // stop.
+    QCOMPARE(stopped.count(), 1);
 }
 
 void TestClipRenderer::sameClipKeepsPlaying()

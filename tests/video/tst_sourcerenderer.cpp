@@ -128,6 +128,8 @@ private slots:
     void decodesIntoMemory();
     void encodesMemoryFramesIntoAnAviFile();
     void videoFrameHoldsItsBytes();
+    void anInputEndsOnce_data();
+    void anInputEndsOnce();
 
 private:
     TestEnvironment m_env;
@@ -292,6 +294,57 @@ void TestSourceRenderer::videoFrameHoldsItsBytes()
     QCOMPARE(frame.nbBytes, 352u * 288u * 4u);
     QCOMPARE(frame.nbPixels, 352u * 288u);
     memset(frame.buffer.get(), 0, frame.nbBytes);
+}
+
+// libvlc reports the end of an input once its last picture was shown and again once its thread
+// has finished, seconds later under load; the window takes whichever comes first as the end, and
+// the other as none. Each step: a report from libvlc ("end", "stopped" or "time", as its event
+// thread passes it on), "stop" (asked for: libvlc reports that stop itself), or "take" (the window
+// asks, as each of those reports reaches it), whose answers are listed in order.
+void TestSourceRenderer::anInputEndsOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<bool>>("answers");
+    const auto steps = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    QTest::newRow("the end, then the input's thread gone") << steps("end take stopped take") << QList<bool>{true, false};
+    QTest::newRow("both reports before the window takes either") << steps("end stopped take take") << QList<bool>{true, false};
+    QTest::newRow("the input's thread gone alone") << steps("stopped take") << QList<bool>{true};
+    QTest::newRow("a time report is no end") << steps("time take") << QList<bool>{false};
+    QTest::newRow("a stop asked while playing") << steps("time stop take") << QList<bool>{true};
+    QTest::newRow("a stop asked after the end was taken") << steps("end take stop take stopped take")
+                                                          << QList<bool>{true, true, false};
+    QTest::newRow("a stop asked before the end was taken") << steps("end stop take take") << QList<bool>{true, false};
+}
+
+void TestSourceRenderer::anInputEndsOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<bool>, answers);
+    VLCSource source(VLCBackend::getInstance(), m_pal);
+    std::unique_ptr<VLCSourceRenderer> renderer = source.createRenderer(nullptr);
+    QList<bool> taken;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("take")) {
+            taken << renderer->takeEndReport();
+            continue;
+        }
+        if (step == QLatin1String("stop")) {
+            renderer->stop();
+            continue;
+        }
+        libvlc_event_t event{};
+        if (step == QLatin1String("end")) {
+            event.type = libvlc_MediaPlayerEndReached;
+        } else if (step == QLatin1String("stopped")) {
+            event.type = libvlc_MediaPlayerStopped;
+        } else {
+            QCOMPARE(step, QStringLiteral("time"));
+            event.type = libvlc_MediaPlayerTimeChanged;
+            event.u.media_player_time_changed.new_time = 1000;
+        }
+        VLCSourceRenderer::eventCallback(&event, renderer.get());
+    }
+    QCOMPARE(taken, answers);
 }
 
 QTEST_MAIN(TestSourceRenderer)

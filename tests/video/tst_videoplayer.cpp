@@ -1,5 +1,6 @@
 // test-needs: x11
 #include "foundation/progressdialog.h"
+#include "support/playbackwatch.h"
 #include "support/testenv.h"
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
@@ -9,6 +10,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QScopeGuard>
@@ -77,7 +79,45 @@ QTime settledPosition(VideoPlayer &player)
     return player.position();
 }
 
+// What the user does in quick succession while the player plays.
+enum class Handling {
+    DragWhilePlaying,
+    PlayAfterPause,
+    MoveAfterPlay,
+    PauseWhileMoving,
+};
+
+// The kinds of move after which the sound must go on with the picture.
+enum class Move {
+    BeforeFirstPlay,
+    SliderWhilePaused,
+    BackWhilePaused,
+    OnWhilePaused,
+    SliderWhilePlaying,
+    BackWhilePlaying,
+    OnWhilePlaying,
+    PauseOnly,
+    StepsOn,
+    StepsBack,
+};
+
+// What was heard and seen after a move: the whole seconds whose first picture was shown, in order;
+// the seconds of the beeps heard meanwhile, in order, with when each was heard; and how far each
+// beep lay behind the picture of its second (negative: ahead), in microseconds.
+struct SoundOffsets
+{
+    QList<int> shownSeconds;
+    QList<int> heardSeconds;
+    QList<qint64> heardAtUs;
+    QList<qint64> offsetsUs;
+    // The pictures and beeps with their times after the move, for a failure to show.
+    QString trace;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Handling)
 
 class TestVideoPlayer : public QObject
 {
@@ -110,15 +150,28 @@ private slots:
     void aDialogOverThePausedPictureLeavesItWhole_data();
     void aDialogOverThePausedPictureLeavesItWhole();
     void aLongPlayStartsNoDesktopProgram();
+    void quickMovesEndWhereTheLastOneWent_data();
+    void quickMovesEndWhereTheLastOneWent();
+    void theSoundGoesOnWithThePicture_data();
+    void theSoundGoesOnWithThePicture();
 
 private:
     void loadAndPause(int seconds);
+    // Plays the beeping video (from fromSecond, moved there before the first play), makes the move
+    // once it has played a little over a second, and lines up what is heard and seen from then on.
+    SoundOffsets soundAfter(Move move, int fromSecond);
 
     TestEnvironment m_env;
     QTemporaryDir m_dir;
     QString m_pal;
     QWidget *m_widget = nullptr;
     VideoPlayer *m_player = nullptr;
+    // Made as the sound is first listened to, kept to the end.
+    std::unique_ptr<PlaybackWatch::SoundServer> m_soundServer;
+    std::unique_ptr<PlaybackWatch::SoundRecording> m_recording;
+    QString m_beeping;
+    // The offsets of plain playing from the start.
+    QList<qint64> m_plainOffsetsUs;
 };
 
 void TestVideoPlayer::initTestCase()
@@ -134,6 +187,8 @@ void TestVideoPlayer::initTestCase()
 
 void TestVideoPlayer::cleanupTestCase()
 {
+    m_recording.reset();
+    m_soundServer.reset();
     delete m_widget;
 }
 
@@ -544,8 +599,11 @@ void TestVideoPlayer::whatCannotPlayIsReportedAtOnce_data()
 {
     QTest::addColumn<bool>("soundOnly");
     QTest::addColumn<bool>("playedBefore");
-    QTest::newRow("sound only") << true << false;
-    QTest::newRow("deleted after a play and a stop") << false << true;
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("sound only") << true << false << false;
+    QTest::newRow("deleted after a play and a stop") << false << true << false;
+    // A resume opens the file anew.
+    QTest::newRow("deleted while paused") << false << true << true;
 }
 
 // A play that cannot show the video says so as it is asked, rather than resting at the start
@@ -554,6 +612,7 @@ void TestVideoPlayer::whatCannotPlayIsReportedAtOnce()
 {
     QFETCH(bool, soundOnly);
     QFETCH(bool, playedBefore);
+    QFETCH(bool, paused);
     QTemporaryDir dir;
     const QString path = soundOnly ? TestVideos::soundOnly(dir.path()) : dir.filePath(QStringLiteral("copy.mpg"));
     if (!soundOnly)
@@ -563,7 +622,10 @@ void TestVideoPlayer::whatCannotPlayIsReportedAtOnce()
     if (playedBefore) {
         m_player->play();
         QTRY_VERIFY_WITH_TIMEOUT(m_player->position() > at(0), kWatchdogMs);
-        m_player->stop();
+        if (paused)
+            m_player->pause();
+        else
+            m_player->stop();
         QVERIFY(QFile::remove(path));
     }
     m_player->play();
@@ -598,6 +660,244 @@ void TestVideoPlayer::aLongPlayStartsNoDesktopProgram()
     QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= at(32), 3 * kWatchdogMs);
     m_player->stop();
     QVERIFY2(!QFileInfo::exists(started), qPrintable(started));
+}
+
+void TestVideoPlayer::quickMovesEndWhereTheLastOneWent_data()
+{
+    QTest::addColumn<Handling>("handling");
+    QTest::newRow("slider dragged while playing") << Handling::DragWhilePlaying;
+    QTest::newRow("pause and play at once, three times") << Handling::PlayAfterPause;
+    QTest::newRow("a jump just after a play from a pause") << Handling::MoveAfterPlay;
+    QTest::newRow("pause as the slider is let go") << Handling::PauseWhileMoving;
+}
+
+// The renderer hands libvlc each new input on a thread of its own, so that a drag while playing or a
+// jump just after a play does not hold the window while libvlc stops the input it replaces (how
+// long the window is held is bench_playermoves's measure). Whatever is still under way there, the
+// player ends where it was sent last: playing on from the place, or at rest on its picture.
+void TestVideoPlayer::quickMovesEndWhereTheLastOneWent()
+{
+    QFETCH(Handling, handling);
+    const QString video = TestVideos::beeping(m_dir.path(), QStringLiteral("beeping.mpg"), 12);
+    QVERIFY(!video.isEmpty());
+    ClipRenderer *renderer = m_player->clipRenderer();
+    m_player->setFile(video);
+    m_player->play();
+    QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 1000, kWatchdogMs);
+
+    switch (handling) {
+    case Handling::DragWhilePlaying:
+        // The slider moves a second at each step, a step every 60 ms.
+        for (int second = 2; second <= 8; ++second) {
+            m_player->seek(at(second));
+            QTest::qWait(60);
+        }
+        QVERIFY(renderer->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 8500, kWatchdogMs);
+        break;
+    case Handling::PlayAfterPause:
+        // Paused and played again at once, as a key pressed twice does: the play before has not
+        // shown its first picture yet.
+        for (int i = 0; i < 3; ++i) {
+            m_player->pause();
+            QTest::qWait(150);
+            m_player->play();
+            QTest::qWait(150);
+        }
+        QVERIFY(renderer->isPlaying());
+        break;
+    case Handling::MoveAfterPlay:
+        m_player->pause();
+        QTest::qWait(300);
+        m_player->play();
+        QTest::qWait(100);
+        m_player->seekRelative(5000);
+        QVERIFY(renderer->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(renderer->currentTimeMs() >= 6500, kWatchdogMs);
+        break;
+    case Handling::PauseWhileMoving:
+        m_player->seek(at(6));
+        m_player->pause();
+        QTest::qWait(500);
+        break;
+    }
+    if (handling == Handling::PauseWhileMoving) {
+        // At rest on the picture of the place the slider went to, as a move there at rest shows.
+        QVERIFY(!renderer->isPlaying());
+        const QTime paused = settledPosition(*m_player);
+        m_player->seekToPicture(at(6));
+        QCOMPARE(settledPosition(*m_player), paused);
+    }
+    m_player->stop();
+}
+
+SoundOffsets TestVideoPlayer::soundAfter(Move move, int fromSecond)
+{
+    using namespace PlaybackWatch;
+    SoundOffsets result;
+    PictureWatch watch(m_widget->winId());
+    m_player->setFile(m_beeping);
+    if (fromSecond > 0)
+        m_player->seek(at(fromSecond));
+    m_player->play();
+    qint64 resumedUs = nowUs();
+    if (move != Move::BeforeFirstPlay) {
+        if (!QTest::qWaitFor([&] { return m_player->position() >= at(fromSecond, 1200); }, kWatchdogMs))
+            return result;
+        switch (move) {
+        case Move::SliderWhilePaused:
+        case Move::BackWhilePaused:
+        case Move::OnWhilePaused:
+        case Move::PauseOnly:
+        case Move::StepsOn:
+        case Move::StepsBack:
+            m_player->pause();
+            break;
+        default:
+            break;
+        }
+        switch (move) {
+        case Move::SliderWhilePaused:
+        case Move::SliderWhilePlaying:
+            m_player->seek(at(fromSecond + 6));
+            break;
+        case Move::BackWhilePaused:
+        case Move::BackWhilePlaying:
+            m_player->seekRelative(-5000);
+            break;
+        case Move::OnWhilePaused:
+        case Move::OnWhilePlaying:
+            m_player->seekRelative(5000);
+            break;
+        case Move::StepsOn:
+        case Move::StepsBack:
+            for (int i = 0; i < 3; ++i)
+                move == Move::StepsOn ? m_player->nextFrame() : m_player->previousFrame();
+            break;
+        default:
+            break;
+        }
+        if (!m_player->clipRenderer()->isPlaying()) {
+            settledPosition(*m_player);
+            QTest::qWait(300);
+            m_player->play();
+        }
+        resumedUs = nowUs();
+    }
+    const int resumedSecond =
+        QTime(0, 0).secsTo(m_player->clipRenderer()->isPlaying() ? m_player->position() : settledPosition(*m_player));
+    // Three whole seconds on, however long the player takes to start on a loaded machine.
+    const bool playedOn =
+        QTest::qWaitFor([&] { return m_player->position() >= at(resumedSecond + 3, 900); }, kWatchdogMs);
+    const qint64 endUs = nowUs();
+    m_player->stop();
+
+    // Each whole second after the one played from, from the first of its pictures shown (less the
+    // pictures before it, where those came late or not at all), up to a moment before the end.
+    // The pictures of the place left are none of them: a move back while playing leaves a later
+    // picture on screen for a moment (the move returns before libvlc has left it). The count starts
+    // with the first picture of the second played from, or of one before it.
+    QMap<int, qint64> shownAt;
+    bool fromThePlace = false;
+    result.trace = QStringLiteral("pictures (ms after the move):");
+    for (const Shown &shown : watch.changes()) {
+        if (shown.atUs < resumedUs)
+            continue;
+        result.trace += QStringLiteral(" %1@%2").arg(shown.number).arg((shown.atUs - resumedUs) / 1000);
+        const int second = shown.number / 25;
+        fromThePlace = fromThePlace || (shown.number >= 0 && second <= resumedSecond);
+        if (fromThePlace && shown.number >= 0 && second > resumedSecond && second <= 12 && shown.atUs < endUs - 400000
+            && !shownAt.contains(second))
+            shownAt.insert(second, shown.atUs - (shown.number % 25) * 40000);
+    }
+    result.shownSeconds = shownAt.keys();
+    if (!playedOn)
+        result.trace += QStringLiteral("; the player did not get three seconds on");
+    if (shownAt.isEmpty())
+        return result;
+    // The beeps heard from half a second before the first of those seconds to half a second after
+    // the last: the sound of the second played from, where the move leaves part of it, is no beep
+    // of its own.
+    result.trace += QStringLiteral("; beeps:");
+    for (const Beep &beep : m_recording->beeps(shownAt.first() - 500000, shownAt.last() + 500000)) {
+        const int second = TestVideos::beepSecond(beep.hz);
+        result.trace += QStringLiteral(" %1@%2").arg(second).arg((beep.atUs - resumedUs) / 1000);
+        result.heardSeconds << second;
+        result.heardAtUs << beep.atUs;
+        if (shownAt.contains(second))
+            result.offsetsUs << beep.atUs - shownAt.value(second);
+    }
+    return result;
+}
+
+void TestVideoPlayer::theSoundGoesOnWithThePicture_data()
+{
+    QTest::addColumn<Move>("move");
+    QTest::addColumn<int>("fromSecond");
+    QTest::newRow("moved before the first play") << Move::BeforeFirstPlay << 5;
+    QTest::newRow("slider while paused") << Move::SliderWhilePaused << 0;
+    QTest::newRow("5 s back while paused") << Move::BackWhilePaused << 6;
+    QTest::newRow("5 s on while paused") << Move::OnWhilePaused << 0;
+    QTest::newRow("slider while playing") << Move::SliderWhilePlaying << 0;
+    QTest::newRow("5 s back while playing") << Move::BackWhilePlaying << 6;
+    QTest::newRow("5 s on while playing") << Move::OnWhilePlaying << 0;
+    QTest::newRow("paused") << Move::PauseOnly << 0;
+    QTest::newRow("three pictures on") << Move::StepsOn << 0;
+    QTest::newRow("three pictures back") << Move::StepsBack << 0;
+}
+
+// After every kind of move the sound goes on with the picture: each whole second beeps once, in
+// order, one second after the one before, and as far from its picture as in plain playing. Heard
+// from a sound server of the test's own, seen on the X server, both on one clock.
+void TestVideoPlayer::theSoundGoesOnWithThePicture()
+{
+    QFETCH(Move, move);
+    QFETCH(int, fromSecond);
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("in the sanitizer build libvlc's sound has gaps in plain playing from the start already");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // Seen: the beeps of two whole seconds 1.6 s apart, in the first play of the video.
+    QSKIP("in the sanitizer build libvlc's sound has gaps in plain playing from the start already");
+#endif
+#endif
+    if (!m_soundServer) {
+        m_soundServer = std::make_unique<PlaybackWatch::SoundServer>();
+        QVERIFY2(m_soundServer->failure().isEmpty(), qPrintable(m_soundServer->failure()));
+        m_recording = std::make_unique<PlaybackWatch::SoundRecording>(*m_soundServer);
+        QVERIFY(m_recording->isRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(m_recording->recordedMs() >= 200, kWatchdogMs);
+        m_beeping = TestVideos::beeping(m_dir.path(), QStringLiteral("beeping.mpg"), 12);
+        QVERIFY(!m_beeping.isEmpty());
+    }
+    if (m_plainOffsetsUs.isEmpty()) {
+        // The first stream a sound server just started plays is no measure: on a loaded machine
+        // its sound was seen to lag its pictures 160 ms throughout, against 30-50 ms in every play
+        // after it, moves included. A sound server of a user's has long been running.
+        soundAfter(Move::BeforeFirstPlay, 0);
+        const SoundOffsets plain = soundAfter(Move::BeforeFirstPlay, 0);
+        QVERIFY2(plain.shownSeconds.size() >= 2 && plain.heardSeconds == plain.shownSeconds, qPrintable(plain.trace));
+        m_plainOffsetsUs = plain.offsetsUs;
+    }
+    const SoundOffsets after = soundAfter(move, fromSecond);
+    const QString trace = after.trace + QStringLiteral("; plain playing: %1 ms to %2 ms")
+                                            .arg(*std::min_element(m_plainOffsetsUs.begin(), m_plainOffsetsUs.end()) / 1000)
+                                            .arg(*std::max_element(m_plainOffsetsUs.begin(), m_plainOffsetsUs.end()) / 1000);
+    QVERIFY2(after.shownSeconds.size() >= 2, qPrintable(trace));
+    QVERIFY2(after.heardSeconds == after.shownSeconds, qPrintable(trace));
+    // libvlc corrects its sound only where it runs more than 40 ms ahead of its clock or more than
+    // 60 ms behind, and then by resampling, a tenth faster or slower at most. So two plays that are
+    // both in sync by its own measure may lie up to 100 ms apart (plain playing from the start
+    // itself begins about 40 ms ahead: libvlc says so and resamples), and a second may last from
+    // 900 to 1100 ms. A tighter bound would fail plays libvlc holds right; sound half a second
+    // early after a move, or a gap of a quarter second or more between two beeps, lies outside.
+    const qint64 bandUs = 100000;
+    const qint64 earliest = *std::min_element(m_plainOffsetsUs.begin(), m_plainOffsetsUs.end()) - bandUs;
+    const qint64 latest = *std::max_element(m_plainOffsetsUs.begin(), m_plainOffsetsUs.end()) + bandUs;
+    for (qint64 offset : after.offsetsUs)
+        QVERIFY2(offset >= earliest && offset <= latest, qPrintable(trace));
+    for (int i = 1; i < after.heardAtUs.size(); ++i)
+        QVERIFY2(std::abs(after.heardAtUs.at(i) - after.heardAtUs.at(i - 1) - 1000000) <= 100000, qPrintable(trace));
 }
 
 ZZ_VIDEO_X11_TEST_MAIN(TestVideoPlayer)
