@@ -35,6 +35,25 @@ bool isNodeCode(const QString &code)
     return code == QLatin1String("BCD") || code == QLatin1String("BCE");
 }
 
+// Whether the program holds the catalogue resource at path. The resources cannot change while
+// the program runs, and every inspection made asks (a project of hundreds of them), which looked
+// the path up in the resource tree each time: the answers are kept, for as many languages as
+// files plausibly name (the language comes from the file).
+bool hasCatalogueResource(const QString &path)
+{
+    static std::mutex mutex;
+    static QHash<QString, bool> held;
+    const int kept = 64;
+    const std::lock_guard<std::mutex> lock(mutex);
+    const auto found = held.constFind(path);
+    if (found != held.constEnd())
+        return *found;
+    const bool exists = QFile::exists(path);
+    if (held.size() < kept)
+        held.insert(path, exists);
+    return exists;
+}
+
 
 // The group of a pipe inspection: "ZB" as this program writes it, "ZB_A" in files from the field.
 // Groups with other suffixes hold other objects (manholes "ZB_C", cleaning records "ZB_G",
@@ -193,7 +212,7 @@ EN135082::EN135082(const QString &language)
 void EN135082::loadCatalog()
 {
     const QString path = QStringLiteral(":/norm/EN_135082_%1.xml").arg(m_language);
-    if (QFile::exists(path)) {
+    if (hasCatalogueResource(path)) {
         const OptionLists lists{{QStringLiteral("system"), &options().system},
                                 {QStringLiteral("material"), &options().material},
                                 {QStringLiteral("section"), &options().profile},

@@ -378,7 +378,7 @@ bool Investigation::readInput(const QString &path, QByteArray &bytes, bool xml)
     // Looked at before the read: a change in between then shows as a change. A read back has
     // no file of its own to watch. A file read here is looked at as it is opened.
     if (!m_quiet && m_loadingContent)
-        m_fileStamp = FileStamp::of(path);
+        m_fileStamp = m_loadingStamp ? *m_loadingStamp : FileStamp::of(path);
     if (m_loadingContent) {
         // Bytes a caller already read from path, within the same limits as a read of the file.
         bytes = *m_loadingContent;
@@ -416,11 +416,13 @@ bool Investigation::readXmlInput(const QString &path, QByteArray &bytes)
     return read;
 }
 
-bool Investigation::loadContent(const QString &path, const QByteArray &content)
+bool Investigation::loadContent(const QString &path, const QByteArray &content, const FileStamp *stamp)
 {
     m_loadingContent = &content;
+    m_loadingStamp = stamp;
     const bool loaded = load(path);
     m_loadingContent = nullptr;
+    m_loadingStamp = nullptr;
     return loaded;
 }
 

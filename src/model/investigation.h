@@ -86,8 +86,9 @@ public:
     virtual bool load(const QString &path);
     // The same for a file whose bytes the caller holds already (read without text mode): the
     // load reads them in place of the file. Opening a project reads each file once to tell its
-    // kind.
-    bool loadContent(const QString &path, const QByteArray &content);
+    // kind. stamp: what the system said of the file as the caller opened it for those bytes
+    // (FileStamp::ofStatus), which the load then notes instead of looking at the file again.
+    bool loadContent(const QString &path, const QByteArray &content, const FileStamp *stamp = nullptr);
     // Writes the inspection to folder() + fileName() (and its side file), each replacing the old
     // file only once written whole. False, with a report, when it could not be written or when
     // the file failed to load (see allowOverwrite()). The project and the editors call it. The
@@ -506,6 +507,7 @@ private:
     QString m_failedPath;
     QString m_failedIdentity;
     const QByteArray *m_loadingContent = nullptr;
+    const FileStamp *m_loadingStamp = nullptr;
     // The inspection file and the side file as last read or written, for the check before a
     // save replaces them.
     FileStamp m_fileStamp;

@@ -30,7 +30,7 @@ struct ReadIndex
     std::vector<QLatin1String> steps;                          // sorted
 };
 
-const ReadIndex &readIndex(Table table)
+const ReadIndex &buildReadIndex(Table table)
 {
     static std::mutex mutex;
     static std::map<std::pair<const Field *, const Field *>, ReadIndex> indexes;
@@ -57,6 +57,21 @@ const ReadIndex &readIndex(Table table)
     std::sort(index.steps.begin(), index.steps.end(), less);
     index.steps.erase(std::unique(index.steps.begin(), index.steps.end()), index.steps.end());
     return indexes.emplace(std::make_pair(table.begin, table.end), std::move(index)).first->second;
+}
+
+// The index of a table; each thread remembers the last it asked for, since a file's observations
+// all ask for the same one, and the shared indexes are looked up under a lock that two threads
+// reading a project at once would otherwise take for every observation. An index, once made,
+// stays where it is.
+const ReadIndex &readIndex(Table table)
+{
+    thread_local Table last;
+    thread_local const ReadIndex *lastIndex = nullptr;
+    if (!lastIndex || last.begin != table.begin || last.end != table.end) {
+        lastIndex = &buildReadIndex(table);
+        last = table;
+    }
+    return *lastIndex;
 }
 
 // The first row whose element is at path; none.

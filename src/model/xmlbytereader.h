@@ -22,7 +22,9 @@ public:
     explicit XmlByteReader(const QByteArray &bytes, FileStamp::Checksum *checksum = nullptr)
         : m_bytes(bytes, checksum)
     {
-        m_bytes.open(QIODevice::ReadOnly);
+        // Unbuffered: the stream reader reads in blocks of its own, which a buffer of the device's
+        // would take first (16 kB made for each reader) and copy once more.
+        m_bytes.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         setDevice(&m_bytes);
     }
     ~XmlByteReader() { m_bytes.sumRest(); }

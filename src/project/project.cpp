@@ -1,6 +1,7 @@
 #include "project/project.h"
 
 #include "foundation/filehelper.h"
+#include "foundation/filestamp.h"
 #include "foundation/filesave.h"
 #include "foundation/filetext.h"
 #include "foundation/global.h"
@@ -247,12 +248,13 @@ XmlContent examineXml(const QString &path, Examine examine)
 // it to the end anyway. So the load goes first with its messages held back; a load that found no
 // fault settles the kind. Only where it found one is the file scanned on its own: an ISYBAU 2006
 // file that failed to load keeps its inspection and its messages, a file of no known kind gives
-// neither. Null for the latter. bytes: the file's content where it was read already, else null.
-std::unique_ptr<Investigation> loadIsybau2006UnlessBroken(const QString &path, const QByteArray *bytes)
+// neither. Null for the latter. bytes: the file's content where it was read already, else null;
+// stamp: the file as it was opened for them.
+std::unique_ptr<Investigation> loadIsybau2006UnlessBroken(const QString &path, const QByteArray *bytes, const FileStamp &stamp)
 {
-    const auto load = [&path, bytes](Investigation *inspection) {
+    const auto load = [&path, bytes, &stamp](Investigation *inspection) {
         if (bytes)
-            inspection->loadContent(path, *bytes);
+            inspection->loadContent(path, *bytes, &stamp);
         else
             inspection->load(path);
     };
@@ -276,18 +278,20 @@ std::unique_ptr<Investigation> loadXmlInspection(const QString &path)
 {
     QByteArray bytes;
     QString refusal;
-    const bool read = ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal);
+    // Noted as the file is opened, before the read, as the load itself would.
+    FileStamp stamp;
+    const bool read = ReadGuard::readFile(path, ReadGuard::LargeFileLimit, bytes, refusal, &stamp);
     const XmlContent content = read ? examineBytes(bytes, Examine::KindLeavingFullParse)
                                     : examineXml(path, Examine::KindLeavingFullParse);
     if (content.unlessBroken)
-        return loadIsybau2006UnlessBroken(path, read ? &bytes : nullptr);
+        return loadIsybau2006UnlessBroken(path, read ? &bytes : nullptr, stamp);
     if (content.kind == Project::UnknownKind)
         return nullptr;
     // A file that fails to load is reported by the model and guarded against being saved over;
     // its inspection stays in the project.
     std::unique_ptr<Investigation> inspection = Standards::create(content.kind, content.language);
     if (read)
-        inspection->loadContent(path, bytes);
+        inspection->loadContent(path, bytes, &stamp);
     else
         inspection->load(path);
     return inspection;

@@ -435,6 +435,13 @@ private slots:
             QCOMPARE(opened->observations().at(i).code, direct->observations().at(i).code);
             QCOMPARE(opened->observations().at(i).remark, direct->observations().at(i).remark);
         }
+        // The file read once to tell its kind is noted as a load of its own notes it, so that a
+        // change on disk shows before a save replaces it.
+        QCOMPARE(opened->fileStamp().toBytes(), direct->fileStamp().toBytes());
+        QCOMPARE(opened->sideFileStamp().toBytes(), direct->sideFileStamp().toBytes());
+        QVERIFY(!opened->fileStamp().changedOnDisk(path));
+        writeFile(path, readAll(path) + ' ');
+        QVERIFY(opened->fileStamp().changedOnDisk(path));
     }
     // While messages are held (at start-up), a file of no known kind still gives no message, and
     // one that fails to load as ISYBAU 2006 gives its load's message once they are let go.
