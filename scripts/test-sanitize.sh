@@ -16,7 +16,13 @@ cd "$build"
 # program's own frames all have them, and unwinding by the unwind tables on every allocation made
 # the suite several times slower (and deadlocks under Mesa's shader compiler, which registers its
 # tables while holding the unwinder's lock).
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}"
+# clear_shadow_mmap_threshold: every allocation past 128 KB is a mapping of its own, and the runtime
+# clears its shadow (an eighth of its size) as it maps and unmaps it; past the threshold it does so
+# by mapping fresh zero pages over the shadow, and each such mapping flushes the address
+# translations of every processor running one of the process's threads. libvlc and FFmpeg allocate
+# each picture anew, so a video test did that many times a second. Up to 256 KB of shadow (pictures
+# up to 2 MB) is cleared by writing zeros instead: the shadow holds the same either way.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0:clear_shadow_mmap_threshold=262144}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 "$root/scripts/run-ctest.sh" "$@"
