@@ -25,6 +25,11 @@ bool isCurrentFunctionMine()
     return isMine(stableHash(QTest::currentTestFunction()));
 }
 
+bool isCurrentFunctionElsewhere()
+{
+    return qgetenv("ZZ_TEST_ALONE").split(',').contains(QByteArray(QTest::currentTestFunction()));
+}
+
 bool isMine(int row)
 {
     const QList<QByteArray> part = qgetenv("ZZ_TEST_SHARD").split('/');

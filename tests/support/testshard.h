@@ -16,4 +16,10 @@ bool isMine(int row);
 // Skip it when not.
 bool isCurrentFunctionMine();
 
+// For a test function that times what the machine's other work would distort (the sound of a
+// video against its pictures): ctest runs it as a test of its own with nothing beside it
+// (zz_test_alone in tests/CMakeLists.txt), and the program's other test leaves it out, named in
+// ZZ_TEST_ALONE. Whether the function about to run is left out here; skip it when so.
+bool isCurrentFunctionElsewhere();
+
 } // namespace TestShard

@@ -2,6 +2,7 @@
 #include "foundation/progressdialog.h"
 #include "support/playbackwatch.h"
 #include "support/testenv.h"
+#include "support/testshard.h"
 #include "support/testvideos.h"
 #include "support/videotestmain.h"
 #include "video/cliprenderer.h"
@@ -194,6 +195,8 @@ void TestVideoPlayer::cleanupTestCase()
 
 void TestVideoPlayer::init()
 {
+    if (TestShard::isCurrentFunctionElsewhere())
+        QSKIP("runs as a test of its own, with nothing beside it");
     m_player = new VideoPlayer(m_widget);
 }
 
